@@ -1,0 +1,17 @@
+# pictavo_test(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable, run headless on Qt's offscreen platform, each case its own CTest test.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+function(pictavo_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE test_support ${T_LIBS} GTest::gtest GTest::gmock)
+  pictavo_warnings(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PICTAVO_PROGRAM_FOLDER=${PROGRAM_FOLDER};PICTAVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+               TIMEOUT 300)
+endfunction()
