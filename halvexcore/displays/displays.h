@@ -1,0 +1,44 @@
+#pragma once
+
+// The tuning displays: spectrum (FFT or FM decoder), waterfall and level meter, drawn from the
+// received audio into the engine's display pictures.
+
+#include "platform/gdi/gdi.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace halvex::displays {
+
+// Bits 4-5 of the tune control word: what the spectrum shows.
+namespace TuneBits {
+constexpr std::uint32_t SpectrumMask = 0x30;
+constexpr std::uint32_t SpectrumOff = 0x00;
+constexpr std::uint32_t SpectrumFft = 0x10;
+constexpr std::uint32_t SpectrumFm = 0x20;
+} // namespace TuneBits
+
+class Displays {
+public:
+    explicit Displays(double sampleRate);
+    ~Displays();
+    Displays(const Displays&) = delete;
+    Displays& operator=(const Displays&) = delete;
+
+    // Frequency axis of spectrum and waterfall; ignored unless 0 <= low and span > 0.
+    void setSpecRange(int lowHz, int spanHz);
+    void setTuneControl(std::uint32_t word);
+    void setNotch(double hz);   // marked on the spectrum; 0 off
+
+    // Feeds the job's samples and redraws all three pictures (empty views are skipped).
+    // Returns true when the spectrum and waterfall were drawn.
+    bool process(std::span<const float> samples, const gdi::PixelView& spectrum, const gdi::PixelView& waterfall,
+                 const gdi::PixelView& level);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace halvex::displays
