@@ -1,0 +1,296 @@
+// A stand-in for the engine library in tests: it exports the hvx functions, records every call as
+// text and answers from a script that the test sets through the scripted_ functions.
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#define SCRIPTED_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+struct Rect {
+    std::int32_t left, top, right, bottom;
+};
+
+struct Script {
+    std::map<std::string, std::int32_t> answers;
+    std::map<std::string, std::deque<std::int32_t>> queued;
+    std::map<std::string, std::string> texts;
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> dibSizes;
+    std::vector<std::string> calls;
+    std::int32_t nextDib = 1000;
+    std::int32_t rxControl = 0;
+    std::int32_t txControl = 0;
+    std::int32_t tuneControl = 0;
+    std::int32_t notch = 0;
+};
+
+Script& script()
+{
+    static Script s;
+    return s;
+}
+
+std::string text(std::int32_t v) { return std::to_string(v); }
+std::string text(const Rect* r)
+{
+    if (r == nullptr) {
+        return "null";
+    }
+    return "{" + text(r->left) + "," + text(r->top) + "," + text(r->right) + "," + text(r->bottom) + "}";
+}
+
+template <typename... Args>
+void record(const char* name, const Args&... args)
+{
+    std::string line = std::string(name) + "(";
+    bool first = true;
+    ((line += (first ? "" : ","), line += text(args), first = false), ...);
+    script().calls.push_back(line + ")");
+}
+
+// The answer for name with its first argument: a queued answer first, then the one set for
+// "name:arg", then the one set for "name", else fallback.
+std::int32_t answer(const std::string& name, std::int32_t arg, std::int32_t fallback)
+{
+    Script& s = script();
+    for (const std::string& key : {name + ":" + std::to_string(arg), name}) {
+        if (auto q = s.queued.find(key); q != s.queued.end() && !q->second.empty()) {
+            std::int32_t v = q->second.front();
+            q->second.pop_front();
+            return v;
+        }
+    }
+    for (const std::string& key : {name + ":" + std::to_string(arg), name}) {
+        if (auto a = s.answers.find(key); a != s.answers.end()) {
+            return a->second;
+        }
+    }
+    return fallback;
+}
+
+const char* textAnswer(const std::string& key)
+{
+    static std::string empty;
+    auto t = script().texts.find(key);
+    return t == script().texts.end() ? empty.c_str() : t->second.c_str();
+}
+
+std::int32_t controlWord(std::int32_t& word, std::int32_t value)
+{
+    if (value != -1) {
+        word = value;
+    }
+    return word;
+}
+
+} // namespace
+
+// ---- the script -------------------------------------------------------------------------------
+
+SCRIPTED_EXPORT void scripted_reset() { script() = Script{}; }
+SCRIPTED_EXPORT void scripted_set_answer(const char* key, std::int32_t value) { script().answers[key] = value; }
+SCRIPTED_EXPORT void scripted_queue_answer(const char* key, std::int32_t value) { script().queued[key].push_back(value); }
+SCRIPTED_EXPORT void scripted_set_text(const char* key, const char* value) { script().texts[key] = value; }
+SCRIPTED_EXPORT void scripted_set_dib_size(std::int32_t dib, std::int32_t width, std::int32_t height)
+{
+    script().dibSizes[dib] = {width, height};
+}
+SCRIPTED_EXPORT void scripted_set_words(std::int32_t rx, std::int32_t tx, std::int32_t tune, std::int32_t notch)
+{
+    Script& s = script();
+    s.rxControl = rx;
+    s.txControl = tx;
+    s.tuneControl = tune;
+    s.notch = notch;
+}
+SCRIPTED_EXPORT std::int32_t scripted_call_count() { return static_cast<std::int32_t>(script().calls.size()); }
+SCRIPTED_EXPORT const char* scripted_call(std::int32_t index) { return script().calls.at(static_cast<std::size_t>(index)).c_str(); }
+SCRIPTED_EXPORT void scripted_clear_calls() { script().calls.clear(); }
+
+// ---- the engine's functions -------------------------------------------------------------------
+
+SCRIPTED_EXPORT std::int32_t hvxCreate(std::int32_t window, std::int32_t flags)
+{
+    record("hvxCreate", window, flags);
+    return answer("hvxCreate", window, 1);
+}
+SCRIPTED_EXPORT std::int32_t hvxStart() { record("hvxStart"); return answer("hvxStart", 0, 1); }
+SCRIPTED_EXPORT std::int32_t hvxDelete() { record("hvxDelete"); return 1; }
+
+SCRIPTED_EXPORT const char* hvxGetVersion()
+{
+    record("hvxGetVersion");
+    return textAnswer("hvxGetVersion");
+}
+SCRIPTED_EXPORT std::int32_t hvxStrCopy(char* buffer, std::int32_t size, const char* source)
+{
+    if (buffer == nullptr || size <= 0) {
+        return 0;
+    }
+    std::size_t n = source == nullptr ? 0 : std::strlen(source);
+    if (n > static_cast<std::size_t>(size - 1)) {
+        n = static_cast<std::size_t>(size - 1);
+    }
+    if (n > 0) {
+        std::memcpy(buffer, source, n);
+    }
+    buffer[n] = '\0';
+    return static_cast<std::int32_t>(n);
+}
+SCRIPTED_EXPORT const char* hvxGetModeName(std::int32_t mode)
+{
+    record("hvxGetModeName", mode);
+    return textAnswer("hvxGetModeName:" + std::to_string(mode));
+}
+SCRIPTED_EXPORT std::int32_t hvxGetMode(std::int32_t which)
+{
+    record("hvxGetMode", which);
+    return answer("hvxGetMode", which, 0);
+}
+SCRIPTED_EXPORT std::int32_t hvxGetImageSize(std::int32_t mode)
+{
+    record("hvxGetImageSize", mode);
+    return answer("hvxGetImageSize", mode, 256 << 16 | 320);
+}
+SCRIPTED_EXPORT std::int32_t hvxGetModeSize(std::int32_t mode)
+{
+    record("hvxGetModeSize", mode);
+    return answer("hvxGetModeSize", mode, 256 << 16 | 320);
+}
+SCRIPTED_EXPORT std::int32_t hvxGetModeLength(std::int32_t mode)
+{
+    record("hvxGetModeLength", mode);
+    return answer("hvxGetModeLength", mode, 110000);
+}
+SCRIPTED_EXPORT std::int32_t hvxSetSpecRange(std::int32_t low, std::int32_t span)
+{
+    record("hvxSetSpecRange", low, span);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxSetRxControl(std::int32_t word)
+{
+    record("hvxSetRxControl", word);
+    return controlWord(script().rxControl, word);
+}
+SCRIPTED_EXPORT std::int32_t hvxSetTxControl(std::int32_t word)
+{
+    record("hvxSetTxControl", word);
+    return controlWord(script().txControl, word);
+}
+SCRIPTED_EXPORT std::int32_t hvxSetTuneControl(std::int32_t word)
+{
+    record("hvxSetTuneControl", word);
+    return controlWord(script().tuneControl, word);
+}
+SCRIPTED_EXPORT std::int32_t hvxSetNotch(std::int32_t hz)
+{
+    record("hvxSetNotch", hz);
+    return controlWord(script().notch, hz);
+}
+SCRIPTED_EXPORT std::int32_t hvxSetBitmap(std::int32_t rx, std::int32_t sync, std::int32_t tx)
+{
+    record("hvxSetBitmap", rx, sync, tx);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxSetTuneBitmap(std::int32_t spectrum, std::int32_t waterfall, std::int32_t level)
+{
+    record("hvxSetTuneBitmap", spectrum, waterfall, level);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxCreateDIB(std::int32_t width, std::int32_t height)
+{
+    record("hvxCreateDIB", width, height);
+    std::int32_t dib = script().nextDib++;
+    script().dibSizes[dib] = {width, height};
+    return dib;
+}
+SCRIPTED_EXPORT std::int32_t hvxDeleteDIB(std::int32_t dib)
+{
+    record("hvxDeleteDIB", dib);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxFillDIB(std::int32_t dib, std::int32_t colour)
+{
+    record("hvxFillDIB", dib, colour);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxGetClearColor()
+{
+    record("hvxGetClearColor");
+    return answer("hvxGetClearColor", 0, 0);
+}
+SCRIPTED_EXPORT std::int32_t hvxGetDIBSize(Rect* rect, std::int32_t dib)
+{
+    record("hvxGetDIBSize", dib);
+    auto size = script().dibSizes.find(dib);
+    if (rect == nullptr || size == script().dibSizes.end() || size->second.first <= 0 || size->second.second <= 0) {
+        return 0;
+    }
+    *rect = {0, 0, size->second.first, size->second.second};
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxCopyDIB(std::int32_t dib)
+{
+    record("hvxCopyDIB", dib);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxPasteDIB()
+{
+    record("hvxPasteDIB");
+    return answer("hvxPasteDIB", 0, 0);
+}
+SCRIPTED_EXPORT std::int32_t hvxDrawDIBbmp(std::int32_t dst, const Rect* dstRect, std::int32_t src, const Rect* srcRect,
+                                           std::int32_t mode)
+{
+    record("hvxDrawDIBbmp", dst, dstRect, src, srcRect, mode);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxDrawDIBdc(std::int32_t dc, const Rect* dstRect, std::int32_t src, const Rect* srcRect,
+                                          std::int32_t mode)
+{
+    record("hvxDrawDIBdc", dc, dstRect, src, srcRect, mode);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxDrawTransDIBbmp(std::int32_t dst, std::int32_t x, std::int32_t y, std::int32_t src,
+                                                std::int32_t transparent)
+{
+    record("hvxDrawTransDIBbmp", dst, x, y, src, transparent);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxSendPic(std::int32_t mode) { record("hvxSendPic", mode); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxSendTone(std::int32_t hz) { record("hvxSendTone", hz); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxSendStop() { record("hvxSendStop"); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxStartScan(std::int32_t mode) { record("hvxStartScan", mode); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxStopScan(std::int32_t how) { record("hvxStopScan", how); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxReSync() { record("hvxReSync"); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxCorrectSlant() { record("hvxCorrectSlant"); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxDoJob(std::int32_t what)
+{
+    record("hvxDoJob", what);
+    return answer("hvxDoJob", what, 0x20);
+}
+SCRIPTED_EXPORT std::int32_t hvxGetPos(std::int32_t which)
+{
+    record("hvxGetPos", which);
+    return answer("hvxGetPos", which, 0);
+}
+SCRIPTED_EXPORT const char* hvxGetFSKID()
+{
+    record("hvxGetFSKID");
+    return textAnswer("hvxGetFSKID");
+}
+SCRIPTED_EXPORT std::int32_t hvxGetSampleFreq(std::int32_t which)
+{
+    record("hvxGetSampleFreq", which);
+    return answer("hvxGetSampleFreq", which, 1102500);
+}
+SCRIPTED_EXPORT std::int32_t hvxOption()
+{
+    record("hvxOption");
+    return answer("hvxOption", 0, 0);
+}
