@@ -1,0 +1,198 @@
+#include "platform/picbuf/picbuf.h"
+
+#include "platform/picbuf/file_io.h"
+#include "platform/picbuf/picture_codec.h"
+#include "platform/picbuf/picture_filters.h"
+#include "platform/picbuf/picture_format.h"
+#include "platform/picbuf/pixels.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace picbuf {
+
+using detail::Pixels;
+
+namespace {
+
+Pixels pixelsOfBitmap(gdi::HBITMAP bitmap)
+{
+    const gdi::PixelView view = gdi::LockBitmap(bitmap);
+    if (!view) {
+        throw Error("Invalid picture");
+    }
+    Pixels pixels;
+    pixels.width = view.width;
+    pixels.height = view.height;
+    pixels.words.resize(static_cast<size_t>(view.width) * static_cast<size_t>(view.height));
+    for (int y = 0; y < view.height; ++y) {
+        const std::uint32_t* row = view.pixels + static_cast<ptrdiff_t>(y) * view.stride;
+        std::uint32_t* target = pixels.words.data() + static_cast<ptrdiff_t>(y) * view.width;
+        for (int x = 0; x < view.width; ++x) {
+            target[x] = row[x] | 0xFF000000u;
+        }
+    }
+    return pixels;
+}
+
+gdi::HBITMAP bitmapOfPixels(const Pixels& pixels)
+{
+    const gdi::HBITMAP bitmap = gdi::CreateBitmap(pixels.width, pixels.height, 1, 32, nullptr);
+    const gdi::PixelView view = gdi::LockBitmap(bitmap);
+    if (!view) {
+        gdi::DeleteObject(bitmap);
+        throw Error("Out of memory for a picture of " + std::to_string(pixels.width) + " x " +
+                    std::to_string(pixels.height));
+    }
+    for (int y = 0; y < pixels.height; ++y) {
+        std::memcpy(view.pixels + static_cast<ptrdiff_t>(y) * view.stride,
+                    pixels.words.data() + static_cast<ptrdiff_t>(y) * pixels.width,
+                    static_cast<size_t>(pixels.width) * sizeof(std::uint32_t));
+    }
+    return bitmap;
+}
+
+int storedJpegQuality(int writeCompression)
+{
+    if (writeCompression == 0) {
+        return kDefaultJpegQuality;
+    }
+    return std::clamp(writeCompression, 1, 99);
+}
+
+} // namespace
+
+struct PictureBuffer::Impl {
+    Pixels picture;
+    std::string filename;
+    int imageFormat = ImageFormatByExtension;
+    int writeCompression = 0;
+};
+
+PictureBuffer::PictureBuffer() : impl_(std::make_unique<Impl>()) {}
+PictureBuffer::~PictureBuffer() = default;
+
+namespace {
+
+// Raises the event from a copy, so a handler that replaces it does not destroy what runs.
+void raise(const std::function<void()>& event)
+{
+    if (event) {
+        const std::function<void()> handler = event;
+        handler();
+    }
+}
+
+} // namespace
+
+gdi::HBITMAP PictureBuffer::Picture() const
+{
+    if (impl_->picture.empty()) {
+        return 0;
+    }
+    return bitmapOfPixels(impl_->picture);
+}
+
+void PictureBuffer::setPicture(gdi::HBITMAP bitmap)
+{
+    impl_->picture = bitmap == 0 ? Pixels{} : pixelsOfBitmap(bitmap);
+    raise(PictureChanged);
+}
+
+void PictureBuffer::setPicture(const PictureBuffer& source)
+{
+    if (&source != this) {
+        impl_->picture = source.impl_->picture;
+    }
+    raise(PictureChanged);
+}
+
+bool PictureBuffer::HasPicture() const { return !impl_->picture.empty(); }
+int PictureBuffer::Width() const { return impl_->picture.width; }
+int PictureBuffer::Height() const { return impl_->picture.height; }
+
+const std::string& PictureBuffer::Filename() const { return impl_->filename; }
+void PictureBuffer::setFilename(const std::string& path) { impl_->filename = path; }
+
+int PictureBuffer::ImageFormat() const { return impl_->imageFormat; }
+void PictureBuffer::setImageFormat(int code)
+{
+    if (!detail::isKnownImageFormatCode(code)) {
+        throw Error("Invalid property value: image format " + std::to_string(code));
+    }
+    impl_->imageFormat = code;
+}
+
+int PictureBuffer::WriteCompression() const { return impl_->writeCompression; }
+void PictureBuffer::setWriteCompression(int quality) { impl_->writeCompression = quality; }
+
+void PictureBuffer::Load()
+{
+    const std::string& path = impl_->filename;
+    if (path.empty()) {
+        throw Error("No file name to load from");
+    }
+    const std::vector<unsigned char> bytes = detail::readRegularFile(path);
+    const std::string decoder = detail::decoderFor(bytes, path);
+    impl_->picture = detail::decodePicture(bytes, decoder, path);
+    raise(PictureChanged);
+}
+
+void PictureBuffer::Store()
+{
+    const std::string& path = impl_->filename;
+    if (path.empty()) {
+        throw Error("No file name to store to");
+    }
+    if (impl_->picture.empty()) {
+        throw Error("No picture to store in " + path);
+    }
+    const detail::StoreFormat format = detail::storeFormatFor(impl_->imageFormat, path);
+    const std::vector<unsigned char> bytes =
+        detail::encodePicture(impl_->picture, format, storedJpegQuality(impl_->writeCompression));
+    detail::replaceFile(path, bytes);
+}
+
+void PictureBuffer::Grey()
+{
+    impl_->picture = detail::greyOf(impl_->picture);
+    raise(PictureChanged);
+}
+
+void PictureBuffer::Negative()
+{
+    impl_->picture = detail::negativeOf(impl_->picture);
+    raise(PictureChanged);
+}
+
+void PictureBuffer::Sharpen()
+{
+    impl_->picture = detail::sharpened(impl_->picture);
+    raise(PictureChanged);
+}
+
+void PictureBuffer::Soften()
+{
+    impl_->picture = detail::softened(impl_->picture);
+    raise(PictureChanged);
+}
+
+void PictureBuffer::NoiseFilter()
+{
+    impl_->picture = detail::noiseFiltered(impl_->picture);
+    raise(PictureChanged);
+}
+
+void PictureBuffer::ContrastBrightness(double contrast, double brightness)
+{
+    impl_->picture = detail::contrastBrightnessOf(impl_->picture, contrast, brightness);
+    raise(PictureChanged);
+}
+
+void PictureBuffer::Gamma(double gamma)
+{
+    impl_->picture = detail::gammaOf(impl_->picture, gamma);
+    raise(PictureChanged);
+}
+
+} // namespace picbuf

@@ -1,0 +1,184 @@
+// What the buffer refuses to load or store: each refusal is an error the caller can catch, keeps
+// the buffer's picture, and leaves no file behind.
+
+#include "picture_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace picbuf_test;
+
+namespace {
+
+// Runs the call, which must throw picbuf::Error with a text containing the fragment.
+template <typename Call>
+void expectRefusal(Call call, const std::string& fragment)
+{
+    try {
+        call();
+        ADD_FAILURE() << "no error; expected one saying \"" << fragment << "\"";
+    } catch (const picbuf::Error& error) {
+        EXPECT_NE(std::string(error.what()).find(fragment), std::string::npos) << error.what();
+    }
+}
+
+Bytes fileOf(const Image& image, const std::string& name)
+{
+    const TempFolder folder;
+    picbuf::PictureBuffer buffer;
+    put(buffer, image);
+    buffer.setFilename(folder.file(name));
+    buffer.Store();
+    return readBytes(folder.file(name));
+}
+
+Bytes firstHalf(const Bytes& file)
+{
+    return Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(file.size() / 2));
+}
+
+} // namespace
+
+TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
+{
+    const TempFolder folder;
+    const Bytes png = fileOf(noiseImage(), "p.png");
+    writeBytes(folder.file("drawing.emf"), emfFile());
+    writeBytes(folder.file("emf-inside.bmp"), emfFile());
+    writeBytes(folder.file("fractal.fif"), png);
+    writeBytes(folder.file("cut.png"), firstHalf(png));
+    writeBytes(folder.file("cut.jpg"), firstHalf(fileOf(noiseImage(), "p.jpg")));
+    writeBytes(folder.file("garbage.png"), Bytes(3000, 0x5A));
+    writeBytes(folder.file("garbage.tga"), Bytes(3000, 0xA5));
+    writeBytes(folder.file("empty.bmp"), {});
+    writeBytes(folder.file("wide.gif"), gifHeaderOnly(picbuf::kMaxPictureSide + 1, 2));
+    writeBytes(folder.file("tall.gif"), gifHeaderOnly(2, picbuf::kMaxPictureSide + 1));
+    writeBytes(folder.file("many.gif"), gifHeaderOnly(8000, 7000));   // each side allowed, the area not
+    std::filesystem::create_directory(folder.file("folder.bmp"));
+    ASSERT_EQ(mkfifo(folder.file("fifo.bmp").c_str(), 0600), 0);
+
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"drawing.emf", "EMF load not implemented. Use another format."},
+        {"emf-inside.bmp", "EMF load not implemented. Use another format."},
+        {"fractal.fif", "FIF load not implemented. Use another format."},
+        {"cut.png", "Cannot read picture"},
+        {"cut.jpg", "Cannot read picture"},
+        {"garbage.png", "known format"},
+        {"garbage.tga", "Cannot read picture"},
+        {"empty.bmp", "known format"},
+        {"wide.gif", "too large"},
+        {"tall.gif", "too large"},
+        {"many.gif", "too large"},
+        {"folder.bmp", "not a regular file"},
+        {"fifo.bmp", "not a regular file"},
+        {"missing.bmp", "Cannot open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picbuf::PictureBuffer buffer;
+        put(buffer, rampImage());
+        int changes = 0;
+        buffer.PictureChanged = [&] { ++changes; };
+        buffer.setFilename(folder.file(c.name));
+
+        expectRefusal([&] { buffer.Load(); }, c.message);
+
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(maxChannelError(pictureOf(buffer), rampImage()), 0);
+    }
+}
+
+TEST(PicbufLoad, ReadsAPictureAtTheSizeCap)
+{
+    const TempFolder folder;
+    writeBytes(folder.file("widest.gif"), gifFile(makeImage(picbuf::kMaxPictureSide, 2, [](int, int) { return 0x00FF00u; })));
+    picbuf::PictureBuffer buffer;
+    buffer.setFilename(folder.file("widest.gif"));
+    buffer.Load();
+    EXPECT_EQ(buffer.Width(), picbuf::kMaxPictureSide);
+    EXPECT_EQ(buffer.Height(), 2);
+}
+
+TEST(PicbufStore, RefusalsLeaveNoFileAndKeepTheOldOne)
+{
+    const TempFolder folder;
+    const Bytes oldFile = fileOf(rampImage(5, 5), "p.png");
+    writeBytes(folder.file("old.gif"), oldFile);
+    writeBytes(folder.file("old.fif"), oldFile);
+    std::filesystem::create_directory(folder.file("taken.png"));
+
+    struct Case {
+        const char* name;
+        int code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"old.gif", picbuf::ImageFormatByExtension, "GIF save not implemented. Use another format."},
+        {"old.fif", picbuf::ImageFormatFif, "FIF save not implemented. Use another format."},
+        {"new.png", picbuf::ImageFormatGif, "GIF save not implemented. Use another format."},
+        {"taken.png", picbuf::ImageFormatPng, "Cannot write"},
+        {"no-such-folder/new.png", picbuf::ImageFormatPng, "Cannot write"},
+        {"", picbuf::ImageFormatPng, "Cannot write"},
+    };
+    const std::vector<std::string> before = folder.names();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        picbuf::PictureBuffer buffer;
+        put(buffer, noiseImage());
+        buffer.setImageFormat(c.code);
+        buffer.setFilename(folder.file(c.name));
+
+        expectRefusal([&] { buffer.Store(); }, c.message);
+
+        EXPECT_EQ(folder.names(), before);
+    }
+    EXPECT_EQ(readBytes(folder.file("old.gif")), oldFile);
+    EXPECT_EQ(readBytes(folder.file("old.fif")), oldFile);
+}
+
+TEST(PicbufStore, RefusesAReadOnlyFolder)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    }
+    const TempFolder folder;
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    picbuf::PictureBuffer buffer;
+    put(buffer, rampImage());
+    buffer.setFilename(folder.file("new.bmp"));
+
+    expectRefusal([&] { buffer.Store(); }, "Cannot write");
+
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(PicbufStore, NeedsAPictureAndAName)
+{
+    const TempFolder folder;
+    picbuf::PictureBuffer empty;
+    empty.setFilename(folder.file("nothing.bmp"));
+    expectRefusal([&] { empty.Store(); }, "No picture");
+
+    picbuf::PictureBuffer unnamed;
+    put(unnamed, rampImage());
+    expectRefusal([&] { unnamed.Store(); }, "No file name");
+    expectRefusal([&] { unnamed.Load(); }, "No file name");
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(PicbufProperties, UnknownImageFormatCodesAreRefused)
+{
+    picbuf::PictureBuffer buffer;
+    buffer.setImageFormat(picbuf::ImageFormatBmp);
+    for (const int code : {-1, 8, 11, 255}) {
+        SCOPED_TRACE(code);
+        expectRefusal([&] { buffer.setImageFormat(code); }, "Invalid property value");
+        EXPECT_EQ(buffer.ImageFormat(), picbuf::ImageFormatBmp);
+    }
+}
