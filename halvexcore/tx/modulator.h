@@ -1,0 +1,58 @@
+#pragma once
+
+// Phase-continuous FM synthesis of a Program. The block boundaries are kept on the exact time
+// grid of the program, not rounded to samples, so line periods do not drift over a picture.
+
+#include "halvexcore/tx/program.h"
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace halvex::tx {
+
+constexpr float kLevel = 0.5f;   // peak amplitude of the transmitted signal
+
+class Modulator {
+public:
+    explicit Modulator(double sampleRate);
+    ~Modulator();
+    Modulator(const Modulator&) = delete;
+    Modulator& operator=(const Modulator&) = delete;
+
+    // The rate the samples are played at; block timing follows it.
+    void setSampleRate(double hz);
+    double sampleRate() const { return rate_; }
+
+    void start(Program program);
+    void stop();
+    bool busy() const { return busy_; }
+
+    // Fills out with the program's next samples and silence after its end. Returns how many
+    // samples carried the program.
+    std::size_t render(std::span<float> out);
+
+    int linesDone() const { return linesDone_; }
+    // Picture lines complete within the first `samples` samples of the program.
+    int linesDoneWithin(std::uint64_t samples) const;
+    std::uint64_t samplesRendered() const { return sample_; }
+
+private:
+    double frequencyAt(const Block& b, double offsetMs) const;
+    double amplitudeAt(const Block& b, double offsetMs) const;
+    void finishBlock();
+
+    struct Nco;
+    Nco* nco_;
+    double rate_;
+    Program program_;
+    bool busy_ = false;
+    std::size_t block_ = 0;
+    double blockStartMs_ = 0.0;
+    std::uint64_t sample_ = 0;
+    int linesDone_ = 0;
+    std::vector<std::pair<std::uint64_t, int>> lineEnds_;   // (sample of completion, lines)
+};
+
+} // namespace halvex::tx

@@ -1,0 +1,62 @@
+#include "halvexcore/tx/transmitter.h"
+
+#include "halvexcore/tx/cwid.h"
+#include "halvexcore/tx/fskid.h"
+#include "halvexcore/tx/vis.h"
+
+#include <cmath>
+
+namespace halvex::tx {
+
+Program pictureProgram(const Mode& mode, const Picture& picture, const Ids& ids)
+{
+    Program program;
+    appendVis(program, mode);
+    appendPicture(program, mode, picture);
+    if (ids.fsk && !ids.call.empty())
+        appendFskId(program, ids.call);
+    if (ids.cw && !ids.call.empty())
+        appendCwId(program, ids.call, ids.cwHz, ids.cwWpm);
+    return program;
+}
+
+void Transmitter::sendPicture(const Mode& mode, const Picture& picture, const Ids& ids)
+{
+    modulator_.start(pictureProgram(mode, picture, ids));
+    picture_ = true;
+}
+
+void Transmitter::sendTone(double hz)
+{
+    Program program;
+    program.endless(hz);
+    modulator_.start(std::move(program));
+    picture_ = false;
+}
+
+void Transmitter::stop()
+{
+    modulator_.stop();
+    picture_ = false;
+}
+
+int Transmitter::linesPlayed(std::uint64_t latency) const
+{
+    const std::uint64_t done = modulator_.samplesRendered();
+    return modulator_.linesDoneWithin(done > latency ? done - latency : 0);
+}
+
+std::vector<float> renderTransmission(int mode, const Picture& picture, double sampleRate, const Ids& ids)
+{
+    const Mode* m = findMode(mode);
+    if (m == nullptr || sampleRate <= 0.0)
+        return {};
+    Program program = pictureProgram(*m, picture, ids);
+    std::vector<float> samples(static_cast<std::size_t>(std::ceil(program.totalMs() * sampleRate / 1000.0)) + 1);
+    Modulator modulator(sampleRate);
+    modulator.start(std::move(program));
+    samples.resize(modulator.render(samples));
+    return samples;
+}
+
+} // namespace halvex::tx
