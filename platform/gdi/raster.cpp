@@ -2,7 +2,7 @@
 
 #include "platform/gdi/objects.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace gdi {
 
@@ -62,34 +62,54 @@ SourceConversion conversionBetween(const Dc& source, bool sourceMonochrome, cons
     return conversion;
 }
 
-// A rectangle with a negative extent covers the pixels from pos + size up to pos - 1.
-bool normalise(int& pos, int& size)
+// A rectangle with a negative extent covers the pixels from pos + size up to pos - 1. Sizes are
+// widened so that no rectangle, however far outside, overflows.
+struct Span {
+    long long pos;
+    long long size;
+    bool flipped;
+};
+
+Span normalised(int pos, int size)
 {
     if (size >= 0)
-        return false;
-    pos += size;
-    size = -size;
-    return true;
+        return {pos, size, false};
+    return {static_cast<long long>(pos) + size, -static_cast<long long>(size), true};
 }
 
-// Destination offset to source offset, nearest neighbour, optionally mirrored.
-std::vector<int> sampleMap(int destinationSize, int sourceSize, bool mirrored)
-{
-    std::vector<int> map(static_cast<std::size_t>(destinationSize));
-    for (int i = 0; i < destinationSize; ++i) {
-        const long long offset = (2LL * i + 1) * sourceSize / (2LL * destinationSize);
-        map[static_cast<std::size_t>(i)] = mirrored ? sourceSize - 1 - static_cast<int>(offset)
-                                                    : static_cast<int>(offset);
+// Destination offsets that land inside [0, limit), and for each the source offset it samples:
+// nearest neighbour at the pixel centre, optionally mirrored.
+class Sampling {
+public:
+    Sampling(const Span& destination, const Span& source, int limit)
+        : destinationSize_(destination.size), sourceSize_(source.size),
+          mirrored_(destination.flipped != source.flipped)
+    {
+        first_ = std::max(0LL, -destination.pos);
+        end_ = std::min(destination.size, static_cast<long long>(limit) - destination.pos);
     }
-    return map;
-}
+    long long first() const { return first_; }
+    long long end() const { return end_; }
+    long long sourceOffset(long long i) const
+    {
+        const long long offset = (2 * i + 1) * sourceSize_ / (2 * destinationSize_);
+        return mirrored_ ? sourceSize_ - 1 - offset : offset;
+    }
+
+private:
+    long long destinationSize_;
+    long long sourceSize_;
+    bool mirrored_;
+    long long first_ = 0;
+    long long end_ = 0;
+};
 
 struct Transfer {
     int x, y, width, height;
     int srcX, srcY, srcWidth, srcHeight;
 };
 
-BOOL transfer(HDC dstHandle, Transfer t, HDC srcHandle, DWORD rop)
+BOOL transfer(HDC dstHandle, const Transfer& t, HDC srcHandle, DWORD rop)
 {
     Lock lock(tableMutex());
     const Dc* dstDc = findDc(dstHandle);
@@ -119,50 +139,44 @@ BOOL transfer(HDC dstHandle, Transfer t, HDC srcHandle, DWORD rop)
         pattern = pixelFor(brush->colour, dstBitmap->monochrome);
     }
 
-    const bool mirrorX = normalise(t.x, t.width) != normalise(t.srcX, t.srcWidth);
-    const bool mirrorY = normalise(t.y, t.height) != normalise(t.srcY, t.srcHeight);
-    if (t.width == 0 || t.height == 0)
+    const Span dstX = normalised(t.x, t.width), dstY = normalised(t.y, t.height);
+    const Span srcX = normalised(t.srcX, t.srcWidth), srcY = normalised(t.srcY, t.srcHeight);
+    if (dstX.size == 0 || dstY.size == 0 || (srcBitmap && (srcX.size == 0 || srcY.size == 0)))
         return 1;
 
     QImage& destination = dstBitmap->image;
+    const Sampling columns(dstX, srcBitmap ? srcX : dstX, destination.width());
+    const Sampling rows(dstY, srcBitmap ? srcY : dstY, destination.height());
+
     if (!srcBitmap) {
-        for (int dy = 0; dy < t.height; ++dy) {
-            const int ty = t.y + dy;
-            if (ty < 0 || ty >= destination.height())
-                continue;
-            auto* row = reinterpret_cast<std::uint32_t*>(destination.scanLine(ty));
-            for (int dx = 0; dx < t.width; ++dx) {
-                const int tx = t.x + dx;
-                if (tx >= 0 && tx < destination.width())
-                    row[tx] = combine(index, pattern, 0, row[tx]);
+        for (long long dy = rows.first(); dy < rows.end(); ++dy) {
+            auto* row = reinterpret_cast<std::uint32_t*>(destination.scanLine(static_cast<int>(dstY.pos + dy)));
+            for (long long dx = columns.first(); dx < columns.end(); ++dx) {
+                std::uint32_t& pixel = row[dstX.pos + dx];
+                pixel = combine(index, pattern, 0, pixel);
             }
         }
         return 1;
     }
-    if (t.srcWidth == 0 || t.srcHeight == 0)
-        return 1;
 
     // A transfer within one bitmap reads from a copy, so overlapping areas come out right.
     const QImage sourceCopy = srcBitmap == dstBitmap ? srcBitmap->image.copy() : QImage();
     const QImage& source = srcBitmap == dstBitmap ? sourceCopy : srcBitmap->image;
     const SourceConversion convert =
         conversionBetween(*srcDc, srcBitmap->monochrome, *dstDc, dstBitmap->monochrome);
-    const std::vector<int> columns = sampleMap(t.width, t.srcWidth, mirrorX);
-    const std::vector<int> rows = sampleMap(t.height, t.srcHeight, mirrorY);
 
-    for (int dy = 0; dy < t.height; ++dy) {
-        const int ty = t.y + dy;
-        const int sy = t.srcY + rows[static_cast<std::size_t>(dy)];
-        if (ty < 0 || ty >= destination.height() || sy < 0 || sy >= source.height())
+    for (long long dy = rows.first(); dy < rows.end(); ++dy) {
+        const long long sy = srcY.pos + rows.sourceOffset(dy);
+        if (sy < 0 || sy >= source.height())
             continue;
-        auto* dstRow = reinterpret_cast<std::uint32_t*>(destination.scanLine(ty));
-        const auto* srcRow = reinterpret_cast<const std::uint32_t*>(source.constScanLine(sy));
-        for (int dx = 0; dx < t.width; ++dx) {
-            const int tx = t.x + dx;
-            const int sx = t.srcX + columns[static_cast<std::size_t>(dx)];
-            if (tx < 0 || tx >= destination.width() || sx < 0 || sx >= source.width())
+        auto* dstRow = reinterpret_cast<std::uint32_t*>(destination.scanLine(static_cast<int>(dstY.pos + dy)));
+        const auto* srcRow = reinterpret_cast<const std::uint32_t*>(source.constScanLine(static_cast<int>(sy)));
+        for (long long dx = columns.first(); dx < columns.end(); ++dx) {
+            const long long sx = srcX.pos + columns.sourceOffset(dx);
+            if (sx < 0 || sx >= source.width())
                 continue;
-            dstRow[tx] = combine(index, pattern, convert(srcRow[sx]), dstRow[tx]);
+            std::uint32_t& pixel = dstRow[dstX.pos + dx];
+            pixel = combine(index, pattern, convert(srcRow[sx]), pixel);
         }
     }
     return 1;
