@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,13 +294,10 @@ TEST(GdiStretchBlt, ClipsToBothBitmaps)
     for (const auto& c : farOutside) {
         Surface target(4, 4, false, kBlue);
         StretchBlt(target.dc, c.x, c.y, c.width, c.height, src.dc, c.srcX, c.srcY, c.srcWidth, c.srcHeight, SRCCOPY);
+        const std::set<COLORREF> sourceColours{kBlue, kRed, kGreen, legend('y'), legend('c')};
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) {
-                const COLORREF pixel = target.at(x, y);
-                EXPECT_TRUE(pixel == kBlue || pixel == kRed || pixel == kGreen || pixel == legend('y') ||
-                            pixel == legend('c') || pixel == kBlue)
-                    << "only source colours may land";
-            }
+            for (int x = 0; x < 4; ++x)
+                EXPECT_TRUE(sourceColours.count(target.at(x, y))) << "only source colours may land";
     }
 }
 
