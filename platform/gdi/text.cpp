@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QUtf8StringView>
 
+#include <algorithm>
+
 namespace gdi {
 
 using namespace detail;
@@ -37,18 +39,31 @@ bool drawTextLocked(HDC hdc, int x, int y, const QString& text)
         return false;
     const Font& font = dcFont(*dc);
     const QFontMetrics metrics(font.qfont);
+    const int width = metrics.horizontalAdvance(text);
+    const int baseline = metrics.ascent();
+    const QColor ink = colourOf(dc->textColour, bitmap->monochrome);
+
+    // Qt antialiases underline and strike-out lines on turned text whatever the hints say, so
+    // they are drawn here as plain rectangles.
+    QFont glyphs = font.qfont;
+    glyphs.setUnderline(false);
+    glyphs.setStrikeOut(false);
+    const int lineWidth = std::max(1, metrics.lineWidth());
 
     QPainter painter(&bitmap->image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font.qfont);
+    painter.setFont(glyphs);
     painter.translate(x, y);
     painter.rotate(-font.logFont.lfEscapement / 10.0);
     if (dc->bkMode == OPAQUE)
-        painter.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()),
-                         colourOf(dc->bkColour, bitmap->monochrome));
-    painter.setPen(colourOf(dc->textColour, bitmap->monochrome));
-    painter.drawText(0, metrics.ascent(), text);
+        painter.fillRect(QRect(0, 0, width, metrics.height()), colourOf(dc->bkColour, bitmap->monochrome));
+    painter.setPen(ink);
+    painter.drawText(0, baseline, text);
+    if (font.qfont.underline())
+        painter.fillRect(QRect(0, baseline + metrics.underlinePos(), width, lineWidth), ink);
+    if (font.qfont.strikeOut())
+        painter.fillRect(QRect(0, baseline - metrics.strikeOutPos(), width, lineWidth), ink);
     return true;
 }
 
