@@ -13,7 +13,8 @@ namespace gdi::qt {
 
 // The pixels of a bitmap as a Format_RGB32 image, or nullptr for an unknown handle. The pointer
 // stays valid until the bitmap is deleted, also across resizeBitmap and setBitmapImage; callers
-// on several threads must not draw into the same bitmap at once.
+// on several threads must not draw into the same bitmap at once. Paint from it or copy() it; a
+// shallow copy kept around makes the next write detach, which moves the pixels under LockBitmap.
 QImage* bitmapImage(HBITMAP bitmap);
 bool isMonochrome(HBITMAP bitmap);
 

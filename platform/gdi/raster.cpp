@@ -18,6 +18,14 @@ bool usesPattern(std::uint8_t index) { return (((index >> 4) ^ index) & 0x0F) !=
 
 std::uint32_t combine(std::uint8_t index, std::uint32_t p, std::uint32_t s, std::uint32_t d)
 {
+    // The copies and masks that whole-picture work uses, without the general sum of terms.
+    switch (index) {
+    case 0xCC: return s | 0xFF000000u;
+    case 0x88: return (s & d) | 0xFF000000u;
+    case 0xEE: return (s | d) | 0xFF000000u;
+    case 0x66: return (s ^ d) | 0xFF000000u;
+    default: break;
+    }
     std::uint32_t result = 0;
     for (int term = 0; term < 8; ++term) {
         if (index & (1u << term))
