@@ -139,7 +139,8 @@ BOOL FloodFill(HDC hdc, int x, int y, COLORREF colour);
 BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF colour, UINT fillType);
 
 // Text with the selected font, rotated by its escapement, in the text colour; the background
-// behind it is filled in OPAQUE mode only.
+// behind it is filled in OPAQUE mode only. Text bytes are read as UTF-8, or as Latin-1 when they are
+// not valid UTF-8.
 BOOL TextOutA(HDC hdc, int x, int y, const char* text, int length);
 BOOL GetTextExtentPoint32A(HDC hdc, const char* text, int length, SIZE* size);
 
