@@ -1,0 +1,224 @@
+#include "platform/forms/qt_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "platform/forms/scripted_dialogs.h"
+#include "platform/forms/system.h"
+
+namespace forms {
+
+namespace {
+
+constexpr float kTwipsPerPixel = 15.0f;   // Qt's device-independent pixel is the 96 dpi pixel
+
+QString toQt(const std::string& text) { return QString::fromStdString(text); }
+
+// The program joins lines with CR LF or a lone CR; Qt's boxes break lines at LF only.
+QString displayText(const std::string& text)
+{
+    QString s = toQt(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QMessageBox::Icon iconOf(int buttons)
+{
+    switch (buttons & 0x70) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButton standardButtonOf(int answer)
+{
+    switch (answer) {
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::NoButton;
+    }
+}
+
+// Each pattern spelled with both letter cases, because Qt's file dialog matches case-sensitively here.
+QString caseFoldedPatterns(const QString& patterns)
+{
+    QStringList folded;
+    for (const QString& pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QString f;
+        for (const QChar c : pattern) {
+            if (c.isLetter() && c.toLower() != c.toUpper())
+                f += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
+            else
+                f += c;
+        }
+        folded << f;
+    }
+    return folded.join(QLatin1Char(' '));
+}
+
+QStringList nameFiltersOf(const std::string& filter)
+{
+    QStringList filters;
+    for (const FilterEntry& entry : ParseFilter(filter))
+        filters << toQt(entry.description) + QStringLiteral(" (") + caseFoldedPatterns(toQt(entry.patterns)) +
+                       QLatin1Char(')');
+    return filters;
+}
+
+QColor toQColor(Colour colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+Colour fromQColor(const QColor& colour)
+{
+    return static_cast<Colour>(colour.red()) | (static_cast<Colour>(colour.green()) << 8) |
+           (static_cast<Colour>(colour.blue()) << 16);
+}
+
+class QtDialogs : public DialogService {
+public:
+    int messageBox(const MessageBoxRequest& request) override
+    {
+        QMessageBox box(iconOf(request.buttons), toQt(request.title), displayText(request.prompt));
+        box.setTextFormat(Qt::PlainText);
+        const int count = MessageBoxButtonCount(request.buttons);
+        for (int i = 0; i < count; ++i)
+            box.addButton(standardButtonOf(MessageBoxAnswer(request.buttons, i)));
+        box.setDefaultButton(standardButtonOf(MessageBoxDefaultAnswer(request.buttons)));
+        box.exec();
+        const auto clicked = box.standardButton(box.clickedButton());
+        for (int i = 0; i < count; ++i)
+            if (standardButtonOf(MessageBoxAnswer(request.buttons, i)) == clicked)
+                return MessageBoxAnswer(request.buttons, i);
+        // Closed without a button: the box's way out, Cancel where it has one.
+        for (int i = 0; i < count; ++i)
+            if (MessageBoxAnswer(request.buttons, i) == vbCancel)
+                return vbCancel;
+        return MessageBoxDefaultAnswer(request.buttons);
+    }
+
+    std::optional<std::string> inputBox(const InputBoxRequest& request) override
+    {
+        QInputDialog dialog;
+        dialog.setWindowTitle(toQt(request.title));
+        dialog.setLabelText(displayText(request.prompt));
+        dialog.setTextValue(toQt(request.defaultText));
+        if (request.x && request.y)
+            dialog.move(qRound(*request.x / kTwipsPerPixel), qRound(*request.y / kTwipsPerPixel));
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue().toStdString();
+    }
+
+    std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest& request) override
+    {
+        QFileDialog dialog(nullptr, toQt(request.dialogTitle), toQt(request.initDir));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);   // descriptions name their patterns already
+        dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        if (!request.save && (request.flags & cdlOFNFileMustExist))
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        else
+            dialog.setFileMode(QFileDialog::AnyFile);
+        if (request.save && !(request.flags & cdlOFNOverwritePrompt))
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        const QStringList filters = nameFiltersOf(request.filter);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
+            dialog.selectNameFilter(filters[index]);
+        }
+        if (!request.fileName.empty())
+            dialog.selectFile(toQt(request.fileName));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+        return FileDialogAnswer{dialog.selectedFiles().front().toStdString(),
+                                chosen >= 0 ? chosen + 1 : request.filterIndex};
+    }
+
+    std::optional<Colour> colourDialog(const ColourDialogRequest& request) override
+    {
+        // Without "start from the given colour" the box opens on black, as the system box did.
+        const bool fromGiven = (request.flags & cdlCCRGBInit) && !(request.colour & 0x80000000u);
+        const QColor start = fromGiven ? toQColor(request.colour) : QColor(Qt::black);
+        const QColor chosen = QColorDialog::getColor(start, nullptr, QString(), QColorDialog::DontUseNativeDialog);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return fromQColor(chosen);
+    }
+
+    std::optional<FontChoice> fontDialog(const FontDialogRequest& request) override
+    {
+        QFont start(toQt(request.font.name));
+        if (request.font.size > 0)
+            start.setPointSizeF(request.font.size);
+        start.setBold(request.font.bold);
+        start.setItalic(request.font.italic);
+        start.setUnderline(request.font.underline);
+        start.setStrikeOut(request.font.strikethru);
+        bool accepted = false;
+        const QFont chosen = QFontDialog::getFont(&accepted, start, nullptr, QString(),
+                                                  QFontDialog::DontUseNativeDialog);
+        if (!accepted)
+            return std::nullopt;
+        return FontChoice{chosen.family().toStdString(), static_cast<float>(chosen.pointSizeF()), chosen.bold(),
+                          chosen.italic(), chosen.underline(), chosen.strikeOut()};
+    }
+
+    void help(const HelpRequest& request) override
+    {
+        // A help file named without a folder is looked for in the current folder.
+        const QFileInfo file(toQt(request.helpFile));
+        if (file.isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
+            return;
+        QMessageBox::warning(nullptr, toQt(App::Title()),
+                             QStringLiteral("Cannot open the help file %1.").arg(file.absoluteFilePath()));
+    }
+};
+
+} // namespace
+
+std::unique_ptr<DialogService> MakeQtDialogService() { return std::make_unique<QtDialogs>(); }
+
+std::unique_ptr<DialogService> MakeDefaultDialogService()
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return std::make_unique<ScriptedDialogs>();
+    return MakeQtDialogService();
+}
+
+} // namespace forms

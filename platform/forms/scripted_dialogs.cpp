@@ -1,0 +1,175 @@
+#include "platform/forms/scripted_dialogs.h"
+
+#include <utility>
+
+namespace forms {
+
+void ScriptedDialogs::answerMessageBox(int answer)
+{
+    Answer& a = answers_.emplace_back(AnswerKind::MessageBox);
+    a.button = answer;
+}
+
+void ScriptedDialogs::answerInputBox(std::string text)
+{
+    Answer& a = answers_.emplace_back(AnswerKind::InputBox);
+    a.text = std::move(text);
+}
+
+void ScriptedDialogs::cancelInputBox() { answers_.emplace_back(AnswerKind::InputBox).cancel = true; }
+
+void ScriptedDialogs::answerFile(std::string fileName, int filterIndex)
+{
+    Answer& a = answers_.emplace_back(AnswerKind::File);
+    a.text = std::move(fileName);
+    a.filterIndex = filterIndex;
+}
+
+void ScriptedDialogs::cancelFile() { answers_.emplace_back(AnswerKind::File).cancel = true; }
+
+void ScriptedDialogs::answerColour(Colour colour) { answers_.emplace_back(AnswerKind::Colour).colour = colour; }
+
+void ScriptedDialogs::cancelColour() { answers_.emplace_back(AnswerKind::Colour).cancel = true; }
+
+void ScriptedDialogs::answerFont(FontChoice font) { answers_.emplace_back(AnswerKind::Font).font = std::move(font); }
+
+void ScriptedDialogs::cancelFont() { answers_.emplace_back(AnswerKind::Font).cancel = true; }
+
+std::vector<ScriptedDialogs::Record> ScriptedDialogs::unexpectedBoxes() const
+{
+    std::vector<Record> found;
+    for (const Record& r : records_)
+        if (r.unexpected)
+            found.push_back(r);
+    return found;
+}
+
+void ScriptedDialogs::clear()
+{
+    answers_.clear();
+    records_.clear();
+}
+
+// The next answer only when it is meant for this kind of box; otherwise it stays for a later box.
+std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(AnswerKind kind)
+{
+    if (answers_.empty() || answers_.front().kind != kind)
+        return std::nullopt;
+    Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    return answer;
+}
+
+ScriptedDialogs::Record& ScriptedDialogs::record(Kind kind)
+{
+    Record& r = records_.emplace_back();
+    r.kind = kind;
+    return r;
+}
+
+int ScriptedDialogs::messageBox(const MessageBoxRequest& request)
+{
+    Record& r = record(Kind::MessageBox);
+    r.prompt = request.prompt;
+    r.title = request.title;
+    r.buttons = request.buttons;
+    r.answer = MessageBoxDefaultAnswer(request.buttons);
+    if (const auto answer = take(AnswerKind::MessageBox)) {
+        bool offered = false;
+        for (int i = 0; i < MessageBoxButtonCount(request.buttons); ++i)
+            offered = offered || MessageBoxAnswer(request.buttons, i) == answer->button;
+        if (offered)
+            r.answer = answer->button;
+        else
+            r.unexpected = true;
+    } else {
+        r.unexpected = true;
+    }
+    r.cancelled = r.answer == vbCancel;
+    return r.answer;
+}
+
+std::optional<std::string> ScriptedDialogs::inputBox(const InputBoxRequest& request)
+{
+    Record& r = record(Kind::InputBox);
+    r.prompt = request.prompt;
+    r.title = request.title;
+    r.defaultText = request.defaultText;
+    r.x = request.x;
+    r.y = request.y;
+    const auto answer = take(AnswerKind::InputBox);
+    r.unexpected = !answer;
+    r.cancelled = !answer || answer->cancel;
+    if (r.cancelled)
+        return std::nullopt;
+    return answer->text;
+}
+
+std::optional<FileDialogAnswer> ScriptedDialogs::fileDialog(const FileDialogRequest& request)
+{
+    Record& r = record(request.save ? Kind::SaveFile : Kind::OpenFile);
+    r.title = request.dialogTitle;
+    r.file = request;
+    const auto answer = take(AnswerKind::File);
+    r.unexpected = !answer;
+    r.cancelled = !answer || answer->cancel;
+    if (r.cancelled)
+        return std::nullopt;
+    // A test that names no filter gets the one the dialog opened with.
+    const int filterIndex = answer->filterIndex > 0 ? answer->filterIndex : request.filterIndex;
+    return FileDialogAnswer{answer->text, filterIndex};
+}
+
+std::optional<Colour> ScriptedDialogs::colourDialog(const ColourDialogRequest& request)
+{
+    Record& r = record(Kind::Colour);
+    r.colour = request;
+    const auto answer = take(AnswerKind::Colour);
+    r.unexpected = !answer;
+    r.cancelled = !answer || answer->cancel;
+    if (r.cancelled)
+        return std::nullopt;
+    return answer->colour;
+}
+
+std::optional<FontChoice> ScriptedDialogs::fontDialog(const FontDialogRequest& request)
+{
+    Record& r = record(Kind::Font);
+    r.font = request;
+    const auto answer = take(AnswerKind::Font);
+    r.unexpected = !answer;
+    r.cancelled = !answer || answer->cancel;
+    if (r.cancelled)
+        return std::nullopt;
+    return answer->font;
+}
+
+void ScriptedDialogs::help(const HelpRequest& request)
+{
+    // A help viewer needs no answer, so a help request is never unexpected.
+    Record& r = record(Kind::Help);
+    r.help = request;
+}
+
+const char* ToString(ScriptedDialogs::Kind kind)
+{
+    switch (kind) {
+    case ScriptedDialogs::Kind::MessageBox:
+        return "message box";
+    case ScriptedDialogs::Kind::InputBox:
+        return "input box";
+    case ScriptedDialogs::Kind::OpenFile:
+        return "open dialog";
+    case ScriptedDialogs::Kind::SaveFile:
+        return "save dialog";
+    case ScriptedDialogs::Kind::Colour:
+        return "colour dialog";
+    case ScriptedDialogs::Kind::Font:
+        return "font dialog";
+    case ScriptedDialogs::Kind::Help:
+        return "help";
+    }
+    return "?";
+}
+
+} // namespace forms

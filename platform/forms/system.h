@@ -1,0 +1,43 @@
+#pragma once
+
+// The program's place in the system: its folder, title and the test for another running copy, and
+// the working-folder and file operations that the program names classically.
+// Paths are POSIX paths; a folder is reported without a trailing "/" except the root "/".
+
+#include <string>
+
+namespace forms::App {
+
+// The program folder: the folder of the executable, or PICTAVO_PROGRAM_FOLDER when the environment
+// names one (tests run from another folder), or what setPath gave.
+std::string Path();
+void setPath(const std::string& folder);   // tests: a temporary program folder
+
+// The title message boxes carry when their caller gives none; the executable's name until set.
+std::string Title();
+void setTitle(const std::string& title);
+
+std::string EXEName();
+
+// True when another copy of this program already runs from the same program folder. The first
+// call takes the program's instance lock for the rest of the run; the answer then stays the same.
+bool PrevInstance();
+
+} // namespace forms::App
+
+namespace forms {
+
+// Each returns false when the operation cannot be done; nothing is changed then.
+bool ChDir(const std::string& folder);
+// There are no drive letters here: a drive is a folder, so ChDrive only checks that it is there.
+bool ChDrive(const std::string& drive);
+std::string CurDir();
+bool MkDir(const std::string& folder);   // false also when it exists already
+// Deletes one file. A read-only file (no write permission for anyone) is refused, as the program
+// expects of read-only files, and so is a folder.
+bool Kill(const std::string& file);
+
+bool FileExists(const std::string& path);     // a regular file (links followed)
+bool FolderExists(const std::string& path);
+
+} // namespace forms

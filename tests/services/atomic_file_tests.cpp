@@ -1,0 +1,110 @@
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/atomic_file.h"
+#include "platform/forms/text_file.h"
+#include "temp_folder.h"
+
+namespace {
+
+// Makes every write past limit bytes fail with EFBIG, as a full disk would, for one scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = limit;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lowered), 0);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(AtomicFile, ReplacesTheWholeFile)
+{
+    TempFolder folder;
+    folder.write("f", "a much longer old content than the new one");
+    std::string error;
+    ASSERT_TRUE(forms::WriteFileAtomically(folder.file("f"), "new", &error)) << error;
+    EXPECT_EQ(folder.read("f"), "new");
+    EXPECT_EQ(folder.entryCount(), 1u);   // no temporary file left behind
+}
+
+TEST(AtomicFile, FailureMidWriteLeavesThePreviousFileWhole)
+{
+    TempFolder folder;
+    const std::string old(3000, 'o');
+    folder.write("restore", old);
+    const std::string big(200000, 'n');
+    std::string error;
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(forms::WriteFileAtomically(folder.file("restore"), big, &error));
+    }
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(folder.read("restore"), old);
+    EXPECT_EQ(folder.entryCount(), 1u);
+}
+
+TEST(AtomicFile, SequentialOutputFailingMidWayLeavesThePreviousFile)
+{
+    TempFolder folder;
+    folder.write("restorePTVO", "\"previous\"\r\n");
+    forms::OutputFile out(folder.file("restorePTVO"));
+    ASSERT_TRUE(out.IsOpen());
+    bool allWritten = true;
+    {
+        FileSizeLimit limit(1024);
+        for (int line = 0; line < 500; ++line)
+            allWritten = out.Write(std::string(40, 'x'), line) && allWritten;
+        EXPECT_FALSE(out.Close());
+    }
+    EXPECT_FALSE(allWritten);
+    EXPECT_EQ(folder.read("restorePTVO"), "\"previous\"\r\n");
+    EXPECT_EQ(folder.entryCount(), 1u);
+}
+
+TEST(AtomicFile, KeepsTheRightsOfTheFileItReplaces)
+{
+    TempFolder folder;
+    folder.write("f", "old");
+    ::chmod(folder.file("f").c_str(), 0640);
+    ASSERT_TRUE(forms::WriteFileAtomically(folder.file("f"), "new"));
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.file("f").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(AtomicFile, MissingFolderReportsTheError)
+{
+    TempFolder folder;
+    std::string error;
+    EXPECT_FALSE(forms::WriteFileAtomically(folder.file("gone/f"), "x", &error));
+    EXPECT_NE(error.find("gone"), std::string::npos) << error;
+}
+
+TEST(AtomicFile, AbandonedWriteLeavesNoTrace)
+{
+    TempFolder folder;
+    {
+        forms::AtomicFileWriter writer;
+        ASSERT_TRUE(writer.Open(folder.file("new")));
+        writer.Write("half");
+    }
+    EXPECT_EQ(folder.entryCount(), 0u);
+}
+
+} // namespace
