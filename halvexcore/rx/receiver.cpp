@@ -1,58 +1,516 @@
 #include "halvexcore/rx/receiver.h"
 
+#include "halvexcore/displays/sync_picture.h"
+#include "halvexcore/modes.h"
+#include "halvexcore/rx/demodulator.h"
+#include "halvexcore/rx/fsk_decoder.h"
+#include "halvexcore/rx/input_filter.h"
+#include "halvexcore/rx/line_decoder.h"
+#include "halvexcore/rx/lms.h"
+#include "halvexcore/rx/reception_buffer.h"
+#include "halvexcore/rx/sample_history.h"
+#include "halvexcore/rx/sync_tracker.h"
+#include "halvexcore/rx/vis_detector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace halvex::rx {
 
-struct Receiver::Impl {
-    double sampleRate = 11025.0;
-    double rxClock = 11025.0;
-    std::uint32_t rxControl = 0;
-    int lmsMode = 0;
-    double notchHz = 0.0;
-    gdi::COLORREF clearColour = 0;
-    bool receiving = false;
-    int mode = 0;
+namespace {
+
+constexpr double kHistorySeconds = 8.0;
+constexpr double kFskListenSeconds = 10.0;
+constexpr double kSignalLostMs = 3000.0;
+constexpr int kSignalLostPeriods = 4;
+constexpr int kSlantEveryPeriods = 8;
+constexpr int kResyncPulses = 5;
+constexpr double kResyncMs = 1.0;
+constexpr double kAfcGain = 0.2;
+constexpr double kMaxOffsetHz = 250.0;
+constexpr int kAcquirePeriods = 3;
+constexpr std::size_t kServiceEvery = 512;
+
+double syncThreshold(std::uint32_t control)
+{
+    switch (control & RxBits::SyncLevelMask) {
+    case 0x10000: return 0.4;
+    case 0x20000: return 0.25;
+    default: return 0.55;
+    }
+}
+
+ReceptionBuffer::Kind bufferKind(std::uint32_t control)
+{
+    switch (control & RxBits::BufferMask) {
+    case RxBits::BufferRam: return ReceptionBuffer::Kind::Ram;
+    case RxBits::BufferFile: return ReceptionBuffer::Kind::File;
+    case RxBits::BufferRam | RxBits::BufferFile: return ReceptionBuffer::Kind::Ram;
+    default: return ReceptionBuffer::Kind::Off;
+    }
+}
+
+Demodulator::Kind demodulatorKind(std::uint32_t control)
+{
+    if ((control & RxBits::DemodMask) == RxBits::DemodHilbert)
+        return Demodulator::Kind::Hilbert;
+    if (control & RxBits::DemodZeroCrossing)
+        return Demodulator::Kind::ZeroCrossing;
+    return Demodulator::Kind::Pll;
+}
+
+void fill(const gdi::PixelView& picture, int width, int height, gdi::COLORREF colour)
+{
+    if (!picture)
+        return;
+    const std::uint32_t p = gdi::ColourToPixel(colour);
+    for (int y = 0; y < std::min(height, picture.height); ++y)
+        std::fill_n(picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.stride, std::min(width, picture.width), p);
+}
+
+} // namespace
+
+struct Reception {
+    int modeNumber;
+    const Mode& mode;
+    LineTiming timing;      // what the picture is drawn with
+    LineTiming startTiming; // what it started with: the sync picture keeps to it
+    double offsetHz;
+    SyncTracker sync;
+    LineDecoder decoder;
+    int nextPeriod = 0;
     int lines = 0;
-    std::string fskId;
+    int lastGoodPeriod = -1;
+    double lastGoodPosition = 0.0;
+    bool acquiring = false;
+
+    Reception(int number, const Mode& m, double sampleRate)
+        : modeNumber(number), mode(m), offsetHz(0.0), sync(m, sampleRate), decoder(m)
+    {
+    }
+    double pixelSamples() const
+    {
+        double shortest = 1e9;
+        for (const Segment& s : mode.evenPeriod)
+            if (s.part == Part::Scan)
+                shortest = std::min(shortest, s.ms / mode.width);
+        return shortest * timing.samplesPerMs;
+    }
 };
 
-Receiver::Receiver(double sampleRate) : impl_(std::make_unique<Impl>())
-{
-    impl_->sampleRate = sampleRate;
-    impl_->rxClock = sampleRate;
-}
+struct Receiver::Impl {
+    double sampleRate;
+    double rxClock;
+    std::uint32_t control = 0;
+    int lmsMode = 0;
+    gdi::COLORREF clearColour = 0;
+
+    NotchFilter notch;
+    LmsFilter lms;
+    BandFilter band;
+    Demodulator demodulator;
+    SampleHistory history;
+    VisDetector vis;
+    FskDecoder fsk;
+    ReceptionBuffer buffer;
+
+    std::optional<Reception> reception;   // the running or, after its end, the last one
+    bool receiving = false;
+    bool endedPending = false;
+    bool resyncPending = false;
+    bool slantPending = false;
+    bool clearPending = false;
+    std::int64_t fskUntil = 0;
+    std::string fskId;
+    std::vector<float> scratch;
+
+    explicit Impl(double rate)
+        : sampleRate(rate), rxClock(rate), notch(rate), lms(rate), band(rate), demodulator(rate),
+          history(static_cast<std::size_t>(rate * kHistorySeconds)), vis(rate), fsk(rate)
+    {
+        applyControl();
+    }
+
+    void applyControl()
+    {
+        band.setSharpness(static_cast<BandFilter::Sharpness>((control & RxBits::FilterMask) >> RxBits::FilterShift));
+        demodulator.setKind(demodulatorKind(control));
+        applyLms();
+    }
+
+    void applyLms()
+    {
+        if (lmsMode == 1)
+            lms.setKind(LmsFilter::Kind::AutoNotchFast);
+        else if (lmsMode == 2)
+            lms.setKind(LmsFilter::Kind::AutoNotchSlow);
+        else
+            lms.setKind(control & RxBits::LmsSmoothing ? LmsFilter::Kind::NoiseSmoothing : LmsFilter::Kind::Off);
+    }
+
+    // --- starting and ending ---
+
+    void start(int modeNumber, double origin, double offsetHz, bool acquire, const gdi::PixelView& rx,
+               JobResult& result)
+    {
+        const Mode& mode = *findMode(modeNumber);
+        reception.emplace(modeNumber, mode, sampleRate);
+        Reception& r = *reception;
+        r.timing.samplesPerMs = rxClock / 1000.0;
+        r.timing.periodMs = periodMs(mode, 0);
+        r.timing.origin = origin + mode.startSyncMs * r.timing.samplesPerMs;
+        r.startTiming = r.timing;
+        r.offsetHz = offsetHz;
+        r.acquiring = acquire;
+        r.lastGoodPosition = r.timing.periodStart(0) + r.sync.syncOffsetMs() * r.timing.samplesPerMs;
+        buffer.start(bufferKind(control), static_cast<std::int64_t>(origin) - 64, history);
+        // Auto-Clear wipes the whole picture, so no rest of a larger earlier picture stays around it.
+        if (control & RxBits::AutoClear)
+            fill(rx, rx.width, rx.height, clearColour);
+        else
+            fill(rx, mode.width, mode.height, clearColour);
+        receiving = true;
+        fsk.stop();
+        result.started = true;
+        result.redrawn = true;
+    }
+
+    void end(JobResult& result)
+    {
+        if (!receiving)
+            return;
+        receiving = false;
+        buffer.freeze();
+        result.ended = true;
+        if (control & RxBits::FskId) {
+            fsk.start(reception ? reception->offsetHz : 0.0);
+            fskUntil = history.end() + static_cast<std::int64_t>(kFskListenSeconds * sampleRate);
+        }
+    }
+
+    // --- per sample ---
+
+    void feed(float x, const gdi::PixelView& rx, JobResult& result)
+    {
+        float y = notch.process(x);
+        y = lms.process(y);
+        y = band.process(y);
+        const float hz = demodulator.process(y);
+        history.push(hz);
+        if (receiving)
+            buffer.append(hz);
+
+        if (std::optional<VisResult> v = vis.push(hz)) {
+            if (!receiving) {
+                start(v->mode, v->endSample, v->offsetHz, false, rx, result);
+            } else if (control & RxBits::AutoRestart) {
+                end(result);
+                start(v->mode, v->endSample, v->offsetHz, false, rx, result);
+            }
+        }
+        if (std::optional<std::string> id = fsk.push(hz)) {
+            fskId = *id;
+            result.fskReceived = true;
+        }
+        if (fsk.listening() && history.end() >= fskUntil)
+            fsk.stop();
+    }
+
+    // --- line work ---
+
+    bool readSpan(std::int64_t from, std::int64_t to)
+    {
+        return buffer.read(from, to, history, scratch);
+    }
+
+    void acquirePhase(Reception& r)
+    {
+        // A forced start: take the phase from the pulses of the first periods.
+        const double spp = r.timing.periodMs * r.timing.samplesPerMs;
+        const double from = r.timing.origin;
+        const auto a = static_cast<std::int64_t>(from) - 1;
+        const auto b = static_cast<std::int64_t>(from + (kAcquirePeriods + 1) * spp) + 2;
+        if (history.end() < b || !readSpan(a, b))
+            return;
+        const auto [position, strength] =
+            r.sync.acquire(from, r.timing.samplesPerMs, kAcquirePeriods, scratch, a, r.offsetHz);
+        r.acquiring = false;
+        if (strength < syncThreshold(control))
+            return;
+        double start = position - r.sync.syncOffsetMs() * r.timing.samplesPerMs;
+        // The first whole period that starts at or after the scan began, at most one period back.
+        if (start < from - 0.5 * spp)
+            start += spp;
+        r.timing.origin = start;
+        r.startTiming = r.timing;
+        r.lastGoodPosition = position;
+    }
+
+    bool decodePeriod(Reception& r, int p, const gdi::PixelView& rx)
+    {
+        PeriodTiming t{r.timing.periodStart(p), r.timing.samplesPerMs, r.offsetHz};
+        std::int64_t from = 0, to = 0;
+        LineDecoder::span(r.mode, t, from, to);
+        if (!readSpan(from, to))
+            return false;
+        r.decoder.decode(p, t, scratch, from, rx);
+        return true;
+    }
+
+    void drawSyncRow(Reception& r, int p, const gdi::PixelView& sync)
+    {
+        if (!sync)
+            return;
+        const double spp = r.startTiming.periodMs * r.startTiming.samplesPerMs;
+        const double start = r.startTiming.periodStart(p);
+        const auto from = static_cast<std::int64_t>(std::floor(start));
+        const auto to = static_cast<std::int64_t>(std::ceil(start + spp)) + 1;
+        if (!readSpan(from, to))
+            return;
+        displays::drawSyncRow(sync, p, scratch, start - static_cast<double>(from), spp, r.offsetHz);
+    }
+
+    // Draws periods [from, r.nextPeriod) again with the current timing, as far as the samples go.
+    void redraw(Reception& r, int from, const gdi::PixelView& rx, JobResult& result)
+    {
+        from = std::max(0, from - (from % 2));   // Robot 36 pairs
+        r.decoder.reset();
+        for (int p = from; p < r.nextPeriod; ++p)
+            decodePeriod(r, p, rx);
+        result.redrawn = true;
+    }
+
+    void observe(Reception& r, int p)
+    {
+        const double spp = r.timing.periodMs * r.timing.samplesPerMs;
+        const int missed = p - std::max(r.lastGoodPeriod, -1) - 1;
+        const double searchMs = std::min(0.2 * r.timing.periodMs, 4.0 + 2.0 * std::max(missed, 0));
+        // Search around where the last good pulse says this one is, not where the picture is
+        // drawn: without slant correction the two drift apart.
+        LineTiming track = r.timing;
+        const int lastP = r.lastGoodPeriod < 0 ? 0 : r.lastGoodPeriod;
+        track.origin = r.lastGoodPosition - lastP * spp - r.sync.syncOffsetMs() * r.timing.samplesPerMs;
+        const double expected = track.periodStart(p);
+        const auto a = static_cast<std::int64_t>(expected - (searchMs + 1.0) * r.timing.samplesPerMs);
+        const auto b = static_cast<std::int64_t>(expected + (r.sync.syncOffsetMs() + r.sync.syncMs() + searchMs + 1.0) *
+                                                                 r.timing.samplesPerMs) + 2;
+        if (!readSpan(a, b))
+            return;
+        SyncObservation o =
+            r.sync.measure(p, track, searchMs, scratch, a, r.offsetHz, (control & RxBits::SyncLevelMask) != 0);
+        r.sync.add(o);
+        if (o.strength < syncThreshold(control))
+            return;
+        r.lastGoodPeriod = p;
+        r.lastGoodPosition = o.position;
+        if (control & RxBits::Afc) {
+            const double measured = o.hz - kSyncHz;
+            r.offsetHz = std::clamp(r.offsetHz + kAfcGain * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);
+        }
+    }
+
+    // Auto-Resync: the last few pulses agree with each other but not with the picture's phase.
+    void autoResync(Reception& r, const gdi::PixelView& rx, JobResult& result)
+    {
+        const auto& obs = r.sync.observations();
+        std::vector<double> residuals;
+        for (auto it = obs.rbegin(); it != obs.rend() && std::ssize(residuals) < kResyncPulses; ++it) {
+            if (it->strength < syncThreshold(control))
+                return;   // only an unbroken run of good pulses counts
+            residuals.push_back(it->position - r.timing.periodStart(it->period) -
+                                r.sync.syncOffsetMs() * r.timing.samplesPerMs);
+        }
+        if (std::ssize(residuals) < kResyncPulses)
+            return;
+        std::sort(residuals.begin(), residuals.end());
+        const double median = residuals[residuals.size() / 2];
+        const double limit = kResyncMs * r.timing.samplesPerMs;
+        if (std::abs(median) < limit || residuals.back() - residuals.front() > limit)
+            return;
+        r.timing.origin += median;
+        redraw(r, std::max(0, r.nextPeriod - kResyncPulses), rx, result);
+    }
+
+    // Moves the phase onto the median of the recent pulses and draws everything again.
+    void reSyncNow(Reception& r, const gdi::PixelView& rx, JobResult& result)
+    {
+        std::vector<double> residuals;
+        const auto& obs = r.sync.observations();
+        for (auto it = obs.rbegin(); it != obs.rend() && residuals.size() < 16; ++it)
+            if (it->strength >= syncThreshold(control))
+                residuals.push_back(it->position - r.timing.periodStart(it->period) -
+                                    r.sync.syncOffsetMs() * r.timing.samplesPerMs);
+        if (residuals.empty())
+            return;
+        std::sort(residuals.begin(), residuals.end());
+        r.timing.origin += residuals[residuals.size() / 2];
+        redraw(r, 0, rx, result);
+    }
+
+    // Fits the clock to the pulses; adopts it (and draws again) when it moves the picture.
+    bool slant(Reception& r, const gdi::PixelView& rx, JobResult& result, bool always)
+    {
+        std::optional<LineTiming> fitted = r.sync.fit(r.timing, syncThreshold(control));
+        if (!fitted)
+            return false;
+        const int last = std::max(r.nextPeriod - 1, 0);
+        const double shift = std::max(std::abs(fitted->periodStart(0) - r.timing.periodStart(0)),
+                                      std::abs(fitted->periodStart(last) - r.timing.periodStart(last)));
+        if (!always && shift < 0.3 * r.pixelSamples())
+            return false;
+        r.timing = *fitted;
+        rxClock = fitted->samplesPerMs * 1000.0;
+        redraw(r, 0, rx, result);
+        return true;
+    }
+
+    void service(const gdi::PixelView& rx, const gdi::PixelView& sync, JobResult& result)
+    {
+        if (!reception)
+            return;
+        Reception& r = *reception;
+        if (resyncPending) {
+            resyncPending = false;
+            reSyncNow(r, rx, result);
+        }
+        if (slantPending) {
+            slantPending = false;
+            slant(r, rx, result, true);
+        }
+        if (!receiving)
+            return;
+        if (r.acquiring) {
+            acquirePhase(r);
+            if (r.acquiring)
+                return;
+        }
+        const int periods = periodCount(r.mode);
+        while (receiving && r.nextPeriod < periods) {
+            const int p = r.nextPeriod;
+            const double margin = (r.timing.periodMs * 0.2 + 8.0) * r.timing.samplesPerMs;
+            if (static_cast<double>(history.end()) < r.timing.periodStart(p + 1) + margin)
+                break;
+            observe(r, p);
+            decodePeriod(r, p, rx);
+            drawSyncRow(r, p, sync);
+            r.nextPeriod = p + 1;
+            r.lines = std::min(r.nextPeriod * r.mode.linesPerPeriod, r.mode.height);
+            result.redrawn = true;
+
+            if (control & RxBits::AutoResync)
+                autoResync(r, rx, result);
+            if ((control & RxBits::AutoSlant) && r.nextPeriod % kSlantEveryPeriods == 0)
+                slant(r, rx, result, false);
+
+            const int lostAfter =
+                std::max(kSignalLostPeriods, static_cast<int>(std::ceil(kSignalLostMs / r.timing.periodMs)));
+            if ((control & RxBits::AutoStop) && p - r.lastGoodPeriod >= lostAfter) {
+                r.lines = std::min((r.lastGoodPeriod + 1) * r.mode.linesPerPeriod, r.mode.height);
+                end(result);
+            }
+        }
+        if (receiving && r.nextPeriod >= periods) {
+            if (control & RxBits::AutoSlant)
+                slant(r, rx, result, false);
+            end(result);
+        }
+    }
+};
+
+Receiver::Receiver(double sampleRate) : impl_(std::make_unique<Impl>(sampleRate > 0.0 ? sampleRate : 11025.0)) {}
 
 Receiver::~Receiver() = default;
 
-void Receiver::setRxControl(std::uint32_t word) { impl_->rxControl = word; }
-void Receiver::setLmsMode(int mode) { impl_->lmsMode = mode; }
-void Receiver::setNotch(double hz) { impl_->notchHz = hz; }
+void Receiver::setRxControl(std::uint32_t word)
+{
+    impl_->control = word;
+    impl_->applyControl();
+}
+
+void Receiver::setLmsMode(int mode)
+{
+    impl_->lmsMode = mode;
+    impl_->applyLms();
+}
+
+void Receiver::setNotch(double hz) { impl_->notch.setFrequency(hz); }
 void Receiver::setClearColour(gdi::COLORREF colour) { impl_->clearColour = colour; }
-void Receiver::setRxClock(double hz) { impl_->rxClock = hz; }
+
+void Receiver::setRxClock(double hz)
+{
+    if (hz > 0.0)
+        impl_->rxClock = hz;
+}
 
 bool Receiver::startScan(int mode)
 {
-    impl_->mode = mode;
-    impl_->receiving = true;
-    impl_->lines = 0;
+    if (!findMode(mode))
+        return false;
+    JobResult ignored;
+    if (impl_->receiving)
+        impl_->end(ignored);
+    impl_->start(mode, static_cast<double>(impl_->history.end()), 0.0, true, gdi::PixelView{},
+                 ignored);
+    impl_->clearPending = true;
     return true;
 }
 
-void Receiver::stopScan() { impl_->receiving = false; }
-void Receiver::reSync() {}
-bool Receiver::correctSlant() { return false; }
-
-JobResult Receiver::process(std::span<const float>, const gdi::PixelView&, const gdi::PixelView&)
+void Receiver::stopScan()
 {
+    JobResult r;
+    impl_->end(r);
+    impl_->endedPending = impl_->endedPending || r.ended;
+}
+
+void Receiver::reSync() { impl_->resyncPending = impl_->reception.has_value(); }
+
+bool Receiver::correctSlant()
+{
+    Impl& i = *impl_;
+    if (!i.reception || i.buffer.kind() == ReceptionBuffer::Kind::Off)
+        return false;
+    if (!i.reception->sync.fit(i.reception->timing, syncThreshold(i.control)))
+        return false;
+    i.slantPending = true;
+    return true;
+}
+
+JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView& rx, const gdi::PixelView& sync)
+{
+    Impl& i = *impl_;
     JobResult result;
-    result.receiving = impl_->receiving;
+    if (i.endedPending) {
+        result.ended = true;
+        i.endedPending = false;
+    }
+    if (i.clearPending) {
+        i.clearPending = false;
+        if (i.reception) {
+            if (i.control & RxBits::AutoClear)
+                fill(rx, rx.width, rx.height, i.clearColour);
+            else
+                fill(rx, i.reception->mode.width, i.reception->mode.height, i.clearColour);
+        }
+        result.started = true;
+        result.redrawn = true;
+    }
+    std::size_t done = 0;
+    for (float x : samples) {
+        i.feed(std::isfinite(x) ? x : 0.0f, rx, result);
+        if (++done % kServiceEvery == 0)
+            i.service(rx, sync, result);
+    }
+    i.service(rx, sync, result);
+    result.receiving = i.receiving;
     return result;
 }
 
 bool Receiver::receiving() const { return impl_->receiving; }
-int Receiver::mode() const { return impl_->mode; }
-int Receiver::linesReceived() const { return impl_->lines; }
+int Receiver::mode() const { return impl_->reception ? impl_->reception->modeNumber : 0; }
+int Receiver::linesReceived() const { return impl_->reception ? impl_->reception->lines : 0; }
 const std::string& Receiver::fskId() const { return impl_->fskId; }
 double Receiver::rxClock() const { return impl_->rxClock; }
-double Receiver::tuningOffset() const { return 0.0; }
+double Receiver::tuningOffset() const { return impl_->reception ? impl_->reception->offsetHz : 0.0; }
 
 } // namespace halvex::rx

@@ -1,0 +1,107 @@
+#include "halvexcore/rx/demodulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace halvex::rx {
+
+namespace {
+
+constexpr float kStartHz = 1700.0f;
+constexpr float kSilencePower = 1e-9f;
+
+float clampHz(float hz) { return std::clamp(hz, kNoToneHz, kHighestHz); }
+
+} // namespace
+
+Demodulator::Demodulator(double sampleRate) : sampleRate_(sampleRate)
+{
+    const auto m = static_cast<unsigned>(std::max(4L, std::lround(8.0 * sampleRate / 11025.0)));
+    delay_ = static_cast<int>(2 * m);
+    hilbert_ = firhilbf_create(m, 60.0f);
+    nco_ = nco_crcf_create(LIQUID_VCO);
+    setKind(Kind::Hilbert);
+}
+
+Demodulator::~Demodulator()
+{
+    firhilbf_destroy(hilbert_);
+    nco_crcf_destroy(nco_);
+}
+
+void Demodulator::setKind(Kind kind)
+{
+    kind_ = kind;
+    nco_crcf_reset(nco_);
+    nco_crcf_set_frequency(nco_, static_cast<float>(2.0 * std::numbers::pi * kStartHz / sampleRate_));
+    // Wide enough to follow the fastest pixels, narrow enough to ride over noise.
+    nco_crcf_pll_set_bandwidth(nco_, 0.12f);
+}
+
+float Demodulator::process(float x)
+{
+    liquid_float_complex z;
+    firhilbf_r2c_execute(hilbert_, x, &z);
+    const float power = std::norm(std::complex<float>(z.real(), z.imag()));
+    level_ += 0.01f * (power - level_);
+    switch (kind_) {
+    case Kind::Pll: return pll(z);
+    case Kind::ZeroCrossing: return zeroCrossing(z.real());
+    case Kind::Hilbert: break;
+    }
+    return hilbert(z);
+}
+
+float Demodulator::hilbert(liquid_float_complex z)
+{
+    const liquid_float_complex d = z * std::conj(previous_);
+    previous_ = z;
+    if (level_ < kSilencePower)
+        return kNoToneHz;
+    return clampHz(static_cast<float>(std::arg(d) * sampleRate_ / (2.0 * std::numbers::pi)));
+}
+
+float Demodulator::pll(liquid_float_complex z)
+{
+    if (level_ < kSilencePower)
+        return kNoToneHz;
+    liquid_float_complex reference;
+    nco_crcf_cexpf(nco_, &reference);
+    const float error = std::arg(z * std::conj(reference));
+    nco_crcf_pll_step(nco_, error);
+    nco_crcf_step(nco_);
+    float w = nco_crcf_get_frequency(nco_);
+    // Keep the loop inside the band so that it cannot wander off and stay there.
+    const auto lowest = static_cast<float>(2.0 * std::numbers::pi * 900.0 / sampleRate_);
+    const auto highest = static_cast<float>(2.0 * std::numbers::pi * 2600.0 / sampleRate_);
+    if (w < lowest || w > highest) {
+        w = std::clamp(w, lowest, highest);
+        nco_crcf_set_frequency(nco_, w);
+    }
+    return clampHz(static_cast<float>(w * sampleRate_ / (2.0 * std::numbers::pi)));
+}
+
+float Demodulator::zeroCrossing(float x)
+{
+    sinceCrossing_ += 1.0;
+    if (level_ < kSilencePower) {
+        previousReal_ = x;
+        return kNoToneHz;
+    }
+    if ((previousReal_ < 0.0f) != (x < 0.0f) && previousReal_ != x) {
+        // Where between the two samples the signal crossed zero.
+        const double fraction = previousReal_ / static_cast<double>(previousReal_ - x);
+        const double halfPeriod = sinceCrossing_ - 1.0 + fraction;
+        if (halfPeriod > 0.0)
+            zeroCrossingHz_ = clampHz(static_cast<float>(sampleRate_ / (2.0 * halfPeriod)));
+        sinceCrossing_ = 1.0 - fraction;
+    } else if (sinceCrossing_ * 2.0 > sampleRate_ / kNoToneHz) {
+        zeroCrossingHz_ = kNoToneHz;
+    }
+    previousReal_ = x;
+    return zeroCrossingHz_;
+}
+
+} // namespace halvex::rx

@@ -1,0 +1,127 @@
+#include "halvexcore/rx/input_filter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace halvex::rx {
+
+namespace {
+
+constexpr double kBandCentreHz = 1700.0;
+
+// Notch width: about 40 Hz, narrow enough to leave the picture alone.
+constexpr double kNotchWidthHz = 40.0;
+
+// The longest kernel (very sharp) spans this long; the others are shorter and zero-padded.
+constexpr double kBandKernelMs = 12.0;
+
+struct BandDesign {
+    double halfWidthHz;  // pass band half-width around the centre
+    double kernelMs;     // effective kernel length (steepness)
+};
+
+BandDesign designFor(BandFilter::Sharpness s)
+{
+    switch (s) {
+    case BandFilter::Sharpness::Broad: return {750.0, 3.0};
+    case BandFilter::Sharpness::Sharp: return {680.0, 6.0};
+    case BandFilter::Sharpness::VerySharp: return {650.0, kBandKernelMs};
+    case BandFilter::Sharpness::Off: break;
+    }
+    return {0.0, 0.0};
+}
+
+} // namespace
+
+NotchFilter::NotchFilter(double sampleRate) : sampleRate_(sampleRate) {}
+
+NotchFilter::~NotchFilter()
+{
+    if (filter_)
+        iirfilt_rrrf_destroy(filter_);
+}
+
+void NotchFilter::setFrequency(double hz)
+{
+    if (filter_) {
+        iirfilt_rrrf_destroy(filter_);
+        filter_ = nullptr;
+    }
+    hz_ = 0.0;
+    if (!(hz > 0.0) || hz >= sampleRate_ / 2.0)
+        return;
+    hz_ = hz;
+    const double w = 2.0 * std::numbers::pi * hz / sampleRate_;
+    const double r = 1.0 - std::numbers::pi * kNotchWidthHz / sampleRate_;
+    float b[3] = {1.0f, static_cast<float>(-2.0 * std::cos(w)), 1.0f};
+    float a[3] = {1.0f, static_cast<float>(-2.0 * r * std::cos(w)), static_cast<float>(r * r)};
+    // Unity gain far from the notch.
+    const double g = (1.0 + a[1] + a[2]) / (1.0 + b[1] + b[2]);
+    for (float& c : b)
+        c = static_cast<float>(c * (std::isfinite(g) ? g : 1.0));
+    filter_ = iirfilt_rrrf_create(b, 3, a, 3);
+}
+
+float NotchFilter::process(float x)
+{
+    if (!filter_)
+        return x;
+    float y = 0.0f;
+    iirfilt_rrrf_execute(filter_, x, &y);
+    return y;
+}
+
+BandFilter::BandFilter(double sampleRate)
+    : sampleRate_(sampleRate), length_(static_cast<int>(std::lround(kBandKernelMs * sampleRate / 1000.0)) | 1)
+{
+    setSharpness(Sharpness::Off);
+}
+
+BandFilter::~BandFilter()
+{
+    if (filter_)
+        firfilt_rrrf_destroy(filter_);
+}
+
+void BandFilter::setSharpness(Sharpness sharpness)
+{
+    sharpness_ = sharpness;
+    std::vector<float> taps(static_cast<std::size_t>(length_), 0.0f);
+    const int centre = (length_ - 1) / 2;
+    const BandDesign d = designFor(sharpness);
+    if (d.kernelMs <= 0.0) {
+        taps[static_cast<std::size_t>(centre)] = 1.0f;   // a pure delay
+    } else {
+        int n = static_cast<int>(std::lround(d.kernelMs * sampleRate_ / 1000.0)) | 1;
+        n = std::min(n, length_);
+        std::vector<float> low(static_cast<std::size_t>(n));
+        const float cutoff = static_cast<float>(d.halfWidthHz / sampleRate_);
+        liquid_firdes_kaiser(static_cast<unsigned>(n), cutoff, 60.0f, 0.0f, low.data());
+        // Normalise the low-pass to unity DC gain, then shift it up to the band centre.
+        double sum = 0.0;
+        for (float v : low)
+            sum += v;
+        const int half = (n - 1) / 2;
+        const double w = 2.0 * std::numbers::pi * kBandCentreHz / sampleRate_;
+        for (int i = 0; i < n; ++i) {
+            const int k = i - half;
+            taps[static_cast<std::size_t>(centre + k)] =
+                static_cast<float>(2.0 * low[static_cast<std::size_t>(i)] / sum * std::cos(w * k));
+        }
+    }
+    if (filter_)
+        firfilt_rrrf_destroy(filter_);
+    filter_ = firfilt_rrrf_create(taps.data(), static_cast<unsigned>(length_));
+}
+
+float BandFilter::process(float x)
+{
+    float y = 0.0f;
+    firfilt_rrrf_push(filter_, x);
+    firfilt_rrrf_execute(filter_, &y);
+    return y;
+}
+
+} // namespace halvex::rx

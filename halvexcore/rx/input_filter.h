@@ -1,0 +1,51 @@
+#pragma once
+
+// Conditioning of the received audio before demodulation: the notch and the DSP band filter.
+
+#include "halvexcore/rx/liquid_dsp.h"
+
+namespace halvex::rx {
+
+// A narrow notch (second-order IIR) that removes one interfering carrier.
+class NotchFilter {
+public:
+    explicit NotchFilter(double sampleRate);
+    ~NotchFilter();
+    NotchFilter(const NotchFilter&) = delete;
+    NotchFilter& operator=(const NotchFilter&) = delete;
+
+    // 0 (or anything outside 0 .. Nyquist) switches it off.
+    void setFrequency(double hz);
+    double frequency() const { return hz_; }
+    float process(float x);
+
+private:
+    double sampleRate_;
+    double hz_ = 0.0;
+    iirfilt_rrrf filter_ = nullptr;
+};
+
+// The band filter of the SSTV band. Every sharpness has the same length and so the same delay:
+// switching it during a reception does not shift the picture.
+class BandFilter {
+public:
+    enum class Sharpness { Off = 0, Broad = 1, Sharp = 2, VerySharp = 3 };
+
+    explicit BandFilter(double sampleRate);
+    ~BandFilter();
+    BandFilter(const BandFilter&) = delete;
+    BandFilter& operator=(const BandFilter&) = delete;
+
+    void setSharpness(Sharpness sharpness);
+    Sharpness sharpness() const { return sharpness_; }
+    float process(float x);
+    int delaySamples() const { return (length_ - 1) / 2; }
+
+private:
+    double sampleRate_;
+    int length_;
+    Sharpness sharpness_ = Sharpness::Off;
+    firfilt_rrrf filter_ = nullptr;
+};
+
+} // namespace halvex::rx

@@ -1,0 +1,214 @@
+#include "halvexcore/rx/line_decoder.h"
+
+#include "halvexcore/colour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvex::rx {
+
+namespace {
+
+std::uint32_t pixel(double r, double g, double b)
+{
+    return 0xFF000000u | (static_cast<std::uint32_t>(clampByte(r)) << 16) |
+           (static_cast<std::uint32_t>(clampByte(g)) << 8) | static_cast<std::uint32_t>(clampByte(b));
+}
+
+// Mean of the samples over the real interval [a, b), each sample covering one unit of time.
+class Integral {
+public:
+    Integral(const std::vector<double>& prefix, const std::vector<float>& samples)
+        : prefix_(prefix), samples_(samples)
+    {
+    }
+    double at(double t) const
+    {
+        const double n = static_cast<double>(samples_.size());
+        t = std::clamp(t, 0.0, n);
+        const auto i = static_cast<std::size_t>(std::min(std::floor(t), n - 1.0));
+        return prefix_[i] + (t - static_cast<double>(i)) * samples_[i];
+    }
+    double mean(double a, double b) const
+    {
+        if (b - a < 1.0) {   // narrower than a sample: interpolate at its centre
+            const double c = std::clamp((a + b) / 2.0 - 0.5, 0.0, static_cast<double>(samples_.size() - 1));
+            const auto i = static_cast<std::size_t>(c);
+            const std::size_t j = std::min(i + 1, samples_.size() - 1);
+            const double f = c - static_cast<double>(i);
+            return samples_[i] * (1.0 - f) + samples_[j] * f;
+        }
+        return (at(b) - at(a)) / (b - a);
+    }
+
+private:
+    const std::vector<double>& prefix_;
+    const std::vector<float>& samples_;
+};
+
+} // namespace
+
+LineDecoder::LineDecoder(const Mode& mode) : mode_(mode)
+{
+    for (int parity = 0; parity < 2; ++parity) {
+        double t = 0.0;
+        for (const Segment& s : periodSegments(mode, parity)) {
+            if (s.part == Part::Scan)
+                (parity == 0 ? evenScans_ : oddScans_).push_back({s.channel, t, s.ms});
+            t += s.ms;
+        }
+    }
+}
+
+void LineDecoder::reset()
+{
+    lastLuma_.clear();
+    lastRedDiff_.clear();
+    lastBlueDiff_.clear();
+    lastLumaRow_ = -1;
+}
+
+void LineDecoder::span(const Mode& mode, const PeriodTiming& timing, std::int64_t& from, std::int64_t& to)
+{
+    from = static_cast<std::int64_t>(std::floor(timing.start)) - 2;
+    to = static_cast<std::int64_t>(std::ceil(timing.start + periodMs(mode, 0) * timing.samplesPerMs)) + 2;
+}
+
+void LineDecoder::measure(const PeriodTiming& timing, const std::vector<float>& samples, std::int64_t first,
+                          const Scan& scan, std::vector<float>& values)
+{
+    const Integral integral(prefix_, samples);
+    const int width = mode_.width;
+    values.resize(static_cast<std::size_t>(width));
+    const double origin = timing.start - static_cast<double>(first);
+    const double pixelMs = scan.ms / width;
+    for (int x = 0; x < width; ++x) {
+        const double a = origin + (scan.startMs + x * pixelMs) * timing.samplesPerMs;
+        const double b = a + pixelMs * timing.samplesPerMs;
+        values[static_cast<std::size_t>(x)] =
+            static_cast<float>(videoValue(integral.mean(a, b) - timing.offsetHz));
+    }
+}
+
+bool LineDecoder::carriesBlueDiff(int period, const PeriodTiming& timing, const std::vector<float>& samples,
+                                  std::int64_t first)
+{
+    // The separator before the chroma is 1500 Hz before R-Y and 2300 Hz before B-Y.
+    double t = 0.0;
+    for (const Segment& s : periodSegments(mode_, 0)) {
+        if (s.part == Part::Gap && t > 0.0 && s.ms > 4.0) {
+            const Integral integral(prefix_, samples);
+            const double a = timing.start - static_cast<double>(first) + (t + 1.0) * timing.samplesPerMs;
+            const double b = a + (s.ms - 2.0) * timing.samplesPerMs;
+            const double hz = integral.mean(a, b) - timing.offsetHz;
+            if (hz > 2050.0)
+                return true;
+            if (hz < 1750.0)
+                return false;
+            break;
+        }
+        t += s.ms;
+    }
+    return period % 2 == 1;
+}
+
+int LineDecoder::decode(int period, const PeriodTiming& timing, const std::vector<float>& samples,
+                        std::int64_t first, const gdi::PixelView& picture)
+{
+    if (samples.empty())
+        return 0;
+    prefix_.resize(samples.size() + 1);
+    prefix_[0] = 0.0;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        prefix_[i + 1] = prefix_[i] + samples[i];
+
+    const bool odd = period % 2 == 1;
+    const std::vector<Scan>& scans = odd ? oddScans_ : evenScans_;
+    std::vector<float> red, green, blue, luma, lumaLower, redDiff, blueDiff;
+    for (const Scan& scan : scans) {
+        switch (scan.channel) {
+        case Channel::Red: measure(timing, samples, first, scan, red); break;
+        case Channel::Green: measure(timing, samples, first, scan, green); break;
+        case Channel::Blue: measure(timing, samples, first, scan, blue); break;
+        case Channel::Luma:
+        case Channel::LumaUpper: measure(timing, samples, first, scan, luma); break;
+        case Channel::LumaLower: measure(timing, samples, first, scan, lumaLower); break;
+        case Channel::RedDiff:
+        case Channel::BlueDiff:
+            // Robot 36 says by its separator which of the two the line carries.
+            if (mode_.chromaOverLinePair)
+                measure(timing, samples, first, scan,
+                        carriesBlueDiff(period, timing, samples, first) ? blueDiff : redDiff);
+            else
+                measure(timing, samples, first, scan, scan.channel == Channel::RedDiff ? redDiff : blueDiff);
+            break;
+        case Channel::None: break;
+        }
+    }
+
+    const int row = period * mode_.linesPerPeriod;
+    switch (mode_.colours) {
+    case ColourSpace::Rgb: writeRow(picture, row, red, green, blue); return 1;
+    case ColourSpace::Mono: writeRow(picture, row, luma, luma, luma); return 1;
+    case ColourSpace::YCrCb: break;
+    }
+
+    if (mode_.linesPerPeriod == 2) {
+        writeYcrcbRow(picture, row, luma, redDiff, blueDiff);
+        writeYcrcbRow(picture, row + 1, lumaLower, redDiff, blueDiff);
+        return 2;
+    }
+    if (!mode_.chromaOverLinePair) {
+        writeYcrcbRow(picture, row, luma, redDiff, blueDiff);
+        return 1;
+    }
+
+    // Robot 36: each line carries one chroma; the pair shares both.
+    const bool blueLine = !blueDiff.empty();
+    std::vector<float> neutral(static_cast<std::size_t>(mode_.width), 128.0f);
+    if (blueLine) {
+        const std::vector<float>& ry = lastRedDiff_.empty() ? neutral : lastRedDiff_;
+        writeYcrcbRow(picture, row, luma, ry, blueDiff);
+        // The line before carried the red difference of this pair: complete it now.
+        if (lastLumaRow_ == row - 1 && !lastWasBlueDiff_)
+            writeYcrcbRow(picture, row - 1, lastLuma_, ry, blueDiff);
+        lastBlueDiff_ = blueDiff;
+    } else {
+        writeYcrcbRow(picture, row, luma, redDiff, lastBlueDiff_.empty() ? neutral : lastBlueDiff_);
+        lastRedDiff_ = redDiff;
+    }
+    lastLuma_ = luma;
+    lastLumaRow_ = row;
+    lastWasBlueDiff_ = blueLine;
+    return 1;
+}
+
+void LineDecoder::writeRow(const gdi::PixelView& picture, int row, const std::vector<float>& r,
+                           const std::vector<float>& g, const std::vector<float>& b)
+{
+    if (!picture || row < 0 || row >= picture.height || r.empty() || g.empty() || b.empty())
+        return;
+    std::uint32_t* out = picture.pixels + static_cast<std::ptrdiff_t>(row) * picture.stride;
+    const int width = std::min(mode_.width, picture.width);
+    for (int x = 0; x < width; ++x) {
+        const auto i = static_cast<std::size_t>(x);
+        out[x] = pixel(r[i], g[i], b[i]);
+    }
+}
+
+void LineDecoder::writeYcrcbRow(const gdi::PixelView& picture, int row, const std::vector<float>& y,
+                                const std::vector<float>& ry, const std::vector<float>& by)
+{
+    if (!picture || row < 0 || row >= picture.height || y.empty() || ry.empty() || by.empty())
+        return;
+    std::uint32_t* out = picture.pixels + static_cast<std::ptrdiff_t>(row) * picture.stride;
+    const int width = std::min(mode_.width, picture.width);
+    for (int x = 0; x < width; ++x) {
+        const auto i = static_cast<std::size_t>(x);
+        // Studio-range matrix; a full-range sender's extremes simply clip.
+        const Rgb c = rgbFromYcrcb(y[i], ry[i], by[i]);
+        out[x] = pixel(c.r, c.g, c.b);
+    }
+}
+
+} // namespace halvex::rx

@@ -1,0 +1,62 @@
+#pragma once
+
+// Turns the demodulated samples of one sync period into picture rows: each pixel is the mean
+// frequency over its time slot, converted to the mode's colours.
+
+#include "halvexcore/modes.h"
+#include "platform/gdi/gdi.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace halvex::rx {
+
+// Where one period lies in the samples.
+struct PeriodTiming {
+    double start;          // sample position where the period begins
+    double samplesPerMs;   // the sender's millisecond in our samples
+    double offsetHz;       // tuning offset to take off every frequency
+};
+
+class LineDecoder {
+public:
+    explicit LineDecoder(const Mode& mode);
+
+    // Forgets the chroma carried over between lines (Robot 36), for a new reception.
+    void reset();
+
+    // samples hold the demodulated frequency from index `first` on and must cover the period.
+    // Returns the number of picture rows written (the period's rows, clipped to the picture).
+    int decode(int period, const PeriodTiming& timing, const std::vector<float>& samples, std::int64_t first,
+               const gdi::PixelView& picture);
+
+    // The sample span [from, to) a period needs, with its timing.
+    static void span(const Mode& mode, const PeriodTiming& timing, std::int64_t& from, std::int64_t& to);
+
+private:
+    struct Scan {
+        Channel channel;
+        double startMs;
+        double ms;
+    };
+
+    void measure(const PeriodTiming& timing, const std::vector<float>& samples, std::int64_t first,
+                 const Scan& scan, std::vector<float>& values);
+    bool carriesBlueDiff(int period, const PeriodTiming& timing, const std::vector<float>& samples,
+                         std::int64_t first);
+    void writeRow(const gdi::PixelView& picture, int row, const std::vector<float>& r, const std::vector<float>& g,
+                  const std::vector<float>& b);
+    void writeYcrcbRow(const gdi::PixelView& picture, int row, const std::vector<float>& y,
+                       const std::vector<float>& ry, const std::vector<float>& by);
+
+    const Mode& mode_;
+    std::vector<Scan> evenScans_;
+    std::vector<Scan> oddScans_;
+    std::vector<double> prefix_;
+    // Robot 36: the luma and chroma of the last line, to complete the pair.
+    std::vector<float> lastLuma_, lastRedDiff_, lastBlueDiff_;
+    int lastLumaRow_ = -1;
+    bool lastWasBlueDiff_ = false;
+};
+
+} // namespace halvex::rx

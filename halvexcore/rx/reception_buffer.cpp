@@ -1,0 +1,96 @@
+#include "halvexcore/rx/reception_buffer.h"
+
+#include <algorithm>
+
+namespace halvex::rx {
+
+namespace {
+constexpr std::size_t kFileChunk = 8192;
+}
+
+ReceptionBuffer::~ReceptionBuffer()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+void ReceptionBuffer::start(Kind kind, std::int64_t from, const SampleHistory& history)
+{
+    if (file_) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    ram_.clear();
+    pending_.clear();
+    kind_ = kind;
+    frozen_ = false;
+    begin_ = std::max(from, history.begin());
+    count_ = 0;
+    if (kind_ == Kind::File) {
+        // An unnamed temporary file: it disappears with the process whatever happens.
+        file_ = std::tmpfile();
+        if (!file_)
+            kind_ = Kind::Ram;
+    }
+    for (std::int64_t i = begin_; i < history.end(); ++i)
+        append(history.at(i));
+}
+
+void ReceptionBuffer::append(float v)
+{
+    if (frozen_)
+        return;
+    if (kind_ == Kind::Off) {
+        ++count_;
+        return;
+    }
+    if (kind_ == Kind::Ram) {
+        ram_.push_back(v);
+    } else {
+        pending_.push_back(v);
+        if (pending_.size() >= kFileChunk)
+            flushPending();
+    }
+    ++count_;
+}
+
+void ReceptionBuffer::flushPending()
+{
+    if (!file_ || pending_.empty())
+        return;
+    std::fseek(file_, 0, SEEK_END);
+    std::fwrite(pending_.data(), sizeof(float), pending_.size(), file_);
+    pending_.clear();
+}
+
+bool ReceptionBuffer::read(std::int64_t from, std::int64_t to, const SampleHistory& history, std::vector<float>& out)
+{
+    out.clear();
+    if (to <= from)
+        return true;
+    if (history.holds(from, to)) {
+        out.reserve(static_cast<std::size_t>(to - from));
+        for (std::int64_t i = from; i < to; ++i)
+            out.push_back(history.at(i));
+        return true;
+    }
+    if (kind_ == Kind::Off || from < begin_ || to > end())
+        return false;
+    const auto first = static_cast<std::size_t>(from - begin_);
+    const auto n = static_cast<std::size_t>(to - from);
+    if (kind_ == Kind::Ram) {
+        out.assign(ram_.begin() + static_cast<std::ptrdiff_t>(first),
+                   ram_.begin() + static_cast<std::ptrdiff_t>(first + n));
+        return true;
+    }
+    flushPending();
+    out.resize(n);
+    if (std::fseek(file_, static_cast<long>(first * sizeof(float)), SEEK_SET) != 0 ||
+        std::fread(out.data(), sizeof(float), n, file_) != n) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+} // namespace halvex::rx

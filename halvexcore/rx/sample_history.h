@@ -1,0 +1,30 @@
+#pragma once
+
+// The most recent demodulated samples, addressed by their absolute index since the receiver
+// started, so that detectors can look back at what came before they recognised something.
+
+#include <cstdint>
+#include <vector>
+
+namespace halvex::rx {
+
+class SampleHistory {
+public:
+    explicit SampleHistory(std::size_t capacity) : ring_(capacity, 0.0f) {}
+
+    void push(float v)
+    {
+        ring_[static_cast<std::size_t>(end_ % static_cast<std::int64_t>(ring_.size()))] = v;
+        ++end_;
+    }
+    std::int64_t end() const { return end_; }   // index of the next sample to come
+    std::int64_t begin() const { return end_ > static_cast<std::int64_t>(ring_.size()) ? end_ - static_cast<std::int64_t>(ring_.size()) : 0; }
+    bool holds(std::int64_t from, std::int64_t to) const { return from >= begin() && to <= end_ && from <= to; }
+    float at(std::int64_t i) const { return ring_[static_cast<std::size_t>(i % static_cast<std::int64_t>(ring_.size()))]; }
+
+private:
+    std::vector<float> ring_;
+    std::int64_t end_ = 0;
+};
+
+} // namespace halvex::rx

@@ -1,0 +1,170 @@
+#include "halvexcore/rx/sync_tracker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvex::rx {
+
+namespace {
+constexpr double kMinFitPulses = 8;
+constexpr double kOutlierMs = 1.5;
+// A fitted clock further off than this is a wrong fit, not a sound card.
+constexpr double kMaxClockError = 0.01;
+} // namespace
+
+float syncLikeness(float hz, double offsetHz)
+{
+    const double d = std::abs(hz - offsetHz - kSyncHz);
+    if (d <= 100.0)
+        return 1.0f;
+    if (d >= 200.0)
+        return 0.0f;
+    return static_cast<float>((200.0 - d) / 100.0);
+}
+
+SyncTracker::SyncTracker(const Mode& mode, double sampleRate) : mode_(mode), sampleRate_(sampleRate)
+{
+    for (const Segment& s : mode.evenPeriod) {
+        if (s.part == Part::Sync) {
+            syncMs_ = s.ms;
+            break;
+        }
+    }
+    syncOffsetMs_ = halvex::syncOffsetMs(mode);
+}
+
+void SyncTracker::reset() { observations_.clear(); }
+
+void SyncTracker::scores(double fromSample, int count, double pulseSamples, const std::vector<float>& samples,
+                         std::int64_t first, double offsetHz, std::vector<double>& out) const
+{
+    // Prefix sums of (2 likeness - 1): +1 on the sync tone, -1 elsewhere.
+    const auto base = static_cast<std::int64_t>(std::floor(fromSample)) - first;
+    const auto length = static_cast<std::int64_t>(std::ceil(pulseSamples));
+    out.assign(static_cast<std::size_t>(std::max(count, 0)), -1.0);
+    if (count <= 0 || length <= 0)
+        return;
+    const auto n = static_cast<std::int64_t>(samples.size());
+    auto value = [&](std::int64_t i) {
+        return i >= 0 && i < n ? 2.0 * syncLikeness(samples[static_cast<std::size_t>(i)], offsetHz) - 1.0 : -1.0;
+    };
+    double sum = 0.0;
+    for (std::int64_t i = 0; i < length; ++i)
+        sum += value(base + i);
+    for (int c = 0; c < count; ++c) {
+        out[static_cast<std::size_t>(c)] = sum / static_cast<double>(length);
+        sum += value(base + c + length) - value(base + c);
+    }
+}
+
+SyncObservation SyncTracker::measure(int period, const LineTiming& timing, double searchMs,
+                                     const std::vector<float>& samples, std::int64_t first, double offsetHz,
+                                     bool subSample) const
+{
+    SyncObservation o;
+    o.period = period;
+    const double expected = timing.periodStart(period) + syncOffsetMs_ * timing.samplesPerMs;
+    const double reach = searchMs * timing.samplesPerMs;
+    const double from = std::floor(expected - reach);
+    const int count = static_cast<int>(2.0 * reach) + 1;
+    std::vector<double> s;
+    scores(from, count, syncMs_ * timing.samplesPerMs, samples, first, offsetHz, s);
+    o.position = expected;
+    o.strength = -1.0;
+    if (s.empty())
+        return o;
+    // The best start; ties (a flat top in a smeared pulse) resolve to the middle of the run.
+    const double top = *std::max_element(s.begin(), s.end());
+    int firstTop = -1, lastTop = -1;
+    for (int i = 0; i < count; ++i) {
+        if (s[static_cast<std::size_t>(i)] >= top - 1e-9) {
+            if (firstTop < 0)
+                firstTop = i;
+            lastTop = i;
+        } else if (firstTop >= 0) {
+            break;
+        }
+    }
+    double best = (firstTop + lastTop) / 2.0;
+    if (subSample && firstTop == lastTop && firstTop > 0 && lastTop < count - 1) {
+        const double l = s[static_cast<std::size_t>(firstTop - 1)];
+        const double c = s[static_cast<std::size_t>(firstTop)];
+        const double r = s[static_cast<std::size_t>(firstTop + 1)];
+        const double d = l - 2.0 * c + r;
+        if (d < 0.0)
+            best += std::clamp(0.5 * (l - r) / d, -0.5, 0.5);
+    }
+    o.position = from + best;
+    o.strength = top;
+
+    // The pulse's own frequency, from its middle, for AFC.
+    const auto a = static_cast<std::int64_t>(o.position + 0.2 * syncMs_ * timing.samplesPerMs) - first;
+    const auto b = static_cast<std::int64_t>(o.position + 0.8 * syncMs_ * timing.samplesPerMs) - first;
+    double sum = 0.0;
+    int used = 0;
+    for (std::int64_t i = std::max<std::int64_t>(a, 0); i < std::min<std::int64_t>(b, std::ssize(samples)); ++i) {
+        sum += samples[static_cast<std::size_t>(i)];
+        ++used;
+    }
+    o.hz = used > 0 ? sum / used : kSyncHz + offsetHz;
+    return o;
+}
+
+std::pair<double, double> SyncTracker::acquire(double from, double samplesPerMs, int periods,
+                                               const std::vector<float>& samples, std::int64_t first,
+                                               double offsetHz) const
+{
+    const double period = periodMs(mode_, 0) * samplesPerMs;
+    const int count = static_cast<int>(period);
+    std::vector<double> total(static_cast<std::size_t>(count), 0.0);
+    std::vector<double> s;
+    for (int p = 0; p < periods; ++p) {
+        scores(from + p * period, count, syncMs_ * samplesPerMs, samples, first, offsetHz, s);
+        for (int i = 0; i < count; ++i)
+            total[static_cast<std::size_t>(i)] += s[static_cast<std::size_t>(i)];
+    }
+    const auto best = std::max_element(total.begin(), total.end());
+    return {from + static_cast<double>(best - total.begin()), *best / periods};
+}
+
+std::optional<LineTiming> SyncTracker::fit(const LineTiming& current, double threshold) const
+{
+    std::vector<const SyncObservation*> used;
+    for (const SyncObservation& o : observations_)
+        if (o.strength >= threshold)
+            used.push_back(&o);
+    if (used.size() < kMinFitPulses)
+        return std::nullopt;
+
+    LineTiming t = current;
+    // Least squares, then again without the pulses that lie far off the first line.
+    for (int pass = 0; pass < 3; ++pass) {
+        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+        const double tolerance = pass == 0 ? 1e18 : kOutlierMs * t.samplesPerMs * (pass == 1 ? 3.0 : 1.0);
+        for (const SyncObservation* o : used) {
+            const double predicted = t.periodStart(o->period) + syncOffsetMs_ * t.samplesPerMs;
+            if (std::abs(o->position - predicted) > tolerance)
+                continue;
+            const double x = o->period;
+            n += 1;
+            sx += x;
+            sy += o->position;
+            sxx += x * x;
+            sxy += x * o->position;
+        }
+        const double det = n * sxx - sx * sx;
+        if (n < kMinFitPulses || det <= 0.0)
+            return std::nullopt;
+        const double slope = (n * sxy - sx * sy) / det;   // samples per period
+        const double intercept = (sy - slope * sx) / n;
+        LineTiming next = t;
+        next.samplesPerMs = slope / t.periodMs;
+        next.origin = intercept - syncOffsetMs_ * next.samplesPerMs;
+        if (std::abs(next.samplesPerMs * 1000.0 / sampleRate_ - 1.0) > kMaxClockError)
+            return std::nullopt;
+        t = next;
+    }
+    return t;
+}
+
+} // namespace halvex::rx
