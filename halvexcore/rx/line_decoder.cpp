@@ -9,6 +9,8 @@ namespace halvex::rx {
 
 namespace {
 
+constexpr double kScanGuardMs = 0.2;
+
 std::uint32_t pixel(double r, double g, double b)
 {
     return 0xFF000000u | (static_cast<std::uint32_t>(clampByte(r)) << 16) |
@@ -82,9 +84,21 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<float>& 
     values.resize(static_cast<std::size_t>(width));
     const double origin = timing.start - static_cast<double>(first);
     const double pixelMs = scan.ms / width;
+    // The demodulator smears the neighbouring tone a little way into each end of the scan: the
+    // outermost pixels are read from just inside it.
+    const double lowest = origin + (scan.startMs + kScanGuardMs) * timing.samplesPerMs;
+    const double highest = origin + (scan.startMs + scan.ms - kScanGuardMs) * timing.samplesPerMs;
     for (int x = 0; x < width; ++x) {
-        const double a = origin + (scan.startMs + x * pixelMs) * timing.samplesPerMs;
-        const double b = a + pixelMs * timing.samplesPerMs;
+        double a = origin + (scan.startMs + x * pixelMs) * timing.samplesPerMs;
+        double b = a + pixelMs * timing.samplesPerMs;
+        if (a < lowest) {
+            b = std::max(b, lowest + 0.5);
+            a = lowest;
+        }
+        if (b > highest) {
+            a = std::min(a, highest - 0.5);
+            b = highest;
+        }
         values[static_cast<std::size_t>(x)] =
             static_cast<float>(videoValue(integral.mean(a, b) - timing.offsetHz));
     }

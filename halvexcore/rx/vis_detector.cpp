@@ -18,7 +18,7 @@ constexpr double kLeaderSpreadHz = 60.0;
 constexpr double kBitToleranceHz = 80.0;
 constexpr double kBitMarginHz = 30.0;
 constexpr double kLookAheadMs = 20.0;     // keep looking this long for a better fit
-constexpr double kRefineMs = 2.5;
+constexpr double kRefineMs = 8.0;   // the coarse end, from 1 ms blocks with margins, can be this far off
 
 // Ideal tone of the header tail at time t (ms, 0 = end of stop bit), given the bits.
 double templateHz(double t, int bits)
