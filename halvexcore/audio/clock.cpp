@@ -1,0 +1,46 @@
+#include "halvexcore/audio/clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace halvex::audio {
+
+std::optional<double> Clock::parseVirtualStep(const std::string& text)
+{
+    const std::string prefix = "virtual:";
+    if (text.rfind(prefix, 0) != 0)
+        return std::nullopt;
+    const std::string number = text.substr(prefix.size());
+    char* end = nullptr;
+    const double ms = std::strtod(number.c_str(), &end);
+    if (number.empty() || *end != '\0' || !(ms > 0.0) || ms > 60000.0)
+        return std::nullopt;
+    return ms;
+}
+
+void Clock::restart()
+{
+    last_ = std::chrono::steady_clock::now();
+    carry_ = 0.0;
+}
+
+std::size_t Clock::framesDue(double rate)
+{
+    double ms = 0.0;
+    if (stepMs_) {
+        ms = *stepMs_;
+    } else {
+        const auto now = std::chrono::steady_clock::now();
+        ms = std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+        // A program that stalled does not get a flood of audio to catch up with.
+        ms = std::min(ms, 2000.0);
+    }
+    const double frames = ms * rate / 1000.0 + carry_;
+    const double whole = std::floor(frames);
+    carry_ = frames - whole;
+    return static_cast<std::size_t>(whole);
+}
+
+} // namespace halvex::audio

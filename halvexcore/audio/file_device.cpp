@@ -1,0 +1,107 @@
+#include "halvexcore/audio/file_device.h"
+
+#include <cmath>
+#include <complex>
+// After <complex>, so that liquid's complex type is std::complex.
+#include <liquid/liquid.h>
+#include <sndfile.h>
+
+namespace halvex::audio {
+
+struct FileDevice::Files {
+    SNDFILE* in = nullptr;
+    SF_INFO inInfo{};
+    SNDFILE* out = nullptr;
+    msresamp_rrrf resampler = nullptr;
+    ~Files()
+    {
+        if (in)
+            sf_close(in);
+        if (out)
+            sf_close(out);
+        if (resampler)
+            msresamp_rrrf_destroy(resampler);
+    }
+};
+
+FileDevice::FileDevice(const std::string& inputPath, const std::string& outputPath, double rate)
+    : files_(std::make_unique<Files>()), inputPath_(inputPath), outputPath_(outputPath)
+{
+    if (!inputPath.empty()) {
+        files_->in = sf_open(inputPath.c_str(), SFM_READ, &files_->inInfo);
+        if (!files_->in || files_->inInfo.channels < 1 || files_->inInfo.samplerate <= 0) {
+            failure_ = "Cannot read the sound file " + inputPath + ": " + sf_strerror(files_->in);
+        } else {
+            inputDone_ = false;
+            const double ratio = rate / files_->inInfo.samplerate;
+            if (std::abs(ratio - 1.0) > 1e-9)
+                files_->resampler = msresamp_rrrf_create(static_cast<float>(ratio), 60.0f);
+        }
+    }
+    if (!outputPath.empty()) {
+        SF_INFO info{};
+        info.samplerate = static_cast<int>(std::lround(rate));
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        files_->out = sf_open(outputPath.c_str(), SFM_WRITE, &info);
+        if (!files_->out)
+            failure_ = "Cannot write the sound file " + outputPath + ": " + sf_strerror(nullptr);
+        else
+            sf_command(files_->out, SFC_SET_UPDATE_HEADER_AUTO, nullptr, SF_TRUE);
+    }
+}
+
+FileDevice::~FileDevice() = default;
+
+std::string FileDevice::describe() const { return "file:" + inputPath_ + (outputPath_.empty() ? "" : "," + outputPath_); }
+
+void FileDevice::play(std::span<const float> samples)
+{
+    if (files_->out && !samples.empty())
+        sf_write_float(files_->out, samples.data(), static_cast<sf_count_t>(samples.size()));
+}
+
+bool FileDevice::readMore()
+{
+    constexpr sf_count_t kChunk = 4096;
+    const int channels = files_->inInfo.channels;
+    frames_.resize(static_cast<std::size_t>(kChunk * channels));
+    const sf_count_t got = sf_readf_float(files_->in, frames_.data(), kChunk);
+    if (got <= 0) {
+        inputDone_ = true;
+        return false;
+    }
+    std::vector<float> mono(static_cast<std::size_t>(got));
+    for (sf_count_t f = 0; f < got; ++f) {
+        float sum = 0.0f;
+        for (int c = 0; c < channels; ++c)
+            sum += frames_[static_cast<std::size_t>(f * channels + c)];
+        mono[static_cast<std::size_t>(f)] = sum / static_cast<float>(channels);
+    }
+    if (!files_->resampler) {
+        pending_.insert(pending_.end(), mono.begin(), mono.end());
+        return true;
+    }
+    std::vector<float> resampled(static_cast<std::size_t>(
+        2 * std::ceil(msresamp_rrrf_get_rate(files_->resampler) * static_cast<float>(got)) + 16));
+    unsigned produced = 0;
+    msresamp_rrrf_execute(files_->resampler, mono.data(), static_cast<unsigned>(got), resampled.data(), &produced);
+    pending_.insert(pending_.end(), resampled.begin(), resampled.begin() + produced);
+    return true;
+}
+
+void FileDevice::capture(std::span<float> out)
+{
+    while (!inputDone_ && pending_.size() < out.size())
+        readMore();
+    for (float& s : out) {
+        if (pending_.empty()) {
+            s = 0.0f;
+        } else {
+            s = pending_.front();
+            pending_.pop_front();
+        }
+    }
+}
+
+} // namespace halvex::audio

@@ -1,0 +1,66 @@
+#include "halvexcore/audio/selection.h"
+
+#include "halvexcore/audio/file_device.h"
+#include "halvexcore/audio/loopback_device.h"
+#include "halvexcore/audio/portaudio_device.h"
+
+namespace halvex::audio {
+namespace {
+
+constexpr const char* kFilePrefix = "file:";
+
+bool isFile(const std::string& s) { return s.rfind(kFilePrefix, 0) == 0; }
+
+} // namespace
+
+Choice parseChoice(const std::string& text)
+{
+    if (text == "loopback")
+        return {Choice::Kind::Loopback, {}, {}};
+    if (isFile(text)) {
+        const std::string rest = text.substr(5);
+        const auto comma = rest.find(',');
+        if (comma == std::string::npos)
+            return {Choice::Kind::Files, rest, {}};
+        return {Choice::Kind::Files, rest.substr(0, comma), rest.substr(comma + 1)};
+    }
+    return {Choice::Kind::SoundCard, text, text};
+}
+
+Choice choiceFromSettings(const std::string& input, const std::string& output)
+{
+    if (input == "loopback" || output == "loopback")
+        return {Choice::Kind::Loopback, {}, {}};
+    if (isFile(input) || isFile(output))
+        return {Choice::Kind::Files, isFile(input) ? input.substr(5) : "", isFile(output) ? output.substr(5) : ""};
+    return {Choice::Kind::SoundCard, input, output};
+}
+
+Opened openDevice(const Choice& choice, double rate)
+{
+    Opened opened;
+    switch (choice.kind) {
+    case Choice::Kind::Loopback:
+        opened.device = std::make_unique<LoopbackDevice>();
+        return opened;
+    case Choice::Kind::Files: {
+        auto files = std::make_unique<FileDevice>(choice.input, choice.output, rate);
+        opened.problem = files->failure();
+        opened.device = std::move(files);
+        return opened;
+    }
+    case Choice::Kind::SoundCard: {
+        auto card = std::make_unique<PortAudioDevice>(choice.input, choice.output, rate);
+        opened.problem = card->failure();
+        if (opened.problem.empty()) {
+            opened.device = std::move(card);
+            return opened;
+        }
+        break;
+    }
+    }
+    opened.device = std::make_unique<LoopbackDevice>();
+    return opened;
+}
+
+} // namespace halvex::audio

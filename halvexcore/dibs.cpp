@@ -1,0 +1,190 @@
+#include "halvexcore/dibs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <set>
+#include <vector>
+
+namespace halvex::dibs {
+namespace {
+
+std::mutex& tableMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::set<gdi::HBITMAP>& table()
+{
+    static std::set<gdi::HBITMAP> t;
+    return t;
+}
+
+// A memory DC with the bitmap selected, freed at the end of the scope.
+class BitmapDc {
+public:
+    explicit BitmapDc(gdi::HBITMAP bitmap) : dc_(gdi::CreateCompatibleDC(0))
+    {
+        if (dc_)
+            previous_ = gdi::SelectObject(dc_, bitmap);
+    }
+    ~BitmapDc()
+    {
+        if (dc_) {
+            if (previous_)
+                gdi::SelectObject(dc_, previous_);
+            gdi::DeleteDC(dc_);
+        }
+    }
+    BitmapDc(const BitmapDc&) = delete;
+    BitmapDc& operator=(const BitmapDc&) = delete;
+    gdi::HDC get() const { return previous_ ? dc_ : 0; }
+
+private:
+    gdi::HDC dc_;
+    gdi::HGDIOBJ previous_ = 0;
+};
+
+} // namespace
+
+gdi::HBITMAP create(int width, int height)
+{
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+        return 0;
+    const gdi::HBITMAP dib = gdi::CreateBitmap(width, height, 1, 32, nullptr);
+    if (dib) {
+        fill(dib, 0);
+        std::lock_guard lock(tableMutex());
+        table().insert(dib);
+    }
+    return dib;
+}
+
+bool owned(gdi::HBITMAP dib)
+{
+    std::lock_guard lock(tableMutex());
+    return table().contains(dib) && gdi::IsBitmap(dib);
+}
+
+bool destroy(gdi::HBITMAP dib)
+{
+    {
+        std::lock_guard lock(tableMutex());
+        if (table().erase(dib) == 0)
+            return false;
+    }
+    return gdi::DeleteObject(dib) != 0;
+}
+
+void adopt(gdi::HBITMAP bitmap)
+{
+    if (!gdi::IsBitmap(bitmap))
+        return;
+    std::lock_guard lock(tableMutex());
+    table().insert(bitmap);
+}
+
+bool isColourBitmap(gdi::HBITMAP bitmap)
+{
+    if (!gdi::IsBitmap(bitmap))
+        return false;
+    const gdi::PixelView view = gdi::LockBitmap(bitmap);
+    return view && !view.monochrome;
+}
+
+std::optional<Rect> sizeOf(gdi::HBITMAP bitmap)
+{
+    if (!gdi::IsBitmap(bitmap))
+        return std::nullopt;
+    const gdi::SIZE size = gdi::GetBitmapSize(bitmap);
+    if (size.cx <= 0 || size.cy <= 0)
+        return std::nullopt;
+    return Rect{0, 0, size.cx, size.cy};
+}
+
+bool fill(gdi::HBITMAP dib, gdi::COLORREF colour)
+{
+    if (!isColourBitmap(dib))
+        return false;
+    const gdi::PixelView view = gdi::LockBitmap(dib);
+    const std::uint32_t pixel = gdi::ColourToPixel(colour & 0xFFFFFF);
+    for (int y = 0; y < view.height; ++y)
+        std::fill_n(view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride, view.width, pixel);
+    return true;
+}
+
+std::optional<Rect> rectOrWhole(const std::int32_t* ltrb, gdi::HBITMAP of)
+{
+    if (ltrb == nullptr)
+        return sizeOf(of);
+    const Rect r{ltrb[0], ltrb[1], ltrb[2], ltrb[3]};
+    if (r.right <= r.left || r.bottom <= r.top)
+        return std::nullopt;
+    return r;
+}
+
+bool stretch(gdi::HDC dc, const Rect& dst, gdi::HBITMAP source, const Rect& src)
+{
+    const auto bounds = sizeOf(source);
+    if (!bounds || !gdi::IsDC(dc) || dst.width() <= 0 || dst.height() <= 0 || src.width() <= 0 ||
+        src.height() <= 0)
+        return false;
+    // Clip the source rectangle to the source and move the destination edges in proportion.
+    const double sx = static_cast<double>(dst.width()) / src.width();
+    const double sy = static_cast<double>(dst.height()) / src.height();
+    const int l = std::max(src.left, 0), t = std::max(src.top, 0);
+    const int r = std::min(src.right, bounds->right), b = std::min(src.bottom, bounds->bottom);
+    if (r <= l || b <= t)
+        return false;
+    const int dl = static_cast<int>(std::lround(dst.left + (l - src.left) * sx));
+    const int dt = static_cast<int>(std::lround(dst.top + (t - src.top) * sy));
+    const int dr = static_cast<int>(std::lround(dst.left + (r - src.left) * sx));
+    const int db = static_cast<int>(std::lround(dst.top + (b - src.top) * sy));
+    if (dr <= dl || db <= dt)
+        return false;
+    const BitmapDc from(source);
+    if (!from.get())
+        return false;
+    return gdi::StretchBlt(dc, dl, dt, dr - dl, db - dt, from.get(), l, t, r - l, b - t, gdi::SRCCOPY) != 0;
+}
+
+bool stretchInto(gdi::HBITMAP dib, const Rect& dst, gdi::HBITMAP source, const Rect& src)
+{
+    if (!isColourBitmap(dib))
+        return false;
+    const BitmapDc to(dib);
+    return to.get() && stretch(to.get(), dst, source, src);
+}
+
+bool drawTransparent(gdi::HBITMAP dib, int x, int y, gdi::HBITMAP source, gdi::COLORREF transparent)
+{
+    if (!isColourBitmap(dib) || !gdi::IsBitmap(source))
+        return false;
+    const gdi::PixelView to = gdi::LockBitmap(dib);
+    const gdi::PixelView from = gdi::LockBitmap(source);
+    if (!to || !from)
+        return false;
+    const std::uint32_t key = gdi::ColourToPixel(transparent & 0xFFFFFF) & 0xFFFFFF;
+    const int x0 = std::max(0, -x), y0 = std::max(0, -y);
+    const int x1 = std::min(from.width, to.width - x), y1 = std::min(from.height, to.height - y);
+    // A bitmap drawn onto itself reads a copy of its unchanged pixels.
+    std::vector<std::uint32_t> copy;
+    const std::uint32_t* fromPixels = from.pixels;
+    if (from.pixels == to.pixels) {
+        copy.assign(from.pixels, from.pixels + static_cast<std::ptrdiff_t>(from.height) * from.stride);
+        fromPixels = copy.data();
+    }
+    for (int sy = y0; sy < y1; ++sy) {
+        const std::uint32_t* srcRow = fromPixels + static_cast<std::ptrdiff_t>(sy) * from.stride;
+        std::uint32_t* dstRow = to.pixels + static_cast<std::ptrdiff_t>(sy + y) * to.stride;
+        for (int sx = x0; sx < x1; ++sx) {
+            const std::uint32_t p = from.monochrome ? (srcRow[sx] & 0xFFFFFF ? 0xFFFFFFFFu : 0xFF000000u) : srcRow[sx];
+            if ((p & 0xFFFFFF) != key)
+                dstRow[sx + x] = p | 0xFF000000u;
+        }
+    }
+    return true;
+}
+
+} // namespace halvex::dibs

@@ -1,0 +1,354 @@
+#include "halvexcore/instance.h"
+
+#include "halvexcore/audio/selection.h"
+#include "halvexcore/dibs.h"
+#include "halvexcore/halvexcore.h"
+#include "halvexcore/modes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace halvex {
+namespace {
+
+gdi::PixelView viewOf(std::int32_t dib)
+{
+    return dibs::isColourBitmap(dib) ? gdi::LockBitmap(dib) : gdi::PixelView{};
+}
+
+bool acceptablePicture(std::int32_t handle) { return handle == 0 || dibs::isColourBitmap(handle); }
+
+const char* environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+} // namespace
+
+struct Engine::Running {
+    Running(double rate, double txRate, double rxRate)
+        : transmitter(txRate), receiver(rate), displays(rate), rate(rate)
+    {
+        receiver.setRxClock(rxRate);
+    }
+    tx::Transmitter transmitter;
+    rx::Receiver receiver;
+    displays::Displays displays;
+    double rate;
+    std::unique_ptr<audio::Device> device;
+    std::unique_ptr<audio::Clock> clock;
+    std::vector<float> sent, heard, silence;
+};
+
+Engine::Engine(Settings settings, std::filesystem::path settingsFile)
+    : settings_(clampSettings(std::move(settings))), settingsFile_(std::move(settingsFile))
+{
+}
+
+Engine::~Engine() = default;
+
+double Engine::txRate() const { return settings_.sampleRate + settings_.txCorrectionHz; }
+double Engine::rxRate() const { return settings_.sampleRate + settings_.rxCorrectionHz; }
+
+void Engine::create()
+{
+    running_ = std::make_unique<Running>(settings_.sampleRate, txRate(), rxRate());
+    forwardOptions();
+}
+
+void Engine::forwardOptions()
+{
+    if (!running_)
+        return;
+    running_->receiver.setRxControl(static_cast<std::uint32_t>(settings_.rxControl));
+    running_->receiver.setLmsMode(settings_.lmsMode);
+    running_->receiver.setNotch(notchHz_);
+    running_->receiver.setClearColour(0);
+    running_->displays.setTuneControl(static_cast<std::uint32_t>(settings_.tuneControl));
+    running_->displays.setSpecRange(specLow_, specSpan_);
+    running_->displays.setNotch(notchHz_);
+}
+
+bool Engine::started() const { return running_ && running_->device; }
+
+void Engine::openAudio()
+{
+    const double rate = running_->rate;
+    const char* chosen = environment("HALVEXCORE_AUDIO");
+    const audio::Choice choice =
+        chosen ? audio::parseChoice(chosen) : audio::choiceFromSettings(settings_.input, settings_.output);
+    audio::Opened opened = audio::openDevice(choice, rate);
+    audioProblem_ = opened.problem;
+    // A machine without a sound card and without a setting simply runs on the loopback device.
+    if (!chosen && settings_.input.empty() && settings_.output.empty() && !audioProblem_.empty())
+        audioProblem_ = "No sound card: the loopback device is used (" + audioProblem_ + ")";
+    running_->device = std::move(opened.device);
+    const char* clock = environment("HALVEXCORE_CLOCK");
+    running_->clock = std::make_unique<audio::Clock>(audio::Clock::parseVirtualStep(clock ? clock : ""));
+}
+
+bool Engine::start()
+{
+    if (!running_)
+        return false;
+    if (!running_->device)
+        openAudio();
+    running_->clock->restart();
+    return true;
+}
+
+void Engine::shutdown()
+{
+    running_.reset();
+    saveSettings();
+}
+
+void Engine::saveSettings() const
+{
+    if (!settingsFile_.empty())
+        halvex::saveSettings(settingsFile_, settings_);
+}
+
+std::string Engine::audioDescription() const
+{
+    return started() ? running_->device->describe() : std::string();
+}
+
+std::int32_t Engine::doJob()
+{
+    if (!started())
+        return 0;
+    Running& r = *running_;
+    // A sound card that failed is replaced by the loopback device; the dialog tells why.
+    if (std::string failure = r.device->failure(); !failure.empty()) {
+        audioProblem_ = failure + ": the loopback device is used";
+        r.device = audio::openDevice({audio::Choice::Kind::Loopback, {}, {}}, r.rate).device;
+    }
+    const std::optional<std::size_t> due = r.device->framesDue();
+    const std::size_t n = due ? *due : r.clock->framesDue(r.rate);
+
+    const bool wasSending = r.transmitter.busy();
+    r.sent.assign(n, 0.0f);
+    const std::size_t carried = r.transmitter.render(r.sent);
+    r.device->play(std::span(r.sent).first(carried));
+    r.heard.resize(n);
+    r.device->capture(r.heard);
+
+    // Internal loopback hears the transmission itself; without external loopback the receiver
+    // is deaf while sending.
+    const bool sending = wasSending || r.transmitter.busy();
+    std::span<const float> input = r.heard;
+    if (sending && (settings_.txControl & HVX_TX_LOOPBACK_INTERNAL)) {
+        input = r.sent;
+    } else if (sending && !(settings_.txControl & HVX_TX_LOOPBACK_EXTERNAL)) {
+        r.silence.assign(n, 0.0f);
+        input = r.silence;
+    }
+
+    const rx::JobResult rx = r.receiver.process(input, viewOf(rxDib_), viewOf(syncDib_));
+    const bool tuned = r.displays.process(input, viewOf(spectrumDib_), viewOf(waterfallDib_), viewOf(levelDib_));
+
+    std::int32_t status = 0;
+    if (rx.redrawn)
+        status |= HVX_STATUS_RX_REDRAWN;
+    if (rx.receiving)
+        status |= HVX_STATUS_RECEIVING;
+    if (rx.started)
+        status |= HVX_STATUS_RX_STARTED;
+    if (r.transmitter.busy())
+        status |= HVX_STATUS_SENDING;
+    if (rx.fskReceived)
+        status |= HVX_STATUS_FSKID;
+    if (tuned)
+        status |= HVX_STATUS_TUNING;
+    return status;
+}
+
+std::int32_t Engine::rxControl(std::int32_t word)
+{
+    if (word >= 0) {
+        settings_.rxControl = word;
+        forwardOptions();
+    }
+    return settings_.rxControl;
+}
+
+std::int32_t Engine::txControl(std::int32_t word)
+{
+    if (word >= 0)
+        settings_.txControl = word;
+    return settings_.txControl;
+}
+
+std::int32_t Engine::lmsMode(std::int32_t mode)
+{
+    if (mode >= 0 && mode <= 2) {
+        settings_.lmsMode = mode;
+        forwardOptions();
+    }
+    return settings_.lmsMode;
+}
+
+std::int32_t Engine::tuneControl(std::int32_t word)
+{
+    if (word >= 0) {
+        settings_.tuneControl = word;
+        forwardOptions();
+    }
+    return settings_.tuneControl;
+}
+
+std::int32_t Engine::notch(std::int32_t hz)
+{
+    if (hz >= 0 && hz < 4000) {
+        notchHz_ = hz;
+        forwardOptions();
+    }
+    return notchHz_;
+}
+
+bool Engine::specRange(std::int32_t lowHz, std::int32_t spanHz)
+{
+    if (lowHz < 0 || spanHz <= 0 || lowHz + spanHz > 6000)
+        return false;
+    specLow_ = lowHz;
+    specSpan_ = spanHz;
+    forwardOptions();
+    return true;
+}
+
+bool Engine::setBitmaps(std::int32_t rx, std::int32_t sync, std::int32_t tx)
+{
+    if (!acceptablePicture(rx) || !acceptablePicture(sync) || !acceptablePicture(tx))
+        return false;
+    rxDib_ = rx;
+    syncDib_ = sync;
+    txDib_ = tx;
+    return true;
+}
+
+bool Engine::setTuneBitmaps(std::int32_t spectrum, std::int32_t waterfall, std::int32_t level)
+{
+    if (!acceptablePicture(spectrum) || !acceptablePicture(waterfall) || !acceptablePicture(level))
+        return false;
+    spectrumDib_ = spectrum;
+    waterfallDib_ = waterfall;
+    levelDib_ = level;
+    return true;
+}
+
+void Engine::forgetPicture(std::int32_t handle)
+{
+    for (std::int32_t* dib : {&rxDib_, &syncDib_, &txDib_, &spectrumDib_, &waterfallDib_, &levelDib_})
+        if (*dib == handle)
+            *dib = 0;
+}
+
+bool Engine::sendPicture(int mode)
+{
+    const Mode* m = findMode(mode);
+    if (!running_ || !m || !dibs::isColourBitmap(txDib_))
+        return false;
+    // Read once, now: drawing into the TX picture later does not tear the transmission.
+    const tx::Picture picture = tx::snapshot(gdi::LockBitmap(txDib_), m->width, m->height);
+    tx::Ids ids;
+    ids.fsk = settings_.txControl & HVX_TX_FSKID;
+    ids.cw = settings_.txControl & HVX_TX_CWID;
+    ids.call = settings_.fskCall;
+    ids.cwHz = settings_.cwToneHz;
+    ids.cwWpm = settings_.cwWpm;
+    if (!(settings_.txControl & HVX_TX_LOOPBACK_EXTERNAL))
+        running_->receiver.stopScan();
+    running_->transmitter.sendPicture(*m, picture, ids);
+    return true;
+}
+
+bool Engine::sendTone(int hz)
+{
+    if (!running_ || hz < 1 || hz > 2700)
+        return false;
+    running_->transmitter.sendTone(hz);
+    return true;
+}
+
+void Engine::sendStop()
+{
+    if (running_)
+        running_->transmitter.stop();
+}
+
+bool Engine::startScan(int mode)
+{
+    return running_ && findMode(mode) && running_->receiver.startScan(mode);
+}
+
+void Engine::stopScan()
+{
+    if (running_)
+        running_->receiver.stopScan();
+}
+
+bool Engine::reSync()
+{
+    if (!running_)
+        return false;
+    running_->receiver.reSync();
+    return true;
+}
+
+bool Engine::correctSlant() { return running_ && running_->receiver.correctSlant(); }
+
+int Engine::rxMode() const { return running_ ? running_->receiver.mode() : 0; }
+
+int Engine::position(int which) const
+{
+    if (!running_)
+        return 0;
+    switch (which) {
+    case 0: return running_->receiver.linesReceived();
+    case 1: return running_->transmitter.linesSent();
+    case 2:
+        return running_->transmitter.linesPlayed(running_->device ? running_->device->outputLatency() : 0);
+    default: return 0;
+    }
+}
+
+const std::string& Engine::receivedFskId()
+{
+    receivedFskId_ = running_ ? running_->receiver.fskId() : std::string();
+    return receivedFskId_;
+}
+
+void Engine::setFskCall(const std::string& call) { settings_.fskCall = call.substr(0, 64); }
+
+std::int32_t Engine::sampleFreq(int which) const
+{
+    switch (which) {
+    case 0: return static_cast<std::int32_t>(settings_.sampleRate * 100);
+    case 1: return static_cast<std::int32_t>(std::lround(settings_.txCorrectionHz * 100));
+    case 2: return static_cast<std::int32_t>(std::lround((running_ ? running_->receiver.rxClock() : rxRate()) * 100));
+    default: return 0;
+    }
+}
+
+void Engine::applySettings(const Settings& settings)
+{
+    const Settings next = clampSettings(settings);
+    const bool reopen = next.input != settings_.input || next.output != settings_.output ||
+                        next.sampleRate != settings_.sampleRate;
+    const bool wasStarted = started();
+    settings_ = next;
+    if (!running_)
+        return;
+    if (reopen) {
+        create();
+        if (wasStarted)
+            start();
+    } else {
+        running_->transmitter.setSampleRate(txRate());
+        running_->receiver.setRxClock(rxRate());
+    }
+}
+
+} // namespace halvex

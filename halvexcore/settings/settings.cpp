@@ -1,0 +1,134 @@
+#include "halvexcore/settings/settings.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace halvex {
+namespace {
+
+template <typename T>
+void readNumber(const std::map<std::string, std::string>& values, const char* key, T& target)
+{
+    const auto it = values.find(key);
+    if (it == values.end())
+        return;
+    T parsed{};
+    const char* begin = it->second.data();
+    const char* end = begin + it->second.size();
+    if (const auto [ptr, ec] = std::from_chars(begin, end, parsed); ec == std::errc() && ptr == end)
+        target = parsed;
+}
+
+void readText(const std::map<std::string, std::string>& values, const char* key, std::string& target)
+{
+    if (const auto it = values.find(key); it != values.end())
+        target = it->second;
+}
+
+// Texts are stored on one line each.
+std::string oneLine(std::string s)
+{
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    std::replace(s.begin(), s.end(), '\r', ' ');
+    return s;
+}
+
+} // namespace
+
+Settings clampSettings(Settings s)
+{
+    s.sampleRate = std::clamp(s.sampleRate, kMinSampleRate, kMaxSampleRate);
+    s.rxCorrectionHz = std::clamp(s.rxCorrectionHz, -kMaxCorrectionHz, kMaxCorrectionHz);
+    s.txCorrectionHz = std::clamp(s.txCorrectionHz, -kMaxCorrectionHz, kMaxCorrectionHz);
+    s.cwToneHz = std::clamp(s.cwToneHz, kMinCwToneHz, kMaxCwToneHz);
+    s.cwWpm = std::clamp(s.cwWpm, kMinCwWpm, kMaxCwWpm);
+    s.lmsMode = std::clamp(s.lmsMode, 0, 2);
+    if (s.rxControl < 0)
+        s.rxControl = 0x1;
+    if (s.txControl < 0)
+        s.txControl = 0;
+    if (s.tuneControl < 0)
+        s.tuneControl = 0x10;
+    return s;
+}
+
+Settings loadSettings(const std::filesystem::path& file)
+{
+    Settings s;
+    std::ifstream in(file);
+    if (!in)
+        return s;
+    std::map<std::string, std::string> values;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos || line.starts_with('#'))
+            continue;
+        values[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    readText(values, "input", s.input);
+    readText(values, "output", s.output);
+    readNumber(values, "sample_rate", s.sampleRate);
+    readNumber(values, "rx_correction_hz", s.rxCorrectionHz);
+    readNumber(values, "tx_correction_hz", s.txCorrectionHz);
+    readNumber(values, "cw_tone_hz", s.cwToneHz);
+    readNumber(values, "cw_wpm", s.cwWpm);
+    readNumber(values, "rx_control", s.rxControl);
+    readNumber(values, "tx_control", s.txControl);
+    readNumber(values, "lms_mode", s.lmsMode);
+    readNumber(values, "tune_control", s.tuneControl);
+    readText(values, "fsk_call", s.fskCall);
+    return clampSettings(s);
+}
+
+bool saveSettings(const std::filesystem::path& file, const Settings& s)
+{
+    std::ostringstream text;
+    text << "# Settings of the SSTV engine\n"
+         << "input=" << oneLine(s.input) << '\n'
+         << "output=" << oneLine(s.output) << '\n'
+         << "sample_rate=" << s.sampleRate << '\n'
+         << "rx_correction_hz=" << s.rxCorrectionHz << '\n'
+         << "tx_correction_hz=" << s.txCorrectionHz << '\n'
+         << "cw_tone_hz=" << s.cwToneHz << '\n'
+         << "cw_wpm=" << s.cwWpm << '\n'
+         << "rx_control=" << s.rxControl << '\n'
+         << "tx_control=" << s.txControl << '\n'
+         << "lms_mode=" << s.lmsMode << '\n'
+         << "tune_control=" << s.tuneControl << '\n'
+         << "fsk_call=" << oneLine(s.fskCall) << '\n';
+    // A temporary file in the same folder, then a rename: a failed write keeps the old file.
+    std::filesystem::path temp = file;
+    temp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        out << text.str();
+        out.flush();
+        if (!out) {
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec)
+        std::filesystem::remove(temp, ec);
+    return !ec;
+}
+
+std::filesystem::path settingsFile()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&settingsFile), &info) && info.dli_fname)
+        return std::filesystem::absolute(info.dli_fname).parent_path() / "halvexcore.ini";
+    return "halvexcore.ini";
+}
+
+} // namespace halvex

@@ -1,0 +1,45 @@
+#pragma once
+
+// The engine's own settings, kept in a file in the program folder (the folder of the engine
+// library) and written whole and atomically.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace halvex {
+
+struct Settings {
+    std::string input;    // "" default sound card, "loopback", "file:PATH" or a device name
+    std::string output;
+    int sampleRate = 11025;
+    double rxCorrectionHz = 0.0;   // sound-card clock errors (the cause of slant)
+    double txCorrectionHz = 0.0;
+    double cwToneHz = 800.0;
+    int cwWpm = 12;
+    std::int32_t rxControl = 0x1;
+    std::int32_t txControl = 0x0;
+    std::int32_t lmsMode = 0;
+    std::int32_t tuneControl = 0x10;
+    std::string fskCall;
+};
+
+constexpr int kMinSampleRate = 8000;
+constexpr int kMaxSampleRate = 48000;
+constexpr double kMaxCorrectionHz = 500.0;
+constexpr double kMinCwToneHz = 300.0;
+constexpr double kMaxCwToneHz = 2700.0;
+constexpr int kMinCwWpm = 5;
+constexpr int kMaxCwWpm = 40;
+
+// Puts every value back into its range (a hand-edited file cannot break the engine).
+Settings clampSettings(Settings settings);
+
+// Missing file or entries keep the defaults.
+Settings loadSettings(const std::filesystem::path& file);
+bool saveSettings(const std::filesystem::path& file, const Settings& settings);
+
+// halvexcore.ini beside the engine library.
+std::filesystem::path settingsFile();
+
+} // namespace halvex
