@@ -1,11 +1,11 @@
 #include "platform/picbuf/file_io.h"
 
+#include "platform/forms/atomic_file.h"
 #include "platform/picbuf/picbuf.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,66 +29,10 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
-    int release()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
-    }
 
 private:
     int fd_;
 };
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string nameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Opens a new file next to the target under a name nobody else uses.
-FileDescriptor createTemporaryBeside(const std::string& path, std::string& temporaryPath)
-{
-    std::random_device entropy;
-    std::mt19937_64 generator(entropy());
-    const std::string stem = folderOf(path) + "/." + nameOf(path) + ".";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = stem + std::to_string(generator() % 1000000000ull) + ".tmp";
-        // 0666 lets the umask decide, as for any file the program creates.
-        const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return FileDescriptor(fd);
-        }
-        if (errno != EEXIST) {
-            throw Error("Cannot write " + path + ": " + reason(errno));
-        }
-    }
-    throw Error("Cannot write " + path + ": no free temporary name");
-}
-
-void writeAll(int fd, std::span<const unsigned char> bytes, const std::string& path)
-{
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t step = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (step < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw Error("Cannot write " + path + ": " + reason(errno));
-        }
-        written += static_cast<std::size_t>(step);
-    }
-}
 
 } // namespace
 
@@ -134,25 +78,10 @@ std::vector<unsigned char> readRegularFile(const std::string& path)
 
 void replaceFile(const std::string& path, std::span<const unsigned char> bytes)
 {
-    if (path.empty() || path.back() == '/') {
-        throw Error("Cannot write " + path + ": not a file name");
-    }
-    std::string temporaryPath;
-    FileDescriptor file = createTemporaryBeside(path, temporaryPath);
-    try {
-        writeAll(file.get(), bytes, path);
-        if (::fsync(file.get()) != 0) {
-            throw Error("Cannot write " + path + ": " + reason(errno));
-        }
-        if (::close(file.release()) != 0) {
-            throw Error("Cannot write " + path + ": " + reason(errno));
-        }
-        if (::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-            throw Error("Cannot write " + path + ": " + reason(errno));
-        }
-    } catch (...) {
-        ::unlink(temporaryPath.c_str());
-        throw;
+    std::string reason;
+    const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!forms::WriteFileAtomically(path, contents, &reason)) {
+        throw Error("Cannot write " + path + ": " + reason);
     }
 }
 

@@ -16,8 +16,8 @@ constexpr std::size_t kMaxPictureFileBytes = 256u * 1024u * 1024u;
 // being read. Throws picbuf::Error.
 std::vector<unsigned char> readRegularFile(const std::string& path);
 
-// Writes bytes to a temporary file in the target's folder and renames it over the target, so the
-// target is either the old file or the whole new one. Throws picbuf::Error; no temporary is left.
+// Replaces the file whole (a temporary in the same folder, then a rename), so the target is either
+// the old file or the whole new one. Throws picbuf::Error; no temporary is left.
 void replaceFile(const std::string& path, std::span<const unsigned char> bytes);
 
 } // namespace picbuf::detail
