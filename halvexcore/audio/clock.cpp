@@ -22,25 +22,25 @@ std::optional<double> Clock::parseVirtualStep(const std::string& text)
 void Clock::restart()
 {
     last_ = std::chrono::steady_clock::now();
-    carry_ = 0.0;
+    totalMs_ = 0.0;
+    delivered_ = 0;
 }
 
 std::size_t Clock::framesDue(double rate)
 {
-    double ms = 0.0;
     if (stepMs_) {
-        ms = *stepMs_;
+        totalMs_ += *stepMs_;
     } else {
         const auto now = std::chrono::steady_clock::now();
-        ms = std::chrono::duration<double, std::milli>(now - last_).count();
+        const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
         last_ = now;
         // A program that stalled does not get a flood of audio to catch up with.
-        ms = std::min(ms, 2000.0);
+        totalMs_ += std::min(ms, 2000.0);
     }
-    const double frames = ms * rate / 1000.0 + carry_;
-    const double whole = std::floor(frames);
-    carry_ = frames - whole;
-    return static_cast<std::size_t>(whole);
+    const auto target = static_cast<std::uint64_t>(std::floor(totalMs_ * rate / 1000.0 + 1e-6));
+    const std::uint64_t due = target > delivered_ ? target - delivered_ : 0;
+    delivered_ += due;
+    return static_cast<std::size_t>(due);
 }
 
 } // namespace halvex::audio

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,13 +20,15 @@ public:
 
     bool isVirtual() const { return stepMs_.has_value(); }
     void restart();
-    // Frames due at this rate since the previous call (or restart), fractions carried over.
+    // Frames due at this rate since the previous call (or restart). Counted from the total time
+    // since the restart, so many small steps add up to exactly the right number of frames.
     std::size_t framesDue(double rate);
 
 private:
     std::optional<double> stepMs_;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
-    double carry_ = 0.0;
+    double totalMs_ = 0.0;
+    std::uint64_t delivered_ = 0;
 };
 
 } // namespace halvex::audio

@@ -1,5 +1,6 @@
 #include "halvexcore/audio/portaudio_device.h"
 
+#include <alsa/asoundlib.h>
 #include <portaudio.h>
 
 #include <algorithm>
@@ -9,10 +10,14 @@
 namespace halvex::audio {
 namespace {
 
+// ALSA reports every device it probes and cannot find on stderr; a machine without a sound card
+// then prints screens of it at each start. What matters is reported through failure().
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 // Keeps PortAudio initialised while any device or listing needs it.
 class Session {
 public:
-    Session() : ok_(Pa_Initialize() == paNoError) {}
+    Session() : ok_((snd_lib_error_set_handler(quietAlsa), Pa_Initialize() == paNoError)) {}
     ~Session()
     {
         if (ok_)

@@ -1,5 +1,6 @@
 #include "halvexcore/tx/cwid.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
@@ -32,8 +33,11 @@ std::string_view morseOf(char ch)
 
 void appendCwId(Program& program, std::string_view call, double toneHz, double wpm)
 {
+    // Each element is longer by one edge and each gap shorter by one, so that the half-amplitude
+    // points of the shaped edges fall on the nominal Morse timing.
     const double dot = 1200.0 / wpm;
-    program.silence(kCwLeadMs);
+    const double edge = std::min(kCwEdgeMs, dot / 2.0);
+    program.silence(kCwLeadMs - edge / 2.0);
     bool firstLetter = true;
     bool wordGapPending = false;
     for (char ch : call) {
@@ -45,16 +49,16 @@ void appendCwId(Program& program, std::string_view call, double toneHz, double w
         if (code.empty())
             continue;
         if (!firstLetter)
-            program.silence((wordGapPending ? 7.0 : 3.0) * dot);
+            program.silence((wordGapPending ? 7.0 : 3.0) * dot - edge);
         wordGapPending = false;
         firstLetter = false;
         for (std::size_t i = 0; i < code.size(); ++i) {
             if (i > 0)
-                program.silence(dot);
-            program.keyed(code[i] == '-' ? 3.0 * dot : dot, toneHz);
+                program.silence(dot - edge);
+            program.keyed((code[i] == '-' ? 3.0 * dot : dot) + edge, toneHz);
         }
     }
-    program.silence(kCwTrailMs);
+    program.silence(kCwTrailMs - edge / 2.0);
 }
 
 } // namespace halvex::tx

@@ -64,7 +64,7 @@ double Modulator::amplitudeAt(const Block& b, double offsetMs) const
 {
     if (!b.shaped)
         return b.amplitude;
-    const double edge = std::min(5.0, b.ms / 2.0);
+    const double edge = std::min(5.0, b.ms / 2.0);   // the CW edge time
     const double nearest = std::min(offsetMs, b.ms - offsetMs);
     if (nearest >= edge)
         return b.amplitude;

@@ -1,0 +1,210 @@
+// Audio plumbing: the lock-free ring, the virtual clock, device selection, sound files.
+
+#include "halvexcore/audio/clock.h"
+#include "halvexcore/audio/file_device.h"
+#include "halvexcore/audio/loopback_device.h"
+#include "halvexcore/audio/ring_buffer.h"
+#include "halvexcore/audio/selection.h"
+#include "signal_probe.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <thread>
+
+using namespace halvex::audio;
+
+namespace {
+
+std::filesystem::path tempPath(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / ("halvexcore-audio-" + std::to_string(::getpid()) + "-" + name);
+}
+
+void writeTone(const std::filesystem::path& path, int rate, int channels, double hz, double seconds)
+{
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    const auto frames = static_cast<std::size_t>(rate * seconds);
+    std::vector<float> data(frames * static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            data[i * channels + c] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * hz * i / rate));
+    sf_writef_float(f, data.data(), static_cast<sf_count_t>(frames));
+    sf_close(f);
+}
+
+} // namespace
+
+// A producer thread writes a counting sequence while this thread reads: nothing lost, nothing
+// duplicated, nothing read out of order, with a ring much smaller than the stream.
+TEST(RingBuffer, ProducerAndConsumerOnTwoThreads)
+{
+    RingBuffer ring(1000);
+    constexpr int kTotal = 200000;
+    std::thread producer([&] {
+        int next = 0;
+        float chunk[97];
+        while (next < kTotal) {
+            int n = 0;
+            while (n < 97 && next + n < kTotal) {
+                chunk[n] = static_cast<float>(next + n);
+                ++n;
+            }
+            const std::size_t written = ring.write({chunk, static_cast<std::size_t>(n)});
+            next += static_cast<int>(written);
+        }
+    });
+    int expected = 0;
+    float out[61];
+    while (expected < kTotal) {
+        const std::size_t got = ring.read(out);
+        for (std::size_t i = 0; i < got; ++i)
+            ASSERT_EQ(out[i], static_cast<float>(expected++));
+    }
+    producer.join();
+    EXPECT_EQ(ring.readable(), 0u);
+}
+
+TEST(RingBuffer, FullAndEmpty)
+{
+    RingBuffer ring(4);
+    const float five[5] = {1, 2, 3, 4, 5};
+    EXPECT_EQ(ring.write(five), 4u);
+    EXPECT_EQ(ring.writable(), 0u);
+    float out[8];
+    EXPECT_EQ(ring.read(out), 4u);
+    EXPECT_EQ(out[3], 4.0f);
+    EXPECT_EQ(ring.read(out), 0u);
+}
+
+TEST(Clock, VirtualStepParsing)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> step;
+    };
+    const Case cases[] = {
+        {"virtual:200", 200.0}, {"virtual:0.5", 0.5}, {"virtual:", std::nullopt}, {"virtual:0", std::nullopt},
+        {"virtual:-5", std::nullopt}, {"virtual:12x", std::nullopt}, {"real", std::nullopt}, {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Clock::parseVirtualStep(c.text), c.step) << c.text;
+}
+
+// Fractions of a frame carry over, so many small steps add up to the exact time.
+TEST(Clock, VirtualFramesAddUpWithoutDrift)
+{
+    Clock clock(7.0);
+    std::size_t total = 0;
+    for (int i = 0; i < 1000; ++i)
+        total += clock.framesDue(11025.0);
+    EXPECT_EQ(total, static_cast<std::size_t>(7.0 * 1000 * 11.025));
+}
+
+TEST(Selection, EnvironmentValues)
+{
+    struct Case {
+        const char* text;
+        Choice::Kind kind;
+        const char* input;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"loopback", Choice::Kind::Loopback, "", ""},
+        {"file:in.wav", Choice::Kind::Files, "in.wav", ""},
+        {"file:,out.wav", Choice::Kind::Files, "", "out.wav"},
+        {"file:in.wav,out.wav", Choice::Kind::Files, "in.wav", "out.wav"},
+        {"USB Audio", Choice::Kind::SoundCard, "USB Audio", "USB Audio"},
+    };
+    for (const Case& c : cases) {
+        const Choice choice = parseChoice(c.text);
+        EXPECT_EQ(choice.kind, c.kind) << c.text;
+        EXPECT_EQ(choice.input, c.input) << c.text;
+        EXPECT_EQ(choice.output, c.output) << c.text;
+    }
+    EXPECT_EQ(choiceFromSettings("file:rec.wav", "").kind, Choice::Kind::Files);
+    EXPECT_EQ(choiceFromSettings("", "loopback").kind, Choice::Kind::Loopback);
+    EXPECT_EQ(choiceFromSettings("", "").kind, Choice::Kind::SoundCard);
+}
+
+TEST(Selection, AMissingSoundCardFallsBackToLoopback)
+{
+    const Opened opened = openDevice({Choice::Kind::SoundCard, "no such card anywhere", "no such card anywhere"}, 11025);
+    ASSERT_NE(opened.device, nullptr);
+    EXPECT_FALSE(opened.problem.empty());
+    EXPECT_EQ(opened.device->describe(), "loopback");
+}
+
+TEST(LoopbackDevice, HearsWhatWasSentInTheSameJob)
+{
+    LoopbackDevice device;
+    const float sent[3] = {0.1f, 0.2f, 0.3f};
+    device.play(sent);
+    float heard[5] = {9, 9, 9, 9, 9};
+    device.capture(heard);
+    EXPECT_EQ(heard[2], 0.3f);
+    EXPECT_EQ(heard[3], 0.0f) << "silence after the transmission";
+}
+
+// Recordings of any rate and channel count arrive mixed to mono at the engine's rate.
+TEST(FileDevice, ReceivesARecordingResampled)
+{
+    struct Case {
+        int rate, channels;
+    };
+    for (const Case c : {Case{11025, 1}, Case{44100, 2}, Case{8000, 1}, Case{48000, 1}}) {
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " channels");
+        const auto path = tempPath("in.wav");
+        writeTone(path, c.rate, c.channels, 1900.0, 2.0);
+        FileDevice device(path.string(), "", 11025.0);
+        EXPECT_EQ(device.failure(), "");
+        std::vector<float> heard(static_cast<std::size_t>(11025 * 2.5));
+        device.capture(heard);
+        const auto middle = std::span(heard).subspan(2000, 15000);
+        EXPECT_NEAR(probe::zeroCrossingHz(middle, 11025.0), 1900.0, 0.5);
+        EXPECT_NEAR(*std::max_element(middle.begin(), middle.end()), 0.5f, 0.02f);
+        EXPECT_EQ(heard.back(), 0.0f) << "silence after the end";
+        EXPECT_TRUE(device.inputFinished());
+        std::filesystem::remove(path);
+    }
+}
+
+TEST(FileDevice, WritesWhatIsSent)
+{
+    const auto path = tempPath("out.wav");
+    {
+        FileDevice device("", path.string(), 11025.0);
+        std::vector<float> sent(5000, 0.25f);
+        device.play(sent);
+        device.play(sent);
+        std::vector<float> heard(10, 1.0f);
+        device.capture(heard);
+        EXPECT_EQ(heard[0], 0.0f);
+    }
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(info.samplerate, 11025);
+    EXPECT_EQ(info.channels, 1);
+    EXPECT_EQ(info.frames, 10000);
+    sf_close(f);
+    std::filesystem::remove(path);
+}
+
+TEST(FileDevice, AnUnreadableRecordingIsReportedAndGivesSilence)
+{
+    FileDevice device(tempPath("missing.wav").string(), "", 11025.0);
+    EXPECT_NE(device.failure(), "");
+    std::vector<float> heard(100, 1.0f);
+    device.capture(heard);
+    EXPECT_EQ(heard[50], 0.0f);
+}
