@@ -1,0 +1,125 @@
+#include <QPushButton>
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/control_impl.h"
+#include "platform/forms/picture_data.h"
+
+namespace forms {
+
+namespace detail {
+
+class CommandButtonImpl : public ControlImpl {
+public:
+    CommandButtonImpl(Control* container, const ControlDef& def) : ControlImpl(Kind::CommandButton, container, def)
+    {
+        button = new QPushButton;
+        QObject::connect(button, &QPushButton::clicked, this, [this] { raise(owner->Click); });
+        attachWidget(button);
+    }
+
+    QPushButton* button;
+    std::string caption;
+    int style = 0;
+    Picture picture;
+    bool isDefault = false;
+    bool isCancel = false;
+
+    void applyColours() override
+    {
+        // A graphical button paints its BackColor exactly; a standard one looks like the system's.
+        if (style == 1) {
+            const QColor back = toQColor(backColor);
+            const QColor fore = toQColor(foreColor);
+            button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid "
+                                                 "#808080; } QPushButton:pressed { border: 2px inset #404040; }")
+                                      .arg(back.name(), fore.name()));
+        } else {
+            button->setStyleSheet(QString());
+            ControlImpl::applyColours();
+        }
+    }
+
+    void applyCaption(const std::string& text) override
+    {
+        caption = text;
+        button->setText(toQString(text));
+    }
+
+    void applyPicture()
+    {
+        QImage* img = style == 1 ? pictureImage(picture) : nullptr;
+        button->setIcon(img ? QIcon(QPixmap::fromImage(*img)) : QIcon());
+        if (img)
+            button->setIconSize(img->size());
+    }
+
+    bool applyProperty(const std::string& name, const PropValue& v) override
+    {
+        auto& b = static_cast<CommandButton&>(*owner);
+        if (name == "Style") b.setStyle(static_cast<int>(v.toInt()));
+        else if (name == "Default") b.setDefault(v.toBool());
+        else if (name == "Cancel") b.setCancel(v.toBool());
+        else if (name == "Picture") b.setPicture(LoadPicture(v.toString()));
+        else return ControlImpl::applyProperty(name, v);
+        return true;
+    }
+
+    void resetToDesign() override
+    {
+        style = 0;
+        picture = Picture();
+        isDefault = false;
+        isCancel = false;
+        backColor = vbButtonFace;
+        foreColor = vbButtonText;
+        ControlImpl::resetToDesign();
+        applyPicture();
+    }
+};
+
+CommandButtonImpl& commandImpl(const CommandButton& b) { return static_cast<CommandButtonImpl&>(b.impl()); }
+
+const ControlRegistration registerCommandButton(Kind::CommandButton, [](Control* container, const ControlDef& def) {
+    return std::unique_ptr<Control>(new CommandButton(container, def));
+});
+
+} // namespace detail
+
+CommandButton::CommandButton(Control* container, const ControlDef& def)
+    : Control(std::make_unique<detail::CommandButtonImpl>(container, def))
+{
+}
+CommandButton::~CommandButton() = default;
+
+const std::string& CommandButton::Caption() const { return detail::commandImpl(*this).caption; }
+void CommandButton::setCaption(const std::string& caption) { detail::commandImpl(*this).applyCaption(caption); }
+int CommandButton::Style() const { return detail::commandImpl(*this).style; }
+void CommandButton::setStyle(int style)
+{
+    auto& impl = detail::commandImpl(*this);
+    impl.style = style;
+    impl.applyColours();
+    impl.applyPicture();
+}
+Picture CommandButton::Picture() const { return detail::commandImpl(*this).picture; }
+void CommandButton::setPicture(const forms::Picture& picture)
+{
+    auto& impl = detail::commandImpl(*this);
+    impl.picture = detail::keepable(picture);
+    impl.applyPicture();
+}
+bool CommandButton::Default() const { return detail::commandImpl(*this).isDefault; }
+void CommandButton::setDefault(bool v)
+{
+    detail::commandImpl(*this).isDefault = v;
+    detail::commandImpl(*this).button->setDefault(v);
+}
+bool CommandButton::Cancel() const { return detail::commandImpl(*this).isCancel; }
+void CommandButton::setCancel(bool v) { detail::commandImpl(*this).isCancel = v; }
+void CommandButton::setValue(bool v)
+{
+    if (v)
+        detail::commandImpl(*this).raise(Click);
+}
+
+} // namespace forms

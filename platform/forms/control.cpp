@@ -1,0 +1,649 @@
+#include "platform/forms/control.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include <atomic>
+#include <map>
+
+#include "platform/forms/control_impl.h"
+#include "platform/forms/drag.h"
+#include "platform/forms/form.h"
+#include "platform/forms/form_impl.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/picture_data.h"
+#include "platform/forms/units.h"
+
+namespace forms {
+
+const char* kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Form: return "Form";
+    case Kind::CommandButton: return "CommandButton";
+    case Kind::CheckBox: return "CheckBox";
+    case Kind::OptionButton: return "OptionButton";
+    case Kind::Label: return "Label";
+    case Kind::TextBox: return "TextBox";
+    case Kind::ComboBox: return "ComboBox";
+    case Kind::ListBox: return "ListBox";
+    case Kind::PictureBox: return "PictureBox";
+    case Kind::ImageBox: return "ImageBox";
+    case Kind::Frame: return "Frame";
+    case Kind::HScrollBar: return "HScrollBar";
+    case Kind::VScrollBar: return "VScrollBar";
+    case Kind::Shape: return "Shape";
+    case Kind::Line: return "Line";
+    case Kind::Timer: return "Timer";
+    case Kind::DriveListBox: return "DriveListBox";
+    case Kind::DirListBox: return "DirListBox";
+    case Kind::FileListBox: return "FileListBox";
+    case Kind::Menu: return "Menu";
+    case Kind::TabStrip: return "TabStrip";
+    case Kind::Toolbar: return "Toolbar";
+    case Kind::ImageList: return "ImageList";
+    }
+    return "?";
+}
+
+namespace detail {
+
+namespace {
+std::atomic<int> nextHwnd{0x1000};
+const char* const kImplProperty = "formsControlImpl";
+
+std::map<Kind, ControlFactory>& factories()
+{
+    static std::map<Kind, ControlFactory> table;
+    return table;
+}
+} // namespace
+
+void registerControlFactory(Kind kind, ControlFactory factory) { factories()[kind] = std::move(factory); }
+
+std::unique_ptr<Control> createControl(Kind kind, Control* container, const ControlDef& def)
+{
+    auto it = factories().find(kind);
+    if (it == factories().end())
+        throw Error(errInvalidProcedureCall, std::string("No control kind ") + kindName(kind));
+    return it->second(container, def);
+}
+
+ControlImpl::ControlImpl(Kind k, Control* c, const ControlDef& def)
+    : kind(k), name(def.name), index(def.index), container(c), hwnd(nextHwnd += 4), design(def), left(def.left),
+      top(def.top), width(def.width), height(def.height)
+{
+}
+
+ControlImpl::~ControlImpl()
+{
+    if (widget_)
+        widget_->removeEventFilter(this);
+}
+
+ControlImpl* ControlImpl::ofWidget(QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        QVariant v = w->property(kImplProperty);
+        if (v.isValid())
+            return static_cast<ControlImpl*>(v.value<void*>());
+    }
+    return nullptr;
+}
+
+void ControlImpl::attachWidget(QWidget* w)
+{
+    widget_ = w;
+    if (container) {
+        ControlImpl& parent = container->impl();
+        w->setParent(parent.childArea());
+    }
+    w->setProperty(kImplProperty, QVariant::fromValue(static_cast<void*>(this)));
+    watch(w);
+    w->setMouseTracking(true);   // MouseMove without a button held, as the classic controls report it
+    applyColours();
+    applyFont();
+    placeWidget();
+    applyEnabled();
+    applyVisible();
+}
+
+void ControlImpl::watch(QObject* sub) { sub->installEventFilter(this); }
+
+FormImpl& ControlImpl::form() const
+{
+    const ControlImpl* c = this;
+    while (c->container)
+        c = &c->container->impl();
+    return *static_cast<FormImpl*>(const_cast<ControlImpl*>(c));
+}
+
+Scale ControlImpl::containerScale() const
+{
+    if (!container)
+        return {};
+    return container->impl().childScale();
+}
+
+Scale ControlImpl::childScale() const
+{
+    // Containers without a scale of their own (frames) use their container's unit from their corner.
+    Scale s = containerScale();
+    s.originX = 0;
+    s.originY = 0;
+    return s;
+}
+
+Scale ControlImpl::ownScale() const { return childScale(); }
+
+QRect ControlImpl::pixelGeometry() const
+{
+    const Scale s = containerScale();
+    const QPoint offset = container ? container->impl().clientOffset() : QPoint();
+    const int x = roundHalfEven(s.toPixelX(left)) + offset.x();
+    const int y = roundHalfEven(s.toPixelY(top)) + offset.y();
+    const int w = roundHalfEven(width * s.pixelsPerUnitX);
+    const int h = roundHalfEven(height * s.pixelsPerUnitY);
+    return QRect(x, y, std::max(w, 0), std::max(h, 0));
+}
+
+void ControlImpl::placeWidget()
+{
+    if (!widget_)
+        return;
+    const QSize before = widget_->size();
+    widget_->setGeometry(pixelGeometry());
+    if (widget_->size() != before)
+        sizeChanged();
+}
+
+void ControlImpl::applyColours()
+{
+    if (!widget_)
+        return;
+    QPalette p = widget_->palette();
+    const QColor back = toQColor(backColor);
+    const QColor fore = toQColor(foreColor);
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        p.setColor(role, back);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, fore);
+    widget_->setPalette(p);
+    widget_->update();
+}
+
+void ControlImpl::applyFont()
+{
+    if (!widget_)
+        return;
+    QFont f(toQString(font.name));
+    f.setPointSizeF(font.size > 0 ? font.size : 8.25);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikethru);
+    f.setStyleStrategy(QFont::NoAntialias);
+    widget_->setFont(f);
+}
+
+void ControlImpl::refresh()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void ControlImpl::applyVisible()
+{
+    if (widget_)
+        widget_->setVisible(visible);
+}
+
+void ControlImpl::applyEnabled()
+{
+    if (widget_)
+        widget_->setEnabled(enabled);
+}
+
+void ControlImpl::resetToDesign()
+{
+    const ControlDef& d = design;
+    left = d.left;
+    top = d.top;
+    width = d.width;
+    height = d.height;
+    visible = true;
+    enabled = true;
+    toolTip.clear();
+    tag.clear();
+    mousePointer = vbDefault;
+    dragMode = vbManual;
+    oleDropMode = vbOLEDropNone;
+    font = FontSpec{};
+    applyCaption(d.caption);
+    for (const Property& p : d.props)
+        owner->setProperty(p.name, p.value);
+    applyColours();
+    applyFont();
+    placeWidget();
+    applyEnabled();
+    applyVisible();
+}
+
+bool ControlImpl::applyProperty(const std::string& prop, const PropValue& v)
+{
+    Control& c = *owner;
+    if (prop == "Left") c.setLeft(static_cast<float>(v.toDouble()));
+    else if (prop == "Top") c.setTop(static_cast<float>(v.toDouble()));
+    else if (prop == "Width") c.setWidth(static_cast<float>(v.toDouble()));
+    else if (prop == "Height") c.setHeight(static_cast<float>(v.toDouble()));
+    else if (prop == "Visible") c.setVisible(v.toBool());
+    else if (prop == "Enabled") c.setEnabled(v.toBool());
+    else if (prop == "BackColor") c.setBackColor(static_cast<Colour>(v.toInt()));
+    else if (prop == "ForeColor") c.setForeColor(static_cast<Colour>(v.toInt()));
+    else if (prop == "FontName") c.setFontName(v.toString());
+    else if (prop == "FontSize") c.setFontSize(static_cast<float>(v.toDouble()));
+    else if (prop == "FontBold") c.setFontBold(v.toBool());
+    else if (prop == "FontItalic") c.setFontItalic(v.toBool());
+    else if (prop == "FontUnderline") c.setFontUnderline(v.toBool());
+    else if (prop == "FontStrikethru") c.setFontStrikethru(v.toBool());
+    else if (prop == "ToolTipText") c.setToolTipText(v.toString());
+    else if (prop == "Tag") c.setTag(v.toString());
+    else if (prop == "MousePointer") c.setMousePointer(static_cast<int>(v.toInt()));
+    else if (prop == "DragMode") c.setDragMode(static_cast<int>(v.toInt()));
+    else if (prop == "OLEDropMode") c.setOLEDropMode(static_cast<int>(v.toInt()));
+    else if (prop == "DragIcon") c.setDragIcon(LoadPicture(v.toString()));
+    else if (prop == "Caption" || prop == "Text") applyCaption(v.toString());
+    else return false;
+    return true;
+}
+
+void ControlImpl::raise(const std::function<void()>& event) const
+{
+    if (event && !form().suppressEvents)
+        event();
+}
+
+QPointF ControlImpl::toOwnScale(QPointF px) const
+{
+    const Scale s = ownScale();
+    const QPoint off = clientOffset();
+    return {s.fromPixelX(px.x() - off.x()), s.fromPixelY(px.y() - off.y())};
+}
+
+QPointF ControlImpl::fromOwnScale(float x, float y) const
+{
+    const Scale s = ownScale();
+    const QPoint off = clientOffset();
+    return {s.toPixelX(x) + off.x(), s.toPixelY(y) + off.y()};
+}
+
+void ControlImpl::raiseMouse(const std::function<void(int, int, float, float)>& event, int button, int shift,
+                             QPointF pixel) const
+{
+    if (!event || form().suppressEvents)
+        return;
+    const QPointF p = toOwnScale(pixel);
+    event(button, shift, static_cast<float>(p.x()), static_cast<float>(p.y()));
+}
+
+void ControlImpl::setFocusTracked() { form().setActive(this); }
+
+namespace {
+// A key event reaches a parent's filter again when the child ignores it: route it once only.
+const QEvent* lastRoutedKey = nullptr;
+bool deliveringReplacement = false;
+QObject* keyTarget = nullptr;   // the widget the key event was sent to
+} // namespace
+
+bool ControlImpl::routeKeyPress(QKeyEvent* e)
+{
+    if (e == lastRoutedKey || deliveringReplacement)
+        return false;
+    lastRoutedKey = e;
+    FormImpl& f = form();
+    Form& formObject = f.formObject();
+    const bool isForm = (this == &f);
+    int shift = shiftMask(e->modifiers());
+    int keyCode = keys::keyCodeOf(e);
+    if (keyCode != 0) {
+        if (!isForm && f.keyPreview && formObject.KeyDown)
+            formObject.KeyDown(keyCode, shift);
+        if (keyCode != 0 && owner->KeyDown)
+            owner->KeyDown(keyCode, shift);
+        if (keyCode == 0)
+            return true;
+    }
+    const int original = keys::asciiOf(e);
+    if (original == 0)
+        return false;
+    int keyAscii = original;
+    if (!isForm && f.keyPreview && formObject.KeyPress)
+        formObject.KeyPress(keyAscii);
+    if (keyAscii != 0 && owner->KeyPress)
+        owner->KeyPress(keyAscii);
+    if (keyAscii == 0)
+        return true;
+    if (keyAscii != original) {
+        // The handler changed the character: the control receives the new one instead.
+        auto replacement = keys::eventForAscii(keyAscii, e->type());
+        deliveringReplacement = true;
+        QCoreApplication::sendEvent(keyTarget ? keyTarget : widget_.data(), replacement.get());
+        deliveringReplacement = false;
+        return true;
+    }
+    return false;
+}
+
+bool ControlImpl::routeKeyRelease(QKeyEvent* e)
+{
+    if (e == lastRoutedKey || deliveringReplacement)
+        return false;
+    lastRoutedKey = e;
+    FormImpl& f = form();
+    Form& formObject = f.formObject();
+    int shift = shiftMask(e->modifiers());
+    int keyCode = keys::keyCodeOf(e);
+    if (keyCode == 0)
+        return false;
+    if (this != &f && f.keyPreview && formObject.KeyUp)
+        formObject.KeyUp(keyCode, shift);
+    if (keyCode != 0 && owner->KeyUp)
+        owner->KeyUp(keyCode, shift);
+    return keyCode == 0;
+}
+
+bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!widget_)
+        return false;
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                       event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonDblClick;
+    if (mouse && !widget_->isEnabled())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPointF pos = widget_->mapFromGlobal(e->globalPosition());
+        if (dragMode == vbAutomatic && e->button() == Qt::LeftButton) {
+            drag::begin(*owner);
+            return true;
+        }
+        raiseMouse(owner->MouseDown, mouseButtonCode(e->button()), shiftMask(e->modifiers()), pos);
+        if (selectsOnPress() && e->button() == Qt::LeftButton && !drag::active())
+            pressSelect();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (drag::active()) {
+            drag::pointerMoved(e->globalPosition().toPoint());
+            return true;
+        }
+        const QPointF pos = widget_->mapFromGlobal(e->globalPosition());
+        raiseMouse(owner->MouseMove, mouseButtonMask(e->buttons()), shiftMask(e->modifiers()), pos);
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (drag::active()) {
+            drag::pointerReleased(e->globalPosition().toPoint());
+            return true;
+        }
+        const QPointF pos = widget_->mapFromGlobal(e->globalPosition());
+        raiseMouse(owner->MouseUp, mouseButtonCode(e->button()), shiftMask(e->modifiers()), pos);
+        if (widget_)
+            raiseClickOnRelease(e);
+        return false;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton)
+            raise(owner->DblClick);
+        return false;
+    }
+    case QEvent::KeyPress: keyTarget = watched; return routeKeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return routeKeyRelease(static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn: setFocusTracked(); return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (oleDropMode == vbOLEDropManual && e->mimeData()->hasUrls()) {
+            e->acceptProposedAction();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (oleDropMode != vbOLEDropManual || !e->mimeData()->hasUrls())
+            return false;
+        std::vector<std::string> files;
+        for (const QUrl& url : e->mimeData()->urls())
+            if (url.isLocalFile())
+                files.push_back(toStdString(url.toLocalFile()));
+        e->acceptProposedAction();
+        if (owner->OLEDragDrop && !files.empty()) {
+            int effect = 1;   // copy
+            const QPointF p = toOwnScale(e->position());
+            owner->OLEDragDrop(files, effect, mouseButtonMask(e->buttons()), shiftMask(e->modifiers()),
+                               static_cast<float>(p.x()), static_cast<float>(p.y()));
+        }
+        return true;
+    }
+    default: return false;
+    }
+}
+
+} // namespace detail
+
+// Control
+
+Control::Control(std::unique_ptr<detail::ControlImpl> impl) : impl_(std::move(impl)) { impl_->owner = this; }
+
+Control::~Control()
+{
+    detail::drag::forget(*this);
+    if (impl_->kind != Kind::Form) {
+        detail::FormImpl& f = impl_->form();
+        if (f.active == impl_.get())
+            f.active = nullptr;
+    }
+    if (QWidget* w = impl_->widget()) {
+        w->removeEventFilter(impl_.get());
+        if (impl_->kind != Kind::Form)
+            delete w;
+    }
+}
+
+Kind Control::kind() const { return impl_->kind; }
+const std::string& Control::Name() const { return impl_->name; }
+int Control::Index() const { return impl_->index; }
+Control* Control::Container() const { return impl_->container; }
+Form& Control::parentForm() const { return impl_->form().formObject(); }
+
+float Control::Left() const { return impl_->left; }
+float Control::Top() const { return impl_->top; }
+float Control::Width() const { return impl_->width; }
+float Control::Height() const { return impl_->height; }
+void Control::setLeft(float v) { Move(v); }
+void Control::setTop(float v) { Move(impl_->left, v); }
+void Control::setWidth(float v) { Move(impl_->left, impl_->top, v); }
+void Control::setHeight(float v) { Move(impl_->left, impl_->top, impl_->width, v); }
+
+void Control::Move(float left, std::optional<float> top, std::optional<float> width, std::optional<float> height)
+{
+    if ((width && *width < 0) || (height && *height < 0))
+        throw Error(errInvalidPropertyValue, "Invalid property value");
+    impl_->left = left;
+    if (top)
+        impl_->top = *top;
+    if (width)
+        impl_->width = *width;
+    if (height)
+        impl_->height = *height;
+    impl_->placeWidget();
+}
+
+bool Control::Visible() const { return impl_->visible; }
+void Control::setVisible(bool v)
+{
+    if (impl_->visible == v)
+        return;
+    impl_->visible = v;
+    impl_->applyVisible();
+}
+
+bool Control::Enabled() const { return impl_->enabled; }
+void Control::setEnabled(bool v)
+{
+    if (impl_->enabled == v)
+        return;
+    impl_->enabled = v;
+    impl_->applyEnabled();
+}
+
+Colour Control::BackColor() const { return impl_->backColor; }
+void Control::setBackColor(Colour c)
+{
+    impl_->backColor = c;
+    impl_->applyColours();
+    impl_->backColorChanged();
+}
+Colour Control::ForeColor() const { return impl_->foreColor; }
+void Control::setForeColor(Colour c)
+{
+    impl_->foreColor = c;
+    impl_->applyColours();
+}
+
+const std::string& Control::FontName() const { return impl_->font.name; }
+void Control::setFontName(const std::string& name)
+{
+    impl_->font.name = name;
+    impl_->applyFont();
+}
+float Control::FontSize() const { return impl_->font.size; }
+void Control::setFontSize(float points)
+{
+    if (points <= 0 || points > 2160)
+        throw Error(errInvalidPropertyValue, "Invalid property value");
+    impl_->font.size = points;
+    impl_->applyFont();
+}
+bool Control::FontBold() const { return impl_->font.bold; }
+void Control::setFontBold(bool v)
+{
+    impl_->font.bold = v;
+    impl_->applyFont();
+}
+bool Control::FontItalic() const { return impl_->font.italic; }
+void Control::setFontItalic(bool v)
+{
+    impl_->font.italic = v;
+    impl_->applyFont();
+}
+bool Control::FontUnderline() const { return impl_->font.underline; }
+void Control::setFontUnderline(bool v)
+{
+    impl_->font.underline = v;
+    impl_->applyFont();
+}
+bool Control::FontStrikethru() const { return impl_->font.strikethru; }
+void Control::setFontStrikethru(bool v)
+{
+    impl_->font.strikethru = v;
+    impl_->applyFont();
+}
+
+const std::string& Control::ToolTipText() const { return impl_->toolTip; }
+void Control::setToolTipText(const std::string& text)
+{
+    impl_->toolTip = text;
+    if (QWidget* w = impl_->widget())
+        w->setToolTip(detail::toQString(text));
+}
+const std::string& Control::Tag() const { return impl_->tag; }
+void Control::setTag(const std::string& tag) { impl_->tag = tag; }
+
+int Control::MousePointer() const { return impl_->mousePointer; }
+void Control::setMousePointer(int pointer)
+{
+    impl_->mousePointer = pointer;
+    if (QWidget* w = impl_->widget()) {
+        if (pointer == vbDefault)
+            w->unsetCursor();
+        else
+            w->setCursor(detail::cursorShape(pointer));
+    }
+}
+
+Picture Control::DragIcon() const { return impl_->dragIcon; }
+void Control::setDragIcon(const Picture& icon)
+{
+    impl_->dragIcon = detail::keepable(icon);
+    detail::drag::iconChanged(*this);
+}
+int Control::DragMode() const { return impl_->dragMode; }
+void Control::setDragMode(int mode) { impl_->dragMode = mode; }
+
+void Control::Drag(int action)
+{
+    switch (action) {
+    case vbBeginDrag: detail::drag::begin(*this); break;
+    case vbEndDrag:
+        if (detail::drag::source() == this)
+            detail::drag::endWithDrop();
+        break;
+    case vbCancel:
+        if (detail::drag::source() == this)
+            detail::drag::cancel();
+        break;
+    default: throw Error(errInvalidProcedureCall, "Invalid procedure call");
+    }
+}
+
+int Control::OLEDropMode() const { return impl_->oleDropMode; }
+void Control::setOLEDropMode(int mode)
+{
+    impl_->oleDropMode = mode;
+    if (QWidget* w = impl_->widget())
+        w->setAcceptDrops(mode == vbOLEDropManual);
+}
+
+void Control::SetFocus()
+{
+    // The classic rule: a hidden or disabled control cannot take the focus.
+    if (!impl_->visible || !impl_->enabled)
+        throw Error(errInvalidProcedureCall, "Invalid procedure call");
+    if (QWidget* w = impl_->widget())
+        w->setFocus(Qt::OtherFocusReason);
+    impl_->setFocusTracked();
+}
+
+void Control::ZOrder(int position)
+{
+    if (QWidget* w = impl_->widget()) {
+        if (position == 0)
+            w->raise();
+        else
+            w->lower();
+    }
+}
+
+void Control::Refresh() { impl_->refresh(); }
+
+int Control::hWnd() const { return impl_->hwnd; }
+
+void Control::setProperty(const std::string& name, const PropValue& value)
+{
+    if (!impl_->applyProperty(name, value))
+        throw Error(errInvalidPropertyValue, "Control " + impl_->name + " (" + kindName(impl_->kind) +
+                                                 ") has no property " + name);
+}
+
+} // namespace forms

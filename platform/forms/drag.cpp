@@ -1,0 +1,202 @@
+#include "platform/forms/drag.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QRubberBand>
+
+#include "platform/forms/control_impl.h"
+#include "platform/forms/form_impl.h"
+#include "platform/forms/picture_data.h"
+
+namespace forms::detail::drag {
+
+namespace {
+struct DragState {
+    Control* source = nullptr;
+    Control* over = nullptr;
+    float lastX = 0;
+    float lastY = 0;
+    bool cursorSet = false;
+    QRubberBand* outline = nullptr;
+};
+
+DragState& state()
+{
+    static DragState s;
+    return s;
+}
+
+void showLook()
+{
+    DragState& s = state();
+    QImage* icon = pictureImage(s.source->impl().dragIcon);
+    if (icon) {
+        const QCursor cursor(QPixmap::fromImage(*icon));
+        if (s.cursorSet)
+            QApplication::changeOverrideCursor(cursor);
+        else
+            QApplication::setOverrideCursor(cursor);
+        s.cursorSet = true;
+        if (s.outline)
+            s.outline->hide();
+    } else if (s.cursorSet) {
+        QApplication::restoreOverrideCursor();
+        s.cursorSet = false;
+    }
+}
+
+void finish()
+{
+    DragState& s = state();
+    if (s.cursorSet)
+        QApplication::restoreOverrideCursor();
+    delete s.outline;
+    s = DragState{};
+}
+
+void raiseOver(Control& target, Control& source, float x, float y, int st)
+{
+    if (target.DragOver && !target.impl().form().suppressEvents)
+        target.DragOver(source, x, y, st);
+}
+} // namespace
+
+bool active() { return state().source != nullptr; }
+Control* source() { return state().source; }
+
+void begin(Control& source)
+{
+    if (active())
+        finish();
+    state().source = &source;
+    showLook();
+}
+
+void cancel()
+{
+    DragState& s = state();
+    if (!s.source)
+        return;
+    Control* src = s.source;
+    Control* over = s.over;
+    const float x = s.lastX, y = s.lastY;
+    finish();
+    if (over)
+        raiseOver(*over, *src, x, y, vbLeave);
+}
+
+void endWithDrop()
+{
+    DragState& s = state();
+    if (s.over)
+        drop(*s.over, s.lastX, s.lastY);
+    else
+        finish();
+}
+
+void over(Control& target, float x, float y)
+{
+    DragState& s = state();
+    if (!s.source)
+        return;
+    Control& src = *s.source;
+    if (s.over != &target) {
+        Control* previous = s.over;
+        const float px = s.lastX, py = s.lastY;
+        s.over = &target;
+        s.lastX = x;
+        s.lastY = y;
+        if (previous)
+            raiseOver(*previous, src, px, py, vbLeave);
+        if (state().source)
+            raiseOver(target, src, x, y, vbEnter);
+    } else {
+        s.lastX = x;
+        s.lastY = y;
+        raiseOver(target, src, x, y, vbOver);
+    }
+}
+
+void drop(Control& target, float x, float y)
+{
+    DragState& s = state();
+    if (!s.source)
+        return;
+    Control* src = s.source;
+    Control* previous = s.over;
+    const float px = s.lastX, py = s.lastY;
+    finish();
+    if (previous && previous != &target)
+        raiseOver(*previous, *src, px, py, vbLeave);
+    if (target.DragDrop && !target.impl().form().suppressEvents)
+        target.DragDrop(*src, x, y);
+}
+
+void iconChanged(Control& control)
+{
+    if (state().source == &control)
+        showLook();
+}
+
+void forget(Control& control)
+{
+    DragState& s = state();
+    if (s.source == &control)
+        finish();
+    else if (s.over == &control)
+        s.over = nullptr;
+}
+
+namespace {
+// The control under a screen point, and the point in its own scale.
+ControlImpl* hit(QPoint global, QPointF& local)
+{
+    QWidget* w = QApplication::widgetAt(global);
+    ControlImpl* impl = w ? ControlImpl::ofWidget(w) : nullptr;
+    if (impl && impl->widget())
+        local = impl->toOwnScale(impl->widget()->mapFromGlobal(QPointF(global)));
+    return impl;
+}
+
+void moveOutline(QPoint global)
+{
+    DragState& s = state();
+    if (s.cursorSet || !s.source || !s.source->impl().widget())
+        return;
+    QWidget* w = s.source->impl().widget();
+    if (!s.outline) {
+        s.outline = new QRubberBand(QRubberBand::Rectangle);
+        s.outline->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    // Beside the pointer, so that the control under the pointer stays the one hit.
+    s.outline->setGeometry(QRect(global + QPoint(2, 2), w->size()));
+    s.outline->show();
+}
+} // namespace
+
+void pointerMoved(QPoint global)
+{
+    moveOutline(global);
+    QPointF local;
+    if (ControlImpl* impl = hit(global, local)) {
+        over(*impl->owner, static_cast<float>(local.x()), static_cast<float>(local.y()));
+    } else {
+        DragState& s = state();
+        if (s.over) {
+            Control* previous = s.over;
+            s.over = nullptr;
+            raiseOver(*previous, *s.source, s.lastX, s.lastY, vbLeave);
+        }
+    }
+}
+
+void pointerReleased(QPoint global)
+{
+    QPointF local;
+    if (ControlImpl* impl = hit(global, local))
+        drop(*impl->owner, static_cast<float>(local.x()), static_cast<float>(local.y()));
+    else
+        cancel();
+}
+
+} // namespace forms::detail::drag

@@ -1,0 +1,28 @@
+#pragma once
+
+// Everything of the forms layer in one include.
+
+#include "platform/forms/application.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/imagebox.h"
+#include "platform/forms/imagelist.h"
+#include "platform/forms/keycodes.h"
+#include "platform/forms/label.h"
+#include "platform/forms/layout.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/scrollbar.h"
+#include "platform/forms/shapes.h"
+#include "platform/forms/surface.h"
+#include "platform/forms/tabstrip.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/toolbar.h"
+#include "platform/forms/types.h"
+#include "platform/forms/units.h"

@@ -1,0 +1,89 @@
+#include "platform/forms/picture.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include "platform/forms/picture_data.h"
+#include "platform/forms/types.h"
+#include "platform/gdi/gdi_qt.h"
+
+namespace forms {
+
+namespace detail {
+PictureData::~PictureData()
+{
+    if (owns && bitmap != 0)
+        gdi::DeleteObject(bitmap);
+}
+
+QImage* pictureImage(const Picture& picture)
+{
+    return picture.Handle() ? gdi::qt::bitmapImage(picture.Handle()) : nullptr;
+}
+} // namespace detail
+
+Picture::Picture() = default;
+Picture::Picture(std::shared_ptr<detail::PictureData> data) : data_(std::move(data)) {}
+
+gdi::HBITMAP Picture::Handle() const { return data_ ? data_->bitmap : 0; }
+
+int Picture::pixelWidth() const { return gdi::GetBitmapSize(Handle()).cx; }
+int Picture::pixelHeight() const { return gdi::GetBitmapSize(Handle()).cy; }
+
+Picture Picture::adoptBitmap(gdi::HBITMAP bitmap)
+{
+    if (bitmap == 0)
+        return {};
+    auto data = std::make_shared<detail::PictureData>();
+    data->bitmap = bitmap;
+    return Picture(data);
+}
+
+Picture Picture::copyOfBitmap(gdi::HBITMAP bitmap)
+{
+    QImage* image = bitmap ? gdi::qt::bitmapImage(bitmap) : nullptr;
+    if (!image)
+        return {};
+    return adoptBitmap(gdi::qt::adoptImage(*image, gdi::qt::isMonochrome(bitmap)));
+}
+
+Picture Picture::create(int width, int height, gdi::COLORREF colour)
+{
+    return adoptBitmap(gdi::qt::createColourBitmap(width, height, colour));
+}
+
+Picture Picture::copy() const { return copyOfBitmap(Handle()); }
+
+Picture LoadPicture(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    const QString file = QString::fromStdString(path);
+    const QFileInfo info(file);
+    if (!info.exists() || !info.isFile())
+        throw Error(errFileNotFound, "File not found: " + path);
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw Error(errInvalidPicture, "Invalid picture: " + path);
+    return Picture::adoptBitmap(gdi::qt::adoptImage(image));
+}
+
+void SavePicture(const Picture& picture, const std::string& path)
+{
+    QImage* image = detail::pictureImage(picture);
+    if (!image)
+        throw Error(errInvalidPicture, "Invalid picture");
+    // Written to a temporary file first, so a failed save keeps the previous file.
+    QSaveFile out(QString::fromStdString(path));
+    if (!out.open(QIODevice::WriteOnly))
+        throw Error(errPathFileAccess, "Path/File access error: " + path);
+    QImageWriter writer(&out, "bmp");
+    if (!writer.write(image->convertToFormat(QImage::Format_RGB888)) || !out.commit())
+        throw Error(errPathFileAccess, "Path/File access error: " + path);
+}
+
+} // namespace forms

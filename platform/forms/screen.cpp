@@ -1,0 +1,62 @@
+#include "platform/forms/screen.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+
+#include "platform/forms/control_impl.h"
+#include "platform/forms/form.h"
+
+namespace forms {
+
+namespace detail {
+extern Form* gActiveForm;
+}
+
+namespace {
+int gScreenPointer = vbDefault;
+}
+
+float ScreenObject::Width() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? static_cast<float>(s->geometry().width() * TwipsPerPixel) : 0.0f;
+}
+
+float ScreenObject::Height() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? static_cast<float>(s->geometry().height() * TwipsPerPixel) : 0.0f;
+}
+
+int ScreenObject::MousePointer() const { return gScreenPointer; }
+
+void ScreenObject::setMousePointer(int pointer)
+{
+    if (gScreenPointer != vbDefault)
+        QApplication::restoreOverrideCursor();
+    gScreenPointer = pointer;
+    if (pointer != vbDefault)
+        QApplication::setOverrideCursor(QCursor(detail::cursorShape(pointer)));
+}
+
+Form* ScreenObject::ActiveForm() const { return detail::gActiveForm; }
+
+Control* ScreenObject::ActiveControl() const
+{
+    return detail::gActiveForm ? detail::gActiveForm->ActiveControl() : nullptr;
+}
+
+ScreenObject& Screen()
+{
+    static ScreenObject screen;
+    return screen;
+}
+
+void DoEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace forms
