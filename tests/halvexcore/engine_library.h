@@ -24,10 +24,7 @@ public:
         folder_ = std::filesystem::temp_directory_path() /
                   ("halvexcore-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
         std::filesystem::create_directories(folder_);
-        const char* programFolder = std::getenv("PICTAVO_PROGRAM_FOLDER");
-        const std::filesystem::path built =
-            std::filesystem::path(programFolder ? programFolder : ".") / "libhalvexcore.so";
-        std::filesystem::copy_file(built, folder_ / "libhalvexcore.so");
+        std::filesystem::copy_file(builtLibrary(), folder_ / "libhalvexcore.so");
         handle_ = dlopen((folder_ / "libhalvexcore.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle_)
             ADD_FAILURE() << dlerror();
@@ -54,6 +51,14 @@ public:
     }
 
 private:
+    // The build's program folder: PICTAVO_PROGRAM_FOLDER, else bin/ beside the tests' folder.
+    static std::filesystem::path builtLibrary()
+    {
+        if (const char* folder = std::getenv("PICTAVO_PROGRAM_FOLDER"); folder && *folder)
+            return std::filesystem::path(folder) / "libhalvexcore.so";
+        return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" /
+               "libhalvexcore.so";
+    }
     static int& counter()
     {
         static int n = 0;
