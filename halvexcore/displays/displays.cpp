@@ -1,16 +1,155 @@
 #include "halvexcore/displays/displays.h"
 
+#include "halvexcore/displays/spectrum.h"
+#include "halvexcore/rx/demodulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 namespace halvex::displays {
 
+namespace {
+
+constexpr std::uint32_t kBackground = 0xFF000020u;
+constexpr std::uint32_t kTrace = 0xFF40E040u;
+constexpr std::uint32_t kNotchMark = 0xFFFF3030u;
+constexpr std::uint32_t kLevelGood = 0xFF30D030u;
+constexpr std::uint32_t kLevelHot = 0xFFFF3030u;
+constexpr float kFloorDb = -90.0f;
+constexpr float kTopDb = -10.0f;
+constexpr double kLevelFloorDb = -60.0;
+constexpr double kLevelHotDb = -6.0;   // above this the sound card is close to clipping
+constexpr double kFmSmoothing = 0.5;
+
+void clear(const gdi::PixelView& p, std::uint32_t colour)
+{
+    for (int y = 0; y < p.height; ++y)
+        std::fill_n(p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride, p.width, colour);
+}
+
+void column(const gdi::PixelView& p, int x, int fromY, std::uint32_t colour)
+{
+    if (x < 0 || x >= p.width)
+        return;
+    for (int y = std::max(fromY, 0); y < p.height; ++y)
+        p.pixels[static_cast<std::ptrdiff_t>(y) * p.stride + x] = colour;
+}
+
+// Black through blue, cyan and yellow to white as the level rises.
+std::uint32_t heat(double v)
+{
+    v = std::clamp(v, 0.0, 1.0);
+    static const double stops[][3] = {{0, 0, 0}, {0, 0, 160}, {0, 180, 220}, {240, 230, 0}, {255, 255, 255}};
+    const double s = v * 4.0;
+    const int i = std::min(static_cast<int>(s), 3);
+    const double f = s - i;
+    auto mix = [&](int c) { return static_cast<std::uint32_t>(stops[i][c] + (stops[i + 1][c] - stops[i][c]) * f); };
+    return 0xFF000000u | (mix(0) << 16) | (mix(1) << 8) | mix(2);
+}
+
+double normalised(float db) { return (db - kFloorDb) / (kTopDb - kFloorDb); }
+
+} // namespace
+
 struct Displays::Impl {
-    double sampleRate = 11025.0;
+    double sampleRate;
     int lowHz = 700;
     int spanHz = 2000;
     std::uint32_t tuneControl = TuneBits::SpectrumFft;
     double notchHz = 0.0;
+    SpectrumAnalyser analyser;
+    rx::Demodulator demodulator;
+    std::vector<double> fmHistogram;   // share of samples per spectrum column, smoothed over jobs
+    std::vector<std::vector<float>> newRows;
+
+    explicit Impl(double rate) : sampleRate(rate), analyser(rate), demodulator(rate)
+    {
+        demodulator.setKind(rx::Demodulator::Kind::Hilbert);
+    }
+
+    double hzAt(int x, int width) const { return lowHz + (x + 0.5) * spanHz / width; }
+
+    void drawNotch(const gdi::PixelView& p)
+    {
+        if (notchHz <= 0.0)
+            return;
+        const int x = static_cast<int>(std::floor((notchHz - lowHz) * p.width / spanHz));
+        column(p, x, 0, kNotchMark);
+    }
+
+    void drawFft(const gdi::PixelView& p)
+    {
+        for (int x = 0; x < p.width; ++x) {
+            const float db = SpectrumAnalyser::levelAt(analyser.levels(), analyser.binHz(), hzAt(x, p.width));
+            const int h = static_cast<int>(std::lround(std::clamp(normalised(db), 0.0, 1.0) * p.height));
+            column(p, x, p.height - h, kTrace);
+        }
+    }
+
+    void updateFm(std::span<const float> samples, int width)
+    {
+        if (std::ssize(fmHistogram) != width)
+            fmHistogram.assign(static_cast<std::size_t>(width), 0.0);
+        std::vector<double> counts(static_cast<std::size_t>(width), 0.0);
+        for (float s : samples) {
+            const double hz = demodulator.process(s);
+            const auto x = static_cast<int>(std::floor((hz - lowHz) * width / spanHz));
+            if (x >= 0 && x < width)
+                counts[static_cast<std::size_t>(x)] += 1.0;
+        }
+        if (samples.empty())
+            return;
+        for (std::size_t i = 0; i < counts.size(); ++i)
+            fmHistogram[i] += kFmSmoothing * (counts[i] / static_cast<double>(samples.size()) - fmHistogram[i]);
+    }
+
+    void drawFm(const gdi::PixelView& p)
+    {
+        const double top = std::max(1e-9, *std::max_element(fmHistogram.begin(), fmHistogram.end()));
+        for (int x = 0; x < p.width && x < std::ssize(fmHistogram); ++x) {
+            const int h = static_cast<int>(std::lround(fmHistogram[static_cast<std::size_t>(x)] / top * p.height));
+            column(p, x, p.height - h, kTrace);
+        }
+    }
+
+    void drawWaterfall(const gdi::PixelView& p)
+    {
+        // Newest row on top: the older rows move down.
+        for (const std::vector<float>& levels : newRows) {
+            for (int y = p.height - 1; y > 0; --y)
+                std::memmove(p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride,
+                             p.pixels + static_cast<std::ptrdiff_t>(y - 1) * p.stride,
+                             static_cast<std::size_t>(p.width) * sizeof(std::uint32_t));
+            for (int x = 0; x < p.width; ++x)
+                p.pixels[x] = heat(normalised(SpectrumAnalyser::levelAt(levels, analyser.binHz(), hzAt(x, p.width))));
+        }
+    }
+
+    void drawLevel(const gdi::PixelView& p, std::span<const float> samples)
+    {
+        double power = 0.0;
+        for (float s : samples)
+            power += static_cast<double>(s) * s;
+        const double db = samples.empty() ? kLevelFloorDb
+                                          : 10.0 * std::log10(std::max(power / static_cast<double>(samples.size()), 1e-12)) + 3.0;
+        const double share = std::clamp((db - kLevelFloorDb) / -kLevelFloorDb, 0.0, 1.0);
+        const std::uint32_t colour = db > kLevelHotDb ? kLevelHot : kLevelGood;
+        clear(p, kBackground);
+        // A bar along the longer side of the picture.
+        if (p.width >= p.height) {
+            const int w = static_cast<int>(std::lround(share * p.width));
+            for (int y = 0; y < p.height; ++y)
+                std::fill_n(p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride, w, colour);
+        } else {
+            const int h = static_cast<int>(std::lround(share * p.height));
+            for (int x = 0; x < p.width; ++x)
+                column(p, x, p.height - h, colour);
+        }
+    }
 };
 
-Displays::Displays(double sampleRate) : impl_(std::make_unique<Impl>()) { impl_->sampleRate = sampleRate; }
+Displays::Displays(double sampleRate) : impl_(std::make_unique<Impl>(sampleRate > 0.0 ? sampleRate : 11025.0)) {}
 Displays::~Displays() = default;
 
 void Displays::setSpecRange(int lowHz, int spanHz)
@@ -22,10 +161,30 @@ void Displays::setSpecRange(int lowHz, int spanHz)
 }
 
 void Displays::setTuneControl(std::uint32_t word) { impl_->tuneControl = word; }
-void Displays::setNotch(double hz) { impl_->notchHz = hz; }
+void Displays::setNotch(double hz) { impl_->notchHz = hz > 0.0 ? hz : 0.0; }
 
-bool Displays::process(std::span<const float>, const gdi::PixelView&, const gdi::PixelView&, const gdi::PixelView&)
+bool Displays::process(std::span<const float> samples, const gdi::PixelView& spectrum, const gdi::PixelView& waterfall,
+                       const gdi::PixelView& level)
 {
+    Impl& i = *impl_;
+    i.newRows.clear();
+    i.analyser.push(samples, [&](const std::vector<float>& levels) { i.newRows.push_back(levels); });
+    const std::uint32_t kind = i.tuneControl & TuneBits::SpectrumMask;
+    if (kind == TuneBits::SpectrumFm)
+        i.updateFm(samples, std::max(spectrum.width, 1));
+
+    if (spectrum) {
+        clear(spectrum, kBackground);
+        if (kind == TuneBits::SpectrumFft)
+            i.drawFft(spectrum);
+        else if (kind == TuneBits::SpectrumFm)
+            i.drawFm(spectrum);
+        i.drawNotch(spectrum);
+    }
+    if (waterfall)
+        i.drawWaterfall(waterfall);
+    if (level)
+        i.drawLevel(level, samples);
     return true;
 }
 

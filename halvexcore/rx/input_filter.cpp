@@ -15,7 +15,7 @@ constexpr double kBandCentreHz = 1700.0;
 constexpr double kNotchWidthHz = 40.0;
 
 // The longest kernel (very sharp) spans this long; the others are shorter and zero-padded.
-constexpr double kBandKernelMs = 12.0;
+constexpr double kBandKernelMs = 8.0;
 
 struct BandDesign {
     double halfWidthHz;  // pass band half-width around the centre
@@ -25,9 +25,9 @@ struct BandDesign {
 BandDesign designFor(BandFilter::Sharpness s)
 {
     switch (s) {
-    case BandFilter::Sharpness::Broad: return {750.0, 3.0};
-    case BandFilter::Sharpness::Sharp: return {680.0, 6.0};
-    case BandFilter::Sharpness::VerySharp: return {650.0, kBandKernelMs};
+    case BandFilter::Sharpness::Broad: return {1000.0, 2.0};
+    case BandFilter::Sharpness::Sharp: return {850.0, 4.0};
+    case BandFilter::Sharpness::VerySharp: return {750.0, kBandKernelMs};
     case BandFilter::Sharpness::Off: break;
     }
     return {0.0, 0.0};

@@ -9,8 +9,6 @@ namespace halvex::rx {
 
 namespace {
 
-constexpr double kScanGuardMs = 0.2;
-
 std::uint32_t pixel(double r, double g, double b)
 {
     return 0xFF000000u | (static_cast<std::uint32_t>(clampByte(r)) << 16) |
@@ -86,8 +84,8 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<float>& 
     const double pixelMs = scan.ms / width;
     // The demodulator smears the neighbouring tone a little way into each end of the scan: the
     // outermost pixels are read from just inside it.
-    const double lowest = origin + (scan.startMs + kScanGuardMs) * timing.samplesPerMs;
-    const double highest = origin + (scan.startMs + scan.ms - kScanGuardMs) * timing.samplesPerMs;
+    const double lowest = origin + (scan.startMs + timing.guardMs) * timing.samplesPerMs;
+    const double highest = origin + (scan.startMs + scan.ms - timing.guardMs) * timing.samplesPerMs;
     for (int x = 0; x < width; ++x) {
         double a = origin + (scan.startMs + x * pixelMs) * timing.samplesPerMs;
         double b = a + pixelMs * timing.samplesPerMs;

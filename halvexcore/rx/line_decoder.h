@@ -16,6 +16,7 @@ struct PeriodTiming {
     double start;          // sample position where the period begins
     double samplesPerMs;   // the sender's millisecond in our samples
     double offsetHz;       // tuning offset to take off every frequency
+    double guardMs = 0.2;  // how far the filters smear a neighbouring tone into a scan
 };
 
 class LineDecoder {

@@ -84,6 +84,8 @@ struct Reception {
     int lastGoodPeriod = -1;
     double lastGoodPosition = 0.0;
     bool acquiring = false;
+    int acquireWindow = 0;       // periods searched so far for the phase
+    bool lostBeforeLock = false; // a forced start that never found a picture
 
     Reception(int number, const Mode& m, double sampleRate)
         : modeNumber(number), mode(m), offsetHz(0.0), sync(m, sampleRate), decoder(m)
@@ -219,37 +221,58 @@ struct Receiver::Impl {
 
     // --- line work ---
 
+    // Samples [from, to) into scratch; what lies before the first sample ever is silence.
     bool readSpan(std::int64_t from, std::int64_t to)
     {
-        return buffer.read(from, to, history, scratch);
+        if (from >= 0)
+            return buffer.read(from, to, history, scratch);
+        if (!buffer.read(0, std::max<std::int64_t>(to, 0), history, scratch))
+            return false;
+        scratch.insert(scratch.begin(), static_cast<std::size_t>(std::min(to, std::int64_t{0}) - from), kNoToneHz);
+        return true;
     }
 
+    // A forced start: the phase comes from the first run of periods whose pulses line up, and
+    // the first of them is the picture's first line.
     void acquirePhase(Reception& r)
     {
-        // A forced start: take the phase from the pulses of the first periods.
         const double spp = r.timing.periodMs * r.timing.samplesPerMs;
-        const double from = r.timing.origin;
-        const auto a = static_cast<std::int64_t>(from) - 1;
-        const auto b = static_cast<std::int64_t>(from + (kAcquirePeriods + 1) * spp) + 2;
-        if (history.end() < b || !readSpan(a, b))
-            return;
-        const auto [position, strength] =
-            r.sync.acquire(from, r.timing.samplesPerMs, kAcquirePeriods, scratch, a, r.offsetHz);
-        r.acquiring = false;
-        if (strength < syncThreshold(control))
-            return;
-        double start = position - r.sync.syncOffsetMs() * r.timing.samplesPerMs;
-        // The first whole period that starts at or after the scan began, at most one period back.
-        if (start < from - 0.5 * spp)
-            start += spp;
-        r.timing.origin = start;
-        r.startTiming = r.timing;
-        r.lastGoodPosition = position;
+        while (r.acquiring) {
+            const double from = r.timing.origin + r.acquireWindow * spp;
+            const auto a = static_cast<std::int64_t>(from) - 1;
+            const auto b = static_cast<std::int64_t>(from + (kAcquirePeriods + 1) * spp) + 2;
+            if (history.end() < b || !readSpan(a, b))
+                return;
+            const SyncTracker::Phase phase =
+                r.sync.acquire(from, r.timing.samplesPerMs, kAcquirePeriods, scratch, a, r.offsetHz);
+            const double threshold = syncThreshold(control);
+            if (phase.strength < threshold) {
+                ++r.acquireWindow;
+                // Nothing lines up for this long: there is no picture to lock onto.
+                if ((control & RxBits::AutoStop) && r.acquireWindow * r.timing.periodMs > kSignalLostMs) {
+                    r.acquiring = false;
+                    r.lostBeforeLock = true;
+                }
+                continue;
+            }
+            const double position = phase.position + (phase.firstScore < threshold ? spp : 0.0);
+            r.acquiring = false;
+            r.timing.origin = position - r.sync.syncOffsetMs() * r.timing.samplesPerMs;
+            r.startTiming = r.timing;
+            r.lastGoodPosition = position;
+        }
+    }
+
+    // The sharper the band filter, the further it smears the tone next to a scan into it.
+    double scanGuardMs() const
+    {
+        static constexpr double guard[] = {0.2, 0.3, 0.4, 0.5};
+        return guard[(control & RxBits::FilterMask) >> RxBits::FilterShift];
     }
 
     bool decodePeriod(Reception& r, int p, const gdi::PixelView& rx)
     {
-        PeriodTiming t{r.timing.periodStart(p), r.timing.samplesPerMs, r.offsetHz};
+        PeriodTiming t{r.timing.periodStart(p), r.timing.samplesPerMs, r.offsetHz, scanGuardMs()};
         std::int64_t from = 0, to = 0;
         LineDecoder::span(r.mode, t, from, to);
         if (!readSpan(from, to))
@@ -382,7 +405,9 @@ struct Receiver::Impl {
             return;
         if (r.acquiring) {
             acquirePhase(r);
-            if (r.acquiring)
+            if (r.lostBeforeLock)
+                end(result);
+            if (r.acquiring || !receiving)
                 return;
         }
         const int periods = periodCount(r.mode);

@@ -110,21 +110,23 @@ SyncObservation SyncTracker::measure(int period, const LineTiming& timing, doubl
     return o;
 }
 
-std::pair<double, double> SyncTracker::acquire(double from, double samplesPerMs, int periods,
-                                               const std::vector<float>& samples, std::int64_t first,
-                                               double offsetHz) const
+SyncTracker::Phase SyncTracker::acquire(double from, double samplesPerMs, int periods,
+                                        const std::vector<float>& samples, std::int64_t first, double offsetHz) const
 {
     const double period = periodMs(mode_, 0) * samplesPerMs;
     const int count = static_cast<int>(period);
     std::vector<double> total(static_cast<std::size_t>(count), 0.0);
-    std::vector<double> s;
+    std::vector<double> s, firstScores;
     for (int p = 0; p < periods; ++p) {
         scores(from + p * period, count, syncMs_ * samplesPerMs, samples, first, offsetHz, s);
         for (int i = 0; i < count; ++i)
             total[static_cast<std::size_t>(i)] += s[static_cast<std::size_t>(i)];
+        if (p == 0)
+            firstScores = s;
     }
     const auto best = std::max_element(total.begin(), total.end());
-    return {from + static_cast<double>(best - total.begin()), *best / periods};
+    const auto i = static_cast<std::size_t>(best - total.begin());
+    return {std::floor(from) + static_cast<double>(i), *best / periods, firstScores.empty() ? -1.0 : firstScores[i]};
 }
 
 std::optional<LineTiming> SyncTracker::fit(const LineTiming& current, double threshold) const

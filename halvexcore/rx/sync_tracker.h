@@ -39,9 +39,14 @@ public:
                             std::int64_t first, double offsetHz, bool subSample) const;
 
     // Where in [from, from + one period) the pulses of the next `periods` periods line up best:
-    // the phase for a reception started without VIS. Returns the sync position and its strength.
-    std::pair<double, double> acquire(double from, double samplesPerMs, int periods, const std::vector<float>& samples,
-                                      std::int64_t first, double offsetHz) const;
+    // the phase for a reception started without VIS.
+    struct Phase {
+        double position;    // sync start within the first period
+        double strength;    // mean over the periods
+        double firstScore;  // the first period's own
+    };
+    Phase acquire(double from, double samplesPerMs, int periods, const std::vector<float>& samples, std::int64_t first,
+                  double offsetHz) const;
 
     void add(const SyncObservation& o) { observations_.push_back(o); }
     const std::vector<SyncObservation>& observations() const { return observations_; }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using halvex::rx::RxBits::AutoSlant;
@@ -24,7 +26,181 @@ TEST(RxRoundTrip, EveryModeComesBackFromItsVis)
         EXPECT_EQ(r.lines, m.height) << m.name;
         const double quality = rxtest::psnr(r.pixels, rxtest::carried(mode, source));
         EXPECT_GE(quality, 35.0) << m.name;
-        std::printf("%-16s %6.2f dB\n", m.name, quality);
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace halvex::rx::RxBits;
+
+constexpr int kScottie1 = 0;
+constexpr int kMartin1 = 3;
+constexpr int kRobot36 = 5;
+constexpr int kPd120 = 15;
+
+// The picture's lines alone, no VIS: what a forced reception has to lock onto.
+std::vector<float> linesOnly(int mode, const halvex::tx::Picture& source, double leadSeconds)
+{
+    halvex::tx::Program program;
+    program.silence(leadSeconds * 1000.0);
+    halvex::tx::appendPicture(program, *halvex::findMode(mode), source);
+    program.silence(1000.0);
+    std::vector<float> samples(static_cast<std::size_t>(program.totalMs() * kRate / 1000.0) + 1);
+    halvex::tx::Modulator modulator(kRate);
+    modulator.start(std::move(program));
+    samples.resize(modulator.render(samples));
+    return samples;
+}
+
+TEST(RxRoundTrip, ForcedScanLocksOntoTheLines)
+{
+    for (int mode : {kScottie1, kMartin1, kRobot36, kPd120}) {
+        const halvex::tx::Picture source = rxtest::pictureFor(mode);
+        halvex::rx::Receiver rx(kRate);
+        rx.setRxControl(DemodHilbert);
+        ASSERT_TRUE(rx.startScan(mode));
+        EXPECT_TRUE(rx.receiving());
+        rxtest::Reception r;
+        rxtest::run(rx, linesOnly(mode, source, 0.3), kRate, r);
+        const std::string name = halvex::findMode(mode)->name;
+        EXPECT_TRUE(r.started) << name;
+        EXPECT_EQ(r.mode, mode) << name;
+        EXPECT_TRUE(r.ended) << name;
+        EXPECT_EQ(r.lines, halvex::findMode(mode)->height) << name;
+        EXPECT_GE(rxtest::psnr(r.pixels, source), 35.0) << name;
+    }
+}
+
+TEST(RxRoundTrip, StartScanRefusesUnknownModes)
+{
+    halvex::rx::Receiver rx(kRate);
+    for (int mode : {-1, halvex::modeCount(), 1000}) {
+        EXPECT_FALSE(rx.startScan(mode)) << mode;
+        EXPECT_FALSE(rx.receiving());
+    }
+}
+
+TEST(RxRoundTrip, StopScanEndsTheReception)
+{
+    const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
+    const std::vector<float> s = rxtest::transmit(kMartin1, source, kRate);
+    halvex::rx::Receiver rx(kRate);
+    rx.setRxControl(DemodHilbert);
+    rxtest::Reception r;
+    rxtest::run(rx, s, kRate, r, 0, static_cast<std::size_t>(30 * kRate));
+    ASSERT_TRUE(rx.receiving());
+    const int lines = rx.linesReceived();
+    rx.stopScan();
+    EXPECT_FALSE(rx.receiving());
+    rxtest::Reception after;
+    rxtest::run(rx, s, kRate, after, static_cast<std::size_t>(30 * kRate));
+    EXPECT_TRUE(after.ended);   // reported with the next job
+    EXPECT_FALSE(after.started);
+    EXPECT_EQ(rx.linesReceived(), lines);
+}
+
+TEST(RxRoundTrip, AutoStopWhenTheSignalEndsMidPicture)
+{
+    const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
+    std::vector<float> s = rxtest::transmit(kMartin1, source, kRate, {}, 0.5, 0.0);
+    const double cutSeconds = 0.5 + 0.91 + 128 * 0.446446;   // after line 128
+    for (bool noiseAfter : {false, true}) {
+        std::vector<float> cut(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(cutSeconds * kRate));
+        std::vector<float> tail(static_cast<std::size_t>(70 * kRate), 0.0f);
+        if (noiseAfter)
+            rxtest::addNoise(tail, 0.0, kRate, 3);   // noise as loud as the signal was
+        for (float& t : tail)
+            t = noiseAfter ? t * 0.35f : 0.0f;
+        cut.insert(cut.end(), tail.begin(), tail.end());
+
+        const rxtest::Reception stopped = rxtest::receive(cut, kRate, DemodHilbert | AutoStop);
+        EXPECT_TRUE(stopped.ended) << noiseAfter;
+        EXPECT_NEAR(stopped.lines, 128, 2) << noiseAfter;
+        EXPECT_EQ(rxtest::psnr(stopped.pixels, source, 120) >= 35.0, true) << noiseAfter;
+
+        // Without Auto-Stop the reception runs to the picture's end.
+        const rxtest::Reception running = rxtest::receive(cut, kRate, DemodHilbert);
+        EXPECT_EQ(running.lines, 256) << noiseAfter;
+    }
+}
+
+TEST(RxRoundTrip, GarbageAndSilenceNeverStartAReception)
+{
+    const double seconds = 60.0;
+    const auto n = static_cast<std::size_t>(seconds * kRate);
+    std::mt19937 rng(11);
+    std::vector<std::pair<const char*, std::vector<float>>> inputs;
+    inputs.emplace_back("silence", std::vector<float>(n, 0.0f));
+    {
+        std::vector<float> v(n, 0.0f);
+        rxtest::addNoise(v, 0.0, kRate, 5);
+        for (float& x : v)
+            x *= 0.3f;
+        inputs.emplace_back("white noise", v);
+    }
+    {
+        // Tones hopping over the SSTV band like picture content, with sync-like dips.
+        std::vector<float> v(n);
+        std::uniform_real_distribution<double> hz(1100.0, 2300.0), ms(3.0, 40.0);
+        double phase = 0.0, f = 1500.0;
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i >= next) {
+                f = hz(rng);
+                next = i + static_cast<std::size_t>(ms(rng) * kRate / 1000.0);
+            }
+            phase += 2.0 * std::numbers::pi * f / kRate;
+            v[i] = static_cast<float>(0.5 * std::sin(phase));
+        }
+        inputs.emplace_back("tone hops", v);
+    }
+    {
+        std::vector<float> v(n);
+        const float wild[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, 0.0f};
+        for (std::size_t i = 0; i < n; ++i)
+            v[i] = wild[i % 6];
+        inputs.emplace_back("NaN, infinities and huge values", v);
+    }
+    {
+        std::vector<float> v(n);
+        for (std::size_t i = 0; i < n; ++i)
+            v[i] = static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 1900.0 * static_cast<double>(i) / kRate));
+        inputs.emplace_back("endless leader tone", v);
+    }
+    for (std::uint32_t demod : {0u, DemodZeroCrossing, DemodHilbert})
+        for (const auto& [name, samples] : inputs) {
+            halvex::rx::Receiver rx(kRate);
+            rx.setRxControl(demod | FskId | Afc | AutoRestart | AutoStop | AutoResync | AutoSlant | BufferRam |
+                            0x20000 | 0x30000000);
+            rx.setNotch(1000.0);
+            rxtest::Reception r;
+            rxtest::run(rx, samples, kRate, r);
+            EXPECT_FALSE(r.started) << name << " demod " << demod;
+            EXPECT_FALSE(rx.receiving()) << name;
+            EXPECT_FALSE(r.fskReceived) << name;
+        }
+}
+
+TEST(RxRoundTrip, EveryDemodulatorAndFilterDecodes)
+{
+    const std::pair<const char*, std::uint32_t> demods[] = {
+        {"PLL", 0u}, {"zero-crossing", DemodZeroCrossing}, {"Hilbert", DemodHilbert}};
+    const std::pair<const char*, std::uint32_t> filters[] = {
+        {"off", 0u}, {"broad", 0x10000000u}, {"sharp", 0x20000000u}, {"very sharp", 0x30000000u}};
+    for (int mode : {kMartin1, kRobot36}) {
+        const halvex::tx::Picture source = rxtest::pictureFor(mode);
+        const std::vector<float> s = rxtest::transmit(mode, source, kRate);
+        for (const auto& [demodName, demod] : demods)
+            for (const auto& [filterName, filter] : filters) {
+                const rxtest::Reception r = rxtest::receive(s, kRate, demod | filter);
+                EXPECT_EQ(r.mode, mode) << demodName << " / " << filterName;
+                EXPECT_EQ(r.lines, source.height) << demodName << " / " << filterName;
+                const double q = rxtest::psnr(r.pixels, source);
+                EXPECT_GE(q, 28.0) << demodName << " / " << filterName << " " << halvex::findMode(mode)->name;
+            }
     }
 }
 

@@ -1,0 +1,57 @@
+#include "halvexcore/displays/spectrum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace halvex::displays {
+
+namespace {
+
+// About 10 Hz per bin at any rate: fine enough to place a notch.
+std::size_t windowFor(double sampleRate)
+{
+    std::size_t n = 256;
+    while (static_cast<double>(n) < sampleRate / 10.0 && n < 8192)
+        n *= 2;
+    return n;
+}
+
+} // namespace
+
+SpectrumAnalyser::SpectrumAnalyser(double sampleRate)
+    : sampleRate_(sampleRate), window_(windowFor(sampleRate), 0.0f), taper_(window_.size()), in_(window_.size()),
+      out_(window_.size()), levels_(window_.size() / 2 + 1, -120.0f)
+{
+    for (std::size_t i = 0; i < taper_.size(); ++i)
+        taper_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (taper_.size() - 1)));
+    plan_ = fft_create_plan(static_cast<unsigned>(window_.size()), in_.data(), out_.data(), LIQUID_FFT_FORWARD, 0);
+}
+
+SpectrumAnalyser::~SpectrumAnalyser() { fft_destroy_plan(plan_); }
+
+void SpectrumAnalyser::transform()
+{
+    for (std::size_t i = 0; i < window_.size(); ++i)
+        in_[i] = {window_[i] * taper_[i], 0.0f};
+    fft_execute(plan_);
+    // Scaled so that a full-scale sine reads about 0 dB.
+    const double scale = 4.0 / static_cast<double>(window_.size());
+    for (std::size_t k = 0; k < levels_.size(); ++k) {
+        const double magnitude = std::abs(out_[k]) * scale;
+        levels_[k] = static_cast<float>(20.0 * std::log10(std::max(magnitude, 1e-6)));
+    }
+}
+
+float SpectrumAnalyser::levelAt(const std::vector<float>& levels, double binHz, double hz)
+{
+    if (levels.empty() || binHz <= 0.0)
+        return -120.0f;
+    const double k = std::clamp(hz / binHz, 0.0, static_cast<double>(levels.size() - 1));
+    const auto i = static_cast<std::size_t>(k);
+    const std::size_t j = std::min(i + 1, levels.size() - 1);
+    const double f = k - static_cast<double>(i);
+    return static_cast<float>(levels[i] * (1.0 - f) + levels[j] * f);
+}
+
+} // namespace halvex::displays
