@@ -1,0 +1,124 @@
+// The engine on sound files and on the real-time loopback device.
+
+#include "engine_library.h"
+#include "halvexcore/instance.h"
+#include "halvexcore/tx/transmitter.h"
+#include "signal_probe.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+constexpr int kRobot36 = 5;
+
+std::filesystem::path tempPath(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / ("halvexcore-api-" + std::to_string(::getpid()) + "-" + name);
+}
+
+std::vector<float> readWav(const std::filesystem::path& path, int& rate)
+{
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f)
+        return {};
+    std::vector<float> samples(static_cast<std::size_t>(info.frames));
+    sf_readf_float(f, samples.data(), info.frames);
+    sf_close(f);
+    rate = info.samplerate;
+    return samples;
+}
+
+} // namespace
+
+// What is sent goes into the output file; the picture is the one the TX picture held when the
+// send started, even though it is painted over at once.
+TEST(EngineOnFiles, WritesTheTransmissionOfThePictureAsItWasAtTheStart)
+{
+    const auto out = tempPath("sent.wav");
+    {
+        EngineLibrary lib("file:," + out.string(), "virtual:1000");
+        Hvx hvx(lib);
+        hvx.hvxCreate(0, 0);
+        const int32_t tx = hvx.hvxCreateDIB(800, 616);
+        hvx.hvxSetBitmap(0, 0, tx);
+        hvx.hvxStart();
+        ASSERT_EQ(hvx.hvxSendPic(kRobot36), 1);
+        hvx.hvxFillDIB(tx, 0xFFFFFF);
+        int jobs = 0;
+        while ((hvx.hvxDoJob(1) & 0x08) && jobs < 100)
+            ++jobs;
+        hvx.hvxDelete();
+    }
+    int rate = 0;
+    const auto samples = readWav(out, rate);
+    std::filesystem::remove(out);
+    ASSERT_EQ(rate, 11025);
+    EXPECT_NEAR(samples.size() / 11025.0, 0.91 + 36.0, 0.001);
+    // The luma scan of the first line: black (studio Y 16, 1550 Hz), not white.
+    const auto from = static_cast<std::size_t>((910 + 9 + 3 + 10) * 11.025);
+    const auto to = static_cast<std::size_t>((910 + 9 + 3 + 80) * 11.025);
+    EXPECT_NEAR(probe::zeroCrossingHz(std::span(samples).subspan(from, to - from), 11025.0), 1550.0, 5.0);
+}
+
+// A recording at another rate, received through the engine: the reception starts in its mode.
+TEST(EngineOnFiles, ReceivesARecording)
+{
+    const auto in = tempPath("recording.wav");
+    {
+        const halvex::Mode& robot36 = *halvex::findMode(kRobot36);
+        halvex::tx::Picture grey{robot36.width, robot36.height,
+                                 std::vector<std::uint32_t>(320 * 240, 0xFF808080u)};
+        const auto samples = halvex::tx::renderTransmission(kRobot36, grey, 44100.0);
+        SF_INFO info{};
+        info.samplerate = 44100;
+        info.channels = 1;
+        info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+        SNDFILE* f = sf_open(in.c_str(), SFM_WRITE, &info);
+        ASSERT_NE(f, nullptr);
+        sf_write_float(f, samples.data(), static_cast<sf_count_t>(samples.size()));
+        sf_close(f);
+    }
+    EngineLibrary lib("file:" + in.string(), "virtual:500");
+    Hvx hvx(lib);
+    hvx.hvxCreate(0, 0);
+    hvx.hvxSetBitmap(hvx.hvxCreateDIB(800, 616), 0, 0);
+    hvx.hvxStart();
+    bool started = false;
+    int lines = 0;
+    for (int job = 0; job < 90; ++job) {
+        const int32_t status = hvx.hvxDoJob(1);
+        started = started || (status & 0x04);
+        lines = std::max(lines, hvx.hvxGetPos(0));
+    }
+    EXPECT_TRUE(started);
+    EXPECT_EQ(hvx.hvxGetMode(0), kRobot36);
+    EXPECT_GT(lines, 120);
+    hvx.hvxDelete();
+    std::filesystem::remove(in);
+}
+
+// Without a sound card and without a setting, the engine runs on the loopback device in real
+// time: a person can try the program anywhere.
+TEST(EngineInRealTime, FallsBackToTheLoopbackDevice)
+{
+    unsetenv("HALVEXCORE_AUDIO");
+    unsetenv("HALVEXCORE_CLOCK");
+    halvex::Engine engine{halvex::Settings{}};
+    engine.create();
+    ASSERT_TRUE(engine.start());
+    if (engine.audioDescription() != "loopback")
+        GTEST_SKIP() << "this machine has a sound card: " << engine.audioDescription();
+    EXPECT_NE(engine.audioProblem().find("No sound card"), std::string::npos) << engine.audioProblem();
+    ASSERT_TRUE(engine.sendTone(1750));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(engine.doJob() & 0x08, 0x08);
+    engine.sendStop();
+    EXPECT_EQ(engine.doJob(), 0x20);
+}
