@@ -15,8 +15,9 @@ Program pictureProgram(const Mode& mode, const Picture& picture, const Ids& ids)
     appendPicture(program, mode, picture);
     if (ids.fsk && !ids.call.empty())
         appendFskId(program, ids.call);
-    if (ids.cw && !ids.call.empty())
-        appendCwId(program, ids.call, ids.cwHz, ids.cwWpm);
+    const std::string& cwCall = ids.cwCall.empty() ? ids.call : ids.cwCall;
+    if (ids.cw && !cwCall.empty())
+        appendCwId(program, cwCall, ids.cwHz, ids.cwWpm);
     return program;
 }
 

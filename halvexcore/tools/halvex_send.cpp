@@ -1,0 +1,144 @@
+// halvex-send [--mode NAME|NUMBER] [--fskid CALL] [--cwid CALL] [--rate HZ] PICTURE OUT.wav
+//
+// Sends a picture file through the engine's transmitter into a WAV file: the picture is fitted
+// to the mode's size in an engine picture, read the way a send reads it, and modulated with the
+// identifications asked for.
+
+#include "halvexcore/audio/file_device.h"
+#include "halvexcore/dibs.h"
+#include "halvexcore/modes.h"
+#include "halvexcore/settings/settings.h"
+#include "halvexcore/tx/transmitter.h"
+#include "platform/picbuf/picbuf.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+void usage()
+{
+    std::fprintf(stderr, "usage: halvex-send [--mode NAME|NUMBER] [--fskid CALL] [--cwid CALL] [--rate HZ] "
+                         "PICTURE OUT.wav\nmodes:\n");
+    for (int m = 0; m < halvex::modeCount(); ++m)
+        std::fprintf(stderr, "  %2d  %s\n", m, halvex::findMode(m)->name);
+}
+
+std::optional<int> number(const std::string& text)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+bool sameName(const std::string& a, const char* b)
+{
+    const std::string other = b;
+    if (a.size() != other.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(other[i])))
+            return false;
+    return true;
+}
+
+// A mode number, or a mode name in any case.
+std::optional<int> findMode(const std::string& text)
+{
+    if (const auto n = number(text); n && halvex::findMode(*n))
+        return n;
+    for (int m = 0; m < halvex::modeCount(); ++m)
+        if (sameName(text, halvex::findMode(m)->name))
+            return m;
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int mode = 0;
+    int rate = 11025;
+    halvex::tx::Ids ids;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--mode" && hasValue) {
+            const auto m = findMode(argv[++i]);
+            if (!m) {
+                std::fprintf(stderr, "halvex-send: unknown mode %s\n", argv[i]);
+                usage();
+                return 2;
+            }
+            mode = *m;
+        } else if (arg == "--fskid" && hasValue) {
+            ids.fsk = true;
+            ids.call = argv[++i];
+        } else if (arg == "--cwid" && hasValue) {
+            ids.cw = true;
+            ids.cwCall = argv[++i];
+        } else if (arg == "--rate" && hasValue) {
+            const auto r = number(argv[++i]);
+            if (!r || *r < halvex::kMinSampleRate || *r > halvex::kMaxSampleRate) {
+                std::fprintf(stderr, "halvex-send: the rate must be %d to %d Hz\n", halvex::kMinSampleRate,
+                             halvex::kMaxSampleRate);
+                return 2;
+            }
+            rate = *r;
+        } else if (arg.starts_with("--")) {
+            usage();
+            return 2;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.size() != 2) {
+        usage();
+        return 2;
+    }
+
+    picbuf::PictureBuffer buffer;
+    buffer.setFilename(files[0]);
+    try {
+        buffer.Load();
+    } catch (const picbuf::Error& e) {
+        std::fprintf(stderr, "halvex-send: %s\n", e.what());
+        return 1;
+    }
+    if (!buffer.HasPicture()) {
+        std::fprintf(stderr, "halvex-send: no picture in %s\n", files[0].c_str());
+        return 1;
+    }
+
+    // The picture stretched over the mode's area of a TX picture, as the programs draw it.
+    const halvex::Mode& m = *halvex::findMode(mode);
+    const gdi::HBITMAP loaded = buffer.Picture();
+    const gdi::HBITMAP txPicture = halvex::dibs::create(800, 616);
+    const auto whole = halvex::dibs::sizeOf(loaded);
+    if (!whole || !halvex::dibs::stretchInto(txPicture, {0, 0, m.width, m.height}, loaded, *whole)) {
+        std::fprintf(stderr, "halvex-send: cannot draw %s\n", files[0].c_str());
+        return 1;
+    }
+    const halvex::tx::Picture picture = halvex::tx::snapshot(gdi::LockBitmap(txPicture), m.width, m.height);
+    const std::vector<float> samples = halvex::tx::renderTransmission(mode, picture, rate, ids);
+
+    std::error_code ignored;
+    std::filesystem::remove(files[1], ignored);
+    halvex::audio::FileDevice out("", files[1], rate);
+    if (!out.failure().empty()) {
+        std::fprintf(stderr, "halvex-send: %s\n", out.failure().c_str());
+        return 1;
+    }
+    out.play(samples);
+    std::printf("%s: %s, %.1f s at %d Hz\n", files[1].c_str(), m.name, samples.size() / static_cast<double>(rate),
+                rate);
+    return 0;
+}
