@@ -294,6 +294,22 @@ void ControlImpl::raiseMouse(const std::function<void(int, int, float, float)>& 
 void ControlImpl::setFocusTracked() { form().setActive(this); }
 
 namespace {
+// The event's position in this control's widget, kept in fractions of a pixel.
+QPointF mapToOwner(QWidget* owner, QObject* watched, QPointF p)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w == owner)
+        return p;
+    return w->mapTo(owner, p);
+}
+} // namespace
+
+QPointF localPositionOf(QWidget* owner, QObject* watched, QMouseEvent* e)
+{
+    return mapToOwner(owner, watched, e->position());
+}
+
+namespace {
 // A key event reaches a parent's filter again when the child ignores it: route it once only.
 const QEvent* lastRoutedKey = nullptr;
 bool deliveringReplacement = false;
@@ -359,6 +375,7 @@ bool ControlImpl::routeKeyRelease(QKeyEvent* e)
 
 bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
 {
+    const auto localPosition = [this](QObject* w, QMouseEvent* e) { return localPositionOf(widget_, w, e); };
     if (!widget_)
         return false;
     const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
@@ -368,7 +385,7 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
-        const QPointF pos = widget_->mapFromGlobal(e->globalPosition());
+        const QPointF pos = localPosition(watched, e);
         if (dragMode == vbAutomatic && e->button() == Qt::LeftButton) {
             drag::begin(*owner);
             return true;
@@ -384,7 +401,7 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
             drag::pointerMoved(e->globalPosition().toPoint());
             return true;
         }
-        const QPointF pos = widget_->mapFromGlobal(e->globalPosition());
+        const QPointF pos = localPosition(watched, e);
         raiseMouse(owner->MouseMove, mouseButtonMask(e->buttons()), shiftMask(e->modifiers()), pos);
         return false;
     }
@@ -394,7 +411,7 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
             drag::pointerReleased(e->globalPosition().toPoint());
             return true;
         }
-        const QPointF pos = widget_->mapFromGlobal(e->globalPosition());
+        const QPointF pos = localPosition(watched, e);
         raiseMouse(owner->MouseUp, mouseButtonCode(e->button()), shiftMask(e->modifiers()), pos);
         if (widget_)
             raiseClickOnRelease(e);

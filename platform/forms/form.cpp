@@ -331,7 +331,9 @@ void Form::Show(int modal)
     if (first)
         f.raise(Resize);
     f.raise(Activate);
-    if (modal == vbModal && detail::gModalShowWaits && !f.modalRunning) {
+    // Headless (tests), a modal form is shown and Show returns at once: nothing may block there.
+    const bool headless = QGuiApplication::platformName() == QStringLiteral("offscreen");
+    if (modal == vbModal && detail::gModalShowWaits && !headless && !f.modalRunning) {
         f.modalRunning = true;
         QEventLoop loop;
         while (f.window->isVisible())
