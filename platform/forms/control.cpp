@@ -311,16 +311,22 @@ QPointF localPositionOf(QWidget* owner, QObject* watched, QMouseEvent* e)
 
 namespace {
 // A key event reaches a parent's filter again when the child ignores it: route it once only.
-const QEvent* lastRoutedKey = nullptr;
+// Events are told apart by address and time stamp, as a freed event's address comes back.
+struct RoutedKey {
+    const QKeyEvent* event = nullptr;
+    quint64 timestamp = 0;
+    bool is(const QKeyEvent* e) const { return e == event && e->timestamp() == timestamp; }
+};
+RoutedKey lastRoutedKey;
 bool deliveringReplacement = false;
 QObject* keyTarget = nullptr;   // the widget the key event was sent to
 } // namespace
 
 bool ControlImpl::routeKeyPress(QKeyEvent* e)
 {
-    if (e == lastRoutedKey || deliveringReplacement)
+    if (lastRoutedKey.is(e) || deliveringReplacement)
         return false;
-    lastRoutedKey = e;
+    lastRoutedKey = {e, e->timestamp()};
     FormImpl& f = form();
     Form& formObject = f.formObject();
     const bool isForm = (this == &f);
@@ -357,9 +363,9 @@ bool ControlImpl::routeKeyPress(QKeyEvent* e)
 
 bool ControlImpl::routeKeyRelease(QKeyEvent* e)
 {
-    if (e == lastRoutedKey || deliveringReplacement)
+    if (lastRoutedKey.is(e) || deliveringReplacement)
         return false;
-    lastRoutedKey = e;
+    lastRoutedKey = {e, e->timestamp()};
     FormImpl& f = form();
     Form& formObject = f.formObject();
     int shift = shiftMask(e->modifiers());

@@ -6,6 +6,14 @@
 namespace forms::detail::keys {
 
 namespace {
+// Key events made here get time stamps of their own, so that each is a distinct event.
+std::unique_ptr<QKeyEvent> stamped(std::unique_ptr<QKeyEvent> e)
+{
+    static quint64 clock = 0;
+    e->setTimestamp(++clock);
+    return e;
+}
+
 struct KeyPair {
     Qt::Key qt;
     int vb;
@@ -118,7 +126,7 @@ std::unique_ptr<QKeyEvent> eventForKey(QEvent::Type type, int keyCode, int shift
     } else if (keyCode == vbKeyEscape) {
         text = QChar(27);
     }
-    return std::make_unique<QKeyEvent>(type, key, mods, text);
+    return stamped(std::make_unique<QKeyEvent>(type, key, mods, text));
 }
 
 std::unique_ptr<QKeyEvent> eventForCharacter(QEvent::Type type, QChar c)
@@ -139,7 +147,7 @@ std::unique_ptr<QKeyEvent> eventForCharacter(QEvent::Type type, QChar c)
         return eventForKey(type, vbKeyTab, 0);
     else if (u < 128)
         key = static_cast<Qt::Key>(u);   // Qt's key numbers of printable ASCII are the characters
-    return std::make_unique<QKeyEvent>(type, key, mods, QString(c));
+    return stamped(std::make_unique<QKeyEvent>(type, key, mods, QString(c)));
 }
 
 std::unique_ptr<QKeyEvent> eventForAscii(int keyAscii, QEvent::Type type)

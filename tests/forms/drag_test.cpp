@@ -1,0 +1,142 @@
+// In-window drag and drop begun from code, and files dropped from the desktop.
+
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace formstest {
+namespace {
+
+struct Seen {
+    std::string target;
+    std::string source;
+    int state;   // -1 for a drop
+    float x, y;
+    bool operator==(const Seen&) const = default;
+};
+
+class Drag : public EveryKind {
+protected:
+    std::vector<Seen> seen;
+    PictureBox& pic = c<PictureBox>("Picture1");
+    ImageBox& image = c<ImageBox>("Image1");
+    CommandButton& button = c<CommandButton>("Command1");
+
+    void watch(Control& target)
+    {
+        target.DragOver = [this, &target](Control& s, float x, float y, int state) {
+            seen.push_back({target.Name(), s.Name(), state, x, y});
+        };
+        target.DragDrop = [this, &target](Control& s, float x, float y) {
+            seen.push_back({target.Name(), s.Name(), -1, x, y});
+        };
+    }
+
+    void SetUp() override
+    {
+        watch(pic);
+        watch(image);
+        watch(button);
+        // The program starts its drags from MouseDown, with the right button.
+        image.MouseDown = [this](int b, int, float, float) {
+            if (b == vbRightButton)
+                image.Drag(vbBeginDrag);
+        };
+    }
+};
+
+TEST_F(Drag, EnterOverLeaveAndDropCarryTheSourceAndTheTargetsCoordinates)
+{
+    sim::mouseDown(image, vbRightButton, 0, 1, 1);
+    sim::dragOver(pic, 10, 20);
+    sim::dragOver(pic, 11, 21);
+    sim::dragOver(button, 5, 6);
+    sim::dropOn(button, 5, 7);
+    const std::vector<Seen> expected = {
+        {"Picture1", "Image1", vbEnter, 10, 20},
+        {"Picture1", "Image1", vbOver, 11, 21},
+        {"Picture1", "Image1", vbLeave, 11, 21},
+        {"Command1", "Image1", vbEnter, 5, 6},
+        {"Command1", "Image1", -1, 5, 7},
+    };
+    EXPECT_EQ(seen, expected);
+    seen.clear();
+    sim::dragOver(pic, 1, 1);
+    EXPECT_TRUE(seen.empty()) << "the drag ended with the drop";
+}
+
+TEST_F(Drag, DroppingOnTheSourceItselfIsADrop)
+{
+    sim::mouseDown(image, vbRightButton, 0, 1, 1);
+    sim::dragOver(image, 3, 3);
+    sim::dropOn(image, 3, 4);
+    const std::vector<Seen> expected = {{"Image1", "Image1", vbEnter, 3, 3}, {"Image1", "Image1", -1, 3, 4}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(Drag, CancelLeavesWithoutADropAndEndDragDropsWhereThePointerIs)
+{
+    sim::mouseDown(image, vbRightButton, 0, 1, 1);
+    sim::dragOver(pic, 2, 2);
+    image.Drag(vbCancel);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].state, vbLeave);
+
+    seen.clear();
+    image.Drag(vbBeginDrag);
+    sim::dragOver(pic, 4, 4);
+    image.Drag(vbEndDrag);
+    const std::vector<Seen> expected = {{"Picture1", "Image1", vbEnter, 4, 4}, {"Picture1", "Image1", -1, 4, 4}};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(Drag, TheDragIconIsCopiedAndMayChangeDuringTheDrag)
+{
+    const Picture carry = Picture::create(32, 32, 0x00FF00);
+    const Picture release = Picture::create(32, 32, 0x0000FF);
+    button.setDragIcon(carry);
+    pic.DragOver = [&](Control& source, float, float, int state) {
+        source.setDragIcon(state == vbEnter ? release : button.DragIcon());
+    };
+    image.setDragIcon(button.DragIcon());
+    EXPECT_TRUE(image.DragIcon().sameAs(carry));
+    sim::mouseDown(image, vbRightButton, 0, 1, 1);
+    sim::dragOver(pic, 1, 1);
+    EXPECT_TRUE(image.DragIcon().sameAs(release));
+    sim::dragOver(pic, 2, 2);
+    EXPECT_TRUE(image.DragIcon().sameAs(carry));
+    sim::dropOn(pic, 2, 2);
+}
+
+TEST_F(Drag, APressWithoutADragIsPlainMouseInput)
+{
+    std::string order;
+    button.MouseDown = [&](int, int, float, float) { order += "D"; };
+    button.MouseUp = [&](int, int, float, float) { order += "U"; };
+    button.Click = [&] { order += "C"; };
+    sim::dragAndDrop(button, pic, 3, 3);
+    EXPECT_EQ(order, "DUC");
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(EveryKind, DesktopFilesArriveOnlyWhereManualDropIsOn)
+{
+    auto& pic = c<PictureBox>("Picture1");
+    std::vector<std::string> got;
+    float gotX = -1;
+    pic.OLEDragDrop = [&](const std::vector<std::string>& files, int&, int, int, float x, float) {
+        got = files;
+        gotX = x;
+    };
+    sim::dropFiles(pic, {"/tmp/a.bmp"});
+    EXPECT_TRUE(got.empty()) << "OLEDropMode none takes nothing";
+
+    pic.setOLEDropMode(vbOLEDropManual);
+    sim::dropFiles(pic, {"/tmp/first.jpg", "/tmp/second.bmp"}, 12, 3);
+    EXPECT_EQ(got, (std::vector<std::string>{"/tmp/first.jpg", "/tmp/second.bmp"}));
+    EXPECT_FLOAT_EQ(gotX, 12);
+}
+
+} // namespace
+} // namespace formstest
