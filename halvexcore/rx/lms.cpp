@@ -3,46 +3,39 @@
 #include <algorithm>
 #include <cmath>
 
-// liquid.h 1.5 misplaces a deprecation mark so that it lands on eqlms push: the calls are fine.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-
 namespace halvex::rx {
 
 namespace {
 
 struct LmsDesign {
-    double taps_ms;    // predictor length
-    double delay_ms;   // decorrelation delay
-    float rate;        // learning rate
+    double tapsMs;    // predictor length
+    double delayMs;   // decorrelation delay
+    float rate;       // normalised learning rate
 };
 
 // Smoothing predicts one sample ahead: noise is unpredictable, the tone is not. The notches look
-// further back, so the picture's quickly changing tones decorrelate and only steady carriers are
-// predicted and subtracted.
+// further back, so the picture's changing tones decorrelate and only steady carriers are
+// predicted and subtracted; they learn slowly enough to leave the VIS leader mostly alone.
 LmsDesign designFor(LmsFilter::Kind kind)
 {
     switch (kind) {
     case LmsFilter::Kind::NoiseSmoothing: return {3.0, 0.0, 0.02f};
-    case LmsFilter::Kind::AutoNotchFast: return {6.0, 4.0, 0.02f};
-    case LmsFilter::Kind::AutoNotchSlow: return {6.0, 4.0, 0.004f};
+    case LmsFilter::Kind::AutoNotchFast: return {6.0, 4.0, 0.002f};
+    case LmsFilter::Kind::AutoNotchSlow: return {6.0, 4.0, 0.0005f};
     case LmsFilter::Kind::Off: break;
     }
     return {0.0, 0.0, 0.0f};
 }
 
+constexpr double kPowerFloor = 1e-6;
+
 } // namespace
 
 LmsFilter::LmsFilter(double sampleRate) : sampleRate_(sampleRate) {}
 
-LmsFilter::~LmsFilter()
-{
-    if (lms_)
-        eqlms_rrrf_destroy(lms_);
-}
-
 void LmsFilter::setKind(Kind kind)
 {
-    if (kind == kind_ && (lms_ || kind == Kind::Off))
+    if (kind == kind_)
         return;
     kind_ = kind;
     rebuild();
@@ -50,38 +43,46 @@ void LmsFilter::setKind(Kind kind)
 
 void LmsFilter::rebuild()
 {
-    if (lms_) {
-        eqlms_rrrf_destroy(lms_);
-        lms_ = nullptr;
-    }
-    if (kind_ == Kind::Off)
-        return;
     const LmsDesign d = designFor(kind_);
-    const auto taps = static_cast<unsigned>(std::max(4.0, std::round(d.taps_ms * sampleRate_ / 1000.0)));
-    std::vector<float> zero(taps, 0.0f);
-    lms_ = eqlms_rrrf_create(zero.data(), taps);
-    eqlms_rrrf_set_bw(lms_, d.rate);
-    delay_.assign(static_cast<std::size_t>(std::max(1.0, std::round(d.delay_ms * sampleRate_ / 1000.0))), 0.0f);
+    rate_ = d.rate;
+    const auto n = kind_ == Kind::Off ? 0 : static_cast<std::size_t>(std::max(4.0, std::round(d.tapsMs * sampleRate_ / 1000.0)));
+    weights_.assign(n, 0.0f);
+    taps_.assign(2 * n, 0.0f);
+    tapPos_ = 0;
+    tapPower_ = 0.0;
+    delay_.assign(static_cast<std::size_t>(std::max(1.0, std::round(d.delayMs * sampleRate_ / 1000.0))), 0.0f);
     delayPos_ = 0;
 }
 
 float LmsFilter::process(float x)
 {
-    if (!lms_)
+    const std::size_t n = weights_.size();
+    if (n == 0)
         return x;
     const float past = delay_[delayPos_];
     delay_[delayPos_] = x;
     delayPos_ = (delayPos_ + 1) % delay_.size();
 
-    eqlms_rrrf_push(lms_, past);
+    // Newest delayed sample in front; the doubled buffer keeps the window contiguous.
+    tapPos_ = (tapPos_ == 0 ? n : tapPos_) - 1;
+    const float oldest = taps_[tapPos_];   // the same slot held the sample that now drops out
+    tapPower_ += static_cast<double>(past) * past - static_cast<double>(oldest) * oldest;
+    taps_[tapPos_] = past;
+    taps_[tapPos_ + n] = past;
+    const float* window = taps_.data() + tapPos_;
+
     float predicted = 0.0f;
-    eqlms_rrrf_execute(lms_, &predicted);
+    for (std::size_t i = 0; i < n; ++i)
+        predicted += weights_[i] * window[i];
+    const float error = x - predicted;
+    const auto step = static_cast<float>(rate_ * error / (std::max(tapPower_, 0.0) + kPowerFloor));
+    for (std::size_t i = 0; i < n; ++i)
+        weights_[i] += step * window[i];
     if (!std::isfinite(predicted)) {   // a burst of garbage must not wedge the filter
         rebuild();
-        return x;
+        return 0.0f;
     }
-    eqlms_rrrf_step(lms_, x, predicted);
-    return kind_ == Kind::NoiseSmoothing ? predicted : x - predicted;
+    return kind_ == Kind::NoiseSmoothing ? predicted : error;
 }
 
 } // namespace halvex::rx

@@ -3,8 +3,6 @@
 // Adaptive LMS filtering of the received audio: a line enhancer that smooths noise away from the
 // signal, or an auto-notch that learns and removes steady interfering carriers.
 
-#include "halvexcore/rx/liquid_dsp.h"
-
 #include <vector>
 
 namespace halvex::rx {
@@ -14,9 +12,6 @@ public:
     enum class Kind { Off, NoiseSmoothing, AutoNotchFast, AutoNotchSlow };
 
     explicit LmsFilter(double sampleRate);
-    ~LmsFilter();
-    LmsFilter(const LmsFilter&) = delete;
-    LmsFilter& operator=(const LmsFilter&) = delete;
 
     void setKind(Kind kind);
     Kind kind() const { return kind_; }
@@ -27,7 +22,13 @@ private:
 
     double sampleRate_;
     Kind kind_ = Kind::Off;
-    eqlms_rrrf lms_ = nullptr;
+    float rate_ = 0.0f;
+    // A normalised LMS predictor, written out: liquid's eqlms turns to NaN when it starts from
+    // silence, which is exactly how every reception starts.
+    std::vector<float> weights_;
+    std::vector<float> taps_;    // the delayed input the predictor sees, newest first, doubled for speed
+    std::size_t tapPos_ = 0;
+    double tapPower_ = 0.0;
     std::vector<float> delay_;   // decorrelation delay between the input and what the filter sees
     std::size_t delayPos_ = 0;
 };
