@@ -1,6 +1,7 @@
 #include "canvas/form_crop_layout.h"
 
 #include "platform/forms/types.h"
+#include "shell/window_font.h"
 
 namespace pictavo {
 namespace {
@@ -12,7 +13,7 @@ const char* const kCrop = "FormCrop";
 // The four choices are graphical buttons: the chosen one is red.
 forms::ControlDef choice(const char* name, float top, const char* caption, forms::Colour colour)
 {
-    return {Kind::CommandButton, name, -1, kCrop, 660, top, 88, 30, caption,
+    return {Kind::CommandButton, name, -1, kCrop, 658, top, 92, 30, caption,
             {{"Style", 1}, {"BackColor", colour}}};
 }
 
@@ -24,7 +25,6 @@ forms::FormLayout buildLayout()
     layout.props = {
         {"ClientWidth", kCropWindowWidth * 15}, {"ClientHeight", kCropWindowHeight * 15},
         {"ScaleMode", forms::vbPixels}, {"BorderStyle", 3},
-        {"FontName", "Liberation Sans"}, {"FontSize", 8},
     };
     // A single border of two pixels on each side around the 640 x 512 area.
     layout.controls = {
@@ -35,11 +35,12 @@ forms::FormLayout buildLayout()
         choice("Command2", 42, "320*240 Crop", forms::vbButtonFace),
         choice("Command7", 86, "320*256  No Crop", 255),
         choice("Command8", 120, "320*240  No Crop", forms::vbButtonFace),
-        {Kind::CommandButton, "Command3", -1, kCrop, 660, 170, 42, 30, "+"},
-        {Kind::CommandButton, "Command4", -1, kCrop, 706, 170, 42, 30, "-"},
-        {Kind::CommandButton, "Command5", -1, kCrop, 660, 444, 88, 36, "Send to TX"},
-        {Kind::CommandButton, "Command6", -1, kCrop, 660, 488, 88, 36, "Cancel"},
+        {Kind::CommandButton, "Command3", -1, kCrop, 658, 170, 44, 30, "+"},
+        {Kind::CommandButton, "Command4", -1, kCrop, 706, 170, 44, 30, "-"},
+        {Kind::CommandButton, "Command5", -1, kCrop, 658, 444, 92, 36, "Send to TX"},
+        {Kind::CommandButton, "Command6", -1, kCrop, 658, 488, 92, 36, "Cancel"},
     };
+    useWindowFont(layout);
     return layout;
 }
 

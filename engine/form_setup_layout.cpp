@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/forms/types.h"
+#include "shell/window_font.h"
 
 namespace pictavo {
 namespace {
@@ -39,7 +40,7 @@ forms::FormLayout buildLayout()
     layout.caption = "Setup Options";
     layout.props = {
         {"ClientWidth", 640 * 15}, {"ClientHeight", 436 * 15}, {"ScaleMode", forms::vbPixels},
-        {"BorderStyle", 1}, {"FontName", "Liberation Sans"}, {"FontSize", 8},
+        {"BorderStyle", 1},
     };
     // Station and auto-save settings in two columns, then the engine's options by group: the
     // eight flags, then one column per radio group, the TX options under them.
@@ -58,7 +59,7 @@ forms::FormLayout buildLayout()
         textBox("Text4", 412, 76, 90),
         label("Label7", c1, 104, 300, "Enter Auto Save JPG compression (1--99)"),
         textBox("Text5", c1, 122, 60),
-        label("Label6", c1, 154, 616, optionsSeparator()),
+        {Kind::Label, "Label6", -1, kSetup, c1, 154, 616, 16, optionsSeparator(), {{"FontSize", 6}}},   // one line
 
         option("Check1", c1, rx, "FSK ID RX"),
         option("Check2", c1, rx + step, "AFC"),
@@ -95,6 +96,7 @@ forms::FormLayout buildLayout()
         {Kind::CommandButton, "Command3", -1, kSetup, 320, 398, 190, 28, "More Halvex Engine Setup"},
         {Kind::CommandButton, "Command1", -1, kSetup, 520, 398, 108, 28, "SET"},
     };
+    useWindowFont(layout);
     return layout;
 }
 

@@ -3,6 +3,9 @@
 // The main window. Its controls are built from the layout table (form_main_layout.cpp) and
 // reached by the names the program has always used; the subsystems add their handlers.
 
+#include "platform/forms/dir_list_box.h"
+#include "platform/forms/drive_list_box.h"
+#include "platform/forms/file_list_box.h"
 #include "platform/forms/forms.h"
 #include "platform/picbuf/picbuf.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/forms/types.h"
+#include "shell/window_font.h"
 
 namespace pictavo {
 namespace {
@@ -94,7 +95,7 @@ std::vector<forms::ControlDef> receiveSide()
          {{"ScaleMode", forms::vbPixels}, {"Appearance", 1}, {"BorderStyle", 1}, {"BackColor", 0}}},
         {Kind::PictureBox, "Picture16", -1, kMain, u(42), 272, u(310), 58, "",
          {{"ScaleMode", forms::vbPixels}, {"BorderStyle", 1}, {"Appearance", 0}, {"BackColor", 0}}},
-        {Kind::PictureBox, "Picture17", -1, kMain, u(42), 332, u(310), 35, "",
+        {Kind::PictureBox, "Picture17", -1, kMain, u(42), 330, u(310), 35, "",
          {{"ScaleMode", forms::vbPixels}, {"BorderStyle", 1}, {"Appearance", 0}, {"BackColor", 0}}},
         {Kind::CheckBox, "Check11", -1, kMain, u(42), 371, u(54), 18, "Notch"},
         {Kind::CheckBox, "Check12", -1, kMain, u(98), 371, u(70), 18, "Spec FFT"},
@@ -109,16 +110,16 @@ std::vector<forms::ControlDef> receiveSide()
         {Kind::ComboBox, "Combo2", -1, kMain, u(90), 462, u(142), 21, "", {{"Style", 2}}},
         {Kind::CheckBox, "Check7", -1, kMain, u(236), 464, u(56), 18, "TX=RX"},
         {Kind::CheckBox, "Check8", -1, kMain, u(294), 464, u(72), 18, "Auto-Save"},
-        {Kind::TextBox, "Text3", -1, kMain, u(42), 487, u(106), 19, "Type Call Sign",
+        {Kind::TextBox, "Text3", -1, kMain, u(42), 487, u(90), 19, "Type Call Sign",
          {{"ToolTipText", "Type callsign here for search or new entry"}}},
-        {Kind::TextBox, "Text4", -1, kMain, u(150), 487, u(157), 19, "Search Information",
+        {Kind::TextBox, "Text4", -1, kMain, u(134), 487, u(173), 19, "Search Information",
          {{"ToolTipText", "Callsign info. Type new or change if required"}}},
-        {Kind::Label, "Label56", -1, kMain, u(42), 509, u(106), 19, "",
+        {Kind::Label, "Label56", -1, kMain, u(42), 509, u(90), 19, "",
          {{"BackColor", 0}, {"ForeColor", 0xC0C0}, {"Alignment", 2}}},
-        {Kind::CommandButton, "Command2", -1, kMain, u(150), 509, u(52), 19, "Save Call"},
-        {Kind::CommandButton, "Command9", -1, kMain, u(204), 509, u(56), 19, "Delete Call",
+        {Kind::CommandButton, "Command2", -1, kMain, u(134), 509, u(52), 19, "Save Call"},
+        {Kind::CommandButton, "Command9", -1, kMain, u(188), 509, u(60), 19, "Delete Call",
          {{"ToolTipText", "Delete this call from the log"}}},
-        {Kind::Label, "Label48", -1, kMain, u(262), 509, u(45), 19, "Wild Card",
+        {Kind::Label, "Label48", -1, kMain, u(250), 509, u(57), 19, "Wild Card",
          {{"BackColor", kToolOff}, {"Alignment", 2}, {"ToolTipText", wildTip}}},
         {Kind::ImageBox, "Image7", -1, kMain, u(309), 487, u(57), 41, "",
          {{"Stretch", true}, {"BorderStyle", 1}, {"ToolTipText", mugTip}}},
@@ -191,13 +192,13 @@ std::vector<forms::ControlDef> textAndTools()
         {Kind::OptionButton, "Option1", -1, kMain, u(372), 317, u(44), 19, "Text",
          {{"BackColor", 0}, {"ForeColor", 0xFFFFFF}, {"Value", true},
           {"ToolTipText", "Text mode. Type in textbox or load from messages"}}},
-        toolLabel("Label34", 418, 317, 70, "Normal Text", "Style of text. "),
-        {Kind::Label, "Label36", -1, kMain, u(490), 317, u(26), 18, "Try",
+        toolLabel("Label34", 418, 317, 64, "Normal Text", "Style of text. "),
+        {Kind::Label, "Label36", -1, kMain, u(484), 317, u(26), 18, "Try",
          {{"BackColor", kToolOn}, {"Alignment", 2}, {"BorderStyle", 1}}},
-        toolLabel("Label31", 518, 317, 36, "Horiz", "Toggles text Horizontal or Vertical"),
-        {Kind::CheckBox, "Check6", -1, kMain, u(558), 317, u(42), 18, "Bold", {{"ToolTipText", "Bold text on/off"}}},
-        {Kind::CheckBox, "Check13", -1, kMain, u(602), 317, u(46), 18, "Under", {{"ToolTipText", "Underline Text"}}},
-        {Kind::CheckBox, "Check14", -1, kMain, u(650), 317, u(42), 18, "Italic", {{"ToolTipText", "Italic Text"}}},
+        toolLabel("Label31", 512, 317, 34, "Horiz", "Toggles text Horizontal or Vertical"),
+        {Kind::CheckBox, "Check6", -1, kMain, u(548), 317, u(44), 18, "Bold", {{"ToolTipText", "Bold text on/off"}}},
+        {Kind::CheckBox, "Check13", -1, kMain, u(594), 317, u(50), 18, "Under", {{"ToolTipText", "Underline Text"}}},
+        {Kind::CheckBox, "Check14", -1, kMain, u(646), 317, u(46), 18, "Italic", {{"ToolTipText", "Italic Text"}}},
 
         {Kind::CheckBox, "Check15", -1, kMain, u(372), 338, u(60), 18, "Outline",
          {{"ToolTipText", "Make colored outline around text"}}},
@@ -368,7 +369,7 @@ std::vector<forms::ControlDef> library()
                          const char* tip = "") {
         return forms::ControlDef{Kind::Label, name, -1, f, u(271), 324.0f + row * 14.6f, u(50), 14, caption,
                                  {{"BackColor", c}, {"Alignment", 2}, {"BorderStyle", 1}, {"Visible", visible},
-                                  {"ToolTipText", tip}}};
+                                  {"ToolTipText", tip}, {"FontSize", 7}}};
     };
     auto dirButton = [&](const char* name, int n, const char* caption) {
         const int column = (n - 1) % 4, row = (n - 1) / 4;
@@ -384,11 +385,11 @@ std::vector<forms::ControlDef> library()
         thumb("Image9", 162, 16),
         thumb("Image10", 3, 145),
         thumb("Image11", 162, 145),
-        fitLabel("Label27", 3, 78, "<<<< Prev  4", kToolOff),
-        fitLabel("Label13", 83, 78, " >>>> Next 4", kToolOff),
-        fitLabel("Label70", 163, 44, "Correct", kToolOff),
-        fitLabel("Label71", 209, 56, "Spread  Fill", kChosen),
-        fitLabel("Label72", 267, 54, "Stretch  Fill", kToolOff),
+        fitLabel("Label27", 3, 66, "<<<< Prev  4", kToolOff),
+        fitLabel("Label13", 71, 66, " >>>> Next 4", kToolOff),
+        fitLabel("Label70", 139, 44, "Correct", kToolOff),
+        fitLabel("Label71", 185, 68, "Spread  Fill", kChosen),
+        fitLabel("Label72", 255, 68, "Stretch  Fill", kToolOff),
         {Kind::DriveListBox, "Drive1", -1, f, u(3), 300, u(150), 21, ""},
         {Kind::Label, "Label17", -1, f, u(157), 302, u(60), 18, "With Crop",
          {{"BackColor", kToolOff}, {"Alignment", 2}, {"BorderStyle", 1}}},
@@ -439,7 +440,7 @@ std::vector<forms::ControlDef> panels()
                                   {"AutoRedraw", true}, {"Visible", visible}}};
     };
     return {
-        {Kind::Frame, p, -1, kMain, u(42), 272, u(324), 112, "", {{"Visible", false}}},
+        {Kind::Frame, p, -1, kMain, u(42), 272, u(324), 120, "", {{"Visible", false}}},
         {Kind::OptionButton, "optProcessor", 0, p, u(6), 14, u(76), 18, "Contrast"},
         {Kind::OptionButton, "optProcessor", 1, p, u(84), 14, u(84), 18, "Brightness"},
         {Kind::OptionButton, "optProcessor", 2, p, u(170), 14, u(70), 18, "Gamma"},
@@ -533,8 +534,8 @@ forms::FormLayout buildLayout()
     forms::FormLayout layout;
     layout.name = kMain;
     layout.caption = "Pictavo";
-    // A window of 12075 x 8700 twips keeps 797 x 532 pixels inside its frame, title and menu bar.
-    const float clientWidth = 797 * 15.0f, clientHeight = 532 * 15.0f;
+    // A window of 12075 x 8700 twips keeps 797 x 530 pixels inside its frame, title and menu bar.
+    const float clientWidth = 797 * 15.0f, clientHeight = 530 * 15.0f;
     layout.props = {
         {"ClientWidth", clientWidth},
         {"ClientHeight", clientHeight},
@@ -542,13 +543,12 @@ forms::FormLayout buildLayout()
         {"ScaleHeight", clientHeight / kMainTwipsPerUnitY},
         {"KeyPreview", true},
         {"BorderStyle", 1},
-        {"FontName", "Liberation Sans"},
-        {"FontSize", 8},
     };
     for (auto part : {menus, engineColumn, receiveSide, canvas, textAndTools, rightColumn, library, panels,
                       hiddenHolders, overlays})
         for (auto& row : part())
             layout.controls.push_back(std::move(row));
+    useWindowFont(layout);
     return layout;
 }
 
