@@ -1,12 +1,44 @@
 #pragma once
 
+// The engine's settings dialog: devices or files, sample rate, clock corrections, CW tone and
+// speed, under the title line set by hvxSetOptionTitle.
+
+#include "platform/forms/forms.h"
+
 namespace halvex {
 
 class Engine;
 
-// The engine's settings dialog: devices or files, sample rate, clock corrections, CW tone and
-// speed, under the title line set by hvxSetOptionTitle. Returns true when the operator accepted;
-// the settings are then applied and saved.
+class SettingsDialog : public forms::Form {
+public:
+    explicit SettingsDialog(Engine& engine);
+
+    // Fills the controls from the engine's settings and the devices present.
+    void fill();
+    bool accepted() const { return accepted_; }
+
+    forms::Label& lblTitle;
+    forms::ComboBox& cboInput;
+    forms::ComboBox& cboOutput;
+    forms::ComboBox& cboRate;
+    forms::TextBox& txtRxCorrection;
+    forms::TextBox& txtTxCorrection;
+    forms::TextBox& txtCwTone;
+    forms::TextBox& txtCwWpm;
+    forms::Label& lblStatus;
+    forms::CommandButton& cmdOK;
+    forms::CommandButton& cmdCancel;
+
+private:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    Engine& engine_;
+    bool accepted_ = false;
+};
+
+// Shows the dialog until the operator closes it; true when the settings were accepted (they are
+// then in force and saved).
 bool showSettingsDialog(Engine& engine);
 
 } // namespace halvex
