@@ -82,7 +82,7 @@ void Engine::openAudio()
     audioProblem_ = opened.problem;
     // A machine without a sound card and without a setting simply runs on the loopback device.
     if (!chosen && settings_.input.empty() && settings_.output.empty() && !audioProblem_.empty())
-        audioProblem_ = "No sound card: the loopback device is used (" + audioProblem_ + ")";
+        audioProblem_ = "No sound card: " + audioProblem_;
     running_->device = std::move(opened.device);
     const char* clock = environment("HALVEXCORE_CLOCK");
     running_->clock = std::make_unique<audio::Clock>(audio::Clock::parseVirtualStep(clock ? clock : ""));
@@ -210,7 +210,7 @@ std::int32_t Engine::notch(std::int32_t hz)
 
 bool Engine::specRange(std::int32_t lowHz, std::int32_t spanHz)
 {
-    if (lowHz < 0 || spanHz <= 0 || lowHz + spanHz > 6000)
+    if (lowHz < 0 || spanHz <= 0 || lowHz + spanHz > settings_.sampleRate / 2)
         return false;
     specLow_ = lowHz;
     specSpan_ = spanHz;

@@ -46,8 +46,11 @@ Opened openDevice(const Choice& choice, double rate)
     case Choice::Kind::Files: {
         auto files = std::make_unique<FileDevice>(choice.input, choice.output, rate);
         opened.problem = files->failure();
-        opened.device = std::move(files);
-        return opened;
+        if (opened.problem.empty()) {
+            opened.device = std::move(files);
+            return opened;
+        }
+        break;
     }
     case Choice::Kind::SoundCard: {
         auto card = std::make_unique<PortAudioDevice>(choice.input, choice.output, rate);
@@ -60,6 +63,7 @@ Opened openDevice(const Choice& choice, double rate)
     }
     }
     opened.device = std::make_unique<LoopbackDevice>();
+    opened.problem += ": the loopback device is used";
     return opened;
 }
 

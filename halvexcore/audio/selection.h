@@ -1,8 +1,8 @@
 #pragma once
 
-// Which device the engine uses: HALVEXCORE_AUDIO when set, else the settings; a sound card that
-// cannot be opened falls back to the loopback device, with the reason kept for the settings
-// dialog.
+// Which device the engine uses: HALVEXCORE_AUDIO when set, else the settings. A sound card or a
+// sound file that cannot be opened falls back to the loopback device, with the reason kept for
+// the settings dialog.
 
 #include "halvexcore/audio/device.h"
 

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -65,6 +66,47 @@ TEST(EngineOnFiles, WritesTheTransmissionOfThePictureAsItWasAtTheStart)
     const auto from = static_cast<std::size_t>((910 + 9 + 3 + 10) * 11.025);
     const auto to = static_cast<std::size_t>((910 + 9 + 3 + 80) * 11.025);
     EXPECT_NEAR(probe::zeroCrossingHz(std::span(samples).subspan(from, to - from), 11025.0), 1550.0, 5.0);
+}
+
+// The TX clock correction from the settings file in the program folder: a sound card that plays
+// 11 Hz fast gets 11 more samples per second, so the picture still takes its time in the air.
+TEST(EngineOnFiles, TxClockCorrectionFromTheSettingsFile)
+{
+    const auto out = tempPath("corrected.wav");
+    {
+        EngineLibrary lib("file:," + out.string(), "virtual:1000");
+        {
+            std::ofstream ini(lib.folder() / "halvexcore.ini");
+            ini << "tx_correction_hz=11\n";
+        }
+        Hvx hvx(lib);
+        hvx.hvxCreate(0, 0);
+        hvx.hvxSetBitmap(0, 0, hvx.hvxCreateDIB(800, 616));
+        hvx.hvxStart();
+        EXPECT_EQ(hvx.hvxGetSampleFreq(1), 1100);
+        ASSERT_EQ(hvx.hvxSendPic(kRobot36), 1);
+        for (int jobs = 0; (hvx.hvxDoJob(1) & 0x08) && jobs < 100; ++jobs) {
+        }
+        hvx.hvxDelete();
+    }
+    int rate = 0;
+    const auto samples = readWav(out, rate);
+    std::filesystem::remove(out);
+    EXPECT_EQ(rate, 11025);
+    EXPECT_NEAR(static_cast<double>(samples.size()), 36.91 * 11036, 1.0);
+}
+
+// A recording that cannot be read is reported, and the engine goes on on the loopback device.
+TEST(EngineOnFiles, AnUnreadableRecordingFallsBackToTheLoopbackDevice)
+{
+    setenv("HALVEXCORE_AUDIO", ("file:" + tempPath("missing.wav").string()).c_str(), 1);
+    setenv("HALVEXCORE_CLOCK", "virtual:200", 1);
+    halvex::Engine engine{halvex::Settings{}};
+    engine.create();
+    ASSERT_TRUE(engine.start());
+    EXPECT_EQ(engine.audioDescription(), "loopback");
+    EXPECT_NE(engine.audioProblem().find("missing.wav"), std::string::npos) << engine.audioProblem();
+    EXPECT_EQ(engine.doJob(), 0x20);
 }
 
 // A recording at another rate, received through the engine: the reception starts in its mode.
