@@ -407,11 +407,38 @@ TEST(Windows, StartStatesAreThoseTheHandlersExpect)
     EXPECT_FALSE(form.Timer2.Enabled());
     EXPECT_EQ(form.Timer2.Interval(), 500);
     EXPECT_TRUE(form.Command36.FontBold());
+    // The mode frames rest plain; the active mode's frame is drawn bold by the tools.
+    for (forms::Shape* frame : {&form.Shape1, &form.Shape2, &form.Shape3}) {
+        EXPECT_EQ(frame->BorderWidth(), 1) << frame->Name();
+        EXPECT_EQ(frame->DrawMode(), forms::vbCopyPen) << frame->Name();
+    }
 
     pictavo::FormCrop crop;
     EXPECT_EQ(crop.Command7.BackColor(), 255u);
     for (forms::CommandButton* b : {&crop.Command1, &crop.Command2, &crop.Command8})
         EXPECT_EQ(b->BackColor(), forms::vbButtonFace) << b->Name();
+}
+
+TEST(Windows, ModeShadowAndProcessorOptionsAreSeparateGroups)
+{
+    pictavo::FormMain form;
+    form.Option1.setValue(true);
+    form.Option3.setValue(true);
+    form.optProcessor(1).setValue(true);
+    EXPECT_TRUE(form.Option1.Value()) << "a shadow direction must not end Text mode";
+    EXPECT_TRUE(form.Option3.Value());
+    form.Option6.setValue(true);
+    EXPECT_FALSE(form.Option1.Value());
+    EXPECT_TRUE(form.Option3.Value()) << "a mode must not clear the shadow direction";
+    EXPECT_TRUE(form.optProcessor(1).Value());
+    form.Option5.setValue(true);
+    EXPECT_FALSE(form.Option3.Value());
+    EXPECT_TRUE(form.Option6.Value());
+
+    pictavo::FormSetup setup;
+    setup.Option2.setValue(true);
+    setup.Option1.setValue(true);
+    EXPECT_FALSE(setup.Option2.Value());
 }
 
 TEST(Windows, EachWindowOpensAndCloses)
