@@ -95,6 +95,18 @@ QStringList nameFiltersOf(const std::string& filter)
     return filters;
 }
 
+// The filter the operator left chosen, 1 for the first pair. With the details hidden Qt reports the
+// description alone, so both forms are recognised.
+int chosenFilterIndex(const QString& selected, const FileDialogRequest& request)
+{
+    const QStringList filters = nameFiltersOf(request.filter);
+    const std::vector<FilterEntry> entries = ParseFilter(request.filter);
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (selected == filters[i] || selected == toQt(entries[static_cast<std::size_t>(i)].description))
+            return static_cast<int>(i) + 1;
+    return request.filterIndex;
+}
+
 QColor toQColor(Colour colour)
 {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
@@ -164,9 +176,8 @@ public:
             dialog.selectFile(toQt(request.fileName));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
         return FileDialogAnswer{dialog.selectedFiles().front().toStdString(),
-                                chosen >= 0 ? chosen + 1 : request.filterIndex};
+                                chosenFilterIndex(dialog.selectedNameFilter(), request)};
     }
 
     std::optional<Colour> colourDialog(const ColourDialogRequest& request) override

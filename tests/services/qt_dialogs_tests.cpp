@@ -1,0 +1,166 @@
+// The real dialogs, driven headless: a timer inside the dialog's own loop plays the operator.
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/dialogs.h"
+#include "platform/forms/qt_dialogs.h"
+#include "temp_folder.h"
+
+namespace {
+
+// Runs act on the modal dialog once it is up, then returns to the dialog's loop.
+template <class Dialog>
+void whenShown(std::function<void(Dialog&)> act)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, poll] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            act(*dialog);
+            return;
+        }
+        QTimer::singleShot(5, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+class QtDialogsTest : public ::testing::Test {
+protected:
+    std::unique_ptr<forms::DialogService> qt = forms::MakeQtDialogService();
+};
+
+TEST_F(QtDialogsTest, MessageBoxOffersTheButtonsAndAnswersTheOneClicked)
+{
+    struct Case {
+        int buttons;
+        QMessageBox::StandardButton press;
+        int answer;
+        QMessageBox::StandardButton expectedDefault;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {forms::vbOKOnly, QMessageBox::Ok, forms::vbOK, QMessageBox::Ok, QMessageBox::NoIcon},
+        {forms::vbOKCancel + forms::vbDefaultButton2, QMessageBox::Cancel, forms::vbCancel, QMessageBox::Cancel,
+         QMessageBox::NoIcon},
+        {forms::vbYesNo + forms::vbQuestion, QMessageBox::No, forms::vbNo, QMessageBox::Yes, QMessageBox::Question},
+        {forms::vbYesNoCancel + forms::vbExclamation + forms::vbDefaultButton3, QMessageBox::Yes, forms::vbYes,
+         QMessageBox::Cancel, QMessageBox::Warning},
+    };
+    for (const Case& c : cases) {
+        QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+        QString shownText, shownTitle;
+        int buttonCount = 0;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            shownDefault = box.standardButton(box.defaultButton());
+            shownIcon = box.icon();
+            shownText = box.text();
+            shownTitle = box.windowTitle();
+            buttonCount = static_cast<int>(box.buttons().size());
+            box.button(c.press)->click();
+        });
+        EXPECT_EQ(qt->messageBox({"first\r\nsecond\rthird", c.buttons, "Title"}), c.answer) << c.buttons;
+        EXPECT_EQ(shownDefault, c.expectedDefault) << c.buttons;
+        EXPECT_EQ(shownIcon, c.icon) << c.buttons;
+        EXPECT_EQ(buttonCount, forms::MessageBoxButtonCount(c.buttons)) << c.buttons;
+        EXPECT_EQ(shownText, QStringLiteral("first\nsecond\nthird"));
+        EXPECT_EQ(shownTitle, QStringLiteral("Title"));
+    }
+}
+
+TEST_F(QtDialogsTest, InputBoxGivesTheTextOrNothingOnCancel)
+{
+    whenShown<QInputDialog>([](QInputDialog& d) {
+        EXPECT_EQ(d.textValue(), QStringLiteral("0Default"));
+        d.setTextValue(QStringLiteral("holiday"));
+        d.accept();
+    });
+    EXPECT_EQ(qt->inputBox({"Enter File Name", "Save", "0Default", {}, {}}), "holiday");
+
+    whenShown<QInputDialog>([](QInputDialog& d) { d.reject(); });
+    EXPECT_FALSE(qt->inputBox({"Type FTP Directory", "Set FTP Directory", "x", 6000.0f, 3000.0f}).has_value());
+}
+
+TEST_F(QtDialogsTest, SaveDialogStartsOnTheGivenFilterAndReportsTheChosenOne)
+{
+    TempFolder folder;
+    QStringList shownFilters;
+    QString shownFilter;
+    whenShown<QFileDialog>([&](QFileDialog& d) {
+        shownFilters = d.nameFilters();
+        shownFilter = d.selectedNameFilter();
+        d.selectNameFilter(shownFilters.at(1));
+        d.selectFile(QString::fromStdString(folder.file("out.tga")));
+        static_cast<QDialog&>(d).accept();   // as the Save button does
+    });
+    forms::FileDialogRequest request;
+    request.save = true;
+    request.dialogTitle = "Save Image";
+    request.filter = "TIFF|*.tif|Targa|*.tga|JPEG|*.jpg";
+    request.filterIndex = 3;
+    request.initDir = folder.path();
+    const auto answer = qt->fileDialog(request);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->fileName, folder.file("out.tga"));
+    EXPECT_EQ(answer->filterIndex, 2);
+    ASSERT_EQ(shownFilters.size(), 3);
+    EXPECT_TRUE(shownFilter == QStringLiteral("JPEG") || shownFilter == shownFilters.at(2)) << shownFilter.toStdString();
+    EXPECT_TRUE(shownFilters.at(1).startsWith(QStringLiteral("Targa (")));
+    EXPECT_TRUE(shownFilters.at(1).contains(QStringLiteral("*.[tT][gG][aA]")));   // any letter case
+
+    whenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
+    EXPECT_FALSE(qt->fileDialog(request).has_value());
+}
+
+TEST_F(QtDialogsTest, ColourDialogStartsFromTheColourOnlyWhenAsked)
+{
+    QColor shown;
+    whenShown<QColorDialog>([&](QColorDialog& d) {
+        shown = d.currentColor();
+        d.setCurrentColor(QColor(1, 2, 3));
+        d.accept();
+    });
+    EXPECT_EQ(qt->colourDialog({forms::Colour(0x0000EE), forms::cdlCCRGBInit}), forms::Colour(0x030201));
+    EXPECT_EQ(shown, QColor(0xEE, 0, 0));
+
+    whenShown<QColorDialog>([&](QColorDialog& d) {
+        shown = d.currentColor();
+        d.reject();
+    });
+    EXPECT_FALSE(qt->colourDialog({forms::Colour(0x0000EE), 0}).has_value());
+    EXPECT_EQ(shown, QColor(Qt::black));
+}
+
+TEST_F(QtDialogsTest, FontDialogStartsFromTheFontAndGivesItBack)
+{
+    QFont shown;
+    whenShown<QFontDialog>([&](QFontDialog& d) {
+        shown = d.currentFont();
+        d.accept();
+    });
+    const auto answer =
+        qt->fontDialog({{"DejaVu Sans", 26, true, false, true, true}, forms::cdlCFBoth | forms::cdlCFEffects});
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(shown.pointSizeF(), 26.0);
+    EXPECT_EQ(answer->size, 26.0f);
+    EXPECT_TRUE(answer->bold);
+    EXPECT_FALSE(answer->italic);
+    EXPECT_TRUE(answer->underline);
+    EXPECT_TRUE(answer->strikethru);
+
+    whenShown<QFontDialog>([](QFontDialog& d) { d.reject(); });
+    EXPECT_FALSE(qt->fontDialog({{"DejaVu Sans", 12}, 0}).has_value());
+}
+
+} // namespace
