@@ -1,0 +1,70 @@
+#include "canvas/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/canvas_model.h"
+#include "canvas/engine_pictures.h"
+#include "canvas/guarded.h"
+
+namespace pictavo {
+
+Canvas::Canvas(const CanvasControls& controls, AppState& state, common::HvxBinding& hvx, Tools& tools,
+               Headers& headers)
+    : c_(controls), s_(state.canvas), app_(state), hvx_(hvx), tools_(tools), headers_(headers),
+      random_(std::random_device{}())
+{
+    c_.Command47.MouseDown = [this](int button, int shift, float x, float y) {
+        guarded([&] { Command47_MouseDown(button, shift, x, y); });
+    };
+    c_.Command47.Click = [this] { guarded([&] { Command47_Click(); }); };
+    c_.Command12.Click = [this] { guarded([&] { Command12_Click(); }); };
+    c_.Command31.Click = [this] { guarded([&] { Command31_Click(); }); };
+}
+
+void Canvas::setDstRectToMode()
+{
+    s_.gDstRect = gdi::RECT{0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight};
+}
+
+void Canvas::copyCanvasToTx()
+{
+    setDstRectToMode();
+    gdi::RECT dst = s_.gDstRect;
+    // A mode larger than the TX picture must not make the engine write past it.
+    if (const auto tx = engine_pictures::dibSize(hvx_, app_.engine.hDibTx)) {
+        dst.right = std::clamp(dst.right, 0, tx->cx);
+        dst.bottom = std::clamp(dst.bottom, 0, tx->cy);
+    }
+    if (dst.right <= dst.left || dst.bottom <= dst.top)
+        return;
+    engine_pictures::hvxDrawDIBbmp(hvx_, app_.engine.hDibTx, &dst, c_.Picture1.Picture().Handle(), nullptr, 4);
+}
+
+bool Canvas::setIsRed() const { return c_.Command47.BackColor() == ColourToolOn; }
+
+void Canvas::setOff() { c_.Command47.setBackColor(ColourSetOff); }
+
+void Canvas::focusBack()
+{
+    stepIgnoringErrors([&] { c_.Text1.SetFocus(); });
+}
+
+void Canvas::showStretchBar()
+{
+    if (c_.Label31.BackColor() == ColourToolOn)
+        c_.VScroll3.setVisible(true);
+}
+
+bool Canvas::headerMakerOpen() const { return c_.makeheader.Checked() || c_.makeheader16.Checked(); }
+
+void Canvas::endCallSignDrag()
+{
+    if (s_.gDragKind != DragCallSign && s_.gDragKind != DragFskId)
+        return;
+    s_.gDragKind = DragMainPicture;
+    c_.Text3.setDragIcon(c_.Command12.DragIcon());
+    c_.Label56.setDragIcon(c_.Command12.DragIcon());
+}
+
+} // namespace pictavo

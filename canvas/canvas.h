@@ -1,0 +1,64 @@
+#pragma once
+
+// The transmit canvas: its commit step and TX copy, SET, Undo, OOPS and the transparent paste of
+// the floating overlay. Wires the events of its own buttons.
+
+#include <random>
+
+#include "canvas/canvas_controls.h"
+#include "common/app_state.h"
+#include "common/hvx_binding.h"
+#include "logbook/headers.h"
+#include "tools/tools.h"
+
+namespace pictavo {
+
+class Canvas {
+public:
+    Canvas(const CanvasControls& controls, AppState& state, common::HvxBinding& hvx, Tools& tools,
+           Headers& headers);
+
+    // SET: the button is pressed, then clicked. Other subsystems commit through Command47_Click.
+    void Command47_MouseDown(int button, int shift, float x, float y);
+    void Command47_Click();
+    // Undo: the common reset that nearly every tool runs first.
+    void Command12_Click();
+    // OOPS: between the pictures before and after the last drop.
+    void Command31_Click();
+
+    // Draws the floating overlay of Picture2 colour-keyed at the placement point; the caller's
+    // drawing persistence decides whether it lands in the canvas image.
+    void turntransparent();
+
+    // The commit step's second half: the canvas base picture into the engine's TX picture at the
+    // TX mode's size.
+    void copyCanvasToTx();
+
+private:
+    // SET past its first two tests; the TX position lines are hidden around it.
+    void commitPendingItem();
+    void commitThing();
+    void commitOverlay();
+    bool commitDrawing();   // false when it ends SET itself
+    void commitPicInPic();
+    void commitText();
+
+    void setDstRectToMode();
+    bool setIsRed() const;
+    void setOff();
+    void focusBack();
+    void showStretchBar();
+    bool headerMakerOpen() const;
+    void endCallSignDrag();
+    void nudgePenColour();
+
+    CanvasControls c_;
+    CanvasState& s_;
+    AppState& app_;
+    common::HvxBinding& hvx_;
+    Tools& tools_;
+    Headers& headers_;
+    std::mt19937 random_;
+};
+
+} // namespace pictavo

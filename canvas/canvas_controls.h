@@ -1,0 +1,64 @@
+#pragma once
+
+// The controls of the main window that the canvas draws on, keeps pictures in or reads state from.
+
+#include "platform/forms/buttons.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/imagebox.h"
+#include "platform/forms/label.h"
+#include "platform/forms/lists.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/scrollbar.h"
+#include "platform/forms/shapes.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
+
+namespace pictavo {
+
+struct CanvasControls {
+    // The canvas and the picture holders around it.
+    forms::PictureBox& Picture1;
+    forms::PictureBox& Picture2;
+    forms::PictureBox& Picture3;
+    forms::PictureBox& Picture13;
+    forms::PictureBox& Picture21;
+    forms::PictureBox& Picture22;
+    forms::ImageBox& Image6;
+    forms::ImageBox& Image13;
+    forms::ImageBox& Image14;
+
+    // SET, Undo, OOPS, the transmit button and its position lines on the canvas.
+    forms::CommandButton& Command47;
+    forms::CommandButton& Command12;
+    forms::CommandButton& Command31;
+    forms::CommandButton& Command3;
+    forms::Line& Line1;
+    forms::Line& Line2;
+
+    // Edit modes and the tool state the commit reads.
+    forms::OptionButton& Option1;   // Text
+    forms::OptionButton& Option6;   // Overlays
+    forms::OptionButton& Option7;   // Pic in Pic
+    forms::OptionButton& Option8;   // Draw
+    forms::CheckBox& Check15;       // Outline
+    forms::CheckBox& Check17;       // Shadow
+    forms::CheckBox& Check18;       // Follow Mouse
+    forms::CheckBox& Check19;       // 4 pics in 1
+    forms::Label& Label31;          // Horiz / Vert
+    forms::Label& Label32;          // PatFil
+    forms::Label& Label34;          // text style
+    forms::Label& Label73;          // Remove noise lines
+    forms::VScrollBar& VScroll3;    // line step of vertical text
+    forms::VScrollBar& VScroll4;    // Things size
+    forms::ComboBox& Combo1;        // Things
+    forms::Menu& makeheader;
+    forms::Menu& makeheader16;
+    forms::Frame& Frame9;           // image-processing panel
+    forms::Timer& Timer2;
+    forms::TextBox& Text1;
+    forms::TextBox& Text3;          // call sign
+    forms::Label& Label56;          // received FSK ID
+};
+
+} // namespace pictavo

@@ -1,0 +1,55 @@
+#pragma once
+
+// The canvas's layers and holders. The base picture is the box's Picture, the persistent layer
+// is what is drawn into its Image while AutoRedraw (drawing persistence) is on, the transient
+// layer what is drawn while it is off. A picture assigned to a holder is always a copy, so
+// holders never share one.
+
+#include <optional>
+
+#include "platform/forms/imagebox.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/types.h"
+
+namespace pictavo {
+
+constexpr forms::Colour ColourToolOn = 255;
+constexpr forms::Colour ColourToolOff = 0xC0C0;
+constexpr forms::Colour ColourSetOff = forms::vbButtonFace;
+
+// OOPS keeps its state in its background colour.
+constexpr forms::Colour OopsUnarmed = 0x808080;
+constexpr forms::Colour OopsShowingAfter = 0xFFFFFF;
+constexpr forms::Colour OopsShowingBefore = 0;
+
+constexpr forms::Colour StyleNormalText = 0xC0C0;
+constexpr forms::Colour StyleGradText = 255;
+
+namespace canvas_ops {
+
+void persistenceOn(forms::PictureBox& box);
+void persistenceOff(forms::PictureBox& box);
+
+// Drops the transient layer; with persistence on the persistent layer as well.
+void clear(forms::PictureBox& box);
+
+// Base picture := a copy of picture; both drawing layers are dropped.
+void setPictureFrom(forms::PictureBox& box, const forms::Picture& picture);
+
+// The base picture with the persistent layer on it, as a picture of its own.
+forms::Picture image(const forms::PictureBox& box);
+
+// The persistent layer becomes part of the base picture.
+void makePermanent(forms::PictureBox& box);
+
+void hold(forms::ImageBox& holder, const forms::Picture& picture);
+void hold(forms::PictureBox& holder, const forms::Picture& picture);
+
+// Draws picture stretched into the rectangle of the box's drawing layer, clipped to the box.
+// An empty picture draws nothing.
+void paintPicture(forms::PictureBox& box, const forms::Picture& picture, float x, float y, float width,
+                  float height);
+
+} // namespace canvas_ops
+} // namespace pictavo

@@ -1,0 +1,12 @@
+#include "canvas/operator_messages.h"
+
+#include "platform/forms/dialogs.h"
+
+namespace pictavo::operator_messages {
+
+void rotatedGradTextRefused()
+{
+    forms::MsgBox("Does not work correctly with rotated texts. Will exit without change.", forms::vbOKOnly);
+}
+
+} // namespace pictavo::operator_messages

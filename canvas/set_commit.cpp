@@ -1,0 +1,257 @@
+// SET: commits the pending item into the canvas, the OOPS slots, the item store and the engine's
+// TX picture.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "canvas/canvas.h"
+#include "canvas/canvas_model.h"
+#include "canvas/guarded.h"
+#include "canvas/mask_bitmap.h"
+#include "canvas/operator_messages.h"
+
+namespace pictavo {
+namespace {
+
+using namespace canvas_ops;
+
+constexpr const char* kThingsCaption = "  Things";
+
+bool ticked(const forms::CheckBox& box) { return box.Value() == forms::vbChecked; }
+
+// The number at the start of a text, as the state file's decimal colours are read; 0 when none.
+long leadingNumber(const std::string& text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    long value = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 0xFFFFFFFL)
+            break;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+void Canvas::Command47_MouseDown(int, int, float, float)
+{
+    if (c_.Option7.Value() && ticked(c_.Check18)) {
+        hold(c_.Picture2, c_.Picture1.Image());   // the backing copy Undo puts back
+        c_.Image6.setPicture(forms::Picture());
+    }
+}
+
+void Canvas::Command47_Click()
+{
+    // Follow Mouse stamps straight into the image: SET only makes them part of the picture.
+    if (c_.Option7.Value() && ticked(c_.Check18)) {
+        makePermanent(c_.Picture1);
+        setOff();
+        focusBack();
+        return;
+    }
+    if (!setIsRed())
+        return;
+
+    s_.gRepeatHeld = 0;
+    const bool sending = c_.Command3.BackColor() == ColourToolOn;
+    if (sending) {
+        c_.Line1.setVisible(false);
+        c_.Line2.setVisible(false);
+    }
+    stepIgnoringErrors([&] { commitPendingItem(); });
+    // The lines follow the running transmission, whichever branch committed.
+    if (sending) {
+        c_.Line1.setVisible(true);
+        c_.Line2.setVisible(true);
+    }
+}
+
+void Canvas::commitPendingItem()
+{
+    setDstRectToMode();
+    if (c_.Label31.BackColor() == ColourToolOn)
+        c_.VScroll3.setVisible(false);
+    if (s_.gDragKind != DragThing)
+        s_.resetDirtyBox();
+
+    if (s_.gDragKind == DragThing) {
+        commitThing();
+        return;
+    }
+    endCallSignDrag();
+    if (c_.Option6.Value()) {
+        commitOverlay();
+        return;
+    }
+    if (c_.Option8.Value()) {
+        if (!commitDrawing())
+            return;
+    } else if (c_.Option7.Value()) {
+        commitPicInPic();
+        return;
+    }
+    commitText();
+}
+
+void Canvas::commitThing()
+{
+    persistenceOn(c_.Picture1);
+    tools_.Combo1_Click();
+    makePermanent(c_.Picture1);
+    persistenceOff(c_.Picture1);
+    setOff();
+    c_.Combo1.setText(kThingsCaption);
+    c_.VScroll4.setVisible(false);
+    copyCanvasToTx();
+    focusBack();
+    showStretchBar();
+}
+
+void Canvas::commitOverlay()
+{
+    if (s_.gOverlayPlaced == 0) {
+        persistenceOn(c_.Picture1);
+        turntransparent();
+        makePermanent(c_.Picture1);
+        persistenceOff(c_.Picture1);
+        setOff();
+        copyCanvasToTx();
+        showStretchBar();
+        return;
+    }
+
+    s_.gOverlayPlaced = 0;
+    const gdi::RECT whole{0, 0, static_cast<int>(std::nearbyint(c_.Picture1.ScaleWidth())),
+                          static_cast<int>(std::nearbyint(c_.Picture1.ScaleHeight()))};
+    hold(c_.Picture2, c_.Image6.Picture());
+    persistenceOn(c_.Picture1);
+    // The frame's centre has the colour that is left out.
+    const gdi::COLORREF key = static_cast<gdi::COLORREF>(c_.Picture2.Point(160, 128)) & 0xFFFFFF;
+    MakeMaskBitmap(c_.Picture1.hDC(), c_.Picture1.hDC(), c_.Picture2.hDC(), whole, 0, 0, key);
+    persistenceOff(c_.Picture1);
+    makePermanent(c_.Picture1);
+    setOff();
+    copyCanvasToTx();
+    focusBack();
+    showStretchBar();
+}
+
+bool Canvas::commitDrawing()
+{
+    setOff();
+    makePermanent(c_.Picture1);
+    copyCanvasToTx();
+    focusBack();
+    if (c_.Command31.BackColor() == OopsShowingAfter && !c_.makeheader.Checked()) {
+        hold(c_.Image14, c_.Picture1.Image());
+    } else {
+        hold(c_.Image13, c_.Picture1.Picture());
+        if (c_.Label31.BackColor() == ColourToolOn) {
+            c_.VScroll3.setVisible(true);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Canvas::commitPicInPic()
+{
+    const bool fourInOne = ticked(c_.Check19);
+    if (!fourInOne && s_.gRotateSteps != 0)
+        hold(c_.Image6, c_.Picture2.Image());   // the rotated item
+    persistenceOn(c_.Picture1);
+    if (s_.gResizeState == 100 && s_.gRotateSteps == 0) {
+        s_.gResizeState = 0;
+        s_.gPasteSize = s_.gPasteSize + s_.gPasteSize / 20;
+    }
+    if (fourInOne)
+        s_.gPasteSize = 160;
+    if (fourInOne)
+        paintPicture(c_.Picture1, c_.Image6.Picture(), s_.gTextX, s_.gTextY, 160, 128);
+    else
+        paintPicture(c_.Picture1, c_.Image6.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize, s_.gPasteSize * 4 / 5);
+    persistenceOff(c_.Picture1);
+    focusBack();
+    // With a header maker open the item stays in the persistent layer only.
+    if (!headerMakerOpen()) {
+        if (c_.Command31.BackColor() == OopsShowingAfter)
+            hold(c_.Image14, c_.Picture1.Image());
+        else
+            hold(c_.Image13, c_.Picture1.Image());
+        makePermanent(c_.Picture1);
+    }
+    setOff();
+    copyCanvasToTx();
+    showStretchBar();
+}
+
+void Canvas::nudgePenColour()
+{
+    const forms::Colour pen = c_.Picture1.ForeColor() & 0xFFFFFF;
+    std::uniform_int_distribution<int> step(1, 5);
+    auto nudged = [&](int byte) { return std::min(255, byte + step(random_)); };
+    const int r = nudged(static_cast<int>(pen & 0xFF));
+    const int g = nudged(static_cast<int>((pen >> 8) & 0xFF));
+    const int b = nudged(static_cast<int>((pen >> 16) & 0xFF));
+    const forms::Colour result = forms::RGB(r, g, b);
+    c_.Picture1.setForeColor(result);
+    app_.shell.gTextSettings[7] = std::to_string(result);
+}
+
+void Canvas::commitText()
+{
+    // Refused before the colour or the drawing persistence is touched, so nothing changes.
+    if (c_.Label34.BackColor() == StyleGradText && s_.gTextAngle != 0) {
+        persistenceOff(c_.Picture1);
+        operator_messages::rotatedGradTextRefused();
+        focusBack();
+        showStretchBar();
+        return;
+    }
+
+    const std::string chosenColour = app_.shell.gTextSettings[7];
+    nudgePenColour();   // the committed text comes out slightly lighter than chosen
+    persistenceOn(c_.Picture1);
+    c_.Picture1.setCurrentX(s_.gTextX);
+    c_.Picture1.setCurrentY(s_.gTextY);
+    if (c_.Label34.BackColor() == StyleNormalText) {
+        tools_.DrawTextBlock();
+        tools_.Check17_Click();
+        tools_.Check15_Click();
+    } else {
+        tools_.RenderStyledText();
+    }
+    persistenceOff(c_.Picture1);
+    setOff();
+    // Later re-renders of the text tools land off the canvas until a new point is chosen.
+    s_.gTextX += 1000;
+    s_.gTextY += 1000;
+    makePermanent(c_.Picture1);
+    hold(c_.Image6, c_.Picture1.Image());
+    if (!headerMakerOpen()) {
+        if (c_.Command31.BackColor() == OopsShowingAfter)
+            hold(c_.Image14, c_.Picture1.Image());
+        else
+            hold(c_.Image13, c_.Picture1.Picture());
+    }
+    s_.gPendingText = c_.Text1.Text();
+    s_.gTextAngle = 0;
+    if (!chosenColour.empty())
+        c_.Picture1.setForeColor(static_cast<forms::Colour>(leadingNumber(chosenColour)));
+    app_.shell.gTextSettings[7] = chosenColour;
+    showStretchBar();
+    copyCanvasToTx();
+    c_.Timer2.setEnabled(false);
+    s_.gSelText.clear();
+}
+
+} // namespace pictavo

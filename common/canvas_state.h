@@ -1,0 +1,74 @@
+#pragma once
+
+// The module-wide state of the transmit canvas: the placement point, the pending item's size and
+// turn, the dirty box of unset drawing, the drag kind and the rectangles of the engine calls.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+
+namespace pictavo {
+
+// What is being dragged, recorded by every drag source and read by every drop target.
+enum DragKind : int {
+    DragNone = 0,
+    DragSavedThumb1 = 2,
+    DragSavedThumb4 = 5,
+    DragMainPicture = 8,
+    DragMugShot = 10,
+    DragFileThumb1 = 11,
+    DragFileThumb4 = 14,
+    DragRxHistory1 = 15,
+    DragRxHistory4 = 18,
+    DragCallSign = 19,
+    DragFskId = 20,
+    DragThing = 99,
+};
+
+// The header strip being dragged: 4 to 12 are Picture4 to Picture12.
+enum HeaderStrip : int { StripNone = 0 };
+
+enum ActionCode : int {
+    ActionNone = 0,
+    ActionRotatedCw = 9,
+    ActionRotatedCcw = 19,
+    ActionCropping = 101,
+};
+
+struct CanvasState {
+    // Placement point in canvas pixels; a text commit moves it 1000 off the canvas.
+    float gTextX = 0;
+    float gTextY = 0;
+    // Width of a pasted picture; its height is four fifths of it. Need not be whole.
+    float gPasteSize = 120;
+    int gOverlayPlaced = 0;
+    int gResizeState = 1;
+    double gRotateSteps = 0;
+    // Bounding box of unset freehand drawing; these values mean empty.
+    int gDirtyMinX = 340;
+    int gDirtyMinY = 256;
+    int gDirtyMaxX = 0;
+    int gDirtyMaxY = 0;
+    int gTryState = 0;
+    int gRepeatHeld = 0;
+    std::string gSelText;
+    std::string gPendingText;
+    int gTextAngle = 0;   // tenths of a degree
+    int gDragKind = DragNone;
+    int gDragStrip = StripNone;
+    std::uint32_t gKeyColour = 0;
+    int gActionCode = ActionNone;
+    gdi::RECT gDstRect;
+    gdi::RECT gSrcRect;
+
+    void resetDirtyBox()
+    {
+        gDirtyMinY = 256;
+        gDirtyMaxY = 0;
+        gDirtyMinX = 340;
+        gDirtyMaxX = 0;
+    }
+};
+
+} // namespace pictavo

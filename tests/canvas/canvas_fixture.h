@@ -1,0 +1,105 @@
+#pragma once
+
+// A main window with the controls the canvas uses, the real engine library opened by name from a
+// program folder of its own, scripted dialogs and stand-ins for the text tools and headers.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "canvas/canvas.h"
+#include "canvas/canvas_model.h"
+#include "common/app_state.h"
+#include "common/hvx_binding.h"
+#include "dialog_script.h"
+#include "platform/forms/form.h"
+
+namespace canvas_test {
+
+class CanvasWindow : public forms::Form {
+public:
+    CanvasWindow();
+    pictavo::CanvasControls controls();
+};
+
+// Records the routines SET and OOPS run; a test may give them something to draw.
+struct StandInTools : pictavo::Tools {
+    std::vector<std::string> calls;
+    std::function<void()> drawText;
+    std::function<void()> drawThing;
+    void DrawTextBlock() override
+    {
+        calls.push_back("DrawTextBlock");
+        if (drawText)
+            drawText();
+    }
+    void Check17_Click() override { calls.push_back("Check17_Click"); }
+    void Check15_Click() override { calls.push_back("Check15_Click"); }
+    void RenderStyledText() override
+    {
+        calls.push_back("RenderStyledText");
+        if (drawText)
+            drawText();
+    }
+    void Combo1_Click() override
+    {
+        calls.push_back("Combo1_Click");
+        if (drawThing)
+            drawThing();
+    }
+};
+
+struct StandInHeaders : pictavo::Headers {
+    int shown = 0;
+    void ShowHeaders() override { ++shown; }
+};
+
+constexpr gdi::COLORREF kRed = gdi::RGB(255, 0, 0);
+constexpr gdi::COLORREF kGreen = gdi::RGB(0, 255, 0);
+constexpr gdi::COLORREF kBlue = gdi::RGB(0, 0, 255);
+constexpr gdi::COLORREF kWhite = gdi::RGB(255, 255, 255);
+constexpr gdi::COLORREF kBlack = 0;
+constexpr gdi::COLORREF kGrey = gdi::RGB(128, 128, 128);
+
+// A picture of one colour, optionally with a rectangle of another.
+forms::Picture plain(int width, int height, gdi::COLORREF colour);
+forms::Picture withPatch(int width, int height, gdi::COLORREF colour, int left, int top, int patchWidth,
+                         int patchHeight, gdi::COLORREF patch);
+gdi::COLORREF bitmapPixel(gdi::HBITMAP bitmap, int x, int y);
+gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y);
+// Whether every pixel of the rectangle of picture has colour.
+bool allOf(const forms::Picture& picture, int left, int top, int width, int height, gdi::COLORREF colour);
+bool samePixels(const forms::Picture& a, const forms::Picture& b);
+
+class CanvasFixture : public testing::Test {
+protected:
+    CanvasFixture();
+    ~CanvasFixture() override;
+
+    // The canvas as committed (its base picture), its image, and what the operator sees.
+    gdi::COLORREF basePixel(int x, int y) const { return pixelOf(ui.Picture1.Picture(), x, y); }
+    gdi::COLORREF imagePixel(int x, int y) const { return pixelOf(ui.Picture1.Image(), x, y); }
+    gdi::COLORREF shownPixel(int x, int y) const
+    {
+        return static_cast<gdi::COLORREF>(ui.Picture1.Point(static_cast<float>(x), static_cast<float>(y)));
+    }
+    gdi::COLORREF txPixel(int x, int y) const { return bitmapPixel(state.engine.hDibTx, x, y); }
+    void setCanvas(const forms::Picture& picture) { ui.Picture1.setPicture(picture); }
+    void makePending() { ui.Command47.setBackColor(pictavo::ColourToolOn); }
+    bool setIsOff() const { return ui.Command47.BackColor() == pictavo::ColourSetOff; }
+    void fillTx(gdi::COLORREF colour);
+
+    DialogScript dialogs;
+    CanvasWindow window;
+    pictavo::CanvasControls ui = window.controls();
+    pictavo::AppState state;
+    common::HvxBinding hvx;
+    StandInTools tools;
+    StandInHeaders headers;
+    std::unique_ptr<pictavo::Canvas> canvas;
+};
+
+} // namespace canvas_test
