@@ -1,10 +1,10 @@
 // The floating overlay: Picture2 scaled into Picture22 and drawn colour-keyed on the canvas.
 
 #include <cmath>
+#include <cstdint>
 
 #include "canvas/canvas.h"
 #include "canvas/canvas_model.h"
-#include "canvas/engine_pictures.h"
 #include "platform/forms/surface.h"
 
 namespace pictavo {
@@ -31,6 +31,34 @@ gdi::SIZE drawingAreaInPixels(const forms::PictureBox& box)
 
 int wholePixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 
+// Draws source unscaled at (x, y) into the box's drawing layer, leaving the box unchanged where the
+// source has the key colour. Going through the drawing layer, not the box's device context (which
+// addresses the persistent image), keeps a preview drawn with persistence off in the transient
+// layer, where the next clear drops it.
+void drawKeyed(forms::PictureBox& box, const forms::Picture& source, int x, int y, gdi::COLORREF key)
+{
+    const gdi::PixelView in = gdi::LockBitmap(source.Handle());
+    if (!in)
+        return;
+    // mask: white where the key shows the box through; sprite: black there, the source elsewhere.
+    const forms::Picture mask = forms::Picture::create(in.width, in.height, 0);
+    const forms::Picture sprite = forms::Picture::create(in.width, in.height, 0);
+    const gdi::PixelView m = gdi::LockBitmap(mask.Handle());
+    const gdi::PixelView s = gdi::LockBitmap(sprite.Handle());
+    const std::uint32_t keyPixel = gdi::ColourToPixel(key) & 0xFFFFFFu;
+    for (int row = 0; row < in.height; ++row)
+        for (int column = 0; column < in.width; ++column) {
+            const std::uint32_t p = in.pixels[row * in.stride + column];
+            const bool transparent = (p & 0xFFFFFFu) == keyPixel;
+            m.pixels[row * m.stride + column] = transparent ? 0xFFFFFFFFu : 0xFF000000u;
+            s.pixels[row * s.stride + column] = transparent ? 0xFF000000u : p;
+        }
+    const auto w = static_cast<float>(in.width), h = static_cast<float>(in.height);
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    box.PaintPicture(mask, fx, fy, w, h, 0.0f, 0.0f, w, h, gdi::SRCAND);
+    box.PaintPicture(sprite, fx, fy, w, h, 0.0f, 0.0f, w, h, gdi::SRCPAINT);
+}
+
 } // namespace
 
 void Canvas::turntransparent()
@@ -48,8 +76,7 @@ void Canvas::turntransparent()
     paintPicture(c_.Picture22, c_.Picture2.Picture(), 0, 0, s_.gPasteSize * 28 / 30, height);
     makePermanent(c_.Picture22);
 
-    engine_pictures::hvxDrawTransDIBdc(hvx_, c_.Picture1.hDC(), wholePixel(s_.gTextX), wholePixel(s_.gTextY),
-                                       c_.Picture22.Picture().Handle(), key);
+    drawKeyed(c_.Picture1, c_.Picture22.Picture(), wholePixel(s_.gTextX), wholePixel(s_.gTextY), key);
 }
 
 } // namespace pictavo
