@@ -91,17 +91,30 @@ forms::FormLayout canvasWindowLayout()
 }
 
 // One copy of the engine library per test program, in a program folder of its own.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::string engineFolder()
 {
-    static const std::string folder = [] {
+    static const TemporaryFolder folder{[] {
         const auto dir = std::filesystem::temp_directory_path() / ("canvas-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
+        // The build's program folder: PICTAVO_PROGRAM_FOLDER, else bin/ beside the tests' folder.
         const char* built = std::getenv("PICTAVO_PROGRAM_FOLDER");
-        std::filesystem::copy_file(std::filesystem::path(built ? built : ".") / "libhalvexcore.so",
-                                   dir / "libhalvexcore.so", std::filesystem::copy_options::overwrite_existing);
-        return dir.string();
-    }();
-    return folder;
+        const std::filesystem::path programFolder =
+            built && *built ? std::filesystem::path(built)
+                            : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
+        std::filesystem::copy_file(programFolder / "libhalvexcore.so", dir / "libhalvexcore.so",
+                                   std::filesystem::copy_options::overwrite_existing);
+        return dir;
+    }()};
+    return folder.path.string();
 }
 
 } // namespace
