@@ -13,7 +13,12 @@ auto Engine::call(const char* name, Args... args)
 {
     auto result = binding_.call<Fn>(name, args...);
     if (!result) {
-        throw EngineFailure(binding_.failure(), binding_.libraryMissing());
+        if (binding_.libraryMissing()) {
+            throw EngineFailure("Halvexcore.DLL missing. Please install in Application Directory.", true);
+        }
+        throw EngineFailure(std::string("Halvexcore.DLL has no function ") + name +
+                                ". Please install a matching version in Application Directory.",
+                            false);
     }
     if constexpr (std::is_same_v<decltype(result), bool>) {
         return;

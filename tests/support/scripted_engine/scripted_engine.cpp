@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/gdi.h"
+
 #define SCRIPTED_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
@@ -227,11 +229,19 @@ SCRIPTED_EXPORT std::int32_t hvxGetClearColor()
 SCRIPTED_EXPORT std::int32_t hvxGetDIBSize(Rect* rect, std::int32_t dib)
 {
     record("hvxGetDIBSize", dib);
-    auto size = script().dibSizes.find(dib);
-    if (rect == nullptr || size == script().dibSizes.end() || size->second.first <= 0 || size->second.second <= 0) {
+    // Engine pictures have the size the script gives them; any other handle may be a bitmap of
+    // the platform's table, as a picture box's or a loaded file's picture is.
+    std::pair<std::int32_t, std::int32_t> size;
+    if (auto known = script().dibSizes.find(dib); known != script().dibSizes.end()) {
+        size = known->second;
+    } else {
+        const gdi::SIZE bitmap = gdi::GetBitmapSize(dib);
+        size = {bitmap.cx, bitmap.cy};
+    }
+    if (rect == nullptr || size.first <= 0 || size.second <= 0) {
         return 0;
     }
-    *rect = {0, 0, size->second.first, size->second.second};
+    *rect = {0, 0, size.first, size.second};
     return 1;
 }
 SCRIPTED_EXPORT std::int32_t hvxCopyDIB(std::int32_t dib)

@@ -1,0 +1,240 @@
+#include "brevio_fixture.h"
+
+#include "platform/forms/clipboard.h"
+
+namespace brevio_test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// The engine calls of a run, leaving out the picture copies and mode-name questions that
+// come between them.
+Calls withoutDrawingAndNames(const Calls& calls)
+{
+    Calls kept;
+    for (const std::string& c : calls) {
+        if (c.rfind("hvxDrawDIBdc", 0) != 0 && c.rfind("hvxGetModeName", 0) != 0) {
+            kept.push_back(c);
+        }
+    }
+    return kept;
+}
+
+TEST_F(BrevioTest, StartUpCallsTheEngineInOrder)
+{
+    scriptEngine();
+    script->setAnswer("hvxGetClearColor", 0x102030);
+    start();
+
+    const std::string window_ = std::to_string(window->hWnd());
+    const Calls expected = {
+        "hvxCreate(" + window_ + ",0)",
+        "hvxSetSpecRange(700,2000)",
+        "hvxSetTxControl(-1)",
+        "hvxSetRxControl(-1)",
+        "hvxSetTuneControl(-1)",
+        "hvxGetVersion()",
+        "hvxCreateDIB(800,616)",
+        "hvxGetClearColor()",
+        "hvxFillDIB(1000,1056816)",
+        "hvxCreateDIB(800,616)",
+        "hvxCreateDIB(320,256)",
+        "hvxCreateDIB(249,87)",
+        "hvxCreateDIB(249,33)",
+        "hvxCreateDIB(33,121)",
+        "hvxSetBitmap(1000,1002,1001)",
+        "hvxSetTuneBitmap(1003,1004,1005)",
+        "hvxGetImageSize(0)",   // UpdateRxMode
+        "hvxGetImageSize(0)",   // UpdateTxMode
+        "hvxGetModeSize(0)",
+        "hvxGetModeLength(0)",
+        "hvxGetSampleFreq(0)",
+        "hvxGetSampleFreq(2)",
+        "hvxGetSampleFreq(1)",
+        "hvxStart()",
+    };
+    EXPECT_EQ(withoutDrawingAndNames(script->calls()), expected);
+
+    Calls names = script->calls("hvxGetModeName");
+    ASSERT_EQ(names.size(), 100u);
+    EXPECT_EQ(names.front(), "hvxGetModeName(0)");
+    EXPECT_EQ(names.back(), "hvxGetModeName(99)");
+
+    EXPECT_EQ(window->Caption(), "BREVIO SSTV Ver 1.03 (with Halvexcore.DLL Ver 0.9)");
+    EXPECT_EQ(state().PicTab, 2);
+    EXPECT_TRUE(window->TabStrip.TabSelected(2));
+    EXPECT_EQ(state().PicViewRect.left, 7);
+    EXPECT_EQ(state().PicViewRect.top, 3);
+    EXPECT_EQ(window->LSTX.Caption(), "320x256 (110s)");
+    EXPECT_EQ(window->BTUNE.Caption(), "1750");
+    EXPECT_FALSE(window->TB.Buttons(3).Enabled());
+    EXPECT_TRUE(dialogs->records().empty());
+}
+
+TEST_F(BrevioTest, ShutdownDeletesTheEngineBeforeItsPictures)
+{
+    scriptEngine();
+    start();
+    script->clearCalls();
+    forms::Unload(*window);
+    EXPECT_EQ(script->calls(), (Calls{"hvxDelete()", "hvxDeleteDIB(1000)", "hvxDeleteDIB(1001)", "hvxDeleteDIB(1002)",
+                                      "hvxDeleteDIB(1003)", "hvxDeleteDIB(1004)", "hvxDeleteDIB(1005)"}));
+}
+
+TEST_F(BrevioTest, ModeListsOpenAtScottie1OrAtTheFirstMode)
+{
+    struct Case {
+        const char* name;
+        std::map<std::int32_t, std::string> modes;
+        int position;
+        std::int32_t mode;
+    };
+    const Case cases[] = {
+        {"Scottie 1 is mode 3", {{0, "Martin 1"}, {1, "Martin 2"}, {3, "Scottie 1"}, {40, "PD90"}}, 2, 3},
+        {"no Scottie 1", {{0, "Martin 1"}, {1, "Martin 2"}, {40, "PD90"}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        scriptEngine(c.modes);
+        script->setAnswer("hvxGetModeLength:3", 109624);
+        start();
+        ASSERT_EQ(window->CbTX.ListCount(), static_cast<int>(c.modes.size())) << c.name;
+        EXPECT_EQ(window->CbRX.ListCount(), window->CbTX.ListCount()) << c.name;
+        EXPECT_EQ(window->CbTX.List(window->CbTX.ListCount() - 1), "PD90") << c.name;
+        EXPECT_EQ(window->CbTX.ListIndex(), c.position) << c.name;
+        EXPECT_EQ(window->CbRX.ListIndex(), c.position) << c.name;
+        EXPECT_EQ(state().TxMode, c.mode) << c.name;
+        EXPECT_EQ(state().RxMode, c.mode) << c.name;
+        EXPECT_EQ(script->calls("hvxGetModeLength").back(), "hvxGetModeLength(" + std::to_string(c.mode) + ")");
+        TearDown();
+    }
+}
+
+TEST_F(BrevioTest, AMissingOrBrokenEngineIsReportedAndEndsTheProgram)
+{
+    struct Case { const char* name; bool corruptFile; };
+    for (const Case& c : {Case{"no library", false}, Case{"not a library", true}}) {
+        dialogs->clear();
+        if (c.corruptFile) {
+            std::FILE* f = std::fopen(folder.file("libhalvexcore.so").c_str(), "w");
+            std::fputs("not a library", f);
+            std::fclose(f);
+        }
+        start();
+        EXPECT_TRUE(terminal->ended()) << c.name;
+        ASSERT_EQ(dialogs->records().size(), 1u) << c.name;
+        EXPECT_EQ(dialogs->records()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
+        EXPECT_FALSE(window->Visible()) << c.name;
+        window->Timer.fire();
+        forms::Unload(*window);
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.name << ": nothing more is tried once the program ended";
+    }
+}
+
+TEST_F(BrevioTest, AReceptionIsCopiedAndFollowedOnlyBeyondSixtyFivePercent)
+{
+    struct Case {
+        const char* name;
+        std::int32_t imageSize;
+        std::int32_t lastLine;
+        bool copied;
+        bool txFollows;
+    };
+    const Case cases[] = {
+        {"166 of 256 lines", size(320, 256), 166, false, false},
+        {"167 of 256 lines", size(320, 256), 167, true, true},
+        // A mode without a picture size is followed but has nothing to copy.
+        {"no picture size", 0, 5, false, true},
+    };
+    for (const Case& c : cases) {
+        scriptEngine();
+        script->setAnswer("hvxGetImageSize:2", c.imageSize);
+        start();
+        script->setAnswer("hvxGetMode", 2);
+        script->setAnswer("hvxGetPos:0", c.lastLine);
+        tick(ReceptionStarts);
+        EXPECT_EQ(window->CbRX.ListIndex(), 2) << c.name;
+        EXPECT_EQ(window->BRX.Caption(), "Stop") << c.name;
+        tick(Receiving);
+        script->clearCalls();
+        tick(Idle);
+        EXPECT_EQ(window->BRX.Caption(), "RX") << c.name;
+        const Calls copy = {"hvxCreateDIB(320,256)", "hvxDrawDIBbmp(1006,{0,0,320,256},1000,{0,0,320,256},4)",
+                            "hvxCopyDIB(1006)", "hvxDeleteDIB(1006)"};
+        Calls seen;
+        for (const std::string& call : script->calls()) {
+            if (call.rfind("hvxCreateDIB", 0) == 0 || call.rfind("hvxDrawDIBbmp", 0) == 0 ||
+                call.rfind("hvxCopyDIB", 0) == 0 || call.rfind("hvxDeleteDIB", 0) == 0) {
+                seen.push_back(call);
+            }
+        }
+        EXPECT_EQ(seen, c.copied ? copy : Calls{}) << c.name;
+        EXPECT_EQ(window->CbTX.ListIndex(), c.txFollows ? 2 : 0) << c.name;
+        EXPECT_EQ(state().TxMode, c.txFollows ? 2 : 0) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(BrevioTest, PollFollowsTheStatusWordOnlyWhenItChanges)
+{
+    scriptEngine();
+    script->setWords(0x01 | 0x100000, 0, 0, 0);
+    script->setText("hvxGetFSKID", "DL0ABC");
+    script->setAnswer("hvxGetMode", 2);
+    start();
+    EXPECT_TRUE(window->LID.Enabled());
+
+    script->setAnswer("hvxGetPos:0", 17);
+    tick(ReceptionStarts | 0x10);
+    EXPECT_EQ(window->LID.Caption(), "DL0ABC");
+    EXPECT_TRUE(window->BRESYNC.Enabled());
+    EXPECT_TRUE(window->TB.Buttons(3).Enabled()) << "past line 16 into an RX buffer";
+
+    script->setText("hvxGetFSKID", "DL0XYZ");
+    script->clearCalls();
+    tick(ReceptionStarts | 0x10);
+    EXPECT_TRUE(script->calls("hvxGetMode").empty()) << "a repeated word selects the RX mode once";
+    EXPECT_TRUE(script->calls("hvxGetFSKID").empty());
+    EXPECT_EQ(window->LID.Caption(), "DL0ABC");
+
+    script->setAnswer("hvxGetPos:0", 100);
+    tick(Receiving);
+    tick(Idle);
+    EXPECT_TRUE(window->TB.Buttons(3).Enabled()) << "the slant button keeps its state after the reception";
+    script->setAnswer("hvxGetPos:0", 16);
+    tick(Receiving);
+    EXPECT_FALSE(window->TB.Buttons(3).Enabled());
+    EXPECT_FALSE(window->BTX.Caption() == "Stop");
+
+    tick(Sending);
+    EXPECT_EQ(window->BTX.Caption(), "Stop");
+    EXPECT_FALSE(window->CbTX.Enabled());
+    EXPECT_FALSE(window->BTUNE.Enabled());
+    EXPECT_FALSE(window->BRESYNC.Enabled());
+    tick(Idle);
+    EXPECT_EQ(window->BTX.Caption(), "TX");
+    EXPECT_TRUE(window->CbTX.Enabled());
+    EXPECT_TRUE(window->BTUNE.Enabled());
+}
+
+TEST_F(BrevioTest, PollAsksTheClipboardOnTheFirstTickThenEveryFifth)
+{
+    scriptEngine();
+    forms::Clipboard::Clear();
+    start();
+    const forms::Picture picture = forms::Picture::create(8, 8, 0xFF);
+    std::string seen;
+    for (int t = 0; t < 11; ++t) {
+        if (t == 1) {
+            ASSERT_TRUE(forms::Clipboard::SetData(picture.Handle()));
+        }
+        if (t == 6) {
+            forms::Clipboard::Clear();
+        }
+        tick(Idle);
+        seen += window->BPASTE.Enabled() ? 'E' : '-';
+    }
+    EXPECT_EQ(seen, "-----EEEEE-");
+}
+
+} // namespace
+} // namespace brevio_test
