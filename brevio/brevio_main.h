@@ -2,7 +2,6 @@
 
 // Brevio's one window: its controls, built from the layout table, under the names the handlers use.
 
-#include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
 
 namespace brevio {
@@ -38,7 +37,15 @@ public:
     forms::Label& LSTX;
 
     forms::Timer& Timer;
-    forms::CommonDialog OpenDialog;
+
+    // The open-file dialog of the two load commands.
+    struct OpenFileDialog {
+        std::string DialogTitle;
+        std::string Filter;
+        std::string FileName;
+        // Leaves FileName as it was when the operator cancels.
+        void ShowOpen();
+    } OpenDialog;
 
     forms::Menu& KF;
     forms::Menu& KL;

@@ -4,11 +4,12 @@
 // cannot be bound throws EngineFailure; the window's event guard reports it and ends the program.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "common/hvx_binding.h"
-#include "platform/gdi/gdi.h"
+#include "halvexcore/halvexcore.h"
 
 namespace brevio {
 
@@ -48,12 +49,12 @@ public:
     void hvxDeleteDIB(std::int32_t dib);
     void hvxFillDIB(std::int32_t dib, std::int32_t colour);
     std::int32_t hvxGetClearColor();
-    void hvxDrawDIBdc(std::int32_t dc, gdi::RECT* target, std::int32_t dib, gdi::RECT* source, std::int32_t how);
-    void hvxDrawDIBbmp(std::int32_t dib, gdi::RECT* target, std::int32_t source, gdi::RECT* sourceRect,
+    void hvxDrawDIBdc(std::int32_t dc, const HvxRect* target, std::int32_t dib, const HvxRect* source, std::int32_t how);
+    void hvxDrawDIBbmp(std::int32_t dib, const HvxRect* target, std::int32_t source, const HvxRect* sourceRect,
                        std::int32_t how);
     void hvxDrawTransDIBbmp(std::int32_t dib, std::int32_t x, std::int32_t y, std::int32_t source,
                             std::int32_t transparent);
-    std::int32_t hvxGetDIBSize(gdi::RECT* size, std::int32_t dib);
+    std::int32_t hvxGetDIBSize(HvxRect* size, std::int32_t dib);
     void hvxCopyDIB(std::int32_t dib);
     std::int32_t hvxPasteDIB();
     void hvxSendPic(std::int32_t mode);
@@ -74,10 +75,12 @@ public:
     std::string BrevioEngineString(const char* address);
 
 private:
+    // Calls the engine's function of that name with the signature its header declares.
     template <typename Fn, typename... Args>
     auto call(const char* name, Args... args);
 
     common::HvxBinding binding_;
+    std::optional<EngineFailure> failure_;
 };
 
 } // namespace brevio

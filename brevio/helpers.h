@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/gdi.h"
+#include "halvexcore/halvexcore.h"
 
 namespace brevio {
 
-using gdi::RECT;
+// Rectangles as the engine takes them: left, top, right, bottom.
+using RECT = ::HvxRect;
 
 // A mode's picture size as the engine packs it: width in bits 0-15, height in bits 16-31.
 constexpr std::int32_t packedWidth(std::int32_t packed) { return packed & 0xFFFF; }

@@ -2,7 +2,7 @@
 
 #include "brevio/terminal.h"
 
-#include "platform/forms/dialogs.h"
+#include "brevio/dialog_service.h"
 
 namespace brevio {
 
@@ -77,9 +77,13 @@ void Terminal::guarded(const std::function<void()>& handler)
 
 void Terminal::endAfterFailure(const std::string& message)
 {
+    // A handler that ran inside the failed one may have reported it already.
+    if (ended_) {
+        return;
+    }
     ended_ = true;
     form_.Timer.setEnabled(false);
-    forms::MsgBox(message, forms::vbCritical, "Brevio");
+    showFailure(message);
     form_.Hide();
     forms::Application::quit();
 }

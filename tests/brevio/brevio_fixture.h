@@ -13,8 +13,7 @@
 #include "brevio/brevio_main.h"
 #include "brevio/engine.h"
 #include "brevio/terminal.h"
-#include "platform/forms/dialogs.h"
-#include "platform/forms/scripted_dialogs.h"
+#include "dialog_script.h"
 #include "scripted_engine.h"
 
 namespace brevio_test {
@@ -44,7 +43,6 @@ constexpr std::int32_t size(std::int32_t width, std::int32_t height) { return he
 
 class BrevioTest : public ::testing::Test {
 protected:
-    BrevioTest() : dialogs(std::make_shared<forms::ScriptedDialogs>()), dialogScope(dialogs) {}
 
     // Closes the window while the engine is still bound, as the operator would.
     void TearDown() override
@@ -79,7 +77,7 @@ protected:
         engine = std::make_unique<brevio::Engine>(folder.path());
         terminal = std::make_unique<brevio::Terminal>(*window, *engine);
         window->Show();
-        window->Timer.setEnabled(false);
+        window->Timer.setInterval(65535);   // the test fires each poll itself
     }
 
     void tick(std::int32_t status)
@@ -91,8 +89,7 @@ protected:
     const brevio::WindowState& state() const { return terminal->state(); }
 
     TempFolder folder;
-    std::shared_ptr<forms::ScriptedDialogs> dialogs;
-    forms::ScopedDialogService dialogScope;
+    DialogScript dialogs;
     std::unique_ptr<testing_support::ScriptedEngine> script;
     std::unique_ptr<brevio::BrevioMain> window;
     std::unique_ptr<brevio::Engine> engine;

@@ -58,11 +58,11 @@ TEST_F(BrevioTest, NotchFollowsTheMouseWithinTheSpectrum)
         {"left press at the right edge", true, true, 1, 249, {"hvxSetNotch(2700)"}},
         {"left drag out to the left", true, false, 1, -40, {"hvxSetNotch(700)"}},
         {"left drag out to the right", false, false, 1, 400, {"hvxSetNotch(2700)"}},
-        {"left drag on the waterfall", true, false, 1, 62.25f, {"hvxSetNotch(1200)"}},
+        {"left drag on the waterfall", true, false, 1, 75, {"hvxSetNotch(1302)"}},
         {"move with left and right", false, false, 3, 10, {}},
         {"move with right", true, false, 2, 10, {}},
         {"middle press, notch on", true, true, 4, 10, {"hvxSetNotch(-1)", "hvxSetNotch(0)"}},
-        {"right press, notch off", false, true, 2, 10, {"hvxSetNotch(-1)", "hvxSetNotch(1200)"}},
+        {"right press, notch off", false, true, 2, 10, {"hvxSetNotch(-1)", "hvxSetNotch(1302)"}},
     };
     for (const Step& s : steps) {
         script->clearCalls();
@@ -107,7 +107,8 @@ TEST_F(BrevioTest, TxProgressLineFollowsTheLineSent)
         if (s.status == Sending) {
             EXPECT_EQ(lineRow(window->PBPIC, state().PicViewRect), s.row) << "line " << s.line;
         } else {
-            EXPECT_EQ(script->calls("hvxDrawDIBdc").size(), 1u) << "the end of the transmission repaints the view";
+            EXPECT_EQ(script->calls("hvxDrawDIBdc(" + std::to_string(window->PBPIC.hDC())).size(), 1u)
+                << "the end of the transmission repaints the view";
         }
     }
 }

@@ -68,7 +68,7 @@ TEST_F(BrevioTest, StartUpCallsTheEngineInOrder)
     EXPECT_EQ(window->LSTX.Caption(), "320x256 (110s)");
     EXPECT_EQ(window->BTUNE.Caption(), "1750");
     EXPECT_FALSE(window->TB.Buttons(3).Enabled());
-    EXPECT_TRUE(dialogs->records().empty());
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 TEST_F(BrevioTest, ShutdownDeletesTheEngineBeforeItsPictures)
@@ -113,7 +113,7 @@ TEST_F(BrevioTest, AMissingOrBrokenEngineIsReportedAndEndsTheProgram)
 {
     struct Case { const char* name; bool corruptFile; };
     for (const Case& c : {Case{"no library", false}, Case{"not a library", true}}) {
-        dialogs->clear();
+        dialogs.clear();
         if (c.corruptFile) {
             std::FILE* f = std::fopen(folder.file("libhalvexcore.so").c_str(), "w");
             std::fputs("not a library", f);
@@ -121,12 +121,12 @@ TEST_F(BrevioTest, AMissingOrBrokenEngineIsReportedAndEndsTheProgram)
         }
         start();
         EXPECT_TRUE(terminal->ended()) << c.name;
-        ASSERT_EQ(dialogs->records().size(), 1u) << c.name;
-        EXPECT_EQ(dialogs->records()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
-        EXPECT_FALSE(window->Visible()) << c.name;
+        ASSERT_EQ(dialogs.boxes().size(), 1u) << c.name << ": " << dialogs.boxes().back().prompt;
+        EXPECT_EQ(dialogs.boxes()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
+        EXPECT_FALSE(window->Timer.running()) << c.name << ": no poll runs after the report";
         window->Timer.fire();
         forms::Unload(*window);
-        EXPECT_EQ(dialogs->records().size(), 1u) << c.name << ": nothing more is tried once the program ended";
+        EXPECT_EQ(dialogs.boxes().size(), 1u) << c.name << ": nothing more is tried once the program ended";
     }
 }
 

@@ -11,7 +11,6 @@
 #include "brevio/terminal.h"
 #include "brevio_fixture.h"
 #include "platform/forms/clipboard.h"
-#include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/simulation.h"
 
 namespace brevio_test {
@@ -63,9 +62,12 @@ void expectBars(const gdi::PixelView& view, int left, int top, int width, int he
 
 TEST(BrevioLoopback, APictureSentInMartin1ComesBackInTheRxViewAndOnTheClipboard)
 {
-    const char* programFolder = std::getenv("PICTAVO_PROGRAM_FOLDER");
-    ASSERT_NE(programFolder, nullptr);
-    const std::filesystem::path engineFile = std::filesystem::path(programFolder) / "libhalvexcore.so";
+    // The build's program folder: PICTAVO_PROGRAM_FOLDER, else bin/ beside the tests' folder.
+    const char* named = std::getenv("PICTAVO_PROGRAM_FOLDER");
+    const std::filesystem::path programFolder =
+        named != nullptr && *named != '\0' ? std::filesystem::path(named)
+                                            : std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "bin";
+    const std::filesystem::path engineFile = programFolder / "libhalvexcore.so";
     if (!std::filesystem::exists(engineFile)) {
         GTEST_SKIP() << "no engine library in " << programFolder;
     }
@@ -74,15 +76,14 @@ TEST(BrevioLoopback, APictureSentInMartin1ComesBackInTheRxViewAndOnTheClipboard)
     setenv("HALVEXCORE_AUDIO", "loopback", 1);
     setenv("HALVEXCORE_CLOCK", "virtual:500", 1);
 
-    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
-    forms::ScopedDialogService dialogScope(dialogs);
+    DialogScript dialogs;
     forms::Clipboard::Clear();
 
     brevio::BrevioMain window;
     brevio::Engine engine(folder.path());
     brevio::Terminal terminal(window, engine);
     window.Show();
-    window.Timer.setEnabled(false);
+    window.Timer.setInterval(65535);
     ASSERT_FALSE(terminal.ended());
 
     int martin1 = -1;
@@ -96,8 +97,10 @@ TEST(BrevioLoopback, APictureSentInMartin1ComesBackInTheRxViewAndOnTheClipboard)
 
     const std::string file = folder.file("bars.bmp");
     forms::SavePicture(barsPicture(), file);
-    dialogs->answerFile(file);
+    dialogs.answerFile(file);
     forms::sim::click(window.BOPEN);
+    // The engine's own setting that lets its receiver hear the transmission.
+    engine.hvxSetTxControl(HVX_TX_LOOPBACK_INTERNAL);
     forms::sim::click(window.BTX);
 
     // Martin 1 lasts about 115 s: half-second steps, with room for the receiver to finish.

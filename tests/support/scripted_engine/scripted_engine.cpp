@@ -1,5 +1,6 @@
 // A stand-in for the engine library in tests: it exports the hvx functions, records every call as
-// text and answers from a script that the test sets through the scripted_ functions.
+// text and answers from a script that the test sets through the scripted_ functions. It includes
+// the engine's header so that each definition must match the real interface.
 
 #include <cstdint>
 #include <cstring>
@@ -8,15 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "halvexcore/halvexcore.h"
 #include "platform/gdi/gdi.h"
 
 #define SCRIPTED_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
-
-struct Rect {
-    std::int32_t left, top, right, bottom;
-};
 
 struct Script {
     std::map<std::string, std::int32_t> answers;
@@ -38,7 +36,7 @@ Script& script()
 }
 
 std::string text(std::int32_t v) { return std::to_string(v); }
-std::string text(const Rect* r)
+std::string text(const HvxRect* r)
 {
     if (r == nullptr) {
         return "null";
@@ -226,7 +224,7 @@ SCRIPTED_EXPORT std::int32_t hvxGetClearColor()
     record("hvxGetClearColor");
     return answer("hvxGetClearColor", 0, 0);
 }
-SCRIPTED_EXPORT std::int32_t hvxGetDIBSize(Rect* rect, std::int32_t dib)
+SCRIPTED_EXPORT std::int32_t hvxGetDIBSize(HvxRect* rect, std::int32_t dib)
 {
     record("hvxGetDIBSize", dib);
     // Engine pictures have the size the script gives them; any other handle may be a bitmap of
@@ -254,13 +252,13 @@ SCRIPTED_EXPORT std::int32_t hvxPasteDIB()
     record("hvxPasteDIB");
     return answer("hvxPasteDIB", 0, 0);
 }
-SCRIPTED_EXPORT std::int32_t hvxDrawDIBbmp(std::int32_t dst, const Rect* dstRect, std::int32_t src, const Rect* srcRect,
+SCRIPTED_EXPORT std::int32_t hvxDrawDIBbmp(std::int32_t dst, const HvxRect* dstRect, std::int32_t src, const HvxRect* srcRect,
                                            std::int32_t mode)
 {
     record("hvxDrawDIBbmp", dst, dstRect, src, srcRect, mode);
     return 1;
 }
-SCRIPTED_EXPORT std::int32_t hvxDrawDIBdc(std::int32_t dc, const Rect* dstRect, std::int32_t src, const Rect* srcRect,
+SCRIPTED_EXPORT std::int32_t hvxDrawDIBdc(std::int32_t dc, const HvxRect* dstRect, std::int32_t src, const HvxRect* srcRect,
                                           std::int32_t mode)
 {
     record("hvxDrawDIBdc", dc, dstRect, src, srcRect, mode);
@@ -303,4 +301,37 @@ SCRIPTED_EXPORT std::int32_t hvxOption()
 {
     record("hvxOption");
     return answer("hvxOption", 0, 0);
+}
+
+// The functions only the station program calls.
+SCRIPTED_EXPORT std::int32_t hvxSetLMS(std::int32_t mode)
+{
+    record("hvxSetLMS", mode);
+    return answer("hvxSetLMS", mode, 0);
+}
+SCRIPTED_EXPORT const char* hvxSetFSKID(const char* call)
+{
+    record("hvxSetFSKID");
+    if (call != nullptr) {
+        script().texts["hvxSetFSKID"] = call;
+    }
+    return textAnswer("hvxSetFSKID");
+}
+SCRIPTED_EXPORT std::int32_t hvxDrawDIBwnd(std::int32_t window, const HvxRect* dstRect, std::int32_t src,
+                                           const HvxRect* srcRect, std::int32_t mode)
+{
+    record("hvxDrawDIBwnd", window, dstRect, src, srcRect, mode);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxDrawTransDIBdc(std::int32_t dc, std::int32_t x, std::int32_t y, std::int32_t src,
+                                               std::int32_t transparent)
+{
+    record("hvxDrawTransDIBdc", dc, x, y, src, transparent);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxSetOptionTitle(const char* title)
+{
+    record("hvxSetOptionTitle");
+    script().texts["hvxSetOptionTitle"] = title != nullptr ? title : "";
+    return 1;
 }
