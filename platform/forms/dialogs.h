@@ -1,19 +1,13 @@
 #pragma once
 
-// Every dialog of the program goes through one process-wide service: message boxes, input boxes
-// and the common dialog's open, save, colour, font and help boxes. The real service shows Qt
-// dialogs; tests install a ScriptedDialogs, which records each box and answers from a queue.
+// The classic message and input boxes, shown through the dialog service (dialog_service.h).
 
-#include <cstdint>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/forms/dialog_service.h"
 
 namespace forms {
-
-using Colour = std::uint32_t;   // &H00BBGGRR
 
 // Message box buttons, icons and default button, added together.
 constexpr int vbOKOnly = 0;
@@ -38,119 +32,6 @@ constexpr int vbRetry = 4;
 constexpr int vbIgnore = 5;
 constexpr int vbYes = 6;
 constexpr int vbNo = 7;
-
-// Open and save flags.
-constexpr int cdlOFNReadOnly = 0x1;
-constexpr int cdlOFNOverwritePrompt = 0x2;
-constexpr int cdlOFNHideReadOnly = 0x4;
-constexpr int cdlOFNNoChangeDir = 0x8;
-constexpr int cdlOFNPathMustExist = 0x800;
-constexpr int cdlOFNFileMustExist = 0x1000;
-// Colour flags.
-constexpr int cdlCCRGBInit = 0x1;
-constexpr int cdlCCFullOpen = 0x2;
-constexpr int cdlCCPreventFullOpen = 0x4;
-// Font flags.
-constexpr int cdlCFScreenFonts = 0x1;
-constexpr int cdlCFPrinterFonts = 0x2;
-constexpr int cdlCFBoth = 0x3;
-constexpr int cdlCFEffects = 0x100;
-// Help commands.
-constexpr int cdlHelpContext = 0x1;
-constexpr int cdlHelpQuit = 0x2;
-constexpr int cdlHelpContents = 0x3;
-
-// One description and pattern pair of a common dialog's Filter.
-struct FilterEntry {
-    std::string description;
-    std::string patterns;   // "*.bmp;*.jpg"
-};
-// "Desc|*.bmp|Desc|*.jpg" as pairs; a description without its pattern is dropped.
-std::vector<FilterEntry> ParseFilter(const std::string& filter);
-
-struct MessageBoxRequest {
-    std::string prompt;
-    int buttons = vbOKOnly;
-    std::string title;
-};
-
-struct InputBoxRequest {
-    std::string prompt;
-    std::string title;
-    std::string defaultText;
-    std::optional<float> x;   // upper left corner in twips from the screen's upper left
-    std::optional<float> y;
-};
-
-struct FileDialogRequest {
-    bool save = false;
-    std::string dialogTitle;
-    std::string fileName;
-    std::string filter;       // "Description|*.bmp;*.jpg|Description|*.gif" pairs
-    int filterIndex = 0;      // 1 for the first pair; 0 counts as 1
-    std::string initDir;
-    int flags = 0;
-};
-
-struct FileDialogAnswer {
-    std::string fileName;     // the full path chosen
-    int filterIndex = 0;      // the pair in force when it was chosen
-};
-
-struct ColourDialogRequest {
-    Colour colour = 0;
-    int flags = 0;
-};
-
-struct FontChoice {
-    std::string name;
-    float size = 8;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strikethru = false;
-};
-
-struct FontDialogRequest {
-    FontChoice font;
-    int flags = 0;
-};
-
-struct HelpRequest {
-    std::string helpFile;
-    int helpCommand = 0;
-};
-
-class DialogService {
-public:
-    virtual ~DialogService() = default;
-    // One of vbOK .. vbNo, for a button the box offers.
-    virtual int messageBox(const MessageBoxRequest& request) = 0;
-    // nullopt on Cancel.
-    virtual std::optional<std::string> inputBox(const InputBoxRequest& request) = 0;
-    virtual std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest& request) = 0;
-    virtual std::optional<Colour> colourDialog(const ColourDialogRequest& request) = 0;
-    virtual std::optional<FontChoice> fontDialog(const FontDialogRequest& request) = 0;
-    virtual void help(const HelpRequest& request) = 0;
-};
-
-// The service in force. Until one is installed: the Qt dialogs, or, on a platform without a screen
-// (offscreen), a ScriptedDialogs with an empty queue, so that nothing headless ever waits on a box.
-std::shared_ptr<DialogService> Dialogs();
-// Installs a service for the process; nullptr goes back to the default.
-void InstallDialogService(std::shared_ptr<DialogService> service);
-
-// Installs a service for as long as it lives, then puts back the one before.
-class ScopedDialogService {
-public:
-    explicit ScopedDialogService(std::shared_ptr<DialogService> service);
-    ~ScopedDialogService();
-    ScopedDialogService(const ScopedDialogService&) = delete;
-    ScopedDialogService& operator=(const ScopedDialogService&) = delete;
-
-private:
-    std::shared_ptr<DialogService> previous_;
-};
 
 // The classic calls. Without a title the box carries the program's title (App::Title()).
 int MsgBox(std::string_view prompt, int buttons = vbOKOnly);

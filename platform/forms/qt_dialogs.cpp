@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/system.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/forms/dialogs.h"
+#include "platform/forms/dialog_service.h"
 
 namespace forms {
 

@@ -1,3 +1,4 @@
+#include "platform/forms/dialogs.h"
 #include "platform/forms/scripted_dialogs.h"
 
 #include <utility>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/dialogs.h"
+#include "platform/forms/dialog_service.h"
 
 namespace forms {
 
