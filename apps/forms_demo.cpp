@@ -18,7 +18,7 @@ FormLayout demoLayout()
         {
             {Kind::Menu, "file", -1, "FormDemo", 0, 0, 0, 0, "&File"},
             {Kind::Menu, "exits", -1, "file", 0, 0, 0, 0, "E&xit"},
-            {Kind::PictureBox, "Picture1", -1, "FormDemo", 8, 8, 324, 260, "",
+            {Kind::PictureBox, "Picture1", -1, "FormDemo", 8, 8, 324, 240, "",
              {{"AutoRedraw", true}, {"ScaleMode", vbPixels}, {"BackColor", 0x000000}}},
             {Kind::Frame, "Frame1", -1, "FormDemo", 340, 8, 56, 90, "Pen"},
             {Kind::OptionButton, "optPen", 0, "Frame1", 6, 18, 46, 20, "Red", {{"Value", true}}},
@@ -63,7 +63,7 @@ public:
             Picture1.Print(Text1.Text());
             key = 0;
         };
-        Timer1.TimerEvent = [this] { Picture1.PSet(static_cast<float>(tick_++ % 320), 250, vbWhite); };
+        Timer1.TimerEvent = [this] { Picture1.PSet(static_cast<float>(tick_++ % 320), 234, vbWhite); };
         exits.Click = [this] { forms::Unload(*this); };
     }
 

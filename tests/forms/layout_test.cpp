@@ -191,7 +191,7 @@ TEST_F(EveryKind, ToolbarButtonsKeepTheirTwoStatesAndReportTheirIndex)
     EXPECT_THROW(tb.Buttons(4), Error);
 }
 
-TEST(Pictures, LoadAndSaveRoundTripAndFailuresRaiseErrors)
+TEST(PictureFiles, LoadAndSaveRoundTripAndFailuresRaiseErrors)
 {
     const std::string dir = ::testing::TempDir();
     Picture p = Picture::create(7, 5, 0x123456);

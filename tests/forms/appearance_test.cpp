@@ -1,0 +1,91 @@
+// What the operator sees: colours painted as set, boxes that follow their pictures, and a drag
+// that follows the real pointer.
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "fixture.h"
+#include "platform/forms/control_impl.h"
+
+namespace formstest {
+namespace {
+
+QColor centreColour(Control& c)
+{
+    QWidget* w = c.impl().widget();
+    const QImage shot = w->grab().toImage();
+    return shot.pixelColor(shot.width() / 2, shot.height() / 4);
+}
+
+TEST_F(EveryKind, AGraphicalButtonShowsItsBackColor)
+{
+    auto& b = c<CommandButton>("Command1");
+    b.setCaption("");
+    b.setStyle(1);
+    b.setBackColor(255);
+    EXPECT_EQ(centreColour(b), QColor(255, 0, 0));
+    b.setBackColor(0x00FF00);
+    EXPECT_EQ(centreColour(b), QColor(0, 255, 0));
+}
+
+TEST_F(EveryKind, APictureBoxShowsItsImageAndTransientLayer)
+{
+    auto& pic = c<PictureBox>("Picture1");
+    pic.setBorderStyle(0);
+    pic.setAutoRedraw(false);
+    pic.Line(0, 0, 163, 131, 0xFF0000, LineBox::BF);
+    const QImage shot = pic.impl().widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(80, 60), QColor(0, 0, 255));
+    pic.Refresh();
+    EXPECT_EQ(pic.impl().widget()->grab().toImage().pixelColor(80, 60), QColor(255, 255, 255));
+}
+
+TEST_F(EveryKind, AutoSizedBoxesTakeThePicturesSize)
+{
+    auto& pic = c<PictureBox>("Picture1");   // 2-pixel border each side
+    pic.setAutoSize(true);
+    pic.setPicture(Picture::create(40, 30, 0));
+    EXPECT_FLOAT_EQ(pic.Width(), 44);
+    EXPECT_FLOAT_EQ(pic.Height(), 34);
+    EXPECT_FLOAT_EQ(pic.ScaleWidth(), 40);
+
+    auto& image = c<ImageBox>("Image1");
+    image.setStretch(false);
+    image.setPicture(Picture::create(20, 10, 0));
+    EXPECT_FLOAT_EQ(image.Width(), 20);
+    image.setStretch(true);
+    image.Move(0, 0, 64, 64);
+    image.setPicture(Picture::create(20, 10, 0));
+    EXPECT_FLOAT_EQ(image.Width(), 64) << "a stretching box keeps its size";
+}
+
+TEST_F(EveryKind, ADragFollowsTheRealPointerAcrossControls)
+{
+    form.Show();
+    auto& image = c<ImageBox>("Image1");
+    auto& target = c<CommandButton>("Command1");
+    std::vector<int> states;
+    int drops = 0;
+    target.DragOver = [&](Control&, float, float, int state) { states.push_back(state); };
+    target.DragDrop = [&](Control& source, float, float) { drops += &source == &image; };
+    image.Drag(vbBeginDrag);
+
+    QWidget* src = image.impl().widget();
+    QWidget* dst = target.impl().widget();
+    const QPointF over = QPointF(dst->mapToGlobal(QPoint(5, 5)));
+    QMouseEvent move(QEvent::MouseMove, src->mapFromGlobal(over), over, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(src, &move);
+    if (QApplication::widgetAt(over.toPoint()) != dst)
+        GTEST_SKIP() << "this platform plugin does not report the widget under a point";
+    QMouseEvent release(QEvent::MouseButtonRelease, src->mapFromGlobal(over), over, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(src, &release);
+    EXPECT_EQ(states, (std::vector<int>{vbEnter}));
+    EXPECT_EQ(drops, 1);
+    form.Hide();
+}
+
+} // namespace
+} // namespace formstest
