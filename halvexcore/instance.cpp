@@ -274,8 +274,11 @@ bool Engine::sendTone(int hz)
 
 void Engine::sendStop()
 {
-    if (running_)
-        running_->transmitter.stop();
+    if (!running_)
+        return;
+    running_->transmitter.stop();
+    if (running_->device)
+        running_->device->discardOutput();
 }
 
 bool Engine::startScan(int mode)

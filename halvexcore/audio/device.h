@@ -25,6 +25,8 @@ public:
 
     // Frames handed to play() that have not been heard yet.
     virtual std::size_t outputLatency() const { return 0; }
+    // Drops those frames: a stopped transmission stops at once, not after the buffered audio.
+    virtual void discardOutput() {}
 
     // A failure that makes the device useless (a lost sound card, an unreadable file); empty
     // while it works.

@@ -77,8 +77,13 @@ int inputCallback(const void* in, void*, unsigned long frames, const PaStreamCal
 int outputCallback(const void*, void* out, unsigned long frames, const PaStreamCallbackTimeInfo*,
                    PaStreamCallbackFlags, void* user)
 {
+    auto& side = *static_cast<PortAudioDevice::Output*>(user);
     auto* samples = static_cast<float*>(out);
-    const std::size_t got = static_cast<RingBuffer*>(user)->read({samples, frames});
+    // The consumer empties the ring when asked, so the engine's thread never moves its read end.
+    if (side.discard.exchange(false, std::memory_order_acq_rel))
+        while (side.ring.read({samples, frames}) > 0) {
+        }
+    const std::size_t got = side.ring.read({samples, frames});
     std::fill(samples + got, samples + frames, 0.0f);
     return paContinue;
 }
@@ -120,7 +125,7 @@ PortAudioDevice::PortAudioDevice(const std::string& inputName, const std::string
                                         : Pa_GetDeviceInfo(index)->defaultHighOutputLatency;
         const PaError err = Pa_OpenStream(stream, input ? &params : nullptr, input ? nullptr : &params, rate, 0,
                                           paNoFlag, input ? inputCallback : outputCallback,
-                                          input ? static_cast<void*>(&input_) : static_cast<void*>(&output_));
+                                          input ? static_cast<void*>(&input_) : static_cast<void*>(&outputSide_));
         if (err != paNoError || Pa_StartStream(*stream) != paNoError)
             return std::string(Pa_GetDeviceInfo(index)->name) + ": " + Pa_GetErrorText(err);
         description_ += (description_.empty() ? "" : " / ") + std::string(Pa_GetDeviceInfo(index)->name);

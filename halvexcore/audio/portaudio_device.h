@@ -23,6 +23,7 @@ public:
     void play(std::span<const float> samples) override;
     void capture(std::span<float> out) override;
     std::size_t outputLatency() const override { return output_.readable(); }
+    void discardOutput() override { discard_.store(true, std::memory_order_release); }
     std::string failure() const override;
     std::string describe() const override { return description_; }
 
@@ -32,10 +33,16 @@ public:
     static std::vector<std::string> outputNames();
 
     struct Streams;
+    struct Output {
+        RingBuffer& ring;
+        std::atomic<bool>& discard;
+    };
 
 private:
     RingBuffer input_;
     RingBuffer output_;
+    std::atomic<bool> discard_{false};
+    Output outputSide_{output_, discard_};
     std::unique_ptr<Streams> streams_;
     std::string description_;
     std::string failure_;
