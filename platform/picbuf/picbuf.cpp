@@ -7,6 +7,7 @@
 #include "platform/picbuf/pixels.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace picbuf {
@@ -24,10 +25,10 @@ Pixels pixelsOfBitmap(gdi::HBITMAP bitmap)
     Pixels pixels;
     pixels.width = view.width;
     pixels.height = view.height;
-    pixels.words.resize(static_cast<size_t>(view.width) * static_cast<size_t>(view.height));
+    pixels.words.resize(static_cast<std::size_t>(view.width) * static_cast<std::size_t>(view.height));
     for (int y = 0; y < view.height; ++y) {
-        const std::uint32_t* row = view.pixels + static_cast<ptrdiff_t>(y) * view.stride;
-        std::uint32_t* target = pixels.words.data() + static_cast<ptrdiff_t>(y) * view.width;
+        const std::uint32_t* row = view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride;
+        std::uint32_t* target = pixels.words.data() + static_cast<std::ptrdiff_t>(y) * view.width;
         for (int x = 0; x < view.width; ++x) {
             target[x] = row[x] | 0xFF000000u;
         }
@@ -45,11 +46,20 @@ gdi::HBITMAP bitmapOfPixels(const Pixels& pixels)
                     std::to_string(pixels.height));
     }
     for (int y = 0; y < pixels.height; ++y) {
-        std::memcpy(view.pixels + static_cast<ptrdiff_t>(y) * view.stride,
-                    pixels.words.data() + static_cast<ptrdiff_t>(y) * pixels.width,
-                    static_cast<size_t>(pixels.width) * sizeof(std::uint32_t));
+        std::memcpy(view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride,
+                    pixels.words.data() + static_cast<std::ptrdiff_t>(y) * pixels.width,
+                    static_cast<std::size_t>(pixels.width) * sizeof(std::uint32_t));
     }
     return bitmap;
+}
+
+// Raises the event from a copy, so a handler that replaces it does not destroy what runs.
+void raise(const std::function<void()>& event)
+{
+    if (event) {
+        const std::function<void()> handler = event;
+        handler();
+    }
 }
 
 int storedJpegQuality(int writeCompression)
@@ -71,19 +81,6 @@ struct PictureBuffer::Impl {
 
 PictureBuffer::PictureBuffer() : impl_(std::make_unique<Impl>()) {}
 PictureBuffer::~PictureBuffer() = default;
-
-namespace {
-
-// Raises the event from a copy, so a handler that replaces it does not destroy what runs.
-void raise(const std::function<void()>& event)
-{
-    if (event) {
-        const std::function<void()> handler = event;
-        handler();
-    }
-}
-
-} // namespace
 
 gdi::HBITMAP PictureBuffer::Picture() const
 {
