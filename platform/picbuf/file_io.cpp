@@ -40,21 +40,22 @@ std::vector<unsigned char> readRegularFile(const std::string& path)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) {
-        throw Error("Cannot open " + path + ": " + reason(errno));
+        throw Error(errno == ENOENT ? forms::errFileNotFound : forms::errPathFileAccess,
+                    "Cannot open " + path + ": " + reason(errno));
     }
     if (!S_ISREG(status.st_mode)) {
-        throw Error("Not a picture file (not a regular file): " + path);
+        throw Error(forms::errInvalidPicture, "Not a picture file (not a regular file): " + path);
     }
     // Non-blocking, so that a FIFO swapped in after the check cannot hang the open.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0) {
-        throw Error("Cannot open " + path + ": " + reason(errno));
+        throw Error(forms::errPathFileAccess, "Cannot open " + path + ": " + reason(errno));
     }
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw Error("Not a picture file (not a regular file): " + path);
+        throw Error(forms::errInvalidPicture, "Not a picture file (not a regular file): " + path);
     }
     if (static_cast<unsigned long long>(status.st_size) > kMaxPictureFileBytes) {
-        throw Error("Picture file too large: " + path);
+        throw Error(forms::errInvalidPicture, "Picture file too large: " + path);
     }
 
     std::vector<unsigned char> bytes(static_cast<std::size_t>(status.st_size));
@@ -65,7 +66,7 @@ std::vector<unsigned char> readRegularFile(const std::string& path)
             continue;
         }
         if (step < 0) {
-            throw Error("Cannot read " + path + ": " + reason(errno));
+            throw Error(forms::errPathFileAccess, "Cannot read " + path + ": " + reason(errno));
         }
         if (step == 0) {
             break;   // the file shrank while being read
@@ -81,7 +82,7 @@ void replaceFile(const std::string& path, std::span<const unsigned char> bytes)
     std::string reason;
     const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!forms::WriteFileAtomically(path, contents, &reason)) {
-        throw Error("Cannot write " + path + ": " + reason);
+        throw Error(forms::errPathFileAccess, "Cannot write " + path + ": " + reason);
     }
 }
 

@@ -16,11 +16,15 @@ using detail::Pixels;
 
 namespace {
 
+// Classic numbers this layer raises besides those of the forms layer.
+constexpr int errOutOfMemory = 7;
+constexpr int errBadFileName = 52;
+
 Pixels pixelsOfBitmap(gdi::HBITMAP bitmap)
 {
     const gdi::PixelView view = gdi::LockBitmap(bitmap);
     if (!view) {
-        throw Error("Invalid picture");
+        throw Error(forms::errInvalidPicture, "Invalid picture");
     }
     Pixels pixels;
     pixels.width = view.width;
@@ -42,8 +46,8 @@ gdi::HBITMAP bitmapOfPixels(const Pixels& pixels)
     const gdi::PixelView view = gdi::LockBitmap(bitmap);
     if (!view) {
         gdi::DeleteObject(bitmap);
-        throw Error("Out of memory for a picture of " + std::to_string(pixels.width) + " x " +
-                    std::to_string(pixels.height));
+        throw Error(errOutOfMemory, "Out of memory for a picture of " + std::to_string(pixels.width) + " x " +
+                                        std::to_string(pixels.height));
     }
     for (int y = 0; y < pixels.height; ++y) {
         std::memcpy(view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride,
@@ -93,7 +97,7 @@ gdi::HBITMAP PictureBuffer::Picture() const
 void PictureBuffer::setPicture(gdi::HBITMAP bitmap)
 {
     impl_->picture = bitmap == 0 ? Pixels{} : pixelsOfBitmap(bitmap);
-    raise(PictureChanged);
+    changed();
 }
 
 void PictureBuffer::setPicture(const PictureBuffer& source)
@@ -101,6 +105,11 @@ void PictureBuffer::setPicture(const PictureBuffer& source)
     if (&source != this) {
         impl_->picture = source.impl_->picture;
     }
+    changed();
+}
+
+void PictureBuffer::changed()
+{
     raise(PictureChanged);
 }
 
@@ -115,7 +124,7 @@ int PictureBuffer::ImageFormat() const { return impl_->imageFormat; }
 void PictureBuffer::setImageFormat(int code)
 {
     if (!detail::isKnownImageFormatCode(code)) {
-        throw Error("Invalid property value: image format " + std::to_string(code));
+        throw Error(forms::errInvalidPropertyValue, "Invalid property value: image format " + std::to_string(code));
     }
     impl_->imageFormat = code;
 }
@@ -127,22 +136,22 @@ void PictureBuffer::Load()
 {
     const std::string& path = impl_->filename;
     if (path.empty()) {
-        throw Error("No file name to load from");
+        throw Error(errBadFileName, "No file name to load from");
     }
     const std::vector<unsigned char> bytes = detail::readRegularFile(path);
     const std::string decoder = detail::decoderFor(bytes, path);
     impl_->picture = detail::decodePicture(bytes, decoder, path);
-    raise(PictureChanged);
+    changed();
 }
 
 void PictureBuffer::Store()
 {
     const std::string& path = impl_->filename;
     if (path.empty()) {
-        throw Error("No file name to store to");
+        throw Error(errBadFileName, "No file name to store to");
     }
     if (impl_->picture.empty()) {
-        throw Error("No picture to store in " + path);
+        throw Error(forms::errInvalidProcedureCall, "No picture to store in " + path);
     }
     const detail::StoreFormat format = detail::storeFormatFor(impl_->imageFormat, path);
     const std::vector<unsigned char> bytes =
@@ -153,43 +162,43 @@ void PictureBuffer::Store()
 void PictureBuffer::Grey()
 {
     impl_->picture = detail::greyOf(impl_->picture);
-    raise(PictureChanged);
+    changed();
 }
 
 void PictureBuffer::Negative()
 {
     impl_->picture = detail::negativeOf(impl_->picture);
-    raise(PictureChanged);
+    changed();
 }
 
 void PictureBuffer::Sharpen()
 {
     impl_->picture = detail::sharpened(impl_->picture);
-    raise(PictureChanged);
+    changed();
 }
 
 void PictureBuffer::Soften()
 {
     impl_->picture = detail::softened(impl_->picture);
-    raise(PictureChanged);
+    changed();
 }
 
 void PictureBuffer::NoiseFilter()
 {
     impl_->picture = detail::noiseFiltered(impl_->picture);
-    raise(PictureChanged);
+    changed();
 }
 
 void PictureBuffer::ContrastBrightness(double contrast, double brightness)
 {
     impl_->picture = detail::contrastBrightnessOf(impl_->picture, contrast, brightness);
-    raise(PictureChanged);
+    changed();
 }
 
 void PictureBuffer::Gamma(double gamma)
 {
     impl_->picture = detail::gammaOf(impl_->picture, gamma);
-    raise(PictureChanged);
+    changed();
 }
 
 } // namespace picbuf

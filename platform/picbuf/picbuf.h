@@ -3,19 +3,21 @@
 // The picture buffer: holds one picture, reads and writes picture files, and runs the image
 // operations of the processing panel on the picture it holds.
 
+#include "platform/forms/types.h"
 #include "platform/gdi/gdi.h"
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace picbuf {
 
-// Every failing load, store or operation throws this; its text says what went wrong.
-class Error : public std::runtime_error {
+// Every failing load, store or operation throws this, with a classic error number (53 file not
+// found, 75 file access, 380 invalid property value, 481 invalid picture, 5 invalid call) and a
+// text that says what went wrong. Callers may catch it as forms::Error.
+class Error : public forms::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using forms::Error::Error;
 };
 
 // ImageFormat codes.
@@ -93,6 +95,8 @@ public:
     void Gamma(double gamma);
 
 private:
+    void changed();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

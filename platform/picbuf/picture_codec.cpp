@@ -35,10 +35,10 @@ void checkSize(size_t width, size_t height, const std::string& path)
                           height > static_cast<size_t>(kMaxPictureSide) ||
                           static_cast<long long>(width) * static_cast<long long>(height) > kMaxPicturePixels;
     if (width == 0 || height == 0) {
-        throw Error("Cannot read picture " + path + ": it holds no pixels");
+        throw Error(forms::errInvalidPicture, "Cannot read picture " + path + ": it holds no pixels");
     }
     if (tooLarge) {
-        throw Error("Picture too large: " + std::to_string(width) + " x " + std::to_string(height) +
+        throw Error(forms::errInvalidPicture, "Picture too large: " + std::to_string(width) + " x " + std::to_string(height) +
                     " pixels in " + path + " (at most " + std::to_string(kMaxPictureSide) + " pixels a side and " +
                     std::to_string(kMaxPicturePixels) + " pixels in all)");
     }
@@ -79,9 +79,9 @@ Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& de
         const Magick::Blob blob(bytes.data(), bytes.size());
         return fromMagick(readChecked(blob, decoder, path));
     } catch (const Magick::ErrorResourceLimit&) {
-        throw Error("Picture too large to load: " + path);
+        throw Error(forms::errInvalidPicture, "Picture too large to load: " + path);
     } catch (const Magick::Exception& failure) {
-        throw Error("Cannot read picture " + path + ": " + failure.what());
+        throw Error(forms::errInvalidPicture, "Cannot read picture " + path + ": " + failure.what());
     }
 }
 
@@ -98,7 +98,7 @@ std::vector<unsigned char> encodePicture(const Pixels& pixels, const StoreFormat
         const auto* data = static_cast<const unsigned char*>(blob.data());
         return {data, data + blob.length()};
     } catch (const Magick::Exception& failure) {
-        throw Error(std::string("Cannot encode picture as ") + format.magick + ": " + failure.what());
+        throw Error(forms::errInvalidPicture, std::string("Cannot encode picture as ") + format.magick + ": " + failure.what());
     }
 }
 

@@ -15,14 +15,14 @@ template <typename Operation>
 Pixels apply(const Pixels& picture, Operation operation)
 {
     if (picture.empty()) {
-        throw Error("No picture to process");
+        throw Error(forms::errInvalidProcedureCall, "No picture to process");
     }
     try {
         Magick::Image image = toMagick(picture);
         operation(image);
         return fromMagick(image);
     } catch (const Magick::Exception& failure) {
-        throw Error(std::string("Picture operation failed: ") + failure.what());
+        throw Error(forms::errInvalidProcedureCall, std::string("Picture operation failed: ") + failure.what());
     }
 }
 
@@ -65,7 +65,7 @@ Pixels contrastBrightnessOf(const Pixels& picture, double contrast, double brigh
 Pixels gammaOf(const Pixels& picture, double gamma)
 {
     if (!(gamma > 0.0) || !std::isfinite(gamma)) {
-        throw Error("Invalid gamma " + std::to_string(gamma));
+        throw Error(forms::errInvalidProcedureCall, "Invalid gamma " + std::to_string(gamma));
     }
     return apply(picture, [&](Magick::Image& image) { image.gamma(gamma / kNeutralGamma); });
 }

@@ -28,9 +28,9 @@ StoreFormat formatForCode(int code, const std::string& path)
     case ImageFormatPcx: return {"PCX", false};
     case ImageFormatJpeg: return {"JPEG", true};
     case ImageFormatPng: return {"PNG", false};
-    case ImageFormatGif: throw Error(notImplemented("GIF", "save"));
-    case ImageFormatFif: throw Error(notImplemented("FIF", "save"));
-    default: throw Error("Invalid picture format code " + std::to_string(code) + " for " + path);
+    case ImageFormatGif: throw Error(forms::errInvalidProcedureCall, notImplemented("GIF", "save"));
+    case ImageFormatFif: throw Error(forms::errInvalidProcedureCall, notImplemented("FIF", "save"));
+    default: throw Error(forms::errInvalidPropertyValue, "Invalid picture format code " + std::to_string(code) + " for " + path);
     }
 }
 
@@ -147,10 +147,10 @@ std::string decoderFor(std::span<const unsigned char> head, const std::string& p
 {
     const std::string extension = extensionOf(path);
     if (extension == "emf" || looksLikeEmf(head)) {
-        throw Error(notImplemented("EMF", "load"));
+        throw Error(forms::errInvalidPicture, notImplemented("EMF", "load"));
     }
     if (extension == "fif") {
-        throw Error(notImplemented("FIF", "load"));
+        throw Error(forms::errInvalidPicture, notImplemented("FIF", "load"));
     }
 
     // Content first, so that a misnamed file still reads as what it is.
@@ -171,7 +171,7 @@ std::string decoderFor(std::span<const unsigned char> head, const std::string& p
     if (extension == "tga") return "TGA";
     if ((extension == "dib" || extension == "rle") && looksLikeHeaderlessDib(head)) return "DIB";
 
-    throw Error("Not a picture file of a known format: " + path);
+    throw Error(forms::errInvalidPicture, "Not a picture file of a known format: " + path);
 }
 
 } // namespace picbuf::detail

@@ -12,17 +12,20 @@ using namespace picbuf_test;
 
 namespace {
 
-// Runs the call, which must throw picbuf::Error with a text containing the fragment.
+// Runs the call, which must throw picbuf::Error with the number and a text containing the fragment.
 template <typename Call>
-void expectRefusal(Call call, const std::string& fragment)
+void expectRefusal(Call call, int number, const std::string& fragment)
 {
     try {
         call();
         ADD_FAILURE() << "no error; expected one saying \"" << fragment << "\"";
     } catch (const picbuf::Error& error) {
+        EXPECT_EQ(error.Number(), number) << error.what();
         EXPECT_NE(std::string(error.what()).find(fragment), std::string::npos) << error.what();
     }
 }
+
+constexpr int kBadFileName = 52;
 
 Bytes fileOf(const Image& image, const std::string& name)
 {
@@ -61,23 +64,25 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
 
     struct Case {
         const char* name;
+        int number;
         const char* message;
     };
+    constexpr int invalid = forms::errInvalidPicture;
     const Case cases[] = {
-        {"drawing.emf", "EMF load not implemented. Use another format."},
-        {"emf-inside.bmp", "EMF load not implemented. Use another format."},
-        {"fractal.fif", "FIF load not implemented. Use another format."},
-        {"cut.png", "Cannot read picture"},
-        {"cut.jpg", "Cannot read picture"},
-        {"garbage.png", "known format"},
-        {"garbage.tga", "Cannot read picture"},
-        {"empty.bmp", "known format"},
-        {"wide.gif", "too large"},
-        {"tall.gif", "too large"},
-        {"many.gif", "too large"},
-        {"folder.bmp", "not a regular file"},
-        {"fifo.bmp", "not a regular file"},
-        {"missing.bmp", "Cannot open"},
+        {"drawing.emf", invalid, "EMF load not implemented. Use another format."},
+        {"emf-inside.bmp", invalid, "EMF load not implemented. Use another format."},
+        {"fractal.fif", invalid, "FIF load not implemented. Use another format."},
+        {"cut.png", invalid, "Cannot read picture"},
+        {"cut.jpg", invalid, "Cannot read picture"},
+        {"garbage.png", invalid, "known format"},
+        {"garbage.tga", invalid, "Cannot read picture"},
+        {"empty.bmp", invalid, "known format"},
+        {"wide.gif", invalid, "too large"},
+        {"tall.gif", invalid, "too large"},
+        {"many.gif", invalid, "too large"},
+        {"folder.bmp", invalid, "not a regular file"},
+        {"fifo.bmp", invalid, "not a regular file"},
+        {"missing.bmp", forms::errFileNotFound, "Cannot open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +92,7 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
         buffer.PictureChanged = [&] { ++changes; };
         buffer.setFilename(folder.file(c.name));
 
-        expectRefusal([&] { buffer.Load(); }, c.message);
+        expectRefusal([&] { buffer.Load(); }, c.number, c.message);
 
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(maxChannelError(pictureOf(buffer), rampImage()), 0);
@@ -116,15 +121,18 @@ TEST(PicbufStore, RefusalsLeaveNoFileAndKeepTheOldOne)
     struct Case {
         const char* name;
         int code;
+        int number;
         const char* message;
     };
+    constexpr int refused = forms::errInvalidProcedureCall;
+    constexpr int access = forms::errPathFileAccess;
     const Case cases[] = {
-        {"old.gif", picbuf::ImageFormatByExtension, "GIF save not implemented. Use another format."},
-        {"old.fif", picbuf::ImageFormatFif, "FIF save not implemented. Use another format."},
-        {"new.png", picbuf::ImageFormatGif, "GIF save not implemented. Use another format."},
-        {"taken.png", picbuf::ImageFormatPng, "Cannot write"},
-        {"no-such-folder/new.png", picbuf::ImageFormatPng, "Cannot write"},
-        {"", picbuf::ImageFormatPng, "Cannot write"},
+        {"old.gif", picbuf::ImageFormatByExtension, refused, "GIF save not implemented. Use another format."},
+        {"old.fif", picbuf::ImageFormatFif, refused, "FIF save not implemented. Use another format."},
+        {"new.png", picbuf::ImageFormatGif, refused, "GIF save not implemented. Use another format."},
+        {"taken.png", picbuf::ImageFormatPng, access, "Cannot write"},
+        {"no-such-folder/new.png", picbuf::ImageFormatPng, access, "Cannot write"},
+        {"", picbuf::ImageFormatPng, access, "Cannot write"},
     };
     const std::vector<std::string> before = folder.names();
     for (const Case& c : cases) {
@@ -134,7 +142,7 @@ TEST(PicbufStore, RefusalsLeaveNoFileAndKeepTheOldOne)
         buffer.setImageFormat(c.code);
         buffer.setFilename(folder.file(c.name));
 
-        expectRefusal([&] { buffer.Store(); }, c.message);
+        expectRefusal([&] { buffer.Store(); }, c.number, c.message);
 
         EXPECT_EQ(folder.names(), before);
     }
@@ -153,7 +161,7 @@ TEST(PicbufStore, RefusesAReadOnlyFolder)
     put(buffer, rampImage());
     buffer.setFilename(folder.file("new.bmp"));
 
-    expectRefusal([&] { buffer.Store(); }, "Cannot write");
+    expectRefusal([&] { buffer.Store(); }, forms::errPathFileAccess, "Cannot write");
 
     EXPECT_TRUE(folder.names().empty());
 }
@@ -163,12 +171,12 @@ TEST(PicbufStore, NeedsAPictureAndAName)
     const TempFolder folder;
     picbuf::PictureBuffer empty;
     empty.setFilename(folder.file("nothing.bmp"));
-    expectRefusal([&] { empty.Store(); }, "No picture");
+    expectRefusal([&] { empty.Store(); }, forms::errInvalidProcedureCall, "No picture");
 
     picbuf::PictureBuffer unnamed;
     put(unnamed, rampImage());
-    expectRefusal([&] { unnamed.Store(); }, "No file name");
-    expectRefusal([&] { unnamed.Load(); }, "No file name");
+    expectRefusal([&] { unnamed.Store(); }, kBadFileName, "No file name");
+    expectRefusal([&] { unnamed.Load(); }, kBadFileName, "No file name");
     EXPECT_TRUE(folder.names().empty());
 }
 
@@ -178,7 +186,7 @@ TEST(PicbufProperties, UnknownImageFormatCodesAreRefused)
     buffer.setImageFormat(picbuf::ImageFormatBmp);
     for (const int code : {-1, 8, 11, 255}) {
         SCOPED_TRACE(code);
-        expectRefusal([&] { buffer.setImageFormat(code); }, "Invalid property value");
+        expectRefusal([&] { buffer.setImageFormat(code); }, forms::errInvalidPropertyValue, "Invalid property value");
         EXPECT_EQ(buffer.ImageFormat(), picbuf::ImageFormatBmp);
     }
 }

@@ -62,7 +62,12 @@ Bitmap::~Bitmap()
 
 Image Bitmap::image() const
 {
-    const gdi::PixelView view = gdi::LockBitmap(handle_);
+    return imageOfBitmap(handle_);
+}
+
+Image imageOfBitmap(gdi::HBITMAP bitmap)
+{
+    const gdi::PixelView view = gdi::LockBitmap(bitmap);
     if (!view) {
         return {};
     }

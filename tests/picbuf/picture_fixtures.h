@@ -47,6 +47,8 @@ private:
     gdi::HBITMAP handle_;
 };
 
+Image imageOfBitmap(gdi::HBITMAP bitmap);   // empty for an unknown handle
+
 void put(picbuf::PictureBuffer& buffer, const Image& image);
 Image pictureOf(const picbuf::PictureBuffer& buffer);
 
