@@ -622,7 +622,7 @@ void Control::Drag(int action)
         if (detail::drag::source() == this)
             detail::drag::endWithDrop();
         break;
-    case vbCancel:
+    case vbDragCancel:
         if (detail::drag::source() == this)
             detail::drag::cancel();
         break;

@@ -108,7 +108,7 @@ public:
     void setDragIcon(const Picture& icon);   // may change while the drag runs
     int DragMode() const;                    // vbManual or vbAutomatic
     void setDragMode(int mode);
-    void Drag(int action = vbBeginDrag);     // vbBeginDrag, vbEndDrag (drops here), vbCancel
+    void Drag(int action = vbBeginDrag);     // vbBeginDrag, vbEndDrag (drops here), vbDragCancel
     int OLEDropMode() const;                 // vbOLEDropNone or vbOLEDropManual (takes desktop files)
     void setOLEDropMode(int mode);
 

@@ -102,7 +102,7 @@ constexpr int vbArrowQuestion = 14;
 constexpr int vbSizeAll = 15;
 
 // Drag actions, DragOver states, drag and drop modes.
-constexpr int vbCancel = 0;
+constexpr int vbDragCancel = 0;   // the message-box answer vbCancel (2) is in dialogs.h
 constexpr int vbBeginDrag = 1;
 constexpr int vbEndDrag = 2;
 constexpr int vbEnter = 0;

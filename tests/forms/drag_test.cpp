@@ -79,7 +79,7 @@ TEST_F(Drag, CancelLeavesWithoutADropAndEndDragDropsWhereThePointerIs)
 {
     sim::mouseDown(image, vbRightButton, 0, 1, 1);
     sim::dragOver(pic, 2, 2);
-    image.Drag(vbCancel);
+    image.Drag(vbDragCancel);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].state, vbLeave);
 
