@@ -282,6 +282,24 @@ TEST_F(RunningEngine, LoopbackBitsDecideWhetherTheReceiverHearsTheTransmission)
     }
 }
 
+// Through internal loopback the engine's receiver decodes its own picture and FSK ID: every
+// status bit the programs watch shows up, and the FSK ID reads back as it was sent.
+TEST_F(RunningEngine, OwnTransmissionReceivedWithItsFskId)
+{
+    constexpr int kRobot8 = 7;
+    hvx.hvxSetRxControl(0x1);
+    hvx.hvxSetTxControl(0x10000 | 0x1);
+    hvx.hvxSetFSKID("DL1ABC");
+    ASSERT_EQ(hvx.hvxSendPic(kRobot8), 1);
+    int32_t seen = 0;
+    for (int i = 0; i < 15; ++i)
+        seen |= hvx.hvxDoJob(1);
+    EXPECT_EQ(seen & 0x3F, 0x3F) << std::hex << seen;
+    EXPECT_STREQ(hvx.hvxGetFSKID(), "DL1ABC");
+    EXPECT_EQ(hvx.hvxGetMode(0), kRobot8);
+    EXPECT_GT(hvx.hvxGetPos(0), 100);
+}
+
 TEST(Interface, SettingsAreKeptInTheProgramFolder)
 {
     EngineLibrary lib;

@@ -116,6 +116,7 @@ TEST_F(Pictures, EmptyReversedAndUnknownArgumentsDrawNothing)
     EXPECT_EQ(hvx.hvxDrawDIBbmp(dib, &good, 987654, nullptr, 4), 0);
     EXPECT_EQ(hvx.hvxDrawDIBbmp(987654, &good, box, nullptr, 4), 0);
     EXPECT_EQ(hvx.hvxDrawDIBdc(987654, &good, box, nullptr, 4), 0);
+    EXPECT_EQ(hvx.hvxDrawDIBwnd(987654, nullptr, box, nullptr, 4), 0);
     EXPECT_EQ(hvx.hvxDrawTransDIBbmp(dib, 0, 0, 987654, -1), 0);
     EXPECT_TRUE(uniform(dib, 0));
 }
