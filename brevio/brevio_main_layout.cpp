@@ -43,7 +43,7 @@ forms::FormLayout makeLayout()
             {Kind::Label, "LID", -1, "FrameRX", 112, 48, 89, 17, "FSKID"},
             {Kind::ImageList, "TBImg", -1, "FrameRX", 0, 0, 0, 0, "", {{"ImageWidth", 16}, {"ImageHeight", 16}}},
             {Kind::Toolbar, "TB", -1, "FrameRX", 8, 40, 81, 26, "",
-             {{"ImageList", "TBImg"}, {"Buttons", {"1:1:AFC", "1:2:LMS", "0:3:Slant"}}}},
+             {{"ImageList", "TBImg"}, {"Buttons", {"1:1", "1:2", "0:3"}}}},
 
             {Kind::Frame, "FrameTX", -1, "BrevioMain", 344, 216, 284, 73, "TX"},
             {Kind::ComboBox, "CbTX", -1, "FrameTX", 8, 16, 100, 23, "", {{"Style", 2}}},

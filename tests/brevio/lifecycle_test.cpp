@@ -1,6 +1,7 @@
 #include "brevio_fixture.h"
 
 #include "platform/forms/clipboard.h"
+#include "platform/forms/simulation.h"
 
 namespace brevio_test {
 namespace {
@@ -172,6 +173,21 @@ TEST_F(BrevioTest, AReceptionIsCopiedAndFollowedOnlyBeyondSixtyFivePercent)
         EXPECT_EQ(state().TxMode, c.txFollows ? 2 : 0) << c.name;
         TearDown();
     }
+}
+
+TEST_F(BrevioTest, AReceivedModeTheListsDoNotHoldLeavesThemAsTheyAre)
+{
+    scriptEngine();
+    start();
+    forms::sim::chooseItem(window->CbRX, 2);
+    script->setAnswer("hvxGetMode", 77);
+    script->setAnswer("hvxGetPos:0", 250);
+    tick(ReceptionStarts);
+    tick(Idle);
+    EXPECT_FALSE(terminal->ended());
+    EXPECT_EQ(window->CbRX.ListIndex(), 2);
+    EXPECT_EQ(state().RxMode, 2);
+    EXPECT_EQ(window->CbTX.ListIndex(), 2) << "the TX mode follows the mode the RX list shows";
 }
 
 TEST_F(BrevioTest, PollFollowsTheStatusWordOnlyWhenItChanges)
