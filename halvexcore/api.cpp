@@ -63,7 +63,9 @@ gdi::COLORREF transparentColour(std::int32_t transparent, gdi::HBITMAP source)
     return view ? gdi::PixelToColour(view.pixels[0]) : 0;
 }
 
-#define LOCKED std::lock_guard lock(apiMutex())
+// One call at a time: the settings dialog's event loop may let a timer call in again on the same
+// thread, hence a recursive mutex.
+std::unique_lock<std::recursive_mutex> locked() { return std::unique_lock(apiMutex()); }
 
 } // namespace
 
@@ -71,20 +73,20 @@ extern "C" {
 
 int32_t hvxCreate(int32_t, int32_t)
 {
-    LOCKED;
+    const auto lock = locked();
     engine().create();
     return 1;
 }
 
 int32_t hvxStart(void)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().start() ? 1 : 0;
 }
 
 int32_t hvxDelete(void)
 {
-    LOCKED;
+    const auto lock = locked();
     engine().shutdown();
     return 1;
 }
@@ -111,7 +113,7 @@ const char* hvxGetModeName(int32_t mode)
 
 int32_t hvxGetMode(int32_t)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().rxMode();
 }
 
@@ -135,49 +137,49 @@ int32_t hvxGetModeLength(int32_t mode)
 
 int32_t hvxSetRxControl(int32_t word)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().rxControl(word);
 }
 
 int32_t hvxSetTxControl(int32_t word)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().txControl(word);
 }
 
 int32_t hvxSetLMS(int32_t mode)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().lmsMode(mode);
 }
 
 int32_t hvxSetTuneControl(int32_t word)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().tuneControl(word);
 }
 
 int32_t hvxSetNotch(int32_t hz)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().notch(hz);
 }
 
 int32_t hvxSetSpecRange(int32_t lowHz, int32_t spanHz)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().specRange(lowHz, spanHz) ? 1 : 0;
 }
 
 int32_t hvxSetBitmap(int32_t rx, int32_t sync, int32_t tx)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().setBitmaps(rx, sync, tx) ? 1 : 0;
 }
 
 int32_t hvxSetTuneBitmap(int32_t spectrum, int32_t waterfall, int32_t level)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().setTuneBitmaps(spectrum, waterfall, level) ? 1 : 0;
 }
 
@@ -185,7 +187,7 @@ int32_t hvxCreateDIB(int32_t width, int32_t height) { return halvex::dibs::creat
 
 int32_t hvxDeleteDIB(int32_t dib)
 {
-    LOCKED;
+    const auto lock = locked();
     if (!halvex::dibs::owned(dib))
         return 0;
     engine().forgetPicture(dib);
@@ -287,69 +289,69 @@ int32_t hvxDrawTransDIBbmp(int32_t dib, int32_t x, int32_t y, int32_t source, in
 
 int32_t hvxSendPic(int32_t mode)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().sendPicture(mode) ? 1 : 0;
 }
 
 int32_t hvxSendTone(int32_t hz)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().sendTone(hz) ? 1 : 0;
 }
 
 int32_t hvxSendStop(void)
 {
-    LOCKED;
+    const auto lock = locked();
     engine().sendStop();
     return 1;
 }
 
 int32_t hvxStartScan(int32_t mode)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().startScan(mode) ? 1 : 0;
 }
 
 int32_t hvxStopScan(int32_t)
 {
-    LOCKED;
+    const auto lock = locked();
     engine().stopScan();
     return 1;
 }
 
 int32_t hvxReSync(void)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().reSync() ? 1 : 0;
 }
 
 int32_t hvxCorrectSlant(void)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().correctSlant() ? 1 : 0;
 }
 
 int32_t hvxDoJob(int32_t)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().doJob();
 }
 
 int32_t hvxGetPos(int32_t which)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().position(which);
 }
 
 const char* hvxGetFSKID(void)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().receivedFskId().c_str();
 }
 
 const char* hvxSetFSKID(const char* call)
 {
-    LOCKED;
+    const auto lock = locked();
     if (call)
         engine().setFskCall(call);
     return engine().fskCall().c_str();
@@ -357,19 +359,19 @@ const char* hvxSetFSKID(const char* call)
 
 int32_t hvxGetSampleFreq(int32_t which)
 {
-    LOCKED;
+    const auto lock = locked();
     return engine().sampleFreq(which);
 }
 
 int32_t hvxOption(void)
 {
-    LOCKED;
+    const auto lock = locked();
     return halvex::showSettingsDialog(engine()) ? 1 : 0;
 }
 
 int32_t hvxSetOptionTitle(const char* title)
 {
-    LOCKED;
+    const auto lock = locked();
     if (!title)
         return 0;
     engine().setOptionTitle(title);

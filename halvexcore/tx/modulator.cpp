@@ -1,5 +1,7 @@
 #include "halvexcore/tx/modulator.h"
 
+#include "halvexcore/modes.h"
+
 #include <liquid/liquid.h>
 
 #include <algorithm>
@@ -13,9 +15,9 @@ struct Modulator::Nco {
     ~Nco() { nco_crcf_destroy(q); }
 };
 
-Modulator::Modulator(double sampleRate) : nco_(new Nco), rate_(sampleRate) {}
+Modulator::Modulator(double sampleRate) : nco_(std::make_unique<Nco>()), rate_(sampleRate) {}
 
-Modulator::~Modulator() { delete nco_; }
+Modulator::~Modulator() = default;
 
 void Modulator::setSampleRate(double hz)
 {
@@ -57,7 +59,7 @@ double Modulator::frequencyAt(const Block& b, double offsetMs) const
         return b.hz;
     const auto pixel = std::min<std::uint32_t>(static_cast<std::uint32_t>(offsetMs / b.ms * b.scanCount),
                                                b.scanCount - 1);
-    return 1500.0 + program_.scanValues[b.scanOffset + pixel] * (800.0 / 255.0);
+    return videoHz(program_.scanValues[b.scanOffset + pixel]);
 }
 
 double Modulator::amplitudeAt(const Block& b, double offsetMs) const

@@ -6,6 +6,7 @@
 #include "halvexcore/tx/program.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -44,7 +45,7 @@ private:
     void finishBlock();
 
     struct Nco;
-    Nco* nco_;
+    std::unique_ptr<Nco> nco_;
     double rate_;
     Program program_;
     bool busy_ = false;

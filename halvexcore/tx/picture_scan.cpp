@@ -23,11 +23,9 @@ Channels average(Channels a, Channels b) { return {(a.r + b.r) / 2, (a.g + b.g) 
 // lines, or Robot 36's even/odd pair.
 std::pair<int, int> chromaLines(const Mode& mode, int line)
 {
-    int first = line;
-    if (mode.linesPerPeriod == 2 || mode.chromaOverLinePair)
-        first = line & ~1;
-    else
+    if (mode.linesPerPeriod == 1 && !mode.chromaOverLinePair)
         return {line, line};
+    const int first = line & ~1;
     return {first, std::min(first + 1, mode.height - 1)};
 }
 

@@ -24,7 +24,6 @@ Program pictureProgram(const Mode& mode, const Picture& picture, const Ids& ids)
 void Transmitter::sendPicture(const Mode& mode, const Picture& picture, const Ids& ids)
 {
     modulator_.start(pictureProgram(mode, picture, ids));
-    picture_ = true;
 }
 
 void Transmitter::sendTone(double hz)
@@ -32,13 +31,11 @@ void Transmitter::sendTone(double hz)
     Program program;
     program.endless(hz);
     modulator_.start(std::move(program));
-    picture_ = false;
 }
 
 void Transmitter::stop()
 {
     modulator_.stop();
-    picture_ = false;
 }
 
 int Transmitter::linesPlayed(std::uint64_t latency) const

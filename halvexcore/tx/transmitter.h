@@ -37,7 +37,6 @@ public:
     void stop();
 
     bool busy() const { return modulator_.busy(); }
-    bool sendingPicture() const { return busy() && picture_; }
 
     // Fills out with the next samples (silence when idle); returns how many carried signal.
     std::size_t render(std::span<float> out) { return modulator_.render(out); }
@@ -48,7 +47,6 @@ public:
 
 private:
     Modulator modulator_;
-    bool picture_ = false;
 };
 
 // The samples of a whole picture transmission, for tools and tests.
