@@ -125,7 +125,8 @@ std::int32_t Engine::doJob()
         audioProblem_ = failure + ": the loopback device is used";
         r.device = audio::openDevice({audio::Choice::Kind::Loopback, {}, {}}, r.rate).device;
     }
-    const std::optional<std::size_t> due = r.device->framesDue();
+    // Virtual time rules when asked for; otherwise a sound card's own clock, else the wall clock.
+    const std::optional<std::size_t> due = r.clock->isVirtual() ? std::nullopt : r.device->framesDue();
     const std::size_t n = due ? *due : r.clock->framesDue(r.rate);
 
     const bool wasSending = r.transmitter.busy();
