@@ -240,7 +240,10 @@ FormMain::FormMain()
       Drive1(control<forms::DriveListBox>("Drive1")),
       Dir1(control<forms::DirListBox>("Dir1")),
       File1(control<forms::FileListBox>("File1")),
-      File2(control<forms::FileListBox>("File2"))
+      File2(control<forms::FileListBox>("File2")),
+      PicbufVisible(control<forms::ImageBox>("PicbufVisible")),
+      PicbufEdit(control<forms::ImageBox>("PicbufEdit")),
+      PicbufOriginal(control<forms::ImageBox>("PicbufOriginal"))
 {
     setBuiltInPictures();
 }

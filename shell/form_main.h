@@ -7,7 +7,8 @@
 #include "platform/forms/drive_list_box.h"
 #include "platform/forms/file_list_box.h"
 #include "platform/forms/forms.h"
-#include "platform/picbuf/picbuf.h"
+#include "platform/forms/common_dialog.h"
+#include "platform/picbuf/picbuf_control.h"
 
 namespace pictavo {
 
@@ -278,9 +279,12 @@ public:
     forms::FileListBox& File2;
 
     // Picture buffers: the processing panel's display, its working copy and its source.
-    picbuf::PictureBuffer PicbufVisible;
-    picbuf::PictureBuffer PicbufEdit;
-    picbuf::PictureBuffer PicbufOriginal;
+    picbuf::Picbuf PicbufVisible;
+    picbuf::Picbuf PicbufEdit;
+    picbuf::Picbuf PicbufOriginal;
+
+    // The one common dialog: open, save, colour, font and help share its settings.
+    forms::CommonDialog CommonDialog1;
 
 private:
     void setBuiltInPictures();

@@ -503,6 +503,12 @@ std::vector<forms::ControlDef> hiddenHolders()
         holder("Image14", 320, 256),
         holder("Image15", 320, 256),
         {Kind::FileListBox, "File2", -1, kMain, u(42), 8, u(120), 100, "", {{"Visible", false}}},
+        // The picture buffers show through these boxes; the processing panel shows the first one
+        // over the RX display.
+        {Kind::ImageBox, "PicbufVisible", -1, kMain, u(42), 8, u(324), 260, "",
+         {{"Stretch", true}, {"BorderStyle", 1}, {"Visible", false}}},
+        holder("PicbufEdit", 320, 256),
+        holder("PicbufOriginal", 320, 256),
         {Kind::Timer, "Timer1", -1, kMain, 0, 0, 0, 0, "", {{"Interval", 200}, {"Enabled", true}}},
         {Kind::Timer, "Timer2", -1, kMain, 0, 0, 0, 0, "", {{"Interval", 500}, {"Enabled", false}}},
     };

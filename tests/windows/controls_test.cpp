@@ -58,7 +58,7 @@ const Group kFormMainControls[] = {
                                    "Picture18 Picture19 Picture20 Picture21 Picture22"},
     {"Frame7", Kind::PictureBox, "Picture4 Picture5 Picture6 Picture7 Picture8 Picture9 Picture10 Picture11 Picture12"},
     {"FormMain", Kind::ImageBox, "Image1 Image2 Image3 Image4 Image5 Image6 Image7 Image12 Image13 Image14 Image15 "
-                                 "Image17 Image18 Image19 Image20"},
+                                 "Image17 Image18 Image19 Image20 PicbufVisible PicbufEdit PicbufOriginal"},
     {"Frame2", Kind::ImageBox, "Image8 Image9 Image10 Image11 Image16"},
     {"FormMain", Kind::Frame, "Frame2 Frame4 Frame7 Frame8 Frame9"},
     {"Picture1", Kind::Frame, "Frame5"},
@@ -358,7 +358,8 @@ TEST(Windows, StartStatesAreThoseTheHandlersExpect)
     const char* hidden[] = {"Frame2", "Frame5", "Frame7", "Frame8", "Frame9", "Text2", "Picture2", "Picture3",
                             "Picture13", "Picture14", "Picture19", "Picture20", "Picture21", "Picture22", "Image1",
                             "Image6", "Image13", "Image14", "Image15", "Image20", "Label16", "Label33", "VScroll3",
-                            "VScroll4", "Line1", "Line2", "File2"};
+                            "VScroll4", "Line1", "Line2", "File2", "PicbufVisible", "PicbufEdit",
+                            "PicbufOriginal"};
     for (const char* name : hidden)
         EXPECT_FALSE(form.findControl(name)->Visible()) << name;
     EXPECT_TRUE(form.Picture1.Visible());
