@@ -88,6 +88,17 @@ I Engine::hvxSetNotch(I hz) { return call<decltype(&::hvxSetNotch)>("hvxSetNotch
 I Engine::hvxGetSampleFreq(I which) { return call<decltype(&::hvxGetSampleFreq)>("hvxGetSampleFreq", which); }
 I Engine::hvxOption() { return call<decltype(&::hvxOption)>("hvxOption"); }
 
+void Engine::releaseAfterFailure(const std::vector<std::int32_t>& dibs)
+{
+    if (binding_.libraryMissing()) {
+        return;
+    }
+    binding_.call<decltype(&::hvxDelete)>("hvxDelete");
+    for (I dib : dibs) {
+        binding_.call<decltype(&::hvxDeleteDIB)>("hvxDeleteDIB", dib);
+    }
+}
+
 std::string Engine::BrevioEngineString(const char* address)
 {
     char buffer[256] = {};

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/hvx_binding.h"
 #include "halvexcore/halvexcore.h"
@@ -70,6 +71,10 @@ public:
     std::int32_t hvxSetNotch(std::int32_t hz);
     std::int32_t hvxGetSampleFreq(std::int32_t which);
     std::int32_t hvxOption();
+
+    // After a failure: deletes the engine and the pictures with whatever functions the library
+    // has, so that it stops and keeps its settings; nothing when the library is missing.
+    void releaseAfterFailure(const std::vector<std::int32_t>& dibs);
 
     // The engine text at address, at most 255 characters, copied by the engine itself.
     std::string BrevioEngineString(const char* address);

@@ -147,13 +147,13 @@ bool slantUsable(std::int32_t rxLine, std::int32_t rxControl)
     return rxLine > 16 && (rxControl & 0x300000) != 0;
 }
 
-bool ClipboardPoll::tick()
+bool clipboardPollDue(std::int32_t& countdown)
 {
-    if (countdown_ == 0) {
-        countdown_ = 4;
+    if (countdown == 0) {
+        countdown = 4;
         return true;
     }
-    --countdown_;
+    --countdown;
     return false;
 }
 

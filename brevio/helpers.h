@@ -81,14 +81,8 @@ std::int32_t otherTuneFreq(std::int32_t tuneFreq);
 // The slant button is usable once a reception has passed line 16 into an RX buffer.
 bool slantUsable(std::int32_t rxLine, std::int32_t rxControl);
 
-// The clipboard is asked on the first poll and then on every fifth.
-class ClipboardPoll {
-public:
-    bool tick();
-    int countdown() const { return countdown_; }
-
-private:
-    int countdown_ = 0;
-};
+// The clipboard is asked on the first poll and then on every fifth: true when this poll asks,
+// counting countdown on.
+bool clipboardPollDue(std::int32_t& countdown);
 
 } // namespace brevio

@@ -10,7 +10,7 @@ std::int32_t scaleSize(float value) { return roundHalfEven(value); }
 
 void Terminal::Form_Load()
 {
-    s_.ClipPoll = ClipboardPoll{};
+    s_.ClipPollCountdown = 0;
     s_.SpecLowFreq = 700;
     s_.SpecSpan = 2000;
     s_.TxIsPicture = false;
@@ -123,7 +123,7 @@ void Terminal::Timer_Timer()
         }
     }
 
-    if (s_.ClipPoll.tick()) {
+    if (clipboardPollDue(s_.ClipPollCountdown)) {
         form_.BPASTE.setEnabled(clipboardHasBitmap());
     }
 }

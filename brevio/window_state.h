@@ -42,7 +42,7 @@ struct WindowState {
     RECT SpecRect{};
     RECT WaterRect{};
     std::int32_t PicTab = 0;
-    ClipboardPoll ClipPoll;
+    std::int32_t ClipPollCountdown = 0;
     std::int32_t TuneFreq = 0;
     std::int32_t SpecLowFreq = 0;
     std::int32_t SpecSpan = 0;

@@ -84,6 +84,7 @@ void Terminal::endAfterFailure(const std::string& message)
     ended_ = true;
     form_.Timer.setEnabled(false);
     showFailure(message);
+    engine_.releaseAfterFailure({s_.RxDib, s_.TxDib, s_.SyncDib, s_.SpecDib, s_.WaterDib, s_.LevelDib});
     form_.Hide();
     forms::Application::quit();
 }

@@ -53,9 +53,10 @@ protected:
     }
 
     // The scripted engine with a few named modes, mode 0 being "Scottie 1".
-    void scriptEngine(const std::map<std::int32_t, std::string>& modes = defaultModes())
+    void scriptEngine(const std::map<std::int32_t, std::string>& modes = defaultModes(),
+                      testing_support::ScriptedEngine::Variant variant = testing_support::ScriptedEngine::Variant::Complete)
     {
-        script = std::make_unique<testing_support::ScriptedEngine>(folder.path());
+        script = std::make_unique<testing_support::ScriptedEngine>(folder.path(), variant);
         script->setText("hvxGetVersion", "0.9");
         for (const auto& [number, name] : modes) {
             script->setText("hvxGetModeName:" + std::to_string(number), name);

@@ -132,10 +132,10 @@ TEST(BrevioHelpers, PictureViewIsCentredInItsBox)
 
 TEST(BrevioHelpers, ClipboardIsAskedOnTheFirstTickThenEveryFifth)
 {
-    ClipboardPoll poll;
+    std::int32_t countdown = 0;
     std::string seen;
     for (int tick = 0; tick < 11; ++tick) {
-        seen += poll.tick() ? 'Q' : '.';
+        seen += clipboardPollDue(countdown) ? 'Q' : '.';
     }
     EXPECT_EQ(seen, "Q....Q....Q");
 }

@@ -131,6 +131,33 @@ TEST_F(BrevioTest, AMissingOrBrokenEngineIsReportedAndEndsTheProgram)
     }
 }
 
+TEST_F(BrevioTest, AFunctionTheEngineLacksIsReportedWhenFirstCalledAndEndsTheProgram)
+{
+    scriptEngine(defaultModes(), testing_support::ScriptedEngine::Variant::WithoutSendTone);
+    start();
+    ASSERT_FALSE(terminal->ended());
+    tick(Idle);
+
+    script->clearCalls();
+    forms::sim::click(window->BTUNE);
+    EXPECT_TRUE(terminal->ended());
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].prompt,
+              "Halvexcore.DLL has no function hvxSendTone. Please install a matching version in Application Directory.");
+    EXPECT_EQ(dialogs.boxes()[0].title, "Brevio");
+
+    EXPECT_EQ(script->calls(), (Calls{"hvxDelete()", "hvxDeleteDIB(1000)", "hvxDeleteDIB(1001)", "hvxDeleteDIB(1002)",
+                                      "hvxDeleteDIB(1003)", "hvxDeleteDIB(1004)", "hvxDeleteDIB(1005)"}))
+        << "the engine is still shut down";
+
+    script->clearCalls();
+    window->Timer.fire();
+    forms::sim::click(window->BTX);
+    forms::Unload(*window);
+    EXPECT_TRUE(script->calls().empty()) << "the engine is left alone once the program ends";
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+}
+
 TEST_F(BrevioTest, AReceptionIsCopiedAndFollowedOnlyBeyondSixtyFivePercent)
 {
     struct Case {

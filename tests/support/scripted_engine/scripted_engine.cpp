@@ -271,7 +271,10 @@ SCRIPTED_EXPORT std::int32_t hvxDrawTransDIBbmp(std::int32_t dst, std::int32_t x
     return 1;
 }
 SCRIPTED_EXPORT std::int32_t hvxSendPic(std::int32_t mode) { record("hvxSendPic", mode); return 1; }
+// The variant built without it stands for an engine of another version that lacks a function.
+#ifndef SCRIPTED_ENGINE_WITHOUT_SEND_TONE
 SCRIPTED_EXPORT std::int32_t hvxSendTone(std::int32_t hz) { record("hvxSendTone", hz); return 1; }
+#endif
 SCRIPTED_EXPORT std::int32_t hvxSendStop() { record("hvxSendStop"); return 1; }
 SCRIPTED_EXPORT std::int32_t hvxStartScan(std::int32_t mode) { record("hvxStartScan", mode); return 1; }
 SCRIPTED_EXPORT std::int32_t hvxStopScan(std::int32_t how) { record("hvxStopScan", how); return 1; }

@@ -11,8 +11,13 @@ namespace testing_support {
 
 class ScriptedEngine {
 public:
+    enum class Variant {
+        Complete,
+        WithoutSendTone,   // an engine that lacks hvxSendTone
+    };
+
     // Links the scripted library into folder under the engine's file name and resets its script.
-    explicit ScriptedEngine(const std::string& folder);
+    explicit ScriptedEngine(const std::string& folder, Variant variant = Variant::Complete);
     ~ScriptedEngine();
     ScriptedEngine(const ScriptedEngine&) = delete;
     ScriptedEngine& operator=(const ScriptedEngine&) = delete;

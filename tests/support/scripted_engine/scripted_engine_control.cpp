@@ -7,11 +7,12 @@
 
 namespace testing_support {
 
-ScriptedEngine::ScriptedEngine(const std::string& folder)
+ScriptedEngine::ScriptedEngine(const std::string& folder, Variant variant)
 {
     const std::filesystem::path link = std::filesystem::path(folder) / "libhalvexcore.so";
     std::filesystem::remove(link);
-    std::filesystem::create_symlink(SCRIPTED_ENGINE_FILE, link);
+    std::filesystem::create_symlink(
+        variant == Variant::Complete ? SCRIPTED_ENGINE_FILE : SCRIPTED_ENGINE_WITHOUT_SEND_TONE_FILE, link);
     handle_ = dlopen(link.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle_ == nullptr) {
         throw std::runtime_error(dlerror());
