@@ -148,6 +148,9 @@ TEST(Interface, AnEngineNotCreatedOrNotStartedDoesNothing)
     EXPECT_EQ(hvx.hvxSendTone(1750), 0);
     EXPECT_EQ(hvx.hvxGetPos(0), 0);
     EXPECT_EQ(hvx.hvxSendStop(), 1);
+    EXPECT_EQ(hvx.hvxStartScan(0), 0);
+    EXPECT_EQ(hvx.hvxReSync(), 0);
+    EXPECT_EQ(hvx.hvxCorrectSlant(), 0);
     EXPECT_EQ(hvx.hvxStart(), 0);
     EXPECT_EQ(hvx.hvxCreate(0, 0), 1);
     EXPECT_EQ(hvx.hvxDoJob(1), 0) << "created but not started";
@@ -240,9 +243,12 @@ TEST_F(RunningEngine, ScanCommandsCheckTheirMode)
 {
     EXPECT_EQ(hvx.hvxStartScan(-1), 0);
     EXPECT_EQ(hvx.hvxStartScan(1000), 0);
+    hvx.hvxSetRxControl(0x1);   // no RX buffer: nothing to correct the slant of
     EXPECT_EQ(hvx.hvxStartScan(kRobot36), 1);
     EXPECT_TRUE(hvx.hvxDoJob(1) & 0x02);
     EXPECT_EQ(hvx.hvxGetMode(0), kRobot36);
+    EXPECT_EQ(hvx.hvxReSync(), 1);
+    EXPECT_EQ(hvx.hvxCorrectSlant(), 0);
     EXPECT_EQ(hvx.hvxStopScan(1), 1);
     EXPECT_EQ(hvx.hvxDoJob(1), 0x20);
 }
