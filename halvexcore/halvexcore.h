@@ -5,7 +5,7 @@
    texts come back as pointers to engine-owned zero-terminated text, valid until the next call
    of the same function; rectangles go by pointer. One engine per process. Every argument is
    checked: an unknown handle, an empty or reversed rectangle or a value out of range does
-   nothing and returns 0. */
+   nothing; the call then returns 0 (the option words: the value still in force). */
 
 #include <stdint.h>
 
