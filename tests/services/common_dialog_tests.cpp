@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/common_dialog.h"
+#include "platform/forms/dialogs.h"   // with types.h: the two sets of constants must live together
 #include "platform/forms/scripted_dialogs.h"
 
 namespace {
