@@ -9,6 +9,11 @@
 
 namespace pictavo {
 
+Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers)
+    : Canvas(canvasControlsOf(form), state, hvx, tools, headers)
+{
+}
+
 Canvas::Canvas(const CanvasControls& controls, AppState& state, common::HvxBinding& hvx, Tools& tools,
                Headers& headers)
     : c_(controls), s_(state.canvas), app_(state), hvx_(hvx), tools_(tools), headers_(headers),

@@ -15,6 +15,7 @@ namespace pictavo {
 
 class Canvas {
 public:
+    Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers);
     Canvas(const CanvasControls& controls, AppState& state, common::HvxBinding& hvx, Tools& tools,
            Headers& headers);
 

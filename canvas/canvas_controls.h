@@ -16,6 +16,8 @@
 
 namespace pictavo {
 
+class FormMain;
+
 struct CanvasControls {
     // The canvas and the picture holders around it.
     forms::PictureBox& Picture1;
@@ -60,5 +62,8 @@ struct CanvasControls {
     forms::TextBox& Text3;          // call sign
     forms::Label& Label56;          // received FSK ID
 };
+
+// The canvas's controls of the main window.
+CanvasControls canvasControlsOf(FormMain& form);
 
 } // namespace pictavo

@@ -1,6 +1,6 @@
 #pragma once
 
-// A main window with the controls the canvas uses, the real engine library opened by name from a
+// The main window, the real engine library opened by name from a
 // program folder of its own, scripted dialogs and stand-ins for the text tools and headers.
 
 #include <gtest/gtest.h>
@@ -15,15 +15,9 @@
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
 #include "dialog_script.h"
-#include "platform/forms/form.h"
+#include "shell/form_main.h"
 
 namespace canvas_test {
-
-class CanvasWindow : public forms::Form {
-public:
-    CanvasWindow();
-    pictavo::CanvasControls controls();
-};
 
 // Records the routines SET and OOPS run; a test may give them something to draw.
 struct StandInTools : pictavo::Tools {
@@ -93,8 +87,8 @@ protected:
     void fillTx(gdi::COLORREF colour);
 
     DialogScript dialogs;
-    CanvasWindow window;
-    pictavo::CanvasControls ui = window.controls();
+    pictavo::FormMain window;
+    pictavo::CanvasControls ui = pictavo::canvasControlsOf(window);
     pictavo::AppState state;
     common::HvxBinding hvx;
     StandInTools tools;
