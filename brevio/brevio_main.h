@@ -2,6 +2,7 @@
 
 // Brevio's one window: its controls, built from the layout table, under the names the handlers use.
 
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/forms.h"
 
 namespace brevio {
@@ -37,15 +38,7 @@ public:
     forms::Label& LSTX;
 
     forms::Timer& Timer;
-
-    // The open-file dialog of the two load commands.
-    struct OpenFileDialog {
-        std::string DialogTitle;
-        std::string Filter;
-        std::string FileName;
-        // Leaves FileName as it was when the operator cancels.
-        void ShowOpen();
-    } OpenDialog;
+    forms::CommonDialog OpenDialog;
 
     forms::Menu& KF;
     forms::Menu& KL;

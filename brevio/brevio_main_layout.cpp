@@ -1,7 +1,6 @@
 #include "brevio/brevio_main.h"
 
 #include "brevio/toolbar_images.h"
-#include "brevio/dialog_service.h"
 
 namespace brevio {
 
@@ -117,15 +116,8 @@ BrevioMain::BrevioMain()
       KS(control<forms::Menu>("KS"))
 {
     addToolbarImages(TBImg);
-    OpenDialog.DialogTitle = "Load image";
-    OpenDialog.Filter = "Picture files(bmp, jpg)|*.bmp;*.jpg";
-}
-
-void BrevioMain::OpenFileDialog::ShowOpen()
-{
-    if (std::optional<std::string> chosen = chooseFileToOpen(DialogTitle, Filter, FileName)) {
-        FileName = *chosen;
-    }
+    OpenDialog.setDialogTitle("Load image");
+    OpenDialog.setFilter("Picture files(bmp, jpg)|*.bmp;*.jpg");
 }
 
 } // namespace brevio

@@ -79,14 +79,14 @@ void Terminal::showTxTab()
 
 void Terminal::loadPictureOntoTx(const std::function<void(gdi::HBITMAP picture, RECT& size)>& draw)
 {
-    form_.OpenDialog.FileName.clear();
+    form_.OpenDialog.setFileName("");
     forms::Picture picture;
     try {
         form_.OpenDialog.ShowOpen();
-        if (!form_.OpenDialog.FileName.empty()) {
+        if (!form_.OpenDialog.FileName().empty()) {
             showTxTab();
             forms::Screen().setMousePointer(forms::vbHourglass);
-            picture = forms::LoadPicture(form_.OpenDialog.FileName);
+            picture = forms::LoadPicture(form_.OpenDialog.FileName());
             RECT size{};
             if (engine_.hvxGetDIBSize(&size, picture.Handle()) != 0) {
                 draw(picture.Handle(), size);

@@ -2,7 +2,7 @@
 
 #include "brevio/terminal.h"
 
-#include "brevio/dialog_service.h"
+#include "platform/forms/dialogs.h"
 
 namespace brevio {
 
@@ -83,7 +83,7 @@ void Terminal::endAfterFailure(const std::string& message)
     }
     ended_ = true;
     form_.Timer.setEnabled(false);
-    showFailure(message);
+    forms::MsgBox(message, forms::vbCritical, "Brevio");
     engine_.releaseAfterFailure({s_.RxDib, s_.TxDib, s_.SyncDib, s_.SpecDib, s_.WaterDib, s_.LevelDib});
     form_.Hide();
     forms::Application::quit();

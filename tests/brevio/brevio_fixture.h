@@ -13,7 +13,7 @@
 #include "brevio/brevio_main.h"
 #include "brevio/engine.h"
 #include "brevio/terminal.h"
-#include "dialog_script.h"
+#include "platform/forms/scripted_dialogs.h"
 #include "scripted_engine.h"
 
 namespace brevio_test {
@@ -90,7 +90,8 @@ protected:
     const brevio::WindowState& state() const { return terminal->state(); }
 
     TempFolder folder;
-    DialogScript dialogs;
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    forms::ScopedDialogService dialogScope{dialogs};
     std::unique_ptr<testing_support::ScriptedEngine> script;
     std::unique_ptr<brevio::BrevioMain> window;
     std::unique_ptr<brevio::Engine> engine;

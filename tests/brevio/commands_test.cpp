@@ -103,7 +103,7 @@ TEST_F(BrevioTest, OverlayIsCentredUnscaledOnTheTxPicture)
     for (const Case& c : cases) {
         scriptEngine();
         start();
-        dialogs.answerFile(pictureFile(folder, c.width, c.height));
+        dialogs->answerFile(pictureFile(folder, c.width, c.height));
         script->clearCalls();
         forms::sim::chooseMenu(window->KLO);
         const Calls drawn = script->calls("hvxDrawTransDIBbmp");
@@ -122,12 +122,12 @@ TEST_F(BrevioTest, LoadStretchesAPictureFileOntoTheTxModeAndFailsQuietly)
     scriptEngine();
     start();
     
-    dialogs.answerFile(pictureFile(folder, 640, 480));
+    dialogs->answerFile(pictureFile(folder, 640, 480));
     script->clearCalls();
     forms::sim::click(window->BOPEN);
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(dialogs.boxes()[0].title, "Load image");
-    EXPECT_EQ(dialogs.boxes()[0].filter, "Picture files(bmp, jpg)|*.bmp;*.jpg");
+    ASSERT_EQ(dialogs->records().size(), 1u);
+    EXPECT_EQ(dialogs->records()[0].title, "Load image");
+    EXPECT_EQ(dialogs->records()[0].file.filter, "Picture files(bmp, jpg)|*.bmp;*.jpg");
     Calls drawn = script->calls("hvxDrawDIBbmp");
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].substr(0, 30), "hvxDrawDIBbmp(1001,{0,0,320,25");
@@ -136,7 +136,7 @@ TEST_F(BrevioTest, LoadStretchesAPictureFileOntoTheTxModeAndFailsQuietly)
 
     // Cancelled: nothing happens, the tab stays.
     forms::sim::clickTab(window->TabStrip, 2);
-    dialogs.cancelFile();
+    dialogs->cancelFile();
     script->clearCalls();
     forms::sim::chooseMenu(window->KL);
     EXPECT_TRUE(script->calls("hvxDrawDIBbmp").empty());
@@ -147,14 +147,14 @@ TEST_F(BrevioTest, LoadStretchesAPictureFileOntoTheTxModeAndFailsQuietly)
     std::FILE* f = std::fopen(notAPicture.c_str(), "w");
     std::fputs("no picture", f);
     std::fclose(f);
-    dialogs.answerFile(notAPicture);
+    dialogs->answerFile(notAPicture);
     script->clearCalls();
     forms::sim::chooseMenu(window->KL);
     EXPECT_TRUE(script->calls("hvxDrawDIBbmp").empty());
     EXPECT_EQ(state().PicTab, 3);
     EXPECT_EQ(forms::Screen().MousePointer(), forms::vbDefault);
     EXPECT_FALSE(terminal->ended());
-    EXPECT_EQ(dialogs.boxes().size(), 3u) << "only the three open boxes";
+    EXPECT_EQ(dialogs->records().size(), 3u) << "only the three open boxes";
 }
 
 TEST_F(BrevioTest, ReceiveAndTransmitButtonsFollowTheEngine)

@@ -69,7 +69,7 @@ TEST_F(BrevioTest, StartUpCallsTheEngineInOrder)
     EXPECT_EQ(window->LSTX.Caption(), "320x256 (110s)");
     EXPECT_EQ(window->BTUNE.Caption(), "1750");
     EXPECT_FALSE(window->TB.Buttons(3).Enabled());
-    EXPECT_TRUE(dialogs.boxes().empty());
+    EXPECT_TRUE(dialogs->records().empty());
 }
 
 TEST_F(BrevioTest, ShutdownDeletesTheEngineBeforeItsPictures)
@@ -114,7 +114,7 @@ TEST_F(BrevioTest, AMissingOrBrokenEngineIsReportedAndEndsTheProgram)
 {
     struct Case { const char* name; bool corruptFile; };
     for (const Case& c : {Case{"no library", false}, Case{"not a library", true}}) {
-        dialogs.clear();
+        dialogs->clear();
         if (c.corruptFile) {
             std::FILE* f = std::fopen(folder.file("libhalvexcore.so").c_str(), "w");
             std::fputs("not a library", f);
@@ -122,12 +122,12 @@ TEST_F(BrevioTest, AMissingOrBrokenEngineIsReportedAndEndsTheProgram)
         }
         start();
         EXPECT_TRUE(terminal->ended()) << c.name;
-        ASSERT_EQ(dialogs.boxes().size(), 1u) << c.name << ": " << dialogs.boxes().back().prompt;
-        EXPECT_EQ(dialogs.boxes()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
+        ASSERT_EQ(dialogs->records().size(), 1u) << c.name << ": " << dialogs->records().back().prompt;
+        EXPECT_EQ(dialogs->records()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
         EXPECT_FALSE(window->Timer.running()) << c.name << ": no poll runs after the report";
         window->Timer.fire();
         forms::Unload(*window);
-        EXPECT_EQ(dialogs.boxes().size(), 1u) << c.name << ": nothing more is tried once the program ended";
+        EXPECT_EQ(dialogs->records().size(), 1u) << c.name << ": nothing more is tried once the program ended";
     }
 }
 
@@ -141,10 +141,10 @@ TEST_F(BrevioTest, AFunctionTheEngineLacksIsReportedWhenFirstCalledAndEndsThePro
     script->clearCalls();
     forms::sim::click(window->BTUNE);
     EXPECT_TRUE(terminal->ended());
-    ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(dialogs.boxes()[0].prompt,
+    ASSERT_EQ(dialogs->records().size(), 1u);
+    EXPECT_EQ(dialogs->records()[0].prompt,
               "Halvexcore.DLL has no function hvxSendTone. Please install a matching version in Application Directory.");
-    EXPECT_EQ(dialogs.boxes()[0].title, "Brevio");
+    EXPECT_EQ(dialogs->records()[0].title, "Brevio");
 
     EXPECT_EQ(script->calls(), (Calls{"hvxDelete()", "hvxDeleteDIB(1000)", "hvxDeleteDIB(1001)", "hvxDeleteDIB(1002)",
                                       "hvxDeleteDIB(1003)", "hvxDeleteDIB(1004)", "hvxDeleteDIB(1005)"}))
@@ -155,7 +155,7 @@ TEST_F(BrevioTest, AFunctionTheEngineLacksIsReportedWhenFirstCalledAndEndsThePro
     forms::sim::click(window->BTX);
     forms::Unload(*window);
     EXPECT_TRUE(script->calls().empty()) << "the engine is left alone once the program ends";
-    EXPECT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs->records().size(), 1u);
 }
 
 TEST_F(BrevioTest, AReceptionIsCopiedAndFollowedOnlyBeyondSixtyFivePercent)

@@ -11,6 +11,7 @@
 #include "brevio/terminal.h"
 #include "brevio_fixture.h"
 #include "platform/forms/clipboard.h"
+#include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/simulation.h"
 
 namespace brevio_test {
@@ -76,7 +77,8 @@ TEST(BrevioLoopback, APictureSentInMartin1ComesBackInTheRxViewAndOnTheClipboard)
     setenv("HALVEXCORE_AUDIO", "loopback", 1);
     setenv("HALVEXCORE_CLOCK", "virtual:500", 1);
 
-    DialogScript dialogs;
+    auto dialogs = std::make_shared<forms::ScriptedDialogs>();
+    forms::ScopedDialogService dialogScope(dialogs);
     forms::Clipboard::Clear();
 
     brevio::BrevioMain window;
@@ -97,7 +99,7 @@ TEST(BrevioLoopback, APictureSentInMartin1ComesBackInTheRxViewAndOnTheClipboard)
 
     const std::string file = folder.file("bars.bmp");
     forms::SavePicture(barsPicture(), file);
-    dialogs.answerFile(file);
+    dialogs->answerFile(file);
     forms::sim::click(window.BOPEN);
     // The engine's own setting that lets its receiver hear the transmission.
     engine.hvxSetTxControl(HVX_TX_LOOPBACK_INTERNAL);
