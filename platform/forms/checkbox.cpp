@@ -27,6 +27,7 @@ public:
     CheckBoxImpl(Control* container, const ControlDef& def) : ControlImpl(Kind::CheckBox, container, def)
     {
         box = new CheckWidget(*this);
+        box->setAutoFillBackground(true);   // BackColor fills the whole control, caption too
         attachWidget(box);
     }
 
@@ -49,6 +50,17 @@ public:
             box->setCheckState(v == vbChecked ? Qt::Checked : v == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
         }
         raise(owner->Click);
+    }
+
+    void applyColours() override
+    {
+        // BackColor behind the caption; the indicator keeps the style's own colours.
+        QPalette p = widget()->palette();
+        p.setColor(QPalette::Window, toQColor(backColor));
+        p.setColor(QPalette::Button, toQColor(backColor));
+        p.setColor(QPalette::WindowText, toQColor(foreColor));
+        p.setColor(QPalette::ButtonText, toQColor(foreColor));
+        widget()->setPalette(p);
     }
 
     void applyCaption(const std::string& text) override

@@ -1,4 +1,7 @@
+#include <QPainter>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/control_impl.h"
@@ -8,16 +11,54 @@ namespace forms {
 
 namespace detail {
 
+// Captions wrap at blanks over several lines, as the classic button's do; a graphical button's
+// picture sits above its caption.
+class ButtonWidget : public QPushButton {
+public:
+    Colour* foreColour = nullptr;
+    bool graphical = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        const QIcon icon = option.icon;
+        option.text.clear();
+        option.icon = QIcon();
+        painter.drawControl(QStyle::CE_PushButton, option);
+
+        QRect area = rect().adjusted(3, 3, -3, -3);
+        if (isDown())
+            area.translate(1, 1);
+        if (!icon.isNull()) {
+            const QSize size = iconSize();
+            const int top = caption.isEmpty() ? area.top() + (area.height() - size.height()) / 2 : area.top();
+            painter.drawPixmap(area.left() + (area.width() - size.width()) / 2, top, icon.pixmap(size));
+            if (!caption.isEmpty())
+                area.setTop(top + size.height());
+        }
+        QColor text = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+        if (graphical && foreColour && isEnabled())
+            text = toQColor(*foreColour);
+        painter.setPen(text);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+    }
+};
+
 class CommandButtonImpl : public ControlImpl {
 public:
     CommandButtonImpl(Control* container, const ControlDef& def) : ControlImpl(Kind::CommandButton, container, def)
     {
-        button = new QPushButton;
+        button = new ButtonWidget;
+        button->foreColour = &foreColor;
         QObject::connect(button, &QPushButton::clicked, this, [this] { raise(owner->Click); });
         attachWidget(button);
     }
 
-    QPushButton* button;
+    ButtonWidget* button;
     std::string caption;
     int style = 0;
     Picture picture;
@@ -27,6 +68,7 @@ public:
     void applyColours() override
     {
         // A graphical button paints its BackColor exactly; a standard one looks like the system's.
+        button->graphical = style == 1;
         if (style == 1) {
             const QColor back = toQColor(backColor);
             const QColor fore = toQColor(foreColor);
@@ -47,10 +89,10 @@ public:
 
     void applyPicture()
     {
-        QImage* img = style == 1 ? pictureImage(picture) : nullptr;
-        button->setIcon(img ? QIcon(QPixmap::fromImage(*img)) : QIcon());
-        if (img)
-            button->setIconSize(img->size());
+        const QImage img = style == 1 ? displayImage(picture) : QImage();
+        button->setIcon(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+        if (!img.isNull())
+            button->setIconSize(img.size());
     }
 
     bool applyProperty(const std::string& name, const PropValue& v) override
@@ -59,7 +101,7 @@ public:
         if (name == "Style") b.setStyle(static_cast<int>(v.toInt()));
         else if (name == "Default") b.setDefault(v.toBool());
         else if (name == "Cancel") b.setCancel(v.toBool());
-        else if (name == "Picture") b.setPicture(LoadPicture(v.toString()));
+        else if (name == "Picture") b.setPicture(v.toPicture());
         else return ControlImpl::applyProperty(name, v);
         return true;
     }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <map>
+#include <unordered_map>
 
 #include "platform/forms/control_impl.h"
 #include "platform/forms/drag.h"
@@ -17,6 +18,8 @@
 #include "platform/forms/form_impl.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/picture_data.h"
+#include "platform/forms/surface_impl.h"
+#include "platform/forms/window_lookup.h"
 #include "platform/forms/units.h"
 
 namespace forms {
@@ -57,6 +60,12 @@ namespace {
 std::atomic<int> nextHwnd{0x1000};
 const char* const kImplProperty = "formsControlImpl";
 
+std::unordered_map<int, ControlImpl*>& windows()
+{
+    static std::unordered_map<int, ControlImpl*> table;
+    return table;
+}
+
 std::map<Kind, ControlFactory>& factories()
 {
     static std::map<Kind, ControlFactory> table;
@@ -78,10 +87,12 @@ ControlImpl::ControlImpl(Kind k, Control* c, const ControlDef& def)
     : kind(k), name(def.name), index(def.index), container(c), hwnd(nextHwnd += 4), design(def), left(def.left),
       top(def.top), width(def.width), height(def.height)
 {
+    windows()[hwnd] = this;
 }
 
 ControlImpl::~ControlImpl()
 {
+    windows().erase(hwnd);
     if (widget_)
         widget_->removeEventFilter(this);
 }
@@ -105,7 +116,8 @@ void ControlImpl::attachWidget(QWidget* w)
     }
     w->setProperty(kImplProperty, QVariant::fromValue(static_cast<void*>(this)));
     watch(w);
-    w->setMouseTracking(true);   // MouseMove without a button held, as the classic controls report it
+    w->setMouseTracking(true);
+    applyPointer();   // MouseMove without a button held, as the classic controls report it
     applyColours();
     applyFont();
     placeWidget();
@@ -191,6 +203,18 @@ void ControlImpl::applyFont()
     widget_->setFont(f);
 }
 
+void ControlImpl::applyPointer()
+{
+    if (!widget_)
+        return;
+    if (mousePointer == vbDefault)
+        widget_->unsetCursor();
+    else if (mousePointer == vbCustom)
+        widget_->setCursor(cursorOf(mouseIcon));
+    else
+        widget_->setCursor(cursorShape(mousePointer));
+}
+
 void ControlImpl::refresh()
 {
     if (widget_)
@@ -221,9 +245,11 @@ void ControlImpl::resetToDesign()
     toolTip.clear();
     tag.clear();
     mousePointer = vbDefault;
+    mouseIcon = Picture();
+    dragIcon = Picture();
     dragMode = vbManual;
     oleDropMode = vbOLEDropNone;
-    font = FontSpec{};
+    font = form().designFont;
     applyCaption(d.caption);
     for (const Property& p : d.props)
         owner->setProperty(p.name, p.value);
@@ -256,7 +282,8 @@ bool ControlImpl::applyProperty(const std::string& prop, const PropValue& v)
     else if (prop == "MousePointer") c.setMousePointer(static_cast<int>(v.toInt()));
     else if (prop == "DragMode") c.setDragMode(static_cast<int>(v.toInt()));
     else if (prop == "OLEDropMode") c.setOLEDropMode(static_cast<int>(v.toInt()));
-    else if (prop == "DragIcon") c.setDragIcon(LoadPicture(v.toString()));
+    else if (prop == "DragIcon") c.setDragIcon(v.toPicture());
+    else if (prop == "MouseIcon") c.setMouseIcon(v.toPicture());
     else if (prop == "Caption" || prop == "Text") applyCaption(v.toString());
     else return false;
     return true;
@@ -464,6 +491,32 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
 
 } // namespace detail
 
+namespace {
+using detail::SurfaceImpl;
+SurfaceImpl* surfaceOfWindow(int hWnd)
+{
+    const auto it = detail::windows().find(hWnd);
+    if (it == detail::windows().end() || !it->second->owner)
+        return nullptr;
+    auto* surface = dynamic_cast<Surface*>(it->second->owner);
+    return surface ? &surface->surfaceImpl() : nullptr;
+}
+} // namespace
+
+gdi::HDC WindowDC(int hWnd)
+{
+    SurfaceImpl* s = surfaceOfWindow(hWnd);
+    return s ? s->imageDC : 0;
+}
+
+void WindowChanged(int hWnd)
+{
+    if (SurfaceImpl* s = surfaceOfWindow(hWnd)) {
+        s->dropScreen();
+        s->changed();
+    }
+}
+
 // Control
 
 Control::Control(std::unique_ptr<detail::ControlImpl> impl) : impl_(std::move(impl)) { impl_->owner = this; }
@@ -597,12 +650,13 @@ int Control::MousePointer() const { return impl_->mousePointer; }
 void Control::setMousePointer(int pointer)
 {
     impl_->mousePointer = pointer;
-    if (QWidget* w = impl_->widget()) {
-        if (pointer == vbDefault)
-            w->unsetCursor();
-        else
-            w->setCursor(detail::cursorShape(pointer));
-    }
+    impl_->applyPointer();
+}
+Picture Control::MouseIcon() const { return impl_->mouseIcon; }
+void Control::setMouseIcon(const Picture& icon)
+{
+    impl_->mouseIcon = detail::keepable(icon);
+    impl_->applyPointer();
 }
 
 Picture Control::DragIcon() const { return impl_->dragIcon; }

@@ -101,7 +101,9 @@ public:
     const std::string& Tag() const;
     void setTag(const std::string& tag);
     int MousePointer() const;
-    void setMousePointer(int pointer);   // vbDefault, vbCrosshair, vbHourglass, vbSizePointer ...
+    void setMousePointer(int pointer);   // vbDefault, vbCrosshair, vbHourglass, vbSizePointer ... vbCustom
+    Picture MouseIcon() const;           // the pointer's picture for vbCustom
+    void setMouseIcon(const Picture& icon);
 
     // Drag and drop inside the program's windows. No drag icon drags an outline of the control.
     Picture DragIcon() const;

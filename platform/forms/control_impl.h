@@ -4,6 +4,7 @@
 // Qt widget behind it and the routing of Qt's input events to the classic events. A control kind
 // derives its implementation from ControlImpl, creates its widget and hands it to attachWidget.
 
+#include <QCursor>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -69,6 +70,8 @@ public:
     std::string tag;
     int mousePointer = vbDefault;
     Picture dragIcon;
+    Picture mouseIcon;
+    void applyPointer();
     int dragMode = vbManual;
     int oleDropMode = vbOLEDropNone;
 
@@ -149,5 +152,6 @@ int mouseButtonMask(Qt::MouseButtons buttons);
 int mouseButtonCode(Qt::MouseButton button);
 int shiftMask(Qt::KeyboardModifiers modifiers);
 Qt::CursorShape cursorShape(int mousePointer);
+QCursor cursorOf(const Picture& icon);   // hot spot in the middle
 
 } // namespace forms::detail

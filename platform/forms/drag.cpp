@@ -29,9 +29,9 @@ DragState& state()
 void showLook()
 {
     DragState& s = state();
-    QImage* icon = pictureImage(s.source->impl().dragIcon);
+    const Picture& icon = s.source->impl().dragIcon;
     if (icon) {
-        const QCursor cursor(QPixmap::fromImage(*icon));
+        const QCursor cursor = cursorOf(icon);
         if (s.cursorSet)
             QApplication::changeOverrideCursor(cursor);
         else

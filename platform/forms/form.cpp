@@ -134,6 +134,7 @@ void FormImpl::build()
     for (const Property& p : layout.props)
         if (p.name != "ClientWidth" && p.name != "ClientHeight")
             f.setProperty(p.name, p.value);
+    designFont = font;
 
     for (const ControlDef& def : layout.controls) {
         Control* container = &f;
@@ -148,6 +149,8 @@ void FormImpl::build()
             throw Error(errInvalidProcedureCall, "Control " + def.name + " is defined twice");
         std::unique_ptr<Control> c = createControl(def.kind, container, def);
         ControlImpl& impl = c->impl();
+        impl.font = designFont;   // the form's font, as at design time, unless the row sets its own
+        impl.applyFont();
         impl.applyCaption(def.caption);
         for (const Property& p : def.props)
             c->setProperty(p.name, p.value);

@@ -33,6 +33,7 @@ public:
     std::vector<Control*> controls;
     ControlImpl* active = nullptr;
     std::string caption;
+    FontSpec designFont;   // what controls without a font of their own start with
     bool loaded = false;
     bool shownOnce = false;
     bool keyPreview = false;

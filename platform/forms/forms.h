@@ -26,3 +26,4 @@
 #include "platform/forms/toolbar.h"
 #include "platform/forms/types.h"
 #include "platform/forms/units.h"
+#include "platform/forms/window_lookup.h"

@@ -60,7 +60,7 @@ public:
         auto& box = static_cast<ImageBox&>(*owner);
         if (name == "Stretch") box.setStretch(v.toBool());
         else if (name == "BorderStyle") box.setBorderStyle(static_cast<int>(v.toInt()));
-        else if (name == "Picture") box.setPicture(LoadPicture(v.toString()));
+        else if (name == "Picture") box.setPicture(v.toPicture());
         else return ControlImpl::applyProperty(name, v);
         return true;
     }
@@ -79,12 +79,13 @@ void ImageView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const int b = box_.borderStyle ? 1 : 0;
-    if (QImage* img = pictureImage(box_.picture)) {
+    const QImage img = displayImage(box_.picture);
+    if (!img.isNull()) {
         const QRect inside = rect().adjusted(b, b, -b, -b);
         if (box_.stretch)
-            p.drawImage(inside, *img);   // without smoothing: the painter has no SmoothPixmapTransform
+            p.drawImage(inside, img);   // without smoothing: the painter has no SmoothPixmapTransform
         else
-            p.drawImage(inside.topLeft(), *img);
+            p.drawImage(inside.topLeft(), img);
     }
     if (b) {
         p.setPen(Qt::black);

@@ -27,6 +27,7 @@ public:
     OptionButtonImpl(Control* container, const ControlDef& def) : ControlImpl(Kind::OptionButton, container, def)
     {
         button = new OptionWidget(*this);
+        button->setAutoFillBackground(true);   // BackColor fills the whole control, caption too
         attachWidget(button);
     }
 
@@ -65,6 +66,17 @@ public:
 
     bool selectsOnPress() const override { return true; }
     void pressSelect() override { setValue(true); }
+
+    void applyColours() override
+    {
+        // BackColor behind the caption; the indicator keeps the style's own colours.
+        QPalette p = widget()->palette();
+        p.setColor(QPalette::Window, toQColor(backColor));
+        p.setColor(QPalette::Button, toQColor(backColor));
+        p.setColor(QPalette::WindowText, toQColor(foreColor));
+        p.setColor(QPalette::ButtonText, toQColor(foreColor));
+        widget()->setPalette(p);
+    }
 
     void applyCaption(const std::string& text) override
     {

@@ -22,6 +22,19 @@ QImage* pictureImage(const Picture& picture)
 {
     return picture.Handle() ? gdi::qt::bitmapImage(picture.Handle()) : nullptr;
 }
+
+QImage displayImage(const Picture& picture)
+{
+    QImage* image = pictureImage(picture);
+    if (!image)
+        return {};
+    const QImage& mask = picture.data()->mask;
+    if (mask.isNull() || mask.size() != image->size())
+        return *image;
+    QImage shown = image->convertToFormat(QImage::Format_ARGB32);
+    shown.setAlphaChannel(mask);
+    return shown;
+}
 } // namespace detail
 
 Picture::Picture() = default;
@@ -54,7 +67,31 @@ Picture Picture::create(int width, int height, gdi::COLORREF colour)
     return adoptBitmap(gdi::qt::createColourBitmap(width, height, colour));
 }
 
-Picture Picture::copy() const { return copyOfBitmap(Handle()); }
+Picture Picture::copy() const
+{
+    Picture c = copyOfBitmap(Handle());
+    if (c)
+        c.data_->mask = data_->mask;
+    return c;
+}
+
+Picture Picture::withTransparentColour(gdi::COLORREF colour) const
+{
+    Picture c = copyOfBitmap(Handle());
+    QImage* image = detail::pictureImage(c);
+    if (!image)
+        return c;
+    QImage mask(image->size(), QImage::Format_Alpha8);
+    const QRgb key = gdi::ColourToPixel(colour) & 0xFFFFFFu;
+    for (int y = 0; y < image->height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image->constScanLine(y));
+        uchar* out = mask.scanLine(y);
+        for (int x = 0; x < image->width(); ++x)
+            out[x] = (in[x] & 0xFFFFFFu) == key ? 0 : 255;
+    }
+    c.data_->mask = mask;
+    return c;
+}
 
 Picture LoadPicture(const std::string& path)
 {
@@ -69,7 +106,10 @@ Picture LoadPicture(const std::string& path)
     const QImage image = reader.read();
     if (image.isNull())
         throw Error(errInvalidPicture, "Invalid picture: " + path);
-    return Picture::adoptBitmap(gdi::qt::adoptImage(image));
+    Picture picture = Picture::adoptBitmap(gdi::qt::adoptImage(image));
+    if (picture && image.hasAlphaChannel())
+        picture.data()->mask = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Alpha8);
+    return picture;
 }
 
 void SavePicture(const Picture& picture, const std::string& path)

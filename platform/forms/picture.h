@@ -33,6 +33,9 @@ public:
 
     // A picture with its own copy of the pixels (no picture stays no picture).
     Picture copy() const;
+    // A copy whose pixels of that colour are left out where it is shown as an icon, a drag icon, a
+    // mouse pointer or in an image box (drawing and blits still see every pixel).
+    Picture withTransparentColour(gdi::COLORREF colour) const;
 
     bool sameAs(const Picture& other) const { return data_ == other.data_; }
 
@@ -43,7 +46,7 @@ private:
     std::shared_ptr<detail::PictureData> data_;
 };
 
-// Reads BMP, JPEG, GIF, PNG or ICO; an empty path gives no picture. Throws Error 53 when the
+// Reads BMP, JPEG, GIF, PNG or ICO (keeping their transparent parts); an empty path gives no picture. Throws Error 53 when the
 // file is missing and 481 when it is not a picture.
 Picture LoadPicture(const std::string& path);
 

@@ -12,6 +12,7 @@ struct PictureData {
     gdi::HBITMAP bitmap = 0;
     bool owns = true;
     bool live = false;   // the drawn image of a surface, which keeps changing
+    QImage mask;         // Format_Alpha8 where the picture has transparent parts, else null
     PictureData() = default;
     PictureData(const PictureData&) = delete;
     PictureData& operator=(const PictureData&) = delete;
@@ -20,6 +21,9 @@ struct PictureData {
 
 // The pixels of a picture, or nullptr for no picture.
 QImage* pictureImage(const Picture& picture);
+
+// The picture as it is shown (transparent parts left out), or a null image for no picture.
+QImage displayImage(const Picture& picture);
 
 // A picture to keep: a live image is copied, anything else shared.
 inline Picture keepable(const Picture& picture)

@@ -58,4 +58,13 @@ PropValue::Items PropValue::toItems() const
     invalid("a list of texts");
 }
 
+Picture PropValue::toPicture() const
+{
+    if (auto* p = std::get_if<Picture>(&v_))
+        return *p;
+    if (auto* s = std::get_if<std::string>(&v_))
+        return LoadPicture(*s);
+    invalid("a picture");
+}
+
 } // namespace forms

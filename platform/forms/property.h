@@ -8,12 +8,14 @@
 #include <variant>
 #include <vector>
 
+#include "platform/forms/picture.h"
+
 namespace forms {
 
 class PropValue {
 public:
     using Items = std::vector<std::string>;
-    using Storage = std::variant<long long, double, bool, std::string, Items>;
+    using Storage = std::variant<long long, double, bool, std::string, Items, Picture>;
 
     PropValue(int v) : v_(static_cast<long long>(v)) {}
     PropValue(unsigned v) : v_(static_cast<long long>(v)) {}
@@ -27,6 +29,7 @@ public:
     PropValue(std::string v) : v_(std::move(v)) {}
     PropValue(std::initializer_list<const char*> items) : v_(Items(items.begin(), items.end())) {}
     PropValue(Items items) : v_(std::move(items)) {}
+    PropValue(Picture picture) : v_(std::move(picture)) {}
 
     // Conversions as the classic property assignment makes them; a value of the wrong kind
     // throws Error 380 (invalid property value).
@@ -35,6 +38,7 @@ public:
     bool toBool() const;
     std::string toString() const;
     Items toItems() const;   // a single string becomes one item
+    Picture toPicture() const;   // a picture, or a text naming a picture file (LoadPicture)
 
     const Storage& storage() const { return v_; }
 

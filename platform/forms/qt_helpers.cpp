@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/forms/control_impl.h"
+#include "platform/forms/picture_data.h"
 
 namespace forms::detail {
 
@@ -71,6 +72,14 @@ Qt::CursorShape cursorShape(int mousePointer)
     case vbArrowQuestion: return Qt::WhatsThisCursor;
     default: return Qt::ArrowCursor;
     }
+}
+
+QCursor cursorOf(const Picture& icon)
+{
+    const QImage shown = displayImage(icon);
+    if (shown.isNull())
+        return QCursor(Qt::ArrowCursor);
+    return QCursor(QPixmap::fromImage(shown));
 }
 
 } // namespace forms::detail

@@ -501,7 +501,7 @@ bool applySurfaceProperty(Surface& s, const std::string& name, const PropValue& 
     else if (name == "FillStyle") s.setFillStyle(static_cast<int>(v.toInt()));
     else if (name == "FillColor") s.setFillColor(static_cast<Colour>(v.toInt()));
     else if (name == "FontTransparent") s.setFontTransparent(v.toBool());
-    else if (name == "Picture") s.setPicture(LoadPicture(v.toString()));
+    else if (name == "Picture") s.setPicture(v.toPicture());
     else return false;
     return true;
 }

@@ -65,8 +65,8 @@ public:
         s.widget->setToolTip(toQString(s.toolTip));
         QIcon icon;
         if (images && s.image >= 1 && s.image <= images->ListImagesCount())
-            if (QImage* img = pictureImage(images->ListImage(s.image)))
-                icon = QIcon(QPixmap::fromImage(*img));
+            if (const QImage img = displayImage(images->ListImage(s.image)); !img.isNull())
+                icon = QIcon(QPixmap::fromImage(img));
         s.widget->setIcon(icon);
         s.widget->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
                                      : s.caption.empty() ? Qt::ToolButtonIconOnly

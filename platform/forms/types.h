@@ -100,6 +100,7 @@ constexpr int vbNoDrop = 12;
 constexpr int vbArrowHourglass = 13;
 constexpr int vbArrowQuestion = 14;
 constexpr int vbSizeAll = 15;
+constexpr int vbCustom = 99;   // the control's MouseIcon
 
 // Drag actions, DragOver states, drag and drop modes.
 constexpr int vbDragCancel = 0;   // the message-box answer vbCancel (2) is in dialogs.h

@@ -89,3 +89,84 @@ TEST_F(EveryKind, ADragFollowsTheRealPointerAcrossControls)
 
 } // namespace
 } // namespace formstest
+
+namespace formstest {
+namespace {
+
+TEST_F(EveryKind, OptionAndCheckBoxesFillTheirRectangleWithBackColor)
+{
+    for (const char* name : {"Check1", "Option2"}) {
+        Control& box = *form.findControl(name);
+        box.setBackColor(0x000000);
+        const QImage shot = box.impl().widget()->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(shot.width() - 2, 1), QColor(0, 0, 0)) << name;
+    }
+}
+
+TEST(FormFont, ControlsWithoutAFontOfTheirOwnTakeTheFormsFont)
+{
+    const FormLayout layout{"F",
+                            "",
+                            {{"FontName", "Arial"}, {"FontSize", 12}},
+                            {
+                                {Kind::Label, "Plain", -1, "F", 0, 0, 10, 10, ""},
+                                {Kind::Label, "Own", -1, "F", 0, 0, 10, 10, "", {{"FontSize", 7}}},
+                            }};
+    Form form(layout);
+    EXPECT_EQ(form.control<Label>("Plain").FontName(), "Arial");
+    EXPECT_FLOAT_EQ(form.control<Label>("Plain").FontSize(), 12);
+    EXPECT_FLOAT_EQ(form.control<Label>("Own").FontSize(), 7);
+    EXPECT_EQ(form.control<Label>("Own").FontName(), "Arial");
+}
+
+TEST(DesignPictures, PictureStartPropertiesComeBackAfterUnload)
+{
+    const Picture icon = Picture::create(32, 32, 0x00FF00);
+    const FormLayout layout{"F", "", {},
+                            {{Kind::ImageBox, "Image1", -1, "F", 0, 0, 32, 32, "",
+                              {{"Picture", icon}, {"DragIcon", icon}, {"MouseIcon", icon}, {"MousePointer", vbCustom}}}}};
+    Form form(layout);
+    auto& image = form.control<ImageBox>("Image1");
+    EXPECT_TRUE(image.Picture().sameAs(icon));
+    image.setPicture(Picture());
+    image.setDragIcon(Picture());
+    Load(form);
+    Unload(form);
+    EXPECT_TRUE(image.Picture().sameAs(icon));
+    EXPECT_TRUE(image.DragIcon().sameAs(icon));
+    EXPECT_EQ(image.MousePointer(), vbCustom);
+}
+
+TEST(TransparentColour, LeavesThatColourOutWhereThePictureIsShown)
+{
+    Picture p = Picture::create(4, 4, 0xFFFFFF);
+    gdi::LockBitmap(p.Handle()).pixels[5] = gdi::ColourToPixel(0x0000FF);
+    const Picture icon = p.withTransparentColour(0xFFFFFF);
+    EXPECT_NE(icon.Handle(), p.Handle());
+    const FormLayout layout{"F", "", {{"BackColor", 0x00FF00}, {"ScaleMode", vbPixels}},
+                            {{Kind::ImageBox, "Image1", -1, "F", 0, 0, 4, 4, "", {{"Picture", icon}}}}};
+    Form form(layout);
+    form.Show();
+    const QImage shot = form.impl().widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 0), QColor(0, 255, 0)) << "white is left out";
+    EXPECT_EQ(shot.pixelColor(1, 1), QColor(255, 0, 0));
+    form.Hide();
+}
+
+TEST_F(EveryKind, WindowHandlesLeadToTheDrawingSurface)
+{
+    auto& pic = c<PictureBox>("Picture1");
+    EXPECT_EQ(WindowDC(pic.hWnd()), pic.hDC());
+    EXPECT_EQ(WindowDC(form.hWnd()), form.hDC());
+    EXPECT_EQ(WindowDC(c<CommandButton>("Command1").hWnd()), 0) << "a button has no surface";
+    EXPECT_EQ(WindowDC(-12345), 0);
+    EXPECT_NE(pic.hWnd(), form.hWnd());
+    pic.PSet(3, 3, 0x0000FF);   // transient, AutoRedraw is off
+    gdi::SetPixel(WindowDC(pic.hWnd()), 4, 4, 0xFF0000);
+    WindowChanged(pic.hWnd());
+    EXPECT_EQ(pic.Point(4, 4), 0xFF0000);
+    WindowChanged(-1);
+}
+
+} // namespace
+} // namespace formstest
