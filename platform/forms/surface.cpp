@@ -191,9 +191,14 @@ void SurfaceImpl::fontChanged()
     const gdi::HFONT next = gdi::CreateFontA(height, 0, 0, 0, f.bold ? gdi::FW_BOLD : gdi::FW_NORMAL, f.italic,
                                              f.underline, f.strikethru, gdi::DEFAULT_CHARSET, 0, 0, 0, 0,
                                              f.name.c_str());
-    const gdi::HFONT current = gdi::GetCurrentFont(imageDC);
-    if (current == 0 || current == boxFont)
-        gdi::SelectObject(imageDC, next);
+    // The old font can only go once no DC holds it.
+    for (const gdi::HDC dc : {imageDC, screenDC}) {
+        if (dc == 0)
+            continue;
+        const gdi::HFONT current = gdi::GetCurrentFont(dc);
+        if (current == 0 || current == boxFont)
+            gdi::SelectObject(dc, next);
+    }
     if (boxFont)
         gdi::DeleteObject(boxFont);
     boxFont = next;
@@ -276,6 +281,9 @@ void SurfaceImpl::print(std::string_view text, PrintEnd end)
             currentY += static_cast<float>(extent.cy / pixelsPerUnitY);
         }
     }
+    // The screen layer lets go of a font that code selected into hDC, so code can delete it.
+    if (dc != imageDC)
+        gdi::SelectObject(dc, boxFont);
     changed();
 }
 

@@ -243,6 +243,21 @@ TEST_F(Box, PrintUsesTheFontSelectedIntoItsDeviceContextElseItsOwn)
     gdi::DeleteObject(big);
 }
 
+TEST_F(Box, AFontSelectedForTransientPrintingCanBeDeletedAfterwards)
+{
+    pic.setAutoRedraw(false);
+    const gdi::HFONT font = gdi::CreateFontA(-20, 0, 900, 0, gdi::FW_BOLD, 0, 0, 0, gdi::DEFAULT_CHARSET, 0, 0, 0, 0,
+                                             "Arial");
+    const gdi::HGDIOBJ old = gdi::SelectObject(pic.hDC(), font);
+    pic.setCurrentX(60);
+    pic.setCurrentY(60);
+    pic.Print("Rotated");
+    gdi::SelectObject(pic.hDC(), old);
+    EXPECT_NE(gdi::DeleteObject(font), 0);
+    pic.setFontSize(14);   // a new box font replaces the old one in both layers
+    pic.Print("again");
+}
+
 TEST_F(Box, PrintWithAnOpaqueBackgroundFillsBehindTheText)
 {
     pic.setAutoRedraw(true);
