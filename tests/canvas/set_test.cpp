@@ -285,6 +285,22 @@ TEST_F(Set, TextIsCommittedInANudgedColourAndTheColourIsPutBack)
     }
 }
 
+TEST_F(Set, ACommitReachesTheTxPictureAtTheModeSize)
+{
+    // A 320 x 240 mode: the whole canvas, bottom row included, is squeezed into its rectangle.
+    state.engine.gPicWidth = 320;
+    state.engine.gPicHeight = 240;
+    ui.Option8.setValue(true);
+    persistenceOn(ui.Picture1);
+    ui.Picture1.Line(0, 255, 319, 255, kRed);
+    makePending();
+    pressSet();
+    EXPECT_EQ(state.canvas.gDstRect.bottom, 240);
+    EXPECT_EQ(txPixel(100, 239), kRed);
+    EXPECT_EQ(txPixel(100, 238), kGrey);
+    EXPECT_EQ(txPixel(100, 240), kBlack);
+}
+
 TEST_F(Set, RotatedGradTextIsRefusedWithoutAnyChange)
 {
     ui.Label34.setBackColor(pictavo::StyleGradText);

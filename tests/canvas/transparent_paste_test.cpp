@@ -184,6 +184,22 @@ TEST_F(FloatingOverlay, PlacementPointRoundsHalfToEven)
     }
 }
 
+TEST_F(FloatingOverlay, PastTheCanvasEdgesOnlyTheVisiblePartIsDrawn)
+{
+    setCanvas(plain(320, 256, kGrey));
+    ui.Picture2.setPicture(withPatch(320, 256, kWhite, 8, 8, 312, 248, kRed));
+    state.canvas.gPasteSize = 120;
+    state.canvas.gTextX = 280;
+    state.canvas.gTextY = 230;
+    pictavo::canvas_ops::persistenceOn(ui.Picture1);
+    canvas->turntransparent();
+    pictavo::canvas_ops::persistenceOff(ui.Picture1);
+    EXPECT_EQ(imagePixel(319, 255), kRed);
+    EXPECT_EQ(imagePixel(279, 255), kGrey);
+    EXPECT_EQ(ui.Picture1.Image().pixelWidth(), 320);
+    EXPECT_EQ(ui.Picture1.Image().pixelHeight(), 256);
+}
+
 TEST_F(FloatingOverlay, APreviewWithPersistenceOffVanishesWithClear)
 {
     setCanvas(plain(320, 256, kGrey));
