@@ -1,6 +1,7 @@
 #include "halvexcore/audio/portaudio_device.h"
 
 #include <alsa/asoundlib.h>
+#include <jack/jack.h>
 #include <portaudio.h>
 
 #include <algorithm>
@@ -10,14 +11,24 @@
 namespace halvex::audio {
 namespace {
 
-// ALSA reports every device it probes and cannot find on stderr; a machine without a sound card
-// then prints screens of it at each start. What matters is reported through failure().
+// ALSA and JACK report every device or server they probe and cannot find on stderr; a machine
+// without a sound card then prints screens of it at each start. What matters is reported
+// through failure().
 void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+void quietJack(const char*) {}
+
+bool initialise()
+{
+    snd_lib_error_set_handler(quietAlsa);
+    jack_set_error_function(quietJack);
+    jack_set_info_function(quietJack);
+    return Pa_Initialize() == paNoError;
+}
 
 // Keeps PortAudio initialised while any device or listing needs it.
 class Session {
 public:
-    Session() : ok_((snd_lib_error_set_handler(quietAlsa), Pa_Initialize() == paNoError)) {}
+    Session() : ok_(initialise()) {}
     ~Session()
     {
         if (ok_)
