@@ -19,13 +19,10 @@ public:
     Canvas(const CanvasControls& controls, AppState& state, common::HvxBinding& hvx, Tools& tools,
            Headers& headers);
 
-    // SET: the button is pressed, then clicked. Other subsystems commit through Command47_Click.
-    void Command47_MouseDown(int button, int shift, float x, float y);
+    // SET: the commit that other subsystems run too.
     void Command47_Click();
     // Undo: the common reset that nearly every tool runs first.
     void Command12_Click();
-    // OOPS: between the pictures before and after the last drop.
-    void Command31_Click();
 
     // Draws the floating overlay of Picture2 colour-keyed at the placement point; the caller's
     // drawing persistence decides whether it lands in the canvas image.
@@ -36,6 +33,11 @@ public:
     void copyCanvasToTx();
 
 private:
+    // SET pressed: the Follow Mouse backing copy.
+    void Command47_MouseDown(int button, int shift, float x, float y);
+    // OOPS: between the pictures before and after the last drop.
+    void Command31_Click();
+
     // SET past its first two tests; the TX position lines are hidden around it.
     void commitPendingItem();
     void commitThing();
