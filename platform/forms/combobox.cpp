@@ -79,8 +79,7 @@ public:
         if (index == model.listIndex)
             return;
         model.listIndex = index;
-        if (index >= 0)
-            editText = model.items[index];
+        editText = index >= 0 ? model.items[index] : std::string();   // no item chosen: the edit field empties
         show();
         raise(owner->Click);
     }
