@@ -90,12 +90,15 @@ I Engine::hvxOption() { return call<decltype(&::hvxOption)>("hvxOption"); }
 
 void Engine::releaseAfterFailure(const std::vector<std::int32_t>& dibs)
 {
-    if (binding_.libraryMissing()) {
-        return;
+    if (!binding_.libraryMissing()) {
+        binding_.call<decltype(&::hvxDelete)>("hvxDelete");
+        for (I dib : dibs) {
+            binding_.call<decltype(&::hvxDeleteDIB)>("hvxDeleteDIB", dib);
+        }
     }
-    binding_.call<decltype(&::hvxDelete)>("hvxDelete");
-    for (I dib : dibs) {
-        binding_.call<decltype(&::hvxDeleteDIB)>("hvxDeleteDIB", dib);
+    // The handler that was running when the program ended stops at its next engine call.
+    if (!failure_) {
+        failure_.emplace("The engine was shut down.", false);
     }
 }
 

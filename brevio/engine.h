@@ -73,7 +73,7 @@ public:
     std::int32_t hvxOption();
 
     // After a failure: deletes the engine and the pictures with whatever functions the library
-    // has, so that it stops and keeps its settings; nothing when the library is missing.
+    // has, so that it stops and keeps its settings; every later call then fails.
     void releaseAfterFailure(const std::vector<std::int32_t>& dibs);
 
     // The engine text at address, at most 255 characters, copied by the engine itself.
