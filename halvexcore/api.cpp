@@ -12,14 +12,8 @@
 #include <cstring>
 #include <mutex>
 
-#if __has_include("platform/forms/clipboard.h")
 #include "platform/forms/clipboard.h"
-#define HALVEX_HAS_CLIPBOARD 1
-#endif
-#if __has_include("platform/forms/window_lookup.h")
 #include "platform/forms/window_lookup.h"
-#define HALVEX_HAS_WINDOW_LOOKUP 1
-#endif
 
 using halvex::Engine;
 
@@ -212,28 +206,19 @@ int32_t hvxGetDIBSize(HvxRect* size, int32_t dib)
 
 int32_t hvxCopyDIB(int32_t dib)
 {
-#ifdef HALVEX_HAS_CLIPBOARD
     if (!halvex::dibs::isColourBitmap(dib))
         return 0;
     return forms::Clipboard::SetData(dib) ? 1 : 0;
-#else
-    (void)dib;
-    return 0;
-#endif
 }
 
 int32_t hvxPasteDIB(void)
 {
-#ifdef HALVEX_HAS_CLIPBOARD
     const gdi::HBITMAP picture = forms::Clipboard::GetData();
     if (!picture)
         return 0;
     // A copy the engine owns, so hvxDeleteDIB frees it like any engine picture.
     halvex::dibs::adopt(picture);
     return picture;
-#else
-    return 0;
-#endif
 }
 
 int32_t hvxDrawDIBbmp(int32_t dib, const HvxRect* dst, int32_t source, const HvxRect* src, int32_t)
@@ -258,7 +243,6 @@ int32_t hvxDrawDIBdc(int32_t dc, const HvxRect* dst, int32_t source, const HvxRe
 
 int32_t hvxDrawDIBwnd(int32_t window, const HvxRect* dst, int32_t source, const HvxRect* src, int32_t mode)
 {
-#ifdef HALVEX_HAS_WINDOW_LOOKUP
     const gdi::HDC dc = forms::WindowDC(window);
     if (!dc)
         return 0;
@@ -266,10 +250,6 @@ int32_t hvxDrawDIBwnd(int32_t window, const HvxRect* dst, int32_t source, const 
     if (drawn)
         forms::WindowChanged(window);
     return drawn;
-#else
-    (void)window, (void)dst, (void)source, (void)src, (void)mode;
-    return 0;
-#endif
 }
 
 int32_t hvxDrawTransDIBdc(int32_t dc, int32_t x, int32_t y, int32_t source, int32_t transparent)

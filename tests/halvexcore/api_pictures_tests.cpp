@@ -2,6 +2,7 @@
 // engine pictures and plain bitmaps of the raster layer as sources.
 
 #include "engine_library.h"
+#include "platform/forms/forms.h"
 #include "platform/gdi/gdi.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +207,26 @@ TEST_F(Pictures, ClipboardCopyAndPaste)
     EXPECT_EQ(size.bottom, 16);
     EXPECT_TRUE(uniform(pasted, kGreen));
     EXPECT_EQ(hvx.hvxDeleteDIB(pasted), 1) << "the pasted picture is the engine's to free";
+}
+
+// The level, spectrum and waterfall boxes are drawn by window handle: the whole picture scaled
+// into the box's inside, or into a rectangle of it.
+TEST_F(Pictures, DrawIntoAWindowByItsHandle)
+{
+    const forms::FormLayout layout{"F", "", {{"ClientWidth", 6000}, {"ClientHeight", 6000}, {"ScaleMode", forms::vbPixels}},
+                                   {{forms::Kind::PictureBox, "Picture16", -1, "F", 10, 10, 60, 30, "",
+                                     {{"BorderStyle", 0}, {"AutoRedraw", true}, {"ScaleMode", forms::vbPixels}}}}};
+    forms::Form form(layout);
+    auto& box = form.control<forms::PictureBox>("Picture16");
+    const int32_t dib = hvx.hvxCreateDIB(10, 10);
+    hvx.hvxFillDIB(dib, kGreen);
+    ASSERT_EQ(hvx.hvxDrawDIBwnd(box.hWnd(), nullptr, dib, nullptr, 4), 1);
+    EXPECT_EQ(gdi::GetPixel(box.hDC(), 0, 0), kGreen);
+    EXPECT_EQ(gdi::GetPixel(box.hDC(), 59, 29), kGreen);
+    const HvxRect left{0, 0, 30, 30};
+    hvx.hvxFillDIB(dib, kBlue);
+    ASSERT_EQ(hvx.hvxDrawDIBwnd(box.hWnd(), &left, dib, nullptr, 4), 1);
+    EXPECT_EQ(gdi::GetPixel(box.hDC(), 29, 15), kBlue);
+    EXPECT_EQ(gdi::GetPixel(box.hDC(), 30, 15), kGreen);
+    EXPECT_EQ(hvx.hvxDrawDIBwnd(box.hWnd(), nullptr, 987654, nullptr, 4), 0);
 }
