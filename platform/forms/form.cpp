@@ -1,12 +1,14 @@
 #include "platform/forms/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <set>
 
 #include "platform/forms/form_impl.h"
 #include "platform/forms/units.h"
@@ -17,6 +19,23 @@ namespace detail {
 
 Form* gActiveForm = nullptr;
 bool gModalShowWaits = true;
+
+namespace {
+// The program ends when its last form is unloaded, as it always has (a hidden form counts while loaded).
+std::set<FormImpl*>& loadedForms()
+{
+    static std::set<FormImpl*> forms;
+    return forms;
+}
+} // namespace
+
+void formLoaded(FormImpl& f) { loadedForms().insert(&f); }
+
+void formUnloaded(FormImpl& f)
+{
+    if (loadedForms().erase(&f) && loadedForms().empty())
+        QCoreApplication::exit(0);   // does nothing when no event loop runs (tests)
+}
 
 class FormWindow : public QWidget {
 public:
@@ -99,6 +118,7 @@ FormImpl::FormImpl(const FormLayout& l)
 
 FormImpl::~FormImpl()
 {
+    loadedForms().erase(this);
     controls.clear();
     while (!owned.empty())
         owned.pop_back();   // children before their containers
@@ -214,6 +234,7 @@ void FormImpl::finishUnload()
         c->impl().loadedChanged();
     if (gActiveForm == owner)
         gActiveForm = nullptr;
+    formUnloaded(*this);
 }
 
 void FormImpl::resetToDesign() {}
@@ -415,6 +436,7 @@ void Load(Form& form)
     if (f.loaded)
         return;
     f.loaded = true;
+    detail::formLoaded(f);
     for (Control* c : f.controls)
         c->impl().loadedChanged();
     f.raise(form.Load);
