@@ -93,7 +93,7 @@ struct Displays::Impl {
             fmHistogram.assign(static_cast<std::size_t>(width), 0.0);
         std::vector<double> counts(static_cast<std::size_t>(width), 0.0);
         for (float s : samples) {
-            const double hz = demodulator.process(s);
+            const double hz = rx::hzOf(demodulator.process(s), sampleRate);
             const auto x = static_cast<int>(std::floor((hz - lowHz) * width / spanHz));
             if (x >= 0 && x < width)
                 counts[static_cast<std::size_t>(x)] += 1.0;

@@ -40,33 +40,38 @@ void Demodulator::setKind(Kind kind)
     nco_crcf_pll_set_bandwidth(nco_, 0.12f);
 }
 
-float Demodulator::process(float x)
+Phasor Demodulator::process(float x)
 {
     liquid_float_complex z;
     firhilbf_r2c_execute(hilbert_, x, &z);
-    const float power = std::norm(std::complex<float>(z.real(), z.imag()));
+    const float power = std::norm(z);
     level_ += 0.01f * (power - level_);
     switch (kind_) {
-    case Kind::Pll: return pll(z);
-    case Kind::ZeroCrossing: return zeroCrossing(z.real());
+    case Kind::Pll: return atHz(pllHz(z), power);
+    case Kind::ZeroCrossing: return atHz(zeroCrossingHz(z.real()), power);
     case Kind::Hilbert: break;
     }
     return hilbert(z);
 }
 
-float Demodulator::hilbert(liquid_float_complex z)
+Phasor Demodulator::atHz(float hz, float power) const
 {
-    const liquid_float_complex d = z * std::conj(previous_);
-    previous_ = z;
     if (level_ < kSilencePower)
-        return kNoToneHz;
-    return clampHz(static_cast<float>(std::arg(d) * sampleRate_ / (2.0 * std::numbers::pi)));
+        return {0.0f, 0.0f};
+    return std::polar(power, static_cast<float>(2.0 * std::numbers::pi * hz / sampleRate_));
 }
 
-float Demodulator::pll(liquid_float_complex z)
+Phasor Demodulator::hilbert(liquid_float_complex z)
 {
+    const Phasor d = z * std::conj(previous_);
+    previous_ = z;
     if (level_ < kSilencePower)
-        return kNoToneHz;
+        return {0.0f, 0.0f};
+    return d;
+}
+
+float Demodulator::pllHz(liquid_float_complex z)
+{
     liquid_float_complex reference;
     nco_crcf_cexpf(nco_, &reference);
     const float error = std::arg(z * std::conj(reference));
@@ -80,16 +85,12 @@ float Demodulator::pll(liquid_float_complex z)
         w = std::clamp(w, lowest, highest);
         nco_crcf_set_frequency(nco_, w);
     }
-    return clampHz(static_cast<float>(w * sampleRate_ / (2.0 * std::numbers::pi)));
+    return static_cast<float>(w * sampleRate_ / (2.0 * std::numbers::pi));
 }
 
-float Demodulator::zeroCrossing(float x)
+float Demodulator::zeroCrossingHz(float x)
 {
     sinceCrossing_ += 1.0;
-    if (level_ < kSilencePower) {
-        previousReal_ = x;
-        return kNoToneHz;
-    }
     if ((previousReal_ < 0.0f) != (x < 0.0f) && previousReal_ != x) {
         // Where between the two samples the signal crossed zero.
         const double fraction = previousReal_ / static_cast<double>(previousReal_ - x);

@@ -1,16 +1,12 @@
 #pragma once
 
-// FM demodulation of the SSTV band: audio samples in, instantaneous frequency in Hz out, one for
-// one. All three kinds share the analytic signal and so the same delay.
+// FM demodulation of the SSTV band: audio samples in, one phasor (phase step, weighted by the
+// signal's power) out per sample. All three kinds share the analytic signal and so the same delay.
 
 #include "halvexcore/rx/liquid_dsp.h"
+#include "halvexcore/rx/phasor.h"
 
 namespace halvex::rx {
-
-// What the demodulator reports where there is no tone at all (silence): far below the band, so
-// that it looks neither like video nor like a sync pulse.
-constexpr float kNoToneHz = 500.0f;
-constexpr float kHighestHz = 2900.0f;
 
 class Demodulator {
 public:
@@ -23,13 +19,14 @@ public:
 
     void setKind(Kind kind);
     Kind kind() const { return kind_; }
-    float process(float x);
+    Phasor process(float x);
     int delaySamples() const { return delay_; }
 
 private:
-    float hilbert(liquid_float_complex z);
-    float pll(liquid_float_complex z);
-    float zeroCrossing(float x);
+    Phasor hilbert(liquid_float_complex z);
+    float pllHz(liquid_float_complex z);
+    float zeroCrossingHz(float x);
+    Phasor atHz(float hz, float power) const;
 
     double sampleRate_;
     Kind kind_ = Kind::Hilbert;

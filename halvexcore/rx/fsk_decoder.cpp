@@ -25,7 +25,7 @@ constexpr int kPreambleChecked = 9;
 FskDecoder::FskDecoder(double sampleRate)
     : sampleRate_(sampleRate), blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
       blockMs_(blockSamples_ * 1000.0 / sampleRate),
-      blocks_(static_cast<std::size_t>(std::ceil((kMaxCharacters + 6) * 6 * kBitMs / blockMs_)) + 8, 0.0f)
+      blocks_(static_cast<std::size_t>(std::ceil((kMaxCharacters + 6) * 6 * kBitMs / blockMs_)) + 8)
 {
 }
 
@@ -45,10 +45,7 @@ FskDecoder::Bit FskDecoder::bitAt(std::int64_t endBlock) const
     const std::int64_t to = endBlock - 3;
     if (from < 0 || from < blockCount_ - std::ssize(blocks_) || to > blockCount_)
         return Bit::Unclear;
-    double sum = 0.0;
-    for (std::int64_t b = from; b < to; ++b)
-        sum += block(b);
-    const double hz = sum / static_cast<double>(to - from) - offsetHz_;
+    const double hz = hzOver(from, to) - offsetHz_;
     const double middle = (kOneHz + kZeroHz) / 2.0;
     if (std::abs(hz - middle) < kMarginHz)
         return Bit::Unclear;
@@ -72,23 +69,28 @@ bool FskDecoder::preambleEndsAt(std::int64_t endBlock, double& margin) const
     const auto bits = static_cast<std::int64_t>(std::lround(kBitMs / blockMs_));
     for (int i = 12 - kPreambleChecked; i < 12; ++i) {
         const std::int64_t end = endBlock - (11 - i) * bits;
-        double sum = 0.0;
-        for (std::int64_t b = end - bits; b < end; ++b)
-            sum += block(b);
-        const double hz = sum / static_cast<double>(bits) - offsetHz_;
+        const double hz = hzOver(end - bits, end) - offsetHz_;
         margin += std::abs(hz - (kOneHz + kZeroHz) / 2.0);
     }
     return true;
 }
 
-std::optional<std::string> FskDecoder::push(float hz)
+double FskDecoder::hzOver(std::int64_t from, std::int64_t to) const
 {
-    blockSum_ += hz;
+    std::complex<double> sum;
+    for (std::int64_t b = from; b < to; ++b)
+        sum += block(b);
+    return hzOf(sum, sampleRate_);
+}
+
+std::optional<std::string> FskDecoder::push(Phasor q)
+{
+    blockSum_ += std::complex<double>(q);
     if (++blockFill_ < blockSamples_)
         return std::nullopt;
-    blocks_[static_cast<std::size_t>(blockCount_ % std::ssize(blocks_))] = static_cast<float>(blockSum_ / blockFill_);
+    blocks_[static_cast<std::size_t>(blockCount_ % std::ssize(blocks_))] = blockSum_;
     ++blockCount_;
-    blockSum_ = 0.0;
+    blockSum_ = {};
     blockFill_ = 0;
     if (!listening_)
         return std::nullopt;

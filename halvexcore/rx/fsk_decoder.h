@@ -4,6 +4,9 @@
 // six-bit characters (ASCII - 0x20, least significant bit first), framed 0x20 0x2A ... 0x01 and
 // optionally followed by a checksum character.
 
+#include "halvexcore/rx/phasor.h"
+
+#include <complex>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,22 +24,23 @@ public:
     bool listening() const { return listening_; }
 
     // Feeds the next demodulated sample; returns the identification once its frame is complete.
-    std::optional<std::string> push(float hz);
+    std::optional<std::string> push(Phasor q);
 
 private:
     enum class Bit { Zero, One, Unclear };
 
     Bit bitAt(std::int64_t endBlock) const;   // the bit whose 22 ms end with this block
-    float block(std::int64_t b) const { return blocks_[static_cast<std::size_t>(b % std::ssize(blocks_))]; }
+    std::complex<double> block(std::int64_t b) const { return blocks_[static_cast<std::size_t>(b % std::ssize(blocks_))]; }
+    double hzOver(std::int64_t from, std::int64_t to) const;
     bool preambleEndsAt(std::int64_t endBlock, double& margin) const;
     std::optional<std::string> readCharacters();
 
     double sampleRate_;
     int blockSamples_;
     double blockMs_;
-    std::vector<float> blocks_;   // ring of ~1 ms means
+    std::vector<std::complex<double>> blocks_;   // ring of ~1 ms phasor sums
     std::int64_t blockCount_ = 0;
-    double blockSum_ = 0.0;
+    std::complex<double> blockSum_;
     int blockFill_ = 0;
     bool listening_ = false;
     double offsetHz_ = 0.0;

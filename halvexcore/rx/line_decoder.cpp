@@ -15,35 +15,37 @@ std::uint32_t pixel(double r, double g, double b)
            (static_cast<std::uint32_t>(clampByte(g)) << 8) | static_cast<std::uint32_t>(clampByte(b));
 }
 
-// Mean of the samples over the real interval [a, b), each sample covering one unit of time.
+// Sum of the phasors over the real interval [a, b), each sample covering one unit of time; its
+// angle is the frequency there.
 class Integral {
 public:
-    Integral(const std::vector<double>& prefix, const std::vector<float>& samples)
-        : prefix_(prefix), samples_(samples)
+    Integral(const std::vector<std::complex<double>>& prefix, const std::vector<Phasor>& samples, double rate)
+        : prefix_(prefix), samples_(samples), rate_(rate)
     {
     }
-    double at(double t) const
+    std::complex<double> at(double t) const
     {
         const double n = static_cast<double>(samples_.size());
         t = std::clamp(t, 0.0, n);
         const auto i = static_cast<std::size_t>(std::min(std::floor(t), n - 1.0));
-        return prefix_[i] + (t - static_cast<double>(i)) * samples_[i];
+        return prefix_[i] + (t - static_cast<double>(i)) * std::complex<double>(samples_[i]);
     }
-    double mean(double a, double b) const
+    double hz(double a, double b) const
     {
         if (b - a < 1.0) {   // narrower than a sample: interpolate at its centre
             const double c = std::clamp((a + b) / 2.0 - 0.5, 0.0, static_cast<double>(samples_.size() - 1));
             const auto i = static_cast<std::size_t>(c);
             const std::size_t j = std::min(i + 1, samples_.size() - 1);
             const double f = c - static_cast<double>(i);
-            return samples_[i] * (1.0 - f) + samples_[j] * f;
+            return hzOf(std::complex<double>(samples_[i]) * (1.0 - f) + std::complex<double>(samples_[j]) * f, rate_);
         }
-        return (at(b) - at(a)) / (b - a);
+        return hzOf(at(b) - at(a), rate_);
     }
 
 private:
-    const std::vector<double>& prefix_;
-    const std::vector<float>& samples_;
+    const std::vector<std::complex<double>>& prefix_;
+    const std::vector<Phasor>& samples_;
+    double rate_;
 };
 
 } // namespace
@@ -74,10 +76,10 @@ void LineDecoder::span(const Mode& mode, const PeriodTiming& timing, std::int64_
     to = static_cast<std::int64_t>(std::ceil(timing.start + periodMs(mode, 0) * timing.samplesPerMs)) + 2;
 }
 
-void LineDecoder::measure(const PeriodTiming& timing, const std::vector<float>& samples, std::int64_t first,
+void LineDecoder::measure(const PeriodTiming& timing, const std::vector<Phasor>& samples, std::int64_t first,
                           const Scan& scan, std::vector<float>& values)
 {
-    const Integral integral(prefix_, samples);
+    const Integral integral(prefix_, samples, timing.samplesPerMs * 1000.0);
     const int width = mode_.width;
     values.resize(static_cast<std::size_t>(width));
     const double origin = timing.start - static_cast<double>(first);
@@ -89,6 +91,11 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<float>& 
     for (int x = 0; x < width; ++x) {
         double a = origin + (scan.startMs + x * pixelMs) * timing.samplesPerMs;
         double b = a + pixelMs * timing.samplesPerMs;
+        if (b - a < timing.smoothSamples) {
+            const double centre = (a + b) / 2.0;
+            a = centre - timing.smoothSamples / 2.0;
+            b = centre + timing.smoothSamples / 2.0;
+        }
         if (a < lowest) {
             b = std::max(b, lowest + 0.5);
             a = lowest;
@@ -98,21 +105,21 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<float>& 
             b = highest;
         }
         values[static_cast<std::size_t>(x)] =
-            static_cast<float>(videoValue(integral.mean(a, b) - timing.offsetHz));
+            static_cast<float>(videoValue(integral.hz(a, b) - timing.offsetHz));
     }
 }
 
-bool LineDecoder::carriesBlueDiff(int period, const PeriodTiming& timing, const std::vector<float>& samples,
+bool LineDecoder::carriesBlueDiff(int period, const PeriodTiming& timing, const std::vector<Phasor>& samples,
                                   std::int64_t first)
 {
     // The separator before the chroma is 1500 Hz before R-Y and 2300 Hz before B-Y.
     double t = 0.0;
     for (const Segment& s : periodSegments(mode_, 0)) {
         if (s.part == Part::Gap && t > 0.0 && s.ms > 4.0) {
-            const Integral integral(prefix_, samples);
+            const Integral integral(prefix_, samples, timing.samplesPerMs * 1000.0);
             const double a = timing.start - static_cast<double>(first) + (t + 1.0) * timing.samplesPerMs;
             const double b = a + (s.ms - 2.0) * timing.samplesPerMs;
-            const double hz = integral.mean(a, b) - timing.offsetHz;
+            const double hz = integral.hz(a, b) - timing.offsetHz;
             if (hz > 2050.0)
                 return true;
             if (hz < 1750.0)
@@ -124,7 +131,7 @@ bool LineDecoder::carriesBlueDiff(int period, const PeriodTiming& timing, const 
     return period % 2 == 1;
 }
 
-int LineDecoder::decode(int period, const PeriodTiming& timing, const std::vector<float>& samples,
+int LineDecoder::decode(int period, const PeriodTiming& timing, const std::vector<Phasor>& samples,
                         std::int64_t first, const gdi::PixelView& picture)
 {
     if (samples.empty())
@@ -132,7 +139,7 @@ int LineDecoder::decode(int period, const PeriodTiming& timing, const std::vecto
     prefix_.resize(samples.size() + 1);
     prefix_[0] = 0.0;
     for (std::size_t i = 0; i < samples.size(); ++i)
-        prefix_[i + 1] = prefix_[i] + samples[i];
+        prefix_[i + 1] = prefix_[i] + std::complex<double>(samples[i]);
 
     const bool odd = period % 2 == 1;
     const std::vector<Scan>& scans = odd ? oddScans_ : evenScans_;

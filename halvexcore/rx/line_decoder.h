@@ -4,6 +4,7 @@
 // frequency over its time slot, converted to the mode's colours.
 
 #include "halvexcore/modes.h"
+#include "halvexcore/rx/phasor.h"
 #include "platform/gdi/gdi.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ struct PeriodTiming {
     double samplesPerMs;   // the sender's millisecond in our samples
     double offsetHz;       // tuning offset to take off every frequency
     double guardMs = 0.2;  // how far the filters smear a neighbouring tone into a scan
+    double smoothSamples = 0.0;  // on a noisy signal each pixel is read over at least this many samples
 };
 
 class LineDecoder {
@@ -28,7 +30,7 @@ public:
 
     // samples hold the demodulated frequency from index `first` on and must cover the period.
     // Returns the number of picture rows written (the period's rows, clipped to the picture).
-    int decode(int period, const PeriodTiming& timing, const std::vector<float>& samples, std::int64_t first,
+    int decode(int period, const PeriodTiming& timing, const std::vector<Phasor>& samples, std::int64_t first,
                const gdi::PixelView& picture);
 
     // The sample span [from, to) a period needs, with its timing.
@@ -41,9 +43,9 @@ private:
         double ms;
     };
 
-    void measure(const PeriodTiming& timing, const std::vector<float>& samples, std::int64_t first,
+    void measure(const PeriodTiming& timing, const std::vector<Phasor>& samples, std::int64_t first,
                  const Scan& scan, std::vector<float>& values);
-    bool carriesBlueDiff(int period, const PeriodTiming& timing, const std::vector<float>& samples,
+    bool carriesBlueDiff(int period, const PeriodTiming& timing, const std::vector<Phasor>& samples,
                          std::int64_t first);
     void writeRow(const gdi::PixelView& picture, int row, const std::vector<float>& r, const std::vector<float>& g,
                   const std::vector<float>& b);
@@ -53,7 +55,7 @@ private:
     const Mode& mode_;
     std::vector<Scan> evenScans_;
     std::vector<Scan> oddScans_;
-    std::vector<double> prefix_;
+    std::vector<std::complex<double>> prefix_;
     // Robot 36: the luma and chroma of the last line, to complete the pair.
     std::vector<float> lastLuma_, lastRedDiff_, lastBlueDiff_;
     int lastLumaRow_ = -1;

@@ -31,6 +31,9 @@ constexpr double kAfcGain = 0.2;
 constexpr double kMaxOffsetHz = 250.0;
 constexpr int kAcquirePeriods = 3;
 constexpr std::size_t kServiceEvery = 512;
+constexpr double kNoiseGain = 0.1;
+constexpr double kPixelNoiseHz = 25.0;
+constexpr double kMaxSmoothMs = 4.0;
 
 double syncThreshold(std::uint32_t control)
 {
@@ -86,6 +89,7 @@ struct Reception {
     bool acquiring = false;
     int acquireWindow = 0;       // periods searched so far for the phase
     bool lostBeforeLock = false; // a forced start that never found a picture
+    double noiseHz = -1.0;       // scatter of single samples on the sync pulses, smoothed
 
     Reception(int number, const Mode& m, double sampleRate)
         : modeNumber(number), mode(m), offsetHz(0.0), sync(m, sampleRate), decoder(m)
@@ -112,7 +116,7 @@ struct Receiver::Impl {
     LmsFilter lms;
     BandFilter band;
     Demodulator demodulator;
-    SampleHistory history;
+    History<Phasor> history;
     VisDetector vis;
     FskDecoder fsk;
     ReceptionBuffer buffer;
@@ -125,7 +129,7 @@ struct Receiver::Impl {
     bool clearPending = false;
     std::int64_t fskUntil = 0;
     std::string fskId;
-    std::vector<float> scratch;
+    std::vector<Phasor> scratch;
 
     explicit Impl(double rate)
         : sampleRate(rate), rxClock(rate), notch(rate), lms(rate), band(rate), demodulator(rate),
@@ -198,12 +202,12 @@ struct Receiver::Impl {
         float y = notch.process(x);
         y = lms.process(y);
         y = band.process(y);
-        const float hz = demodulator.process(y);
-        history.push(hz);
+        const Phasor q = demodulator.process(y);
+        history.push(q);
         if (receiving)
-            buffer.append(hz);
+            buffer.append(q);
 
-        if (std::optional<VisResult> v = vis.push(hz)) {
+        if (std::optional<VisResult> v = vis.push(q)) {
             if (!receiving) {
                 start(v->mode, v->endSample, v->offsetHz, false, rx, result);
             } else if (control & RxBits::AutoRestart) {
@@ -211,7 +215,7 @@ struct Receiver::Impl {
                 start(v->mode, v->endSample, v->offsetHz, false, rx, result);
             }
         }
-        if (std::optional<std::string> id = fsk.push(hz)) {
+        if (std::optional<std::string> id = fsk.push(q)) {
             fskId = *id;
             result.fskReceived = true;
         }
@@ -228,7 +232,7 @@ struct Receiver::Impl {
             return buffer.read(from, to, history, scratch);
         if (!buffer.read(0, std::max<std::int64_t>(to, 0), history, scratch))
             return false;
-        scratch.insert(scratch.begin(), static_cast<std::size_t>(std::min(to, std::int64_t{0}) - from), kNoToneHz);
+        scratch.insert(scratch.begin(), static_cast<std::size_t>(std::min(to, std::int64_t{0}) - from), Phasor{});
         return true;
     }
 
@@ -270,9 +274,19 @@ struct Receiver::Impl {
         return guard[(control & RxBits::FilterMask) >> RxBits::FilterShift];
     }
 
+    // On a noisy signal a pixel read over more samples than its own slot is worth the blur: as
+    // many as it takes to bring the noise measured on the sync pulses down to a set level.
+    static double smoothing(const Reception& r)
+    {
+        if (r.noiseHz <= 0.0)
+            return 0.0;
+        const double samples = (r.noiseHz / kPixelNoiseHz) * (r.noiseHz / kPixelNoiseHz);
+        return std::min(samples, kMaxSmoothMs * r.timing.samplesPerMs);
+    }
+
     bool decodePeriod(Reception& r, int p, const gdi::PixelView& rx)
     {
-        PeriodTiming t{r.timing.periodStart(p), r.timing.samplesPerMs, r.offsetHz, scanGuardMs()};
+        PeriodTiming t{r.timing.periodStart(p), r.timing.samplesPerMs, r.offsetHz, scanGuardMs(), smoothing(r)};
         std::int64_t from = 0, to = 0;
         LineDecoder::span(r.mode, t, from, to);
         if (!readSpan(from, to))
@@ -291,7 +305,7 @@ struct Receiver::Impl {
         const auto to = static_cast<std::int64_t>(std::ceil(start + spp)) + 1;
         if (!readSpan(from, to))
             return;
-        displays::drawSyncRow(sync, p, scratch, start - static_cast<double>(from), spp, r.offsetHz);
+        displays::drawSyncRow(sync, p, scratch, start - static_cast<double>(from), spp, sampleRate, r.offsetHz);
     }
 
     // Draws periods [from, r.nextPeriod) again with the current timing, as far as the samples go.
@@ -327,6 +341,7 @@ struct Receiver::Impl {
             return;
         r.lastGoodPeriod = p;
         r.lastGoodPosition = o.position;
+        r.noiseHz = r.noiseHz < 0.0 ? o.spreadHz : r.noiseHz + kNoiseGain * (o.spreadHz - r.noiseHz);
         if (control & RxBits::Afc) {
             const double measured = o.hz - kSyncHz;
             r.offsetHz = std::clamp(r.offsetHz + kAfcGain * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);

@@ -14,7 +14,7 @@ ReceptionBuffer::~ReceptionBuffer()
         std::fclose(file_);
 }
 
-void ReceptionBuffer::start(Kind kind, std::int64_t from, const SampleHistory& history)
+void ReceptionBuffer::start(Kind kind, std::int64_t from, const History<Phasor>& history)
 {
     if (file_) {
         std::fclose(file_);
@@ -36,7 +36,7 @@ void ReceptionBuffer::start(Kind kind, std::int64_t from, const SampleHistory& h
         append(history.at(i));
 }
 
-void ReceptionBuffer::append(float v)
+void ReceptionBuffer::append(Phasor v)
 {
     if (frozen_)
         return;
@@ -59,11 +59,11 @@ void ReceptionBuffer::flushPending()
     if (!file_ || pending_.empty())
         return;
     std::fseek(file_, 0, SEEK_END);
-    std::fwrite(pending_.data(), sizeof(float), pending_.size(), file_);
+    std::fwrite(pending_.data(), sizeof(Phasor), pending_.size(), file_);
     pending_.clear();
 }
 
-bool ReceptionBuffer::read(std::int64_t from, std::int64_t to, const SampleHistory& history, std::vector<float>& out)
+bool ReceptionBuffer::read(std::int64_t from, std::int64_t to, const History<Phasor>& history, std::vector<Phasor>& out)
 {
     out.clear();
     if (to <= from)
@@ -85,8 +85,8 @@ bool ReceptionBuffer::read(std::int64_t from, std::int64_t to, const SampleHisto
     }
     flushPending();
     out.resize(n);
-    if (std::fseek(file_, static_cast<long>(first * sizeof(float)), SEEK_SET) != 0 ||
-        std::fread(out.data(), sizeof(float), n, file_) != n) {
+    if (std::fseek(file_, static_cast<long>(first * sizeof(Phasor)), SEEK_SET) != 0 ||
+        std::fread(out.data(), sizeof(Phasor), n, file_) != n) {
         out.clear();
         return false;
     }

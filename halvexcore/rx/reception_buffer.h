@@ -3,6 +3,7 @@
 // Keeps the demodulated samples of a whole reception (in memory or in a temporary file), so that
 // slant correction and re-sync can draw the picture again with a better clock or phase.
 
+#include "halvexcore/rx/phasor.h"
 #include "halvexcore/rx/sample_history.h"
 
 #include <cstdint>
@@ -22,8 +23,8 @@ public:
 
     // Starts keeping samples from index `from` on; what the history still holds of them is taken
     // over at once.
-    void start(Kind kind, std::int64_t from, const SampleHistory& history);
-    void append(float v);
+    void start(Kind kind, std::int64_t from, const History<Phasor>& history);
+    void append(Phasor v);
     // Stops taking samples but keeps what it has for a later slant correction.
     void freeze() { frozen_ = true; }
 
@@ -33,7 +34,7 @@ public:
 
     // Copies samples [from, to) from the buffer or, for recent ones, from the history. False when
     // neither holds all of them.
-    bool read(std::int64_t from, std::int64_t to, const SampleHistory& history, std::vector<float>& out);
+    bool read(std::int64_t from, std::int64_t to, const History<Phasor>& history, std::vector<Phasor>& out);
 
 private:
     void flushPending();
@@ -42,9 +43,9 @@ private:
     bool frozen_ = false;
     std::int64_t begin_ = 0;
     std::int64_t count_ = 0;
-    std::vector<float> ram_;
+    std::vector<Phasor> ram_;
     std::FILE* file_ = nullptr;
-    std::vector<float> pending_;   // not yet written to the file
+    std::vector<Phasor> pending_;   // not yet written to the file
 };
 
 } // namespace halvex::rx

@@ -8,22 +8,27 @@
 
 namespace halvex::rx {
 
-class SampleHistory {
+template <typename T>
+class History {
 public:
-    explicit SampleHistory(std::size_t capacity) : ring_(capacity, 0.0f) {}
+    explicit History(std::size_t capacity) : ring_(capacity, T{}) {}
 
-    void push(float v)
+    void push(T v)
     {
         ring_[static_cast<std::size_t>(end_ % static_cast<std::int64_t>(ring_.size()))] = v;
         ++end_;
     }
     std::int64_t end() const { return end_; }   // index of the next sample to come
-    std::int64_t begin() const { return end_ > static_cast<std::int64_t>(ring_.size()) ? end_ - static_cast<std::int64_t>(ring_.size()) : 0; }
+    std::int64_t begin() const
+    {
+        const auto size = static_cast<std::int64_t>(ring_.size());
+        return end_ > size ? end_ - size : 0;
+    }
     bool holds(std::int64_t from, std::int64_t to) const { return from >= begin() && to <= end_ && from <= to; }
-    float at(std::int64_t i) const { return ring_[static_cast<std::size_t>(i % static_cast<std::int64_t>(ring_.size()))]; }
+    T at(std::int64_t i) const { return ring_[static_cast<std::size_t>(i % static_cast<std::int64_t>(ring_.size()))]; }
 
 private:
-    std::vector<float> ring_;
+    std::vector<T> ring_;
     std::int64_t end_ = 0;
 };
 

@@ -10,6 +10,7 @@ constexpr double kMinFitPulses = 8;
 constexpr double kOutlierMs = 1.5;
 // A fitted clock further off than this is a wrong fit, not a sound card.
 constexpr double kMaxClockError = 0.01;
+constexpr double kLikenessWindowMs = 0.6;
 } // namespace
 
 float syncLikeness(float hz, double offsetHz)
@@ -35,7 +36,7 @@ SyncTracker::SyncTracker(const Mode& mode, double sampleRate) : mode_(mode), sam
 
 void SyncTracker::reset() { observations_.clear(); }
 
-void SyncTracker::scores(double fromSample, int count, double pulseSamples, const std::vector<float>& samples,
+void SyncTracker::scores(double fromSample, int count, double pulseSamples, const std::vector<Phasor>& samples,
                          std::int64_t first, double offsetHz, std::vector<double>& out) const
 {
     // Prefix sums of (2 likeness - 1): +1 on the sync tone, -1 elsewhere.
@@ -45,9 +46,24 @@ void SyncTracker::scores(double fromSample, int count, double pulseSamples, cons
     if (count <= 0 || length <= 0)
         return;
     const auto n = static_cast<std::int64_t>(samples.size());
-    auto value = [&](std::int64_t i) {
-        return i >= 0 && i < n ? 2.0 * syncLikeness(samples[static_cast<std::size_t>(i)], offsetHz) - 1.0 : -1.0;
-    };
+    // Likeness of the frequency over a short window around each sample: one sample alone is too
+    // noisy on a weak signal.
+    const double windowMs = kLikenessWindowMs;
+    const int half = std::max(1, static_cast<int>(std::lround(windowMs * sampleRate_ / 2000.0)));
+    std::vector<double> likeness(static_cast<std::size_t>(count + length));
+    {
+        std::complex<double> window;
+        auto q = [&](std::int64_t i) { return i >= 0 && i < n ? std::complex<double>(samples[static_cast<std::size_t>(i)]) : std::complex<double>(); };
+        for (std::int64_t i = base - half; i < base + half; ++i)
+            window += q(i);
+        for (std::size_t k = 0; k < likeness.size(); ++k) {
+            const std::int64_t i = base + static_cast<std::int64_t>(k);
+            window += q(i + half);
+            likeness[k] = i >= 0 && i < n ? 2.0 * syncLikeness(hzOf(window, sampleRate_), offsetHz) - 1.0 : -1.0;
+            window -= q(i - half);
+        }
+    }
+    auto value = [&](std::int64_t i) { return likeness[static_cast<std::size_t>(i - base)]; };
     double sum = 0.0;
     for (std::int64_t i = 0; i < length; ++i)
         sum += value(base + i);
@@ -58,7 +74,7 @@ void SyncTracker::scores(double fromSample, int count, double pulseSamples, cons
 }
 
 SyncObservation SyncTracker::measure(int period, const LineTiming& timing, double searchMs,
-                                     const std::vector<float>& samples, std::int64_t first, double offsetHz,
+                                     const std::vector<Phasor>& samples, std::int64_t first, double offsetHz,
                                      bool subSample) const
 {
     SyncObservation o;
@@ -100,18 +116,28 @@ SyncObservation SyncTracker::measure(int period, const LineTiming& timing, doubl
     // The pulse's own frequency, from its middle, for AFC.
     const auto a = static_cast<std::int64_t>(o.position + 0.2 * syncMs_ * timing.samplesPerMs) - first;
     const auto b = static_cast<std::int64_t>(o.position + 0.8 * syncMs_ * timing.samplesPerMs) - first;
-    double sum = 0.0;
-    int used = 0;
+    std::complex<double> sum;
+    std::vector<float> single;
     for (std::int64_t i = std::max<std::int64_t>(a, 0); i < std::min<std::int64_t>(b, std::ssize(samples)); ++i) {
-        sum += samples[static_cast<std::size_t>(i)];
-        ++used;
+        sum += std::complex<double>(samples[static_cast<std::size_t>(i)]);
+        single.push_back(hzOf(samples[static_cast<std::size_t>(i)], sampleRate_));
     }
-    o.hz = used > 0 ? sum / used : kSyncHz + offsetHz;
+    o.hz = o.phasorHz = kSyncHz + offsetHz;
+    if (!single.empty()) {
+        o.phasorHz = hzOf(sum, sampleRate_);
+        auto mid = single.begin() + std::ssize(single) / 2;
+        std::nth_element(single.begin(), mid, single.end());
+        o.hz = *mid;
+        for (float& v : single)
+            v = std::abs(v - static_cast<float>(o.hz));
+        std::nth_element(single.begin(), mid, single.end());
+        o.spreadHz = 1.4826 * *mid;
+    }
     return o;
 }
 
 SyncTracker::Phase SyncTracker::acquire(double from, double samplesPerMs, int periods,
-                                        const std::vector<float>& samples, std::int64_t first, double offsetHz) const
+                                        const std::vector<Phasor>& samples, std::int64_t first, double offsetHz) const
 {
     const double period = periodMs(mode_, 0) * samplesPerMs;
     const int count = static_cast<int>(period);

@@ -4,6 +4,7 @@
 // sync positions gives the phase of the picture and the sender's clock as we sample it.
 
 #include "halvexcore/modes.h"
+#include "halvexcore/rx/phasor.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,9 @@ struct SyncObservation {
     int period = 0;
     double position = 0.0;   // sample where the sync pulse starts
     double strength = 0.0;   // 1 for a clean pulse, 0 or below for none
-    double hz = 0.0;         // mean frequency inside the pulse
+    double hz = 0.0;         // frequency inside the pulse (median of its samples: noise does not pull it)
+    double phasorHz = 0.0;   // the same as a phasor sum, which noise pulls towards the middle of its band
+    double spreadHz = 0.0;   // how widely single samples scatter there: the noise
 };
 
 // The timing of a reception: period p starts at origin + p * samplesPerPeriod.
@@ -35,7 +38,7 @@ public:
 
     // Looks for the pulse of `period` within +- searchMs of where the timing expects it. samples
     // hold the demodulated frequency from index `first` on.
-    SyncObservation measure(int period, const LineTiming& timing, double searchMs, const std::vector<float>& samples,
+    SyncObservation measure(int period, const LineTiming& timing, double searchMs, const std::vector<Phasor>& samples,
                             std::int64_t first, double offsetHz, bool subSample) const;
 
     // Where in [from, from + one period) the pulses of the next `periods` periods line up best:
@@ -45,7 +48,7 @@ public:
         double strength;    // mean over the periods
         double firstScore;  // the first period's own
     };
-    Phase acquire(double from, double samplesPerMs, int periods, const std::vector<float>& samples, std::int64_t first,
+    Phase acquire(double from, double samplesPerMs, int periods, const std::vector<Phasor>& samples, std::int64_t first,
                   double offsetHz) const;
 
     void add(const SyncObservation& o) { observations_.push_back(o); }
@@ -59,7 +62,7 @@ public:
 
 private:
     // Correlation of the pulse shape with the samples at each candidate start.
-    void scores(double fromSample, int count, double pulseSamples, const std::vector<float>& samples,
+    void scores(double fromSample, int count, double pulseSamples, const std::vector<Phasor>& samples,
                 std::int64_t first, double offsetHz, std::vector<double>& out) const;
 
     const Mode& mode_;

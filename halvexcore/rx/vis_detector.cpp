@@ -14,9 +14,12 @@ constexpr double kLeaderHz = 1900.0;
 constexpr double kBitMs = 30.0;
 constexpr double kHeaderTailMs = 300.0;   // start bit, eight bits and stop bit
 constexpr double kMaxOffsetHz = 150.0;
-constexpr double kLeaderSpreadHz = 60.0;
+constexpr double kLeaderSpreadHz = 100.0;    // median deviation of its 10 ms pieces
+constexpr double kLeaderSteadiness = 0.25;   // noise alone stays far below
+constexpr double kMinScale = 0.3;            // how far noise may compress the header's tones
+constexpr double kMaxScale = 1.1;
 constexpr double kBitToleranceHz = 80.0;
-constexpr double kBitMarginHz = 30.0;
+constexpr double kBitMarginHz = 25.0;
 constexpr double kLookAheadMs = 20.0;     // keep looking this long for a better fit
 constexpr double kRefineMs = 8.0;   // the coarse end, from 1 ms blocks with margins, can be this far off
 
@@ -52,28 +55,32 @@ int modeForVis(int code, bool parityBit)
 VisDetector::VisDetector(double sampleRate)
     : sampleRate_(sampleRate), blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
       blockMs_(blockSamples_ * 1000.0 / sampleRate), samples_(static_cast<std::size_t>(sampleRate * 1.2)),
-      blocks_(static_cast<std::size_t>(std::ceil(700.0 / blockMs_)) + 2, 0.0f)
+      blocks_(static_cast<std::size_t>(std::ceil(700.0 / blockMs_)) + 2),
+      blockWeights_(blocks_.size(), 0.0)
 {
 }
 
 void VisDetector::reset() { best_.reset(); }
 
-std::optional<VisResult> VisDetector::push(float hz)
+std::optional<VisResult> VisDetector::push(Phasor q)
 {
-    samples_.push(hz);
-    blockSum_ += hz;
+    samples_.push(hzOf(q, sampleRate_));
+    blockSum_ += std::complex<double>(q);
+    blockWeight_ += std::abs(q);
     if (++blockFill_ < blockSamples_)
         return std::nullopt;
-    blocks_[static_cast<std::size_t>(blockCount_ % static_cast<std::int64_t>(blocks_.size()))] =
-        static_cast<float>(blockSum_ / blockFill_);
+    const auto slot = static_cast<std::size_t>(blockCount_ % static_cast<std::int64_t>(blocks_.size()));
+    blocks_[slot] = blockSum_;
+    blockWeights_[slot] = blockWeight_;
     ++blockCount_;
-    blockSum_ = 0.0;
+    blockSum_ = {};
+    blockWeight_ = 0.0;
     blockFill_ = 0;
 
     if (blockCount_ * blockMs_ < 650.0)
         return std::nullopt;
     if (std::optional<Candidate> c = evaluate()) {
-        if (!best_ || c->code != best_->code || c->score < best_->score)
+        if (!best_ || c->score < best_->score)
             best_ = c;
     }
     if (best_ && (blockCount_ - best_->endBlock) * blockMs_ >= kLookAheadMs) {
@@ -84,68 +91,84 @@ std::optional<VisResult> VisDetector::push(float hz)
     return std::nullopt;
 }
 
-double VisDetector::blockMean(double fromMs, double toMs) const
+double VisDetector::hzOver(double fromMs, double toMs) const
 {
     const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
     const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_));
-    double sum = 0.0;
+    std::complex<double> sum;
     for (std::int64_t b = first; b < last; ++b)
         sum += blocks_[static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()))];
-    return last > first ? sum / static_cast<double>(last - first) : 0.0;
+    return hzOf(sum, sampleRate_);
+}
+
+double VisDetector::steadiness(double fromMs, double toMs) const
+{
+    const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
+    const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_));
+    std::complex<double> sum;
+    double weight = 0.0;
+    for (std::int64_t b = first; b < last; ++b) {
+        const auto slot = static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()));
+        sum += blocks_[slot];
+        weight += blockWeights_[slot];
+    }
+    return weight > 0.0 ? std::abs(sum) / weight : 0.0;
 }
 
 std::optional<VisDetector::Candidate> VisDetector::evaluate() const
 {
-    // The second leader: its median is the tuning offset, its spread says whether it is a tone.
-    std::vector<float> leader;
-    const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(-560.0 / blockMs_));
-    const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(-310.0 / blockMs_));
-    for (std::int64_t b = first; b < last; ++b)
-        leader.push_back(blocks_[static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()))]);
-    const auto mid = leader.begin() + static_cast<std::ptrdiff_t>(leader.size() / 2);
-    std::nth_element(leader.begin(), mid, leader.end());
-    const double leaderHz = *mid;
-    const double offset = leaderHz - kLeaderHz;
-    if (std::abs(offset) > kMaxOffsetHz)
+    // Noise pulls every phasor-sum frequency towards the middle of the noise band by the same
+    // share, so the header calibrates itself: the start and stop bits give the 1200 Hz level, the
+    // leader the 1900 Hz one, and the bits are read on that scale.
+    if (steadiness(-560.0, -310.0) < kLeaderSteadiness)
+        return std::nullopt;
+    const double leader = hzOver(-560.0, -310.0);
+    const double start = hzOver(-kHeaderTailMs + 3.0, -kHeaderTailMs + kBitMs - 3.0);
+    const double stop = hzOver(-kBitMs + 3.0, -3.0);
+    const double sync = (start + stop) / 2.0;
+    const double scale = (leader - sync) / (kLeaderHz - kSyncHz);
+    if (scale < kMinScale || scale > kMaxScale || std::abs(start - stop) > kBitToleranceHz * scale)
+        return std::nullopt;
+    std::vector<double> pieces;
+    for (double t = -560.0; t < -310.0; t += 10.0)
+        pieces.push_back(std::abs(hzOver(t, t + 10.0) - leader));
+    std::nth_element(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(pieces.size() / 2), pieces.end());
+    if (pieces[pieces.size() / 2] > kLeaderSpreadHz)
         return std::nullopt;
 
-    double score = 0.0;
-    auto near = [&](double measured, double expected, double tolerance) {
-        const double d = measured - offset - expected;
-        score += d * d;
-        return std::abs(d) <= tolerance;
-    };
-    if (!near(blockMean(-kBitMs + 5.0, -5.0), kSyncHz, kBitToleranceHz))
-        return std::nullopt;
-    if (!near(blockMean(-kHeaderTailMs + 5.0, -kHeaderTailMs + kBitMs - 5.0), kSyncHz, kBitToleranceHz))
-        return std::nullopt;
+    double score = (start - stop) * (start - stop);
     int bits = 0;
     for (int i = 0; i < 8; ++i) {
         const double from = -kHeaderTailMs + kBitMs * (i + 1);
-        const double m = blockMean(from + 5.0, from + kBitMs - 5.0) - offset;
-        if (std::abs(m - kSyncHz) < kBitMarginHz)
+        const double d = (hzOver(from + 3.0, from + kBitMs - 3.0) - sync) / scale;   // -100 for a one, +100 for a zero
+        if (std::abs(d) < kBitMarginHz || std::abs(std::abs(d) - 100.0) > kBitToleranceHz)
             return std::nullopt;
-        const bool one = m < kSyncHz;
-        if (!near(m + offset, one ? 1100.0 : 1300.0, kBitToleranceHz))
-            return std::nullopt;
-        bits |= one ? 1 << i : 0;
+        score += (std::abs(d) - 100.0) * (std::abs(d) - 100.0);
+        bits |= d < 0.0 ? 1 << i : 0;
     }
 
-    // Spread of the leader, measured only now that the rest looks like a header.
-    std::vector<float> deviations;
-    for (std::int64_t b = first; b < last; ++b)
-        deviations.push_back(static_cast<float>(
-            std::abs(blocks_[static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()))] - leaderHz)));
-    const auto dmid = deviations.begin() + static_cast<std::ptrdiff_t>(deviations.size() / 2);
-    std::nth_element(deviations.begin(), dmid, deviations.end());
-    if (*dmid > kLeaderSpreadHz)
-        return std::nullopt;
+    const double offset = std::clamp(medianHz(-560.0, -310.0) - kLeaderHz, -kMaxOffsetHz, kMaxOffsetHz);
 
     const int code = bits & 0x7F;
     const int mode = modeForVis(code, (bits & 0x80) != 0);
     if (mode < 0)
         return std::nullopt;
     return Candidate{mode, code, offset, score, blockCount_};
+}
+
+double VisDetector::medianHz(double fromMs, double toMs) const
+{
+    // The median of the single samples: unlike a phasor sum it is not pulled by the noise.
+    std::vector<float> hz;
+    const auto end = static_cast<std::int64_t>(blockCount_ * blockSamples_);
+    const double perMs = sampleRate_ / 1000.0;
+    for (auto i = end + static_cast<std::int64_t>(fromMs * perMs); i < end + static_cast<std::int64_t>(toMs * perMs); ++i)
+        if (i >= samples_.begin() && i < samples_.end())
+            hz.push_back(samples_.at(i));
+    if (hz.empty())
+        return 0.0;
+    std::nth_element(hz.begin(), hz.begin() + static_cast<std::ptrdiff_t>(hz.size() / 2), hz.end());
+    return hz[hz.size() / 2];
 }
 
 VisResult VisDetector::refine(const Candidate& c) const

@@ -3,6 +3,7 @@
 // Recognises the VIS header (leader, start bit, 8 bits, stop bit) in the demodulated frequency,
 // measures the tuning offset on the leader and finds the end of the stop bit to a sample.
 
+#include "halvexcore/rx/phasor.h"
 #include "halvexcore/rx/sample_history.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ public:
 
     void reset();
     // Feeds the next demodulated sample; reports a header once it is sure of it.
-    std::optional<VisResult> push(float hz);
+    std::optional<VisResult> push(Phasor q);
 
 private:
     struct Candidate {
@@ -36,16 +37,22 @@ private:
     };
 
     std::optional<Candidate> evaluate() const;
-    double blockMean(double fromMs, double toMs) const;   // relative to the end of the newest block
+    // Over [fromMs, toMs) relative to the end of the newest block: the frequency, and how steady
+    // a tone it was (1 a clean tone, near 0 noise).
+    double hzOver(double fromMs, double toMs) const;
+    double steadiness(double fromMs, double toMs) const;
+    double medianHz(double fromMs, double toMs) const;
     VisResult refine(const Candidate& c) const;
 
     double sampleRate_;
     int blockSamples_;
     double blockMs_;
-    SampleHistory samples_;
-    std::vector<float> blocks_;   // ring of block means
+    History<float> samples_;      // frequency of each sample, for the fine fit
+    std::vector<std::complex<double>> blocks_;   // ring of block phasor sums
+    std::vector<double> blockWeights_;           // ... and of the lengths of their phasors
     std::int64_t blockCount_ = 0;
-    double blockSum_ = 0.0;
+    std::complex<double> blockSum_;
+    double blockWeight_ = 0.0;
     int blockFill_ = 0;
     std::optional<Candidate> best_;
 };
