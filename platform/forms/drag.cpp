@@ -1,5 +1,6 @@
 #include "platform/forms/drag.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QRubberBand>
@@ -48,6 +49,10 @@ void showLook()
 void finish()
 {
     DragState& s = state();
+    // The release went to the drag: a button that took the press must not stay pressed in.
+    if (s.source)
+        if (auto* button = qobject_cast<QAbstractButton*>(s.source->impl().widget()))
+            button->setDown(false);
     if (s.cursorSet)
         QApplication::restoreOverrideCursor();
     delete s.outline;

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
+
 #include "fixture.h"
+#include "platform/forms/control_impl.h"
 
 namespace formstest {
 namespace {
@@ -107,6 +110,18 @@ TEST_F(Drag, TheDragIconIsCopiedAndMayChangeDuringTheDrag)
     sim::dragOver(pic, 2, 2);
     EXPECT_TRUE(image.DragIcon().sameAs(carry));
     sim::dropOn(pic, 2, 2);
+}
+
+TEST_F(Drag, AButtonThatStartsADragRaisesNoClickAndComesBackUp)
+{
+    int clicks = 0;
+    button.Click = [&] { ++clicks; };
+    button.MouseDown = [&](int, int, float, float) { button.Drag(vbBeginDrag); };
+    sim::dragAndDrop(button, pic, 3, 3);
+    EXPECT_EQ(clicks, 0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].state, -1);
+    EXPECT_FALSE(static_cast<QAbstractButton*>(button.impl().widget())->isDown());
 }
 
 TEST_F(Drag, APressWithoutADragIsPlainMouseInput)
