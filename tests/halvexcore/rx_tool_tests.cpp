@@ -1,0 +1,160 @@
+// halvex-receive, run as people run it, after halvex-send: picture file to WAV and back.
+
+#include "platform/picbuf/picbuf.h"
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace {
+
+std::filesystem::path programFolder()
+{
+    if (const char* folder = std::getenv("PICTAVO_PROGRAM_FOLDER"); folder && *folder)
+        return folder;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs a program of the program folder; the arguments are our own file names, quoted.
+ToolRun run(const std::string& program, const std::vector<std::string>& args)
+{
+    std::string command = "'" + (programFolder() / program).string() + "'";
+    for (const std::string& a : args)
+        command += " '" + a + "'";
+    command += " 2>&1";
+    ToolRun r;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p)
+        return r;
+    std::array<char, 256> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), p))
+        r.output += buffer.data();
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class HalvexReceive : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() / ("halvex-receive-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        // Soft gradients: what every mode carries without losing detail.
+        const gdi::HBITMAP source = gdi::CreateBitmap(320, 256, 1, 32, nullptr);
+        const gdi::PixelView v = gdi::LockBitmap(source);
+        for (int y = 0; y < v.height; ++y)
+            for (int x = 0; x < v.width; ++x)
+                v.pixels[y * v.stride + x] = gdi::ColourToPixel(gdi::RGB(x * 255 / 320, y * 255 / 256, 128));
+        picbuf::PictureBuffer buffer;
+        buffer.setPicture(source);
+        buffer.setFilename(path("source.png"));
+        buffer.setImageFormat(picbuf::ImageFormatPng);
+        buffer.Store();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string path(const char* name) const { return (folder / name).string(); }
+
+    std::filesystem::path folder;
+};
+
+double psnr(const std::string& a, const std::string& b)
+{
+    picbuf::PictureBuffer pa, pb;
+    pa.setFilename(a);
+    pa.Load();
+    pb.setFilename(b);
+    pb.Load();
+    if (pa.Width() != pb.Width() || pa.Height() != pb.Height())
+        return 0.0;
+    const gdi::PixelView va = gdi::LockBitmap(pa.Picture()), vb = gdi::LockBitmap(pb.Picture());
+    double se = 0.0;
+    for (int y = 0; y < va.height; ++y)
+        for (int x = 0; x < va.width; ++x)
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const double d = static_cast<double>((va.pixels[y * va.stride + x] >> shift) & 0xFF) -
+                                 static_cast<double>((vb.pixels[y * vb.stride + x] >> shift) & 0xFF);
+                se += d * d;
+            }
+    const double mse = se / (3.0 * va.width * va.height);
+    return mse <= 0.0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+TEST_F(HalvexReceive, SendThenReceiveGivesThePictureBack)
+{
+    const struct {
+        const char* mode;
+        const char* rate;
+        const char* receiveRate;
+    } cases[] = {{"Martin 1", "11025", "11025"}, {"Robot 36", "22050", "11025"}, {"Scottie 2", "8000", "16000"}};
+    for (const auto& c : cases) {
+        const ToolRun sent = run("halvex-send", {"--mode", c.mode, "--fskid", "DL1ABC", "--rate", c.rate,
+                                             path("source.png"), path("air.wav")});
+        ASSERT_EQ(sent.exitCode, 0) << sent.output;
+        const ToolRun received = run("halvex-receive", {"--rate", c.receiveRate, path("air.wav"), path("got.png")});
+        ASSERT_EQ(received.exitCode, 0) << received.output;
+        EXPECT_NE(received.output.find(std::string("mode: ") + c.mode + "\n"), std::string::npos) << received.output;
+        EXPECT_NE(received.output.find("FSK ID: DL1ABC\n"), std::string::npos) << received.output;
+        const int height = std::string(c.mode) == "Robot 36" ? 240 : 256;
+        EXPECT_NE(received.output.find("lines: " + std::to_string(height) + "\n"), std::string::npos)
+            << received.output;
+        picbuf::PictureBuffer got;
+        got.setFilename(path("got.png"));
+        got.Load();
+        EXPECT_EQ(got.Width(), 320) << c.mode;
+        EXPECT_EQ(got.Height(), height) << c.mode;
+        // Robot 36 got the source fitted to 240 lines: only the 256-line modes compare pixel for pixel.
+        if (height == 256) {
+            EXPECT_GE(psnr(path("got.png"), path("source.png")), 30.0) << c.mode;
+        }
+    }
+}
+
+TEST_F(HalvexReceive, RefusesWhatItCannotUse)
+{
+    // A recording of noise holds no picture: nothing is written.
+    SF_INFO info{};
+    info.samplerate = 11025;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* f = sf_open(path("noise.wav").c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    std::mt19937 rng(3);
+    std::normal_distribution<float> n(0.0f, 0.2f);
+    std::vector<float> noise(11025 * 20);
+    for (float& s : noise)
+        s = n(rng);
+    sf_writef_float(f, noise.data(), static_cast<sf_count_t>(noise.size()));
+    sf_close(f);
+
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+    } cases[] = {
+        {{path("noise.wav"), path("out.png")}, 1},
+        {{path("missing.wav"), path("out.png")}, 1},
+        {{path("noise.wav")}, 2},
+        {{"--rate", "1000", path("noise.wav"), path("out.png")}, 2},
+        {{"--bogus", path("noise.wav"), path("out.png")}, 2},
+    };
+    for (const auto& c : cases) {
+        const ToolRun r = run("halvex-receive", c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_FALSE(std::filesystem::exists(path("out.png"))) << r.output;
+    }
+}
+
+} // namespace
