@@ -20,6 +20,7 @@
 #include "platform/forms/picture_data.h"
 #include "platform/forms/surface_impl.h"
 #include "platform/forms/window_lookup.h"
+#include "platform/gdi/gdi_qt.h"
 #include "platform/forms/units.h"
 
 namespace forms {
@@ -193,7 +194,8 @@ void ControlImpl::applyFont()
 {
     if (!widget_)
         return;
-    QFont f(toQString(font.name));
+    // The same family as text printed with gdi, so captions and printed text match.
+    QFont f(gdi::qt::matchFontFamily(toQString(font.name)));
     f.setPointSizeF(font.size > 0 ? font.size : 8.25);
     f.setBold(font.bold);
     f.setItalic(font.italic);
@@ -446,14 +448,17 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
         }
         const QPointF pos = localPosition(watched, e);
         raiseMouse(owner->MouseUp, mouseButtonCode(e->button()), shiftMask(e->modifiers()), pos);
-        if (widget_)
+        if (widget_ && !releaseEndsDoubleClick_)
             raiseClickOnRelease(e);
+        releaseEndsDoubleClick_ = false;
         return false;
     }
     case QEvent::MouseButtonDblClick: {
         auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton)
+        if (e->button() == Qt::LeftButton) {
+            releaseEndsDoubleClick_ = true;
             raise(owner->DblClick);
+        }
         return false;
     }
     case QEvent::KeyPress: keyTarget = watched; return routeKeyPress(static_cast<QKeyEvent*>(event));

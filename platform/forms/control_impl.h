@@ -131,6 +131,7 @@ protected:
 
 private:
     QPointer<QWidget> widget_;
+    bool releaseEndsDoubleClick_ = false;   // the release after a double click clicks nothing
 };
 
 // Building controls by kind. The layer registers its kinds; another file registers a kind of its

@@ -80,8 +80,14 @@ void sendMouse(Control& c, QEvent::Type type, Qt::MouseButton button, int held, 
         return;
     const QPointF local = c.impl().fromOwnScale(x, y);
     const QPointF global = w->mapToGlobal(local);
-    QMouseEvent e(type, local, local, global, button, qtButtons(held), qtModifiers(shift));
-    QCoreApplication::sendEvent(w, &e);
+    // A scrolling list takes the mouse in its viewport, as the window system delivers it there.
+    QWidget* target = w;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+        target = area->viewport();
+    }
+    const QPointF at = target == w ? local : QPointF(target->mapFrom(w, local.toPoint()));
+    QMouseEvent e(type, at, at, global, button, qtButtons(held), qtModifiers(shift));
+    QCoreApplication::sendEvent(target, &e);
 }
 
 QPointF centreOf(Control& c)

@@ -156,6 +156,34 @@ TEST_F(EveryKind, MouseOrderOfButtonsAndBoxes)
     }
 }
 
+TEST_F(EveryKind, ADoubleClickFollowsTheFirstClick)
+{
+    // A list box clicks when the press chooses its item; the second release clicks nothing.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Label1", "DUCKU"}, {"Picture1", "DUCKU"}, {"List1", "DCUKU"}};
+    c<ListBox>("List1").setHeight(30);   // so that its middle is on an item
+    for (const auto& [name, expected] : cases) {
+        Control& control = *form.findControl(name);
+        std::string order;
+        control.MouseDown = [&](int, int, float, float) { order += "D"; };
+        control.MouseUp = [&](int, int, float, float) { order += "U"; };
+        control.Click = [&] { order += "C"; };
+        control.DblClick = [&] { order += "K"; };
+        sim::dblClick(control);
+        EXPECT_EQ(order, expected) << name;
+    }
+}
+
+TEST_F(EveryKind, KeysOfTheFormItselfReachItOnce)
+{
+    int downs = 0;
+    form.setKeyPreview(true);
+    form.KeyDown = [&](int& k, int) { downs += k == vbKeyF6; };
+    sim::pressKey(form, vbKeyF6);
+    sim::pressKey(c<CommandButton>("Command1"), vbKeyF6);
+    EXPECT_EQ(downs, 2);
+}
+
 TEST_F(EveryKind, ClickingACheckBoxCyclesAsTheClassicBox)
 {
     auto& box = c<CheckBox>("Check1");
