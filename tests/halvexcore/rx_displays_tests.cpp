@@ -1,0 +1,187 @@
+// The tuning displays (spectrum, FM decoder, waterfall, level meter) and the sync picture.
+
+#include "rx_channel.h"
+
+#include "halvexcore/displays/displays.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using halvex::displays::Displays;
+using namespace halvex::displays::TuneBits;
+
+constexpr double kRate = 11025.0;
+
+struct Picture {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    Picture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, 0xFF123456u) {}
+    gdi::PixelView view() { return {pixels.data(), width, height, width, false}; }
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    int brightness(int x, int y) const
+    {
+        const std::uint32_t p = at(x, y);
+        return static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+    }
+    // The colour most of the top row has.
+    std::uint32_t background() const
+    {
+        std::map<std::uint32_t, int> count;
+        for (int x = 0; x < width; ++x)
+            ++count[at(x, 0)];
+        return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    }
+    // Height of the drawn column: rows from the bottom that differ from the background.
+    int column(int x) const
+    {
+        const std::uint32_t bg = background();
+        int n = 0;
+        for (int y = height - 1; y >= 0 && at(x, y) != bg; --y)
+            ++n;
+        return n;
+    }
+    int tallestColumn() const
+    {
+        int best = 0;
+        for (int x = 1; x < width; ++x)
+            if (column(x) > column(best))
+                best = x;
+        return best;
+    }
+};
+
+std::vector<float> tone(double hz, double seconds, double amplitude = 0.5)
+{
+    std::vector<float> s(static_cast<std::size_t>(seconds * kRate));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / kRate));
+    return s;
+}
+
+struct Screens {
+    Picture spectrum{200, 60}, waterfall{200, 40}, level{100, 10};
+    bool feed(Displays& d, const std::vector<float>& samples)
+    {
+        bool drawn = true;
+        const auto job = static_cast<std::size_t>(kRate * 0.2);
+        for (std::size_t i = 0; i < samples.size(); i += job)
+            drawn = d.process(std::span(samples).subspan(i, std::min(job, samples.size() - i)), spectrum.view(),
+                              waterfall.view(), level.view()) && drawn;
+        return drawn;
+    }
+};
+
+TEST(RxDisplays, SpectrumShowsTheToneAtItsFrequency)
+{
+    // Range 700 to 2700 Hz over 200 pixels: 10 Hz per pixel.
+    const struct {
+        std::uint32_t kind;
+        double hz;
+    } cases[] = {{SpectrumFft, 1500.0}, {SpectrumFft, 2300.0}, {SpectrumFm, 1200.0}, {SpectrumFm, 1900.0}};
+    for (const auto& c : cases) {
+        Displays d(kRate);
+        d.setSpecRange(700, 2000);
+        d.setTuneControl(c.kind | 0x2);   // other bits of the word do not matter here
+        Screens s;
+        EXPECT_TRUE(s.feed(d, tone(c.hz, 1.0)));
+        EXPECT_NEAR(s.spectrum.tallestColumn(), (c.hz - 700.0) / 10.0, 2.0) << c.kind << " " << c.hz;
+        EXPECT_GT(s.spectrum.column(s.spectrum.tallestColumn()), 30);
+        // Far from the tone the trace stays low.
+        const int far = c.hz < 1700.0 ? 190 : 10;
+        EXPECT_LT(s.spectrum.column(far), s.spectrum.column(s.spectrum.tallestColumn()) / 2) << c.hz;
+    }
+}
+
+TEST(RxDisplays, RangeNotchAndOff)
+{
+    Displays d(kRate);
+    d.setSpecRange(0, 3000);       // 15 Hz per pixel
+    d.setSpecRange(-5, 100);       // refused
+    d.setSpecRange(100, 0);        // refused
+    d.setNotch(1500.0);
+    Screens s;
+    s.feed(d, tone(1200.0, 0.6));
+    EXPECT_GT(s.spectrum.column(80), 30);   // 1200 Hz on the 0 to 3000 Hz axis
+    EXPECT_LT(s.spectrum.column(160), 15);
+    EXPECT_EQ(s.spectrum.at(100, 5), s.spectrum.at(100, 55));   // the notch mark runs top to bottom
+    EXPECT_NE(s.spectrum.at(100, 5), s.spectrum.at(99, 5));
+
+    d.setTuneControl(SpectrumOff);
+    s.feed(d, tone(1200.0, 0.4));
+    EXPECT_EQ(s.spectrum.column(80), 0);   // nothing but the background (and the notch mark)
+}
+
+TEST(RxDisplays, WaterfallScrollsDownWithTheNewestOnTop)
+{
+    Displays d(kRate);
+    Screens s;
+    s.feed(d, tone(1500.0, 1.0));
+    const int toneX = 80, quietX = 180;
+    EXPECT_GT(s.waterfall.brightness(toneX, 0), s.waterfall.brightness(quietX, 0) + 100);
+    // Silence now: new dark rows come in on top, the tone's rows move down.
+    s.feed(d, std::vector<float>(static_cast<std::size_t>(kRate * 0.6), 0.0f));
+    EXPECT_LT(s.waterfall.brightness(toneX, 0), 60);
+    int toneRow = -1;
+    for (int y = 0; y < s.waterfall.height; ++y)
+        if (s.waterfall.brightness(toneX, y) > 300) {
+            toneRow = y;
+            break;
+        }
+    EXPECT_GT(toneRow, 0);
+}
+
+TEST(RxDisplays, LevelMeterFollowsTheInput)
+{
+    Displays d(kRate);
+    int previous = -1;
+    for (double amplitude : {0.0, 0.01, 0.1, 0.5}) {
+        Screens s;
+        s.feed(d, tone(1500.0, 0.2, amplitude));
+        int lit = 0;
+        for (int x = 0; x < s.level.width; ++x)
+            lit += s.level.at(x, 5) != s.level.at(s.level.width - 1, 5) ? 1 : 0;
+        EXPECT_GT(lit, previous) << amplitude;
+        previous = lit;
+    }
+    // Close to full scale the bar changes colour.
+    Screens quiet, loud;
+    quiet.feed(d, tone(1500.0, 0.2, 0.1));
+    loud.feed(d, tone(1500.0, 0.2, 0.99));
+    EXPECT_NE(quiet.level.at(0, 5), loud.level.at(0, 5));
+}
+
+TEST(RxDisplays, EmptyPicturesAreSkipped)
+{
+    Displays d(kRate);
+    const std::vector<float> s = tone(1500.0, 0.2);
+    EXPECT_TRUE(d.process(s, {}, {}, {}));
+    EXPECT_TRUE(d.process({}, {}, {}, {}));
+}
+
+TEST(RxDisplays, SyncPictureShowsTheSlant)
+{
+    // Each period is a row on the clock the reception started with: with a clock error the dark
+    // sync column wanders across the rows.
+    const int martin1 = 3;
+    for (double ppm : {0.0, 300.0}) {
+        std::vector<float> s = rxtest::transmit(martin1, rxtest::pictureFor(martin1), kRate);
+        rxtest::clockError(s, ppm);
+        const rxtest::Reception r = rxtest::receive(s, kRate, halvex::rx::RxBits::DemodHilbert);
+        auto darkest = [&](int row) {
+            int best = 0;
+            auto grey = [&](int x) { return r.sync[static_cast<std::size_t>(row) * rxtest::kRxWidth + x] & 0xFF; };
+            for (int x = 0; x < rxtest::kRxWidth; ++x)
+                if (grey(x) < grey(best))
+                    best = x;
+            return best;
+        };
+        // 300 ppm over 255 lines of 446 ms is 34 ms, about 61 of the 800 columns.
+        const int drift = darkest(250) - darkest(5);
+        EXPECT_NEAR(drift, ppm * 1e-6 * 245 * 800, 6) << ppm;
+    }
+}
+
+} // namespace

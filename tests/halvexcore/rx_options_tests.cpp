@@ -1,0 +1,106 @@
+// The receive options: notch and LMS filters, Auto-Restart, clearing the RX picture.
+
+#include "rx_channel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace halvex::rx::RxBits;
+
+constexpr double kRate = 11025.0;
+constexpr int kScottie1 = 0;
+constexpr int kMartin1 = 3;
+
+void addCarrier(std::vector<float>& s, double hz, double amplitude)
+{
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] += static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / kRate));
+}
+
+TEST(RxOptions, NotchAndAutoNotchRemoveAnInterferingCarrier)
+{
+    const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
+    std::vector<float> s = rxtest::transmit(kMartin1, source, kRate);
+    addCarrier(s, 1750.0, 0.5);   // as strong as the picture
+    auto quality = [&](double notchHz, int lms) {
+        halvex::rx::Receiver rx(kRate);
+        rx.setRxControl(DemodHilbert);
+        rx.setNotch(notchHz);
+        rx.setLmsMode(lms);
+        rxtest::Reception r;
+        rxtest::run(rx, s, kRate, r);
+        return r.lines == source.height ? rxtest::psnr(r.pixels, source) : 0.0;
+    };
+    const double plain = quality(0.0, 0);
+    EXPECT_LT(plain, 25.0);
+    EXPECT_GE(quality(1750.0, 0), 35.0);
+    EXPECT_LT(quality(1300.0, 0), 25.0);   // a notch elsewhere does not help
+    for (int lms : {1, 2})
+        EXPECT_GE(quality(0.0, lms), plain + 5.0) << "auto-notch " << lms;
+}
+
+TEST(RxOptions, LmsNoiseSmoothingHelpsInNoise)
+{
+    const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
+    std::vector<float> s = rxtest::transmit(kMartin1, source, kRate);
+    rxtest::addNoise(s, 8.0, kRate);
+    const rxtest::Reception plain = rxtest::receive(s, kRate, DemodHilbert);
+    const rxtest::Reception smoothed = rxtest::receive(s, kRate, DemodHilbert | LmsSmoothing);
+    EXPECT_EQ(smoothed.mode, kMartin1);
+    EXPECT_GE(rxtest::psnr(smoothed.pixels, source), rxtest::psnr(plain.pixels, source) + 10.0);
+}
+
+// The sender breaks off a picture and starts another one.
+std::vector<float> brokenOffThenNew(const halvex::tx::Picture& second)
+{
+    std::vector<float> s = rxtest::transmit(kMartin1, rxtest::pictureFor(kMartin1), kRate, {}, 0.5, 0.0);
+    s.resize(static_cast<std::size_t>(40 * kRate));
+    const std::vector<float> next = rxtest::transmit(kScottie1, second, kRate);
+    s.insert(s.end(), next.begin(), next.end());
+    return s;
+}
+
+TEST(RxOptions, AutoRestartFollowsANewVis)
+{
+    const halvex::tx::Picture second = rxtest::pictureFor(kScottie1, rxtest::photoPicture);
+    const std::vector<float> s = brokenOffThenNew(second);
+
+    const rxtest::Reception restarted = rxtest::receive(s, kRate, DemodHilbert | AutoRestart);
+    EXPECT_EQ(restarted.startedCount, 2);
+    EXPECT_EQ(restarted.mode, kScottie1);
+    EXPECT_EQ(restarted.lines, 256);
+    EXPECT_GE(rxtest::psnr(restarted.pixels, second), 30.0);
+
+    // Without it the first picture runs on and the new VIS goes unheeded.
+    const rxtest::Reception kept = rxtest::receive(s, kRate, DemodHilbert);
+    EXPECT_EQ(kept.startedCount, 1);
+    EXPECT_EQ(kept.mode, kMartin1);
+}
+
+TEST(RxOptions, ReceptionStartClearsThePicture)
+{
+    const gdi::COLORREF clear = gdi::RGB(10, 20, 30);
+    const std::uint32_t clearPixel = gdi::ColourToPixel(clear);
+    const std::vector<float> s = rxtest::transmit(kMartin1, rxtest::pictureFor(kMartin1), kRate);
+    for (bool autoClear : {false, true}) {
+        halvex::rx::Receiver rx(kRate);
+        rx.setRxControl(DemodHilbert | (autoClear ? AutoClear : 0u));
+        rx.setClearColour(clear);
+        rxtest::Reception r;
+        std::fill(r.pixels.begin(), r.pixels.end(), 0xFFFFFFFFu);
+        rxtest::run(rx, s, kRate, r, 0, static_cast<std::size_t>(10 * kRate));   // about 19 lines
+        ASSERT_TRUE(r.started);
+        const int lines = rx.linesReceived();
+        ASSERT_GT(lines, 5);
+        ASSERT_LT(lines, 200);
+        auto at = [&](int x, int y) { return r.pixels[static_cast<std::size_t>(y) * rxtest::kRxWidth + x]; };
+        EXPECT_EQ(at(100, 200), clearPixel) << "not yet received";
+        EXPECT_NE(at(100, lines / 2), clearPixel) << "received";
+        // Beside and below the mode's picture only Auto-Clear clears.
+        EXPECT_EQ(at(500, 100) == clearPixel, autoClear);
+        EXPECT_EQ(at(100, 400) == clearPixel, autoClear);
+    }
+}
+
+} // namespace
