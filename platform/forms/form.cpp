@@ -267,7 +267,14 @@ void FormImpl::placeWidget()
     w->move(roundHalfEven(left / TwipsPerPixel), roundHalfEven(top / TwipsPerPixel));
     const int innerW = std::max(1, roundHalfEven(width / TwipsPerPixel) - kWindowFrameX);
     const int innerH = std::max(1, roundHalfEven(height / TwipsPerPixel) - kWindowFrameY);
-    w->resize(innerW, innerH);
+    // Fixed single, fixed dialog and fixed tool windows cannot be resized by the operator.
+    if (borderStyle == 1 || borderStyle == 3 || borderStyle == 4)
+        w->setFixedSize(innerW, innerH);
+    else {
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        w->resize(innerW, innerH);
+    }
     w->placing_ = false;
     clientResized();
 }
@@ -383,8 +390,8 @@ void Form::setBorderStyle(int style)
 {
     detail::FormImpl& f = formImpl(*this);
     f.borderStyle = style;
-    if (style == 0)
-        f.window->setWindowFlag(Qt::FramelessWindowHint, true);
+    f.window->setWindowFlag(Qt::FramelessWindowHint, style == 0);
+    f.placeWidget();
 }
 int Form::WindowState() const { return formImpl(*this).windowState; }
 void Form::setWindowState(int state)

@@ -102,6 +102,19 @@ TEST(Layout, PositionsRoundHalfToEvenOnlyWhenPlaced)
     EXPECT_EQ(placed(a).left(), 94);
 }
 
+TEST(Layout, FixedBorderStylesKeepTheWindowsSize)
+{
+    for (int style : {0, 1, 2, 3}) {
+        const FormLayout layout{"F", "", {{"ClientWidth", 3000}, {"ClientHeight", 1500}, {"BorderStyle", style}}};
+        Form form(layout);
+        QWidget* window = form.impl().widget()->window();
+        const bool fixed = window->minimumSize() == window->maximumSize();
+        EXPECT_EQ(fixed, style == 1 || style == 3) << style;
+        EXPECT_FLOAT_EQ(form.ScaleWidth(), 3000) << style;
+        EXPECT_FLOAT_EQ(form.Width(), 3000 + 8 * 15) << style;
+    }
+}
+
 TEST(Layout, TwipsArePlacedAtFifteenPerPixel)
 {
     const FormLayout layout{"F", "", {{"ClientWidth", 6000}, {"ClientHeight", 6000}},
