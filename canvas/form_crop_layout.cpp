@@ -1,7 +1,6 @@
 #include "canvas/form_crop_layout.h"
 
 #include "platform/forms/types.h"
-#include "shell/window_font.h"
 
 namespace pictavo {
 namespace {
@@ -25,6 +24,7 @@ forms::FormLayout buildLayout()
     layout.props = {
         {"ClientWidth", kCropWindowWidth * 15}, {"ClientHeight", kCropWindowHeight * 15},
         {"ScaleMode", forms::vbPixels}, {"BorderStyle", 3},
+        {"FontName", "Arial"}, {"FontSize", 8},
     };
     // A single border of two pixels on each side around the 640 x 512 area.
     layout.controls = {
@@ -40,7 +40,6 @@ forms::FormLayout buildLayout()
         {Kind::CommandButton, "Command5", -1, kCrop, 658, 444, 92, 36, "Send to TX"},
         {Kind::CommandButton, "Command6", -1, kCrop, 658, 488, 92, 36, "Cancel"},
     };
-    useWindowFont(layout);
     return layout;
 }
 

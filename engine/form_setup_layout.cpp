@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/forms/types.h"
-#include "shell/window_font.h"
 
 namespace pictavo {
 namespace {
@@ -40,7 +39,7 @@ forms::FormLayout buildLayout()
     layout.caption = "Setup Options";
     layout.props = {
         {"ClientWidth", 640 * 15}, {"ClientHeight", 436 * 15}, {"ScaleMode", forms::vbPixels},
-        {"BorderStyle", 1},
+        {"BorderStyle", 1}, {"FontName", "Arial"}, {"FontSize", 8},
     };
     // Station and auto-save settings in two columns, then the engine's options by group: the
     // eight flags, then one column per radio group, the TX options under them.
@@ -96,7 +95,6 @@ forms::FormLayout buildLayout()
         {Kind::CommandButton, "Command3", -1, kSetup, 320, 398, 190, 28, "More Halvex Engine Setup"},
         {Kind::CommandButton, "Command1", -1, kSetup, 520, 398, 108, 28, "SET"},
     };
-    useWindowFont(layout);
     return layout;
 }
 

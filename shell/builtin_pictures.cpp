@@ -6,6 +6,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 
@@ -33,25 +35,46 @@ forms::Picture paintPicture(int width, int height, const std::function<Rgb(int x
 
 int clampByte(double v) { return std::clamp(static_cast<int>(std::lround(v)), 0, 255); }
 
-// A 32 x 32 icon from rows of characters, one colour each; unknown characters are white.
+// Shown as icons, pixels of this colour are left out.
+constexpr Rgb kTransparent{255, 0, 255};
+constexpr gdi::COLORREF kTransparentRef = gdi::RGB(kTransparent.r, kTransparent.g, kTransparent.b);
+
+// A 32 x 32 icon from rows of characters, one colour each. The blank ('.') reaching the edge is
+// left out; blanks enclosed by the drawing are white.
 forms::Picture iconFromRows(std::initializer_list<std::string_view> rows)
 {
     const std::string_view* lines = rows.begin();
     const int height = static_cast<int>(rows.size());
-    return paintPicture(32, height, [&](int x, int y) -> Rgb {
+    auto at = [&](int x, int y) {
         const std::string_view line = lines[y];
-        const char c = x < static_cast<int>(line.size()) ? line[x] : '.';
-        switch (c) {
+        return x < static_cast<int>(line.size()) ? line[x] : '.';
+    };
+    std::vector<bool> outside(32 * height, false);
+    std::vector<std::pair<int, int>> todo;
+    for (int x = 0; x < 32; ++x)
+        todo.insert(todo.end(), {{x, 0}, {x, height - 1}});
+    for (int y = 0; y < height; ++y)
+        todo.insert(todo.end(), {{0, y}, {31, y}});
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || y < 0 || x >= 32 || y >= height || outside[y * 32 + x] || at(x, y) != '.')
+            continue;
+        outside[y * 32 + x] = true;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    const forms::Picture icon = paintPicture(32, height, [&](int x, int y) -> Rgb {
+        switch (at(x, y)) {
         case '#': return {0, 0, 0};
         case 'g': return {128, 128, 128};
         case 's': return {255, 200, 150};   // skin
         case 'S': return {192, 128, 64};    // skin shadow
         case 'r': return {255, 0, 0};
         case 'b': return {0, 0, 255};
-        case 'y': return {255, 255, 0};
-        default: return {255, 255, 255};
+        default: return outside[y * 32 + x] ? kTransparent : Rgb{255, 255, 255};
         }
     });
+    return icon.withTransparentColour(kTransparentRef);
 }
 
 } // namespace
@@ -274,9 +297,9 @@ forms::Picture FillPointerIcon()
 
 forms::Picture DeleteTargetPicture()
 {
-    // A grey bin with a lid and ribs, on white.
-    return paintPicture(24, 24, [](int x, int y) -> Rgb {
-        const Rgb white{255, 255, 255}, dark{40, 40, 40}, grey{150, 150, 150};
+    // A grey bin with a lid and ribs; the rest is left out.
+    const forms::Picture bin = paintPicture(24, 24, [](int x, int y) -> Rgb {
+        const Rgb clear = kTransparent, dark{40, 40, 40}, grey{150, 150, 150};
         if (y == 2 && x >= 9 && x <= 14)
             return dark;   // handle
         if (y >= 3 && y <= 5 && x >= 3 && x <= 20)
@@ -284,13 +307,14 @@ forms::Picture DeleteTargetPicture()
         if (y >= 6 && y <= 21) {
             const int inset = (y - 6) / 8 + 5;   // the bin narrows downwards
             if (x < inset || x > 23 - inset)
-                return white;
+                return clear;
             if (x == inset || x == 23 - inset || y == 21)
                 return dark;
             return (x - inset) % 4 == 0 ? dark : grey;   // ribs
         }
-        return white;
+        return clear;
     });
+    return bin.withTransparentColour(kTransparentRef);
 }
 
 } // namespace pictavo

@@ -1,6 +1,5 @@
 #include "shell/form_main.h"
 
-#include "shell/builtin_pictures.h"
 #include "shell/form_main_layout.h"
 
 namespace pictavo {
@@ -245,20 +244,6 @@ FormMain::FormMain()
       PicbufEdit(control<forms::ImageBox>("PicbufEdit")),
       PicbufOriginal(control<forms::ImageBox>("PicbufOriginal"))
 {
-    setBuiltInPictures();
-}
-
-// The pictures that the window carries from the start.
-void FormMain::setBuiltInPictures()
-{
-    Image1.setPicture(TestCardPicture());
-    Picture14.setPicture(QslLabelPicture());
-    Drive1.setDragIcon(DragIconCarry());
-    Dir1.setDragIcon(DragIconRelease());
-    Text4.setDragIcon(DragIconText());
-    const forms::Picture bin = DeleteTargetPicture();
-    Image16.setPicture(bin);
-    Image20.setPicture(bin);
 }
 
 } // namespace pictavo

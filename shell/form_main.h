@@ -285,9 +285,6 @@ public:
 
     // The one common dialog: open, save, colour, font and help share its settings.
     forms::CommonDialog CommonDialog1;
-
-private:
-    void setBuiltInPictures();
 };
 
 } // namespace pictavo

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/forms/types.h"
-#include "shell/window_font.h"
+#include "shell/builtin_pictures.h"
 
 namespace pictavo {
 namespace {
@@ -22,6 +22,13 @@ constexpr forms::Colour kIdle = 0x8080;       // engine and panel buttons at res
 constexpr forms::Colour kChosen = 0xFF00;     // the chosen type or fit label
 constexpr forms::Colour kToolOn = 255;
 constexpr forms::Colour kButtonFace = forms::vbButtonFace;
+
+// The library's delete target and the RX strip's look the same.
+const forms::Picture& deleteTarget()
+{
+    static const forms::Picture bin = DeleteTargetPicture();
+    return bin;
+}
 
 // Rows: kind, name, index, container, left, top, width, height, caption or text, start properties.
 std::vector<forms::ControlDef> menus()
@@ -51,7 +58,7 @@ std::vector<forms::ControlDef> menus()
 }
 
 // The column of engine buttons at the left edge, the level meter under it and the buttons
-// that send or open pictures.
+// that send, open or paste pictures.
 std::vector<forms::ControlDef> engineColumn()
 {
     const float x = u(2), w = u(38), h = 35;
@@ -69,12 +76,13 @@ std::vector<forms::ControlDef> engineColumn()
         engine("Command1", 230, "RX"),
         {Kind::PictureBox, "Picture15", -1, kMain, u(11), 272, u(20), 92, "",
          {{"ScaleMode", forms::vbPixels}, {"BorderStyle", 1}, {"Appearance", 0}, {"BackColor", 0}}},
-        {Kind::CommandButton, "Command34", -1, kMain, x, 372, w, h, "Send Hi-Res"},
+        {Kind::CommandButton, "Command34", -1, kMain, x, 372, w, h, "Send Hi-Res", {{"FontSize", 7}}},
         {Kind::CommandButton, "Command20", -1, kMain, x, 414, w, h, "Load Pic",
          {{"Style", 1}, {"BackColor", kIdle},
           {"ToolTipText", "Opens the picture library, Click again to close it"}}},
         {Kind::CommandButton, "Command8", -1, kMain, x, 451, w, h, "Load Msg",
          {{"Style", 1}, {"BackColor", kIdle}, {"ToolTipText", "Load Saved Messages"}}},
+        {Kind::CommandButton, "Command22", -1, kMain, x, 488, w, h, "Paste TX"},
     };
 }
 
@@ -110,14 +118,14 @@ std::vector<forms::ControlDef> receiveSide()
         {Kind::ComboBox, "Combo2", -1, kMain, u(90), 462, u(142), 21, "", {{"Style", 2}}},
         {Kind::CheckBox, "Check7", -1, kMain, u(236), 464, u(56), 18, "TX=RX"},
         {Kind::CheckBox, "Check8", -1, kMain, u(294), 464, u(72), 18, "Auto-Save"},
-        {Kind::TextBox, "Text3", -1, kMain, u(42), 487, u(90), 19, "Type Call Sign",
+        {Kind::TextBox, "Text3", -1, kMain, u(42), 487, u(80), 19, "Type Call Sign",
          {{"ToolTipText", "Type callsign here for search or new entry"}}},
-        {Kind::TextBox, "Text4", -1, kMain, u(134), 487, u(173), 19, "Search Information",
-         {{"ToolTipText", "Callsign info. Type new or change if required"}}},
-        {Kind::Label, "Label56", -1, kMain, u(42), 509, u(90), 19, "",
+        {Kind::TextBox, "Text4", -1, kMain, u(124), 487, u(183), 19, "Search Information",
+         {{"ToolTipText", "Callsign info. Type new or change if required"}, {"DragIcon", DragIconText()}}},
+        {Kind::Label, "Label56", -1, kMain, u(42), 509, u(80), 19, "",
          {{"BackColor", 0}, {"ForeColor", 0xC0C0}, {"Alignment", 2}}},
-        {Kind::CommandButton, "Command2", -1, kMain, u(134), 509, u(52), 19, "Save Call"},
-        {Kind::CommandButton, "Command9", -1, kMain, u(188), 509, u(60), 19, "Delete Call",
+        {Kind::CommandButton, "Command2", -1, kMain, u(124), 509, u(60), 19, "Save Call"},
+        {Kind::CommandButton, "Command9", -1, kMain, u(186), 509, u(62), 19, "Delete Call",
          {{"ToolTipText", "Delete this call from the log"}}},
         {Kind::Label, "Label48", -1, kMain, u(250), 509, u(57), 19, "Wild Card",
          {{"BackColor", kToolOff}, {"Alignment", 2}, {"ToolTipText", wildTip}}},
@@ -134,7 +142,8 @@ std::vector<forms::ControlDef> canvas()
     return {
         {Kind::PictureBox, "Picture1", -1, kMain, kCanvasLeft, 8, kCanvasWidth, 260, "",
          {{"ScaleMode", forms::vbPixels}, {"Appearance", 1}, {"BorderStyle", 1}, {"BackColor", 0xFFFF},
-          {"ForeColor", 238}, {"FontTransparent", true}, {"ToolTipText", canvasTip}}},
+          {"ForeColor", 238}, {"FontTransparent", true}, {"ToolTipText", canvasTip},
+          {"MouseIcon", FillPointerIcon()}}},
         {Kind::Line, "Line1", -1, "Picture1", 0, 0, 0, 0, "",
          {{"X1", 2}, {"Y1", 0}, {"X2", 2}, {"Y2", 0}, {"BorderColor", 255}, {"BorderWidth", 3}, {"Visible", false}}},
         {Kind::Line, "Line2", -1, "Picture1", 0, 0, 0, 0, "",
@@ -308,7 +317,7 @@ std::vector<forms::ControlDef> rightColumn()
     const char* const oopsTip =
         "OOPS! Click to restore orig pic after accidental wrong drag drop.  Will toggle between both";
     const char* const headerTip = "Adds Custom Header, Drag header and drop anywhere on picture";
-    // Two columns of small commands under the page bars.
+    // Small commands under the page bars, in two columns or across the column.
     auto cell = [](Kind kind, const char* name, int column, float top, const char* caption,
                    std::vector<forms::Property> props = {}) {
         return forms::ControlDef{kind, name, -1, kMain, u(column == 0 ? 696 : 748), top, u(49), 19, caption,
@@ -319,7 +328,8 @@ std::vector<forms::ControlDef> rightColumn()
         slot("Image3", 96, slotTip),
         slot("Image4", 184, slotTip),
         slot("Image5", 272, slotTip),
-        {Kind::ImageBox, "Image20", -1, kMain, u(664), 272, u(25), 24, "", {{"Stretch", true}, {"Visible", false}}},
+        {Kind::ImageBox, "Image20", -1, kMain, u(664), 272, u(25), 24, "",
+         {{"Stretch", true}, {"Visible", false}, {"Picture", deleteTarget()}}},
         {Kind::HScrollBar, "HScroll2", -1, kMain, u(696), 360, u(74), 17, "",
          {{"Min", 1}, {"Max", 5}, {"Value", 1}, {"SmallChange", 1}, {"LargeChange", 1}}},
         {Kind::TextBox, "Text5", -1, kMain, u(772), 360, u(25), 17, "1",
@@ -330,9 +340,8 @@ std::vector<forms::ControlDef> rightColumn()
          {{"BackColor", kIdle}, {"Alignment", 2}, {"ToolTipText", "Brings up RX thumbnails of selected program"}}},
         cell(Kind::CommandButton, "Command47", 0, 400, "SET", {{"Style", 1}, {"BackColor", kButtonFace}}),
         cell(Kind::CommandButton, "Command12", 1, 400, "Undo", {{"ToolTipText", "Erase Unset Text or Drawing"}}),
-        cell(Kind::CommandButton, "Command31", 0, 421, "OOPS!!",
-             {{"Style", 1}, {"BackColor", 0x808080}, {"ToolTipText", oopsTip}}),
-        cell(Kind::CommandButton, "Command22", 1, 421, "Paste TX"),
+        {Kind::CommandButton, "Command31", -1, kMain, u(696), 421, u(101), 19, "OOPS!!",
+         {{"Style", 1}, {"BackColor", 0x808080}, {"ToolTipText", oopsTip}}},
         {Kind::ComboBox, "Combo1", -1, kMain, u(696), 442, u(101), 21, "  Things",
          {{"Style", 0},
           {"List", {"X-Hatch", "Globe", "Ellipse", "Circle", "Box", "Test Patern", "User Color", "Black", "White",
@@ -390,11 +399,11 @@ std::vector<forms::ControlDef> library()
         fitLabel("Label70", 139, 44, "Correct", kToolOff),
         fitLabel("Label71", 185, 68, "Spread  Fill", kChosen),
         fitLabel("Label72", 255, 68, "Stretch  Fill", kToolOff),
-        {Kind::DriveListBox, "Drive1", -1, f, u(3), 300, u(150), 21, ""},
+        {Kind::DriveListBox, "Drive1", -1, f, u(3), 300, u(150), 21, "", {{"DragIcon", DragIconCarry()}}},
         {Kind::Label, "Label17", -1, f, u(157), 302, u(60), 18, "With Crop",
          {{"BackColor", kToolOff}, {"Alignment", 2}, {"BorderStyle", 1}}},
-        {Kind::ImageBox, "Image16", -1, f, u(297), 298, u(24), 24, "", {{"Stretch", true}}},
-        {Kind::DirListBox, "Dir1", -1, f, u(3), 324, u(150), 146, ""},
+        {Kind::ImageBox, "Image16", -1, f, u(297), 298, u(24), 24, "", {{"Stretch", true}, {"Picture", deleteTarget()}}},
+        {Kind::DirListBox, "Dir1", -1, f, u(3), 324, u(150), 146, "", {{"DragIcon", DragIconRelease()}}},
         {Kind::FileListBox, "File1", -1, f, u(157), 324, u(112), 146, "",
          {{"Pattern", "*.bmp;*.jpg;*.gif;*.dib;*.pcx;*.png;*tga;*.tif;*.ico;*.rle;*.wmf;*.cur"},
           {"ToolTipText", "Drag from thumbnails at left to main or other thumbnail screen, Drop here for Save"}}},
@@ -487,17 +496,18 @@ std::vector<forms::ControlDef> hiddenHolders()
         row.props.insert(row.props.end(), extra.begin(), extra.end());
         return row;
     };
-    auto holder = [](const char* name, float width, float height) {
-        return forms::ControlDef{Kind::ImageBox, name, -1, kMain, u(42), 8, u(width), height, "", {{"Visible", false}}};
+    auto holder = [](const char* name, float width, float height, forms::Picture picture = {}) {
+        return forms::ControlDef{Kind::ImageBox, name, -1, kMain, u(42), 8, u(width), height, "",
+                                 {{"Visible", false}, {"Picture", picture}}};
     };
     return {
         work("Picture19", u(42), u(324), 260, {{"Appearance", 1}, {"BorderStyle", 1}}),
         work("Picture2", 205.142f, u(340), 256, {{"BorderStyle", 0}}),
         work("Picture3", u(42), u(340), 256, {{"BorderStyle", 0}, {"AutoSize", true}}),
         work("Picture13", u(42), u(340), 256, {{"BorderStyle", 0}, {"AutoSize", true}}),
-        work("Picture14", u(42), u(250), 96, {{"BorderStyle", 0}}),
+        work("Picture14", u(42), u(250), 96, {{"BorderStyle", 0}, {"Picture", QslLabelPicture()}}),
         work("Picture22", u(42), u(120), 96, {{"Appearance", 1}, {"BorderStyle", 1}}),
-        holder("Image1", 320, 256),
+        holder("Image1", 320, 256, TestCardPicture()),
         holder("Image6", 320, 256),
         holder("Image13", 320, 256),
         holder("Image14", 320, 256),
@@ -549,12 +559,13 @@ forms::FormLayout buildLayout()
         {"ScaleHeight", clientHeight / kMainTwipsPerUnitY},
         {"KeyPreview", true},
         {"BorderStyle", 1},
+        {"FontName", "Arial"},   // the classic default face is not installed; Arial keeps its widths
+        {"FontSize", 8},
     };
     for (auto part : {menus, engineColumn, receiveSide, canvas, textAndTools, rightColumn, library, panels,
                       hiddenHolders, overlays})
         for (auto& row : part())
             layout.controls.push_back(std::move(row));
-    useWindowFont(layout);
     return layout;
 }
 

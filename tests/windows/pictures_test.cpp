@@ -73,6 +73,22 @@ TEST(Pictures, DragLooksAndDeleteTargets)
     // Both delete targets look the same.
     ASSERT_TRUE(form.Image16.Picture());
     EXPECT_TRUE(form.Image16.Picture().sameAs(form.Image20.Picture()));
+    // The canvas's own pointer picture is the fill tools' pointer.
+    EXPECT_EQ(form.Picture1.MouseIcon().pixelWidth(), 32);
+}
+
+TEST(Pictures, BuiltInPicturesArePartOfTheDesign)
+{
+    // An unloaded form comes back as its layout describes it, pictures included.
+    pictavo::FormMain form;
+    form.Show();
+    form.Image1.setPicture(forms::Picture());
+    form.Drive1.setDragIcon(forms::Picture());
+    ASSERT_TRUE(forms::Unload(form));
+    forms::Load(form);
+    EXPECT_EQ(form.Image1.Picture().pixelWidth(), 320);
+    EXPECT_EQ(form.Drive1.DragIcon().pixelWidth(), 32);
+    EXPECT_EQ(form.Picture14.Picture().pixelWidth(), 250);
 }
 
 } // namespace
