@@ -18,7 +18,6 @@ namespace forms {
 namespace detail {
 
 Form* gActiveForm = nullptr;
-bool gModalShowWaits = true;
 
 namespace {
 // The program ends when its last form is unloaded, as it always has (a hidden form counts while loaded).
@@ -364,7 +363,7 @@ void Form::Show(int modal)
     f.raise(Activate);
     // Headless (tests), a modal form is shown and Show returns at once: nothing may block there.
     const bool headless = QGuiApplication::platformName() == QStringLiteral("offscreen");
-    if (modal == vbModal && detail::gModalShowWaits && !headless && !f.modalRunning) {
+    if (modal == vbModal && !headless && !f.modalRunning) {
         f.modalRunning = true;
         QEventLoop loop;
         while (f.window->isVisible())

@@ -257,13 +257,19 @@ void clickArrow(ScrollBar& bar, bool towardsMax)
 
 void chooseMenu(Menu& item)
 {
-    auto& impl = static_cast<detail::ControlImpl&>(item.impl());
-    // The action that stands for the item in its menu: its own, or its submenu's.
-    for (QObject* child : impl.children())
-        if (auto* action = qobject_cast<QAction*>(child); action && action->isEnabled() && !item.items().size())
+    for (Control* c = &item; c && c->kind() == Kind::Menu; c = c->Container())
+        if (!c->Enabled() || !c->Visible())
+            return;   // the operator cannot reach it
+    if (!item.items().empty()) {
+        item.impl().raise(item.Click);   // a menu with items clicks when it opens
+        return;
+    }
+    // A menu item is the action its implementation owns.
+    for (QObject* child : item.impl().children())
+        if (auto* action = qobject_cast<QAction*>(child)) {
             action->trigger();
-    if (!item.items().empty() && item.Enabled())
-        item.impl().raise(item.Click);
+            return;
+        }
 }
 
 void clickTab(TabStrip& strip, int index)

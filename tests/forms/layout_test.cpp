@@ -185,7 +185,10 @@ TEST_F(EveryKind, MenusClickAndKeepTheirTicks)
     EXPECT_TRUE(tips.Checked()) << "a click leaves the tick to the program";
     tips.setEnabled(false);
     sim::chooseMenu(tips);
-    EXPECT_EQ(tipsClicks, 1);
+    tips.setEnabled(true);
+    c<Menu>("file").setEnabled(false);
+    sim::chooseMenu(tips);
+    EXPECT_EQ(tipsClicks, 1) << "neither a disabled item nor one in a disabled menu";
 }
 
 TEST_F(EveryKind, ToolbarButtonsKeepTheirTwoStatesAndReportTheirIndex)
