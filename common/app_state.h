@@ -5,6 +5,7 @@
 #include "common/canvas_state.h"
 #include "common/engine_state.h"
 #include "common/shell_state.h"
+#include "common/station_state.h"
 
 namespace pictavo {
 
@@ -12,6 +13,7 @@ struct AppState {
     ShellState shell;
     EngineState engine;
     CanvasState canvas;
+    StationState station;
 };
 
 } // namespace pictavo

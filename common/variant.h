@@ -1,0 +1,69 @@
+#pragma once
+
+// A value that may be empty, a number, a text or True/False: the carriers of the state file that
+// hold whatever was put into them, and write it back in the same form.
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace pictavo {
+
+struct Variant {
+    enum class Kind { Empty, Number, String, Boolean };
+    Kind kind = Kind::Empty;
+    double number = 0;
+    std::string text;
+    bool boolean = false;
+
+    Variant() = default;
+    Variant(double value) : kind(Kind::Number), number(value) {}
+    Variant(int value) : kind(Kind::Number), number(value) {}
+    static Variant Text(std::string value)
+    {
+        Variant v;
+        v.kind = Kind::String;
+        v.text = std::move(value);
+        return v;
+    }
+    static Variant Bool(bool value)
+    {
+        Variant v;
+        v.kind = Kind::Boolean;
+        v.boolean = value;
+        return v;
+    }
+
+    bool IsEmpty() const { return kind == Kind::Empty; }
+
+    // The value as a number carrier takes it: empty 0, True -1; nullopt for a text that is no number.
+    std::optional<double> AsNumber() const
+    {
+        switch (kind) {
+        case Kind::Empty: return 0.0;
+        case Kind::Number: return number;
+        case Kind::Boolean: return boolean ? -1.0 : 0.0;
+        case Kind::String: break;
+        }
+        const char* begin = text.c_str();
+        while (*begin == ' ')
+            ++begin;
+        if (*begin == '\0')
+            return 0.0;
+        char* end = nullptr;
+        const double value = std::strtod(begin, &end);
+        while (end != nullptr && *end == ' ')
+            ++end;
+        if (end == begin || *end != '\0' || !std::isfinite(value))
+            return std::nullopt;
+        return value;
+    }
+    // Empty and texts that are no number count as 0, as the program's comparisons take them.
+    double NumberOr0() const { return AsNumber().value_or(0.0); }
+    // Rounded half to even, as every conversion to a whole number is.
+    long Whole() const { return std::lrint(NumberOr0()); }
+    bool Equals(double value) const { return kind == Kind::Number && number == value; }
+};
+
+} // namespace pictavo

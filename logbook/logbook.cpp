@@ -1,0 +1,116 @@
+#include "logbook/logbook.h"
+
+#include <exception>
+#include <optional>
+
+#include "canvas/form_crop.h"
+#include "engine/engine_control.h"
+#include "engine/form_setup.h"
+#include "platform/forms/screen.h"
+#include "shell/form_main.h"
+
+namespace pictavo {
+namespace {
+
+using DrawFn = std::int32_t (*)(std::int32_t, const gdi::RECT*, std::int32_t, const gdi::RECT*, std::int32_t);
+
+template <typename Step>
+void step(Step&& s) noexcept
+{
+    try {
+        s();
+    } catch (const std::exception&) {
+        // Every step ignores runtime errors.
+    }
+}
+
+struct HeaderPlace {
+    int slot;     // 4 to 12: Picture4 to Picture12
+    int height;   // 32 or 16
+    int top;      // first canvas row
+};
+
+// The strip and place a header index names; none outside 4 to 21.
+std::optional<HeaderPlace> placeOf(long index)
+{
+    if (index < 4 || index > 21)
+        return std::nullopt;
+    const int slot = index <= 12 ? static_cast<int>(index) : static_cast<int>(index) - 9;
+    const int height = slot <= 6 ? 32 : 16;
+    return HeaderPlace{slot, height, index <= 12 ? 0 : 256 - height};
+}
+
+} // namespace
+
+Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, EngineControl& engine)
+    : form_(form), setup_(setup), crop_(crop), state_(state), engine_(engine)
+{
+    setup_.Check27.Click = [this] { Check27_Click(); };
+    form_.makeheader.Click = [this] { makeheader_Click(); };
+    form_.makeheader16.Click = [this] { makeheader16_Click(); };
+}
+
+void Logbook::commitCanvas()
+{
+    step([&] { form_.Picture1.setPicture(form_.Picture1.Image()); });
+    step([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
+}
+
+void Logbook::ShowHeaders()
+{
+    const long index = state_.station.gHeaderIndex.Whole();
+    if (setup_.Check27.Value() == 0 || index < 4)
+        return;
+    forms::PictureBox* strips[] = {&form_.Picture4, &form_.Picture5,  &form_.Picture6,
+                                   &form_.Picture7, &form_.Picture8,  &form_.Picture9,
+                                   &form_.Picture10, &form_.Picture11, &form_.Picture12};
+    form_.Picture1.setAutoRedraw(true);
+    if (const std::optional<HeaderPlace> place = placeOf(index)) {
+        step([&] {
+            forms::PictureBox& strip = *strips[place->slot - 4];
+            const forms::Picture picture = strip.Image();
+            if (picture)
+                form_.Picture1.PaintPicture(picture, 0, static_cast<float>(place->top), 320,
+                                            static_cast<float>(place->height));
+        });
+    }
+    form_.Picture1.setAutoRedraw(false);
+    commitCanvas();
+    forms::DoEvents();
+    EngineState& e = state_.engine;
+    state_.canvas.gDstRect = {0, 0, e.gPicWidth, e.gPicHeight};
+    step([&] {
+        engine_.call<DrawFn>("hvxDrawDIBbmp", e.hDibTx, &state_.canvas.gDstRect,
+                             static_cast<std::int32_t>(form_.Picture1.Picture().Handle()),
+                             static_cast<const gdi::RECT*>(nullptr), 4);
+    });
+}
+
+void Logbook::Check27_Click()
+{
+    StationState& st = state_.station;
+    const int value = setup_.Check27.Value();
+    if (value == 1) {
+        st.gUseHeaderAlways = 1;
+        ShowHeaders();
+        return;
+    }
+    if (value != 0)
+        return;
+    st.gUseHeaderAlways = 0;
+    form_.Picture1.setAutoRedraw(true);
+    if (const std::optional<HeaderPlace> place = placeOf(st.gHeaderIndex.Whole())) {
+        step([&] {
+            form_.Picture1.Line(0, static_cast<float>(place->top), 320, static_cast<float>(place->top + place->height),
+                                0, forms::LineBox::BF);
+        });
+    }
+    step([&] {
+        engine_.call<DrawFn>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture1.hDC()), &state_.canvas.gDstRect,
+                             static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), &state_.canvas.gSrcRect, 4);
+    });
+    commitCanvas();
+    form_.Picture1.setAutoRedraw(false);
+}
+
+} // namespace pictavo

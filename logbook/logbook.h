@@ -1,0 +1,41 @@
+#pragma once
+
+// Headers, QSL and call log on the main window: the automatic header and its switch. Handlers
+// marked "later" are not built yet: they do nothing here and are virtual so that a stand-in can
+// take their place.
+
+#include "common/app_state.h"
+#include "logbook/headers.h"
+
+namespace pictavo {
+
+class EngineControl;
+class FormCrop;
+class FormMain;
+class FormSetup;
+
+class Logbook : public Headers {
+public:
+    Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, EngineControl& engine);
+
+    // With "Use Header Always" ticked, the chosen header strip back onto the canvas, committed,
+    // and the canvas into the TX picture.
+    void ShowHeaders() override;
+    // "Use Header Always" on the setup window.
+    void Check27_Click();
+
+    // Handlers of other Parts (later).
+    virtual void makeheader_Click() {}
+    virtual void makeheader16_Click() {}
+
+private:
+    void commitCanvas();
+
+    FormMain& form_;
+    FormSetup& setup_;
+    FormCrop& crop_;
+    AppState& state_;
+    EngineControl& engine_;
+};
+
+} // namespace pictavo

@@ -1,0 +1,166 @@
+// Shutdown: the engine is deleted, then everything that must survive is written beside the program.
+
+#include <chrono>
+
+#include "canvas/form_crop.h"
+#include "engine/engine_control.h"
+#include "engine/form_setup.h"
+#include "platform/forms/application.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/system.h"
+#include "platform/forms/text_file.h"
+#include "shell/form_main.h"
+#include "shell/shell_steps.h"
+#include "shell/state_file.h"
+#include "shell/station_shell.h"
+#include "shell/stored_pictures.h"
+
+namespace pictavo {
+
+using shell::step;
+
+namespace {
+
+constexpr int kPicbufBmp = 3;
+
+std::string trueOrFalse(bool v) { return v ? "True" : "False"; }
+
+} // namespace
+
+void StationShell::Form_QueryUnload(int& cancel, int /*unloadMode*/)
+{
+    if (f_.Picture20.Visible()) {
+        returnFromLargeView(cancel);
+        return;
+    }
+    sub_.engine.deleteEngine();
+    waitWithEvents();
+}
+
+void StationShell::returnFromLargeView(int& cancel)
+{
+    cancel = 1;
+    st_.gLargeRxView = 0;
+    f_.Command3.setEnabled(true);
+    f_.Command48.setEnabled(true);
+    for (forms::CommandButton* button :
+         {&f_.Command11, &f_.Command26, &f_.Command45, &f_.Command7, &f_.Command1, &f_.Command3, &f_.Command48})
+        button->setVisible(true);
+    if (f_.Frame9.Visible() && st_.gProcessSource == 0)
+        f_.PicbufVisible.setVisible(true);
+    f_.Picture20.setVisible(false);
+}
+
+void StationShell::waitWithEvents()
+{
+    // A steady clock: midnight or a clock change never stretches the wait.
+    const auto end = std::chrono::steady_clock::now() + options_.shutdownWait;
+    do {
+        forms::DoEvents();
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+void StationShell::Form_Unload(int& /*cancel*/)
+{
+    step([&] {
+        st_.mFontStyleCode = static_cast<std::int16_t>((f_.Check6.Value() == 1 ? 1 : 0) +
+                                                       (f_.Check14.Value() == 1 ? 10 : 0) +
+                                                       (f_.Check13.Value() == 1 ? 100 : 0));
+    });
+    st_.gFormGeomD = static_cast<double>(f_.Left());
+    st_.gFormGeomC = static_cast<double>(f_.Top());
+    forms::ChDrive(forms::App::Path());
+    forms::ChDir(forms::App::Path());
+    storeLastTxPicture();
+    step([&] { st_.gSavedThumbs[21] = f_.Picture1.Image().copy(); });
+    step([&] { forms::Unload(w_.setup); });
+    step([&] { forms::Unload(w_.crop); });
+    writeMessages();
+    gatherControlValues();
+    WriteStateFile(forms::App::Path() + "/" + kStateFileName, s_);
+    storePictureTable();
+    forms::Application::quit();
+}
+
+void StationShell::storeLastTxPicture()
+{
+    step([&] {
+        f_.PicbufVisible.setFilename(forms::App::Path() + "/" + kLastTxImageName);
+        f_.PicbufVisible.setPicture(f_.Picture1.Image());
+        f_.PicbufVisible.setImageFormat(kPicbufBmp);
+        f_.PicbufVisible.Store();
+    });
+}
+
+void StationShell::writeMessages()
+{
+    step([&] {
+        st_.gMessagesText = f_.Text2.Text();
+        forms::OutputFile out(forms::App::Path() + "/" + kMessagesFileName);
+        out.Print(st_.gMessagesText);
+        out.Close();
+    });
+}
+
+void StationShell::gatherControlValues()
+{
+    auto& text = s_.shell.gTextSettings;
+    step([&] {
+        const std::string canvasSize = text[9];
+        text[1] = f_.Text1.FontName();
+        text[2] = canvasSize;
+        text[3] = trueOrFalse(f_.Text1.FontBold());
+        text[4] = trueOrFalse(f_.Text1.FontItalic());
+        text[5] = trueOrFalse(f_.Text1.FontUnderline());
+        text[6] = trueOrFalse(f_.Text1.FontStrikethru());
+        text[8] = f_.Picture1.FontName();
+        text[9] = forms::FormatNumber(f_.Picture1.FontSize());
+        text[10] = trueOrFalse(f_.Picture1.FontBold());
+        text[11] = trueOrFalse(f_.Picture1.FontItalic());
+        text[12] = trueOrFalse(f_.Picture1.FontUnderline());
+        text[13] = trueOrFalse(f_.Picture1.FontStrikethru());
+    });
+    forms::Label* saved[] = {&f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
+    for (int i = 0; i < 4; ++i)
+        st_.gSavedColours[static_cast<std::size_t>(i) + 1] = std::to_string(static_cast<std::int32_t>(saved[i]->BackColor()));
+    forms::OptionButton* directions[] = {&f_.Option2, &f_.Option3, &f_.Option4, &f_.Option5};
+    for (int i = 0; i < 4; ++i) {
+        if (directions[i]->Value()) {
+            st_.gRestoreValues[4] = i + 2;
+            break;
+        }
+    }
+    // The values that live only in controls.
+    st_.outlineColourIndex = static_cast<std::int16_t>(f_.HScroll4.Value());
+    st_.shadowLength = static_cast<std::int16_t>(f_.VScroll1.Value());
+    st_.shadowEffectValue = static_cast<std::int16_t>(f_.HScroll5.Value());
+    st_.gRestoreValues[1] = f_.Check17.Value();
+    st_.gRestoreValues[2] = f_.Check15.Value();
+    st_.gRestoreValues[3] = f_.Check16.Value();
+    st_.textStyleColour = static_cast<std::int32_t>(f_.Label34.BackColor());
+    st_.shadowEffectSwitch = static_cast<std::int32_t>(f_.Text13.BackColor());
+    auto& longs = st_.mRestoreLongs;
+    longs[1] = static_cast<std::int32_t>(f_.Label25.BackColor());
+    longs[2] = static_cast<std::int32_t>(f_.Label45.BackColor());
+    longs[3] = f_.Check8.Value();
+    longs[4] = f_.Check7.Value();
+    longs[5] = f_.Check11.Value();
+    longs[6] = f_.Check12.Value();
+    st_.gFormGeomA = f_.Width();
+    st_.gFormGeomB = f_.Height();
+}
+
+void StationShell::storePictureTable()
+{
+    auto& table = st_.gSavedThumbs;
+    forms::PictureBox* strips[] = {&f_.Picture4,  &f_.Picture5,  &f_.Picture6, &f_.Picture7, &f_.Picture8,
+                                   &f_.Picture9,  &f_.Picture10, &f_.Picture11, &f_.Picture12};
+    for (int i = 0; i < 9; ++i)
+        step([&] { table[static_cast<std::size_t>(22 + i)] = strips[i]->Image().copy(); });
+    forms::ImageBox* history[] = {&f_.Image12, &f_.Image17, &f_.Image18, &f_.Image19};
+    for (int i = 0; i < 4; ++i)
+        step([&] { table[static_cast<std::size_t>(35 + i)] = history[i]->Picture(); });
+    SaveStoredPictures(forms::App::Path(), table);
+}
+
+} // namespace pictavo

@@ -1,0 +1,132 @@
+// Start-up, phase two: the canvas and its work boxes, the tool tips, the library's folder, the text
+// tool's defaults, the header maker's instructions, and the loading window closed.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "canvas/canvas.h"
+#include "platform/forms/screen.h"
+#include "platform/forms/system.h"
+#include "shell/form2.h"
+#include "shell/form_main.h"
+#include "shell/shell_steps.h"
+#include "shell/station_shell.h"
+
+namespace pictavo {
+
+using shell::step;
+
+namespace {
+
+// The canvas is 324 pixels wide: 4860 twips in the main window's units across.
+constexpr float kCanvasWidth = 346.177f;
+constexpr float kWorkBoxLeft = 205.142f;
+
+constexpr const char* kHeaderInstructions =
+    "Make up header in box below, in same way as normal picture\r\n"
+    "CTRL + Click color button changes header backcolor\r\n"
+    "When finished, drag (RT Mouse Button) to one of the boxes above\r\n"
+    "Click DONE when completely finished\r\n"
+    "Headers (top or bottom) may be loaded by clicking 16 or 32 button";
+
+std::string upperCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
+} // namespace
+
+void StationShell::checkscreensize()
+{
+    forms::DoEvents();
+    forms::PictureBox& p1 = f_.Picture1;
+    forms::PictureBox& p2 = f_.Picture2;
+    forms::PictureBox& p3 = f_.Picture3;
+    step([&] { p3.setAutoRedraw(true); });
+    step([&] { p3.setWidth(kCanvasWidth); });
+    step([&] {
+        if (const forms::Picture kept = f_.Image6.Picture())
+            p3.PaintPicture(kept, 0, 0, 320, 256);
+    });
+    step([&] { p3.setAutoRedraw(false); });
+    step([&] { p3.setPicture(p3.Image()); });
+    sub_.canvas.Command12_Click();
+    step([&] { f_.Image6.setPicture(p1.Image()); });
+    for (forms::PictureBox* box : {&p1, &p2}) {
+        step([&] { box->setAutoRedraw(true); });
+        step([&] { box->setWidth(kCanvasWidth); });
+        step([&] { box->setScaleWidth(320); });
+        if (box == &p2)
+            step([&] { box->setLeft(kWorkBoxLeft); });
+        step([&] {
+            if (const forms::Picture kept = f_.Image6.Picture())
+                box->PaintPicture(kept, 0, 0, 320, 256);
+        });
+        step([&] { box->setPicture(box->Image()); });
+        step([&] { box->setAutoRedraw(false); });
+    }
+    step([&] { f_.Image13.setPicture(p1.Image()); });
+    step([&] { f_.Image14.setPicture(p1.Image()); });
+    step([&] { f_.Image6.setPicture(p3.Picture()); });
+}
+
+void StationShell::setUpEditor()
+{
+    toolTips_.capture();
+    toolTips_.applySaved();
+    openLibraryFolder();
+    step([&] { f_.VScroll1.setValue(st_.shadowLength); });
+    step([&] { f_.Picture1.setFontSize(26); });
+    step([&] { f_.Text12.setText(kHeaderInstructions); });
+    step([&] { f_.Text1.setFontSize(12); });
+    step([&] { f_.Text1.setFontItalic(false); });
+    step([&] { f_.Text1.setText("TYPE HERE"); });
+    step([&] { f_.Picture1.setFontItalic(false); });
+    st_.gHeaderBackColour = 0xFFFFFF;
+    sub_.canvas.Command12_Click();
+    step([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
+    step([&] { f_.VScroll3.setValue(6); });
+    st_.gLogTextUpper = upperCase(st_.gLogText);
+    st_.gLogSearchPos = static_cast<double>(st_.gLogText.size()) / 20;
+    st_.gShapeRadius = 100;
+    st_.gEllipseAspect = 0.5;
+    st_.gShapePrevSize = 9;
+    st_.gBlendPercent1 = 50;
+    st_.gBlendPercent2 = 50;
+    s_.canvas.resetDirtyBox();
+    step([&] { w_.loading.Hide(); });
+    step([&] { forms::Unload(w_.loading); });
+    applyFontStyleCode();
+}
+
+void StationShell::openLibraryFolder()
+{
+    const long button = st_.gDirButton.Whole();
+    step([&] {
+        if (button >= 0 && button <= 18)
+            f_.File1.setPath(st_.gSavedDirs[static_cast<std::size_t>(button)]);
+    });
+    if (button == 0)
+        step([&] { f_.File1.setPath(forms::App::Path()); });
+    step([&] { f_.Dir1.setPath(f_.File1.Path()); });
+    step([&] { f_.Drive1.setDrive(f_.File1.Path()); });
+}
+
+void StationShell::applyFontStyleCode()
+{
+    int code = st_.mFontStyleCode;
+    if (code >= 100) {
+        code -= 100;
+        step([&] { f_.Check13.setValue(1); });
+    }
+    if (code >= 10) {
+        code -= 10;
+        step([&] { f_.Check14.setValue(1); });
+    }
+    if (code >= 1)
+        step([&] { f_.Check6.setValue(1); });
+}
+
+} // namespace pictavo

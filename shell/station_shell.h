@@ -1,0 +1,150 @@
+#pragma once
+
+// The station shell: the main window's life from start-up to shutdown, the state kept between
+// runs, the loading window, the tool tips, the menus and the keyboard shortcuts.
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/app_state.h"
+#include "shell/loading_window.h"
+#include "shell/tool_tips.h"
+
+namespace forms {
+class InstanceLock;
+}
+
+namespace pictavo {
+
+class Canvas;
+class EditModes;
+class EngineControl;
+class Form2;
+class FormCrop;
+class FormMain;
+class FormSetup;
+class Library;
+class Logbook;
+class TextTools;
+
+inline constexpr const char* kDuplicateInstanceTitle = "DUPLICATE INSTANCE Pictavo";
+inline constexpr const char* kDuplicateInstanceMessage =
+    "You are trying to open this application a second time.\r\n"
+    "There will be BIG TROUBLE if this takes place.\r\n"
+    "Click OK to abort.";
+inline constexpr const char* kLargeFontsTitle = "LARGE FONTS";
+inline constexpr const char* kLargeFontsMessage =
+    "Your Computer is configured with Large Fonts.\rPictavo will not work correctly in Large Fonts.";
+inline constexpr const char* kAboutTitle = "Pictavo+    16/AUG/2002   Halvex Engine Version:  ";
+inline constexpr const char* kHelpFileName = "sstv.html";
+
+struct Subsystems {
+    EngineControl& engine;
+    Canvas& canvas;
+    EditModes& editModes;
+    TextTools& tools;
+    Library& library;
+    Logbook& logbook;
+};
+
+struct Windows {
+    FormMain& main;
+    FormSetup& setup;
+    FormCrop& crop;
+    Form2& loading;
+};
+
+class StationShell {
+public:
+    struct Options {
+        // The screen's horizontal twips per pixel (a display setting the program cannot change).
+        std::function<float()> twipsPerPixel;
+        // How long shutdown lets events run after the engine is deleted.
+        std::chrono::milliseconds shutdownWait{2000};
+        // The loading banner's millisecond counter.
+        LoadingBanner::TickSource ticks;
+    };
+
+    StationShell(Windows windows, AppState& state, Subsystems subsystems, Options options);
+    ~StationShell();
+    StationShell(const StationShell&) = delete;
+    StationShell& operator=(const StationShell&) = delete;
+
+    // True once start-up has ended the program (second instance, no engine): nothing more runs
+    // and nothing is written.
+    bool ended() const { return ended_; }
+
+    // FormMain's handlers.
+    void Form_Load();
+    void Form_QueryUnload(int& cancel, int unloadMode);
+    void Form_Unload(int& cancel);
+    void Form_KeyDown(int& keyCode, int shift);
+    void Form_KeyPress(int& keyAscii);
+
+    void checkscreensize();
+
+    void about_Click();
+    void helpp_Click();
+    void exits_Click();
+
+    ToolTips& toolTips() { return toolTips_; }
+    LoadingBanner& loadingBanner() { return banner_; }
+
+private:
+    void wireEvents();
+
+    // Start-up, phase one.
+    void showLoadingWindow();
+    void placeLargePanels();
+    void setUpPictureBuffers();
+    bool anotherInstanceRuns();
+    void warnOfLargeFonts();
+    void enterProgramFolder();
+    void readCallLog();
+    void setEditorStartValues();
+    void readMessages();
+    void applyStateFile();
+    void applyColoursAndSwitches();
+    void applyFileType();
+    void applyAutoSaveSettings();
+    void applySpectrumKindAgain();
+    void placeWindow();
+    void applyTextEffects();
+    void applyTextStyle();
+    void applyShadowEffect();
+    void applyShadowDirection();
+    void applyScrollBars();
+    void applyStationStrings();
+    void applyFonts();
+    void applySavedFontsAndColours();
+    void loadStoredPictures();
+    void setToolStartValues();
+
+    // Start-up, phase two.
+    void setUpEditor();
+    void openLibraryFolder();
+    void applyFontStyleCode();
+
+    // Shutdown.
+    void returnFromLargeView(int& cancel);
+    void waitWithEvents();
+    void gatherControlValues();
+    void storeLastTxPicture();
+    void writeMessages();
+    void storePictureTable();
+
+    Windows w_;
+    FormMain& f_;
+    AppState& s_;
+    StationState& st_;
+    Subsystems sub_;
+    Options options_;
+    LoadingBanner banner_;
+    ToolTips toolTips_;
+    std::unique_ptr<forms::InstanceLock> instanceLock_;
+    bool ended_ = false;
+};
+
+} // namespace pictavo
