@@ -1,7 +1,7 @@
 # `make run` starts Pictavo, `make test` runs every test; both install what is missing and build first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-RUN_PROGRAM ?= forms-demo
+RUN_PROGRAM ?= pictavo
 
 .PHONY: all deps configure build run test brevio clean
 
