@@ -12,7 +12,7 @@ using forms::Kind;
 
 // The window is drawn on a pixel grid; across, the table holds the window's own unit.
 constexpr float u(float pixels) { return pixels * kMainTwipsPerUnitY / kMainTwipsPerUnitX; }
-// Panels placed in twips by the operator's old layout, inside pixel-scaled boxes.
+// Some panel rows are measured in twips; their boxes are scaled in pixels.
 constexpr float tw(float twips) { return twips / 15.0f; }
 
 const char* const kMain = "FormMain";
@@ -70,7 +70,7 @@ std::vector<forms::ControlDef> engineColumn()
         engine("Command3", 8, "TX"),
         engine("Command48", 45, "1750"),
         engine("Command11", 82, "Fix Slant"),
-        engine("Command26", 119, "  T X      to   FTP", 7),   // three short lines
+        engine("Command26", 119, "  T X      to   FTP", 7),   // its blanks break it into short lines
         engine("Command45", 156, "RE Sync"),
         engine("Command7", 193, "Force RX"),
         engine("Command1", 230, "RX"),
