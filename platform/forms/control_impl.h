@@ -84,6 +84,7 @@ public:
     FormImpl& form() const;
     static ControlImpl& of(Control& c) { return c.impl(); }
     static ControlImpl* ofWidget(QWidget* w);   // the control behind w or one of its parents
+    static ControlImpl* byHwnd(int hWnd);       // nullptr for an unknown handle
 
     // Kind hooks.
     virtual bool applyProperty(const std::string& name, const PropValue& value);   // false: unknown
