@@ -258,23 +258,31 @@ TEST_F(Box, AFontSelectedForTransientPrintingCanBeDeletedAfterwards)
     pic.Print("again");
 }
 
-TEST_F(Box, PrintWithAnOpaqueBackgroundFillsBehindTheText)
+TEST_F(Box, PrintWithAnOpaqueBackgroundFillsTheTextCellWithBackColor)
 {
     pic.setAutoRedraw(true);
-    pic.setBackColor(kWhite);
+    pic.setBackColor(kBlue);                    // clears to blue
+    pic.Line(0, 0, 159, 127, kWhite, LineBox::BF);
     pic.setForeColor(kRed);
     pic.setFontTransparent(false);
-    pic.setBackColor(kWhite);
-    pic.Print("   ");
-    EXPECT_EQ(imagePixel(1, 1), kWhite);
-    pic.Cls();
+    pic.setCurrentX(0);                         // Line moved the print position to its end
+    pic.setCurrentY(0);
+    pic.Print("     ");                         // five blanks paint a box in the back colour
+    EXPECT_EQ(imagePixel(3, 3), kBlue);
+    const int cellRight = static_cast<int>(pic.TextWidth("     "));
+    EXPECT_EQ(imagePixel(cellRight + 2, 3), kWhite) << "only the text cell";
+
+    pic.Line(0, 0, 159, 127, kWhite, LineBox::BF);
     pic.setFontTransparent(true);
-    pic.Print("W");
+    pic.setCurrentX(0);
+    pic.setCurrentY(0);
+    pic.Print("     W");
+    EXPECT_EQ(imagePixel(3, 3), kWhite) << "a transparent print leaves the background";
     bool anyRed = false;
-    for (int x = 0; x < 20; ++x)
+    for (int x = 0; x < 60; ++x)
         for (int y = 0; y < 20; ++y)
             anyRed |= imagePixel(x, y) == kRed;
-    EXPECT_TRUE(anyRed);
+    EXPECT_TRUE(anyRed) << "in the fore colour";
 }
 
 } // namespace
