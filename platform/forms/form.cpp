@@ -30,6 +30,19 @@ std::set<FormImpl*>& loadedForms()
 
 void formLoaded(FormImpl& f) { loadedForms().insert(&f); }
 
+// Activate once when a form becomes the active one, Deactivate for the one it replaces.
+void activate(FormImpl& f)
+{
+    Form* next = &f.formObject();
+    if (gActiveForm == next)
+        return;
+    Form* previous = gActiveForm;
+    gActiveForm = next;
+    if (previous)
+        previous->impl().raise(previous->Deactivate);
+    f.raise(next->Activate);
+}
+
 void formUnloaded(FormImpl& f)
 {
     if (loadedForms().erase(&f) && loadedForms().empty())
@@ -59,10 +72,8 @@ protected:
     }
     void changeEvent(QEvent* e) override
     {
-        if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
-            gActiveForm = &form_.formObject();
-            form_.raise(form_.formObject().Activate);
-        }
+        if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_.loaded)
+            activate(form_);
         QWidget::changeEvent(e);
     }
 
@@ -357,10 +368,9 @@ void Form::Show(int modal)
     if (modal == vbModal)
         f.window->setWindowModality(Qt::ApplicationModal);
     f.window->show();
-    detail::gActiveForm = this;
     if (first)
         f.raise(Resize);
-    f.raise(Activate);
+    detail::activate(f);
     // Headless (tests), a modal form is shown and Show returns at once: nothing may block there.
     const bool headless = QGuiApplication::platformName() == QStringLiteral("offscreen");
     if (modal == vbModal && !headless && !f.modalRunning) {

@@ -100,6 +100,25 @@ TEST_F(EveryKind, ShowingAFormLoadsItThenResizesAndActivates)
     form.Hide();
 }
 
+TEST(Activation, OnlyTheFormThatBecomesActiveActivatesAndThePreviousDeactivates)
+{
+    Form a(FormLayout{"A"});
+    Form b(FormLayout{"B"});
+    std::string trace;
+    a.Activate = [&] { trace += "+a"; };
+    a.Deactivate = [&] { trace += "-a"; };
+    b.Activate = [&] { trace += "+b"; };
+    b.Deactivate = [&] { trace += "-b"; };
+    a.Show();
+    a.Show();
+    b.Show();
+    a.Show();
+    EXPECT_EQ(trace, "+a-a+b-b+a");
+    EXPECT_EQ(Screen().ActiveForm(), &a);
+    a.Hide();
+    b.Hide();
+}
+
 TEST_F(EveryKind, ScaleConversions)
 {
     auto& pic = c<PictureBox>("Picture1");
