@@ -439,6 +439,7 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: keyTarget = watched; return routeKeyPress(static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: return routeKeyRelease(static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn: setFocusTracked(); return false;
+    case QEvent::ContextMenu: return drag::active();   // a press that began a drag opens no menu
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* e = static_cast<QDropEvent*>(event);
