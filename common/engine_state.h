@@ -1,7 +1,8 @@
 #pragma once
 
 // What engine control keeps of the engine for the other subsystems: the engine pictures, whether
-// the engine exists, and the picture size of the current TX mode.
+// the engine exists, the picture size of the current mode, and the flags the pump and the
+// transmit, tone and mode handlers pass to each other.
 
 #include <cstdint>
 
@@ -17,6 +18,14 @@ struct EngineState {
     bool engineExists = false;
     int gPicWidth = 0;
     int gPicHeight = 0;
+    // Canvas rows per mode line, for the TX progress lines.
+    double gTxLineScale = 0;
+    // 1 asks the pump to write the TX mode's name into the mode list.
+    int gTxModeChanged = 0;
+    // 1 while the tone button is held.
+    int gToneOn = 0;
+    // 1 after the auto-save folder box was edited: auto-saves then show the strip's newest page.
+    int gRxShowNewest = 0;
 };
 
 } // namespace pictavo

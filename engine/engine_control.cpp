@@ -1,43 +1,23 @@
 #include "engine/engine_control.h"
 
 #include <cmath>
-#include <exception>
 
+#include "engine/engine_calls.h"
+#include "engine/engine_values.h"
 #include "engine/form_setup.h"
 #include "logbook/headers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
-#include "platform/gdi/gdi.h"
 #include "shell/form_main.h"
 #include "tools/text_tools.h"
 
 namespace pictavo {
 namespace {
 
-using IntFn0 = std::int32_t (*)();
-using IntFn1 = std::int32_t (*)(std::int32_t);
-using IntFn2 = std::int32_t (*)(std::int32_t, std::int32_t);
-using IntFn3 = std::int32_t (*)(std::int32_t, std::int32_t, std::int32_t);
-using TextFn0 = const char* (*)();
-using TextFn1 = const char* (*)(std::int32_t);
-using SetTextFn = const char* (*)(const char*);
-using StrCopyFn = std::int32_t (*)(char*, std::int32_t, const char*);
-using DrawBmpFn = std::int32_t (*)(std::int32_t, const gdi::RECT*, std::int32_t, const gdi::RECT*, std::int32_t);
-using TitleFn = std::int32_t (*)(const char*);
-
 constexpr std::size_t kEngineStringLength = 20;
 constexpr int kModeListEnd = 50;
+constexpr int kFallbackTxMode = 6;
 constexpr std::int32_t kGreen = 0xC000;
-
-template <typename Step>
-void step(Step&& s) noexcept
-{
-    try {
-        s();
-    } catch (const std::exception&) {
-        // A step that fails is skipped; start-up goes on.
-    }
-}
 
 int innerPixels(float scaled) { return static_cast<int>(std::lrint(scaled)); }
 
@@ -47,6 +27,7 @@ EngineControl::EngineControl(FormMain& form, FormSetup& setup, AppState& state, 
     : form_(form), setup_(setup), state_(state), hvx_(hvx)
 {
     wireEvents();
+    wireSetupEvents();
 }
 
 void EngineControl::setNeighbours(Headers& headers, TextTools& tools)
@@ -55,27 +36,50 @@ void EngineControl::setNeighbours(Headers& headers, TextTools& tools)
     tools_ = &tools;
 }
 
+void EngineControl::setNeighbours(Headers& headers, TextTools& tools, Library& library, Canvas& canvas, FormCrop& crop)
+{
+    setNeighbours(headers, tools);
+    library_ = &library;
+    canvas_ = &canvas;
+    crop_ = &crop;
+}
+
 void EngineControl::wireEvents()
 {
     form_.Timer1.TimerEvent = [this] { Timer1_Timer(); };
+    form_.Command3.Click = [this] { Command3_Click(); };
+    form_.Command1.Click = [this] { Command1_Click(); };
+    form_.Command7.Click = [this] { Command7_Click(); };
+    form_.Command45.Click = [this] { Command45_Click(); };
+    form_.Command11.Click = [this] { Command11_Click(); };
+    form_.Command48.MouseDown = [this](int b, int s, float x, float y) { Command48_MouseDown(b, s, x, y); };
+    form_.Command48.MouseUp = [this](int b, int s, float x, float y) { Command48_MouseUp(b, s, x, y); };
+    form_.Command26.MouseDown = [this](int b, int s, float x, float y) { Command26_MouseDown(b, s, x, y); };
+    form_.Command34.Click = [this] { Command34_Click(); };
+    form_.Command34.OLEDragDrop = [this](const std::vector<std::string>& files, int&, int, int, float, float) {
+        Command34_OLEDragDrop(files);
+    };
     form_.Check7.Click = [this] { Check7_Click(); };
     form_.Check11.Click = [this] { Check11_Click(); };
     form_.Check12.Click = [this] { Check12_Click(); };
     form_.Check25.Click = [this] { Check25_Click(); };
     form_.Combo2.Click = [this] { Combo2_Click(); };
-    form_.Command1.Click = [this] { Command1_Click(); };
-    form_.Command3.Click = [this] { Command3_Click(); };
-    form_.Command7.Click = [this] { Command7_Click(); };
+    for (forms::PictureBox* box : {&form_.Picture16, &form_.Picture17}) {
+        box->MouseDown = [this](int b, int, float x, float) { notchByMouse(b, x); };
+        box->MouseMove = [this](int b, int, float x, float) { notchByMouse(b, x); };
+    }
+    form_.Picture18.MouseDown = [this](int b, int s, float x, float y) { Picture18_MouseDown(b, s, x, y); };
+    form_.Picture20.MouseDown = [this](int b, int s, float x, float y) { Picture20_MouseDown(b, s, x, y); };
+    form_.Picture21.MouseDown = [this](int b, int s, float x, float y) { Picture21_MouseDown(b, s, x, y); };
     form_.copypaste.Click = [this] { copypaste_Click(); };
     form_.copyrx.Click = [this] { copyrx_Click(); };
     form_.copye.Click = [this] { copye_Click(); };
-    setup_.Text4.Change = [this] { Text4_Change(); };
 }
 
 std::string EngineControl::EngineString(const char* pointer)
 {
     std::string buffer(kEngineStringLength, '\0');
-    hvx_.call<StrCopyFn>("hvxStrCopy", buffer.data(), static_cast<std::int32_t>(kEngineStringLength), pointer);
+    hvx_.call<hvxfn::StrCopy>("hvxStrCopy", buffer.data(), static_cast<std::int32_t>(kEngineStringLength), pointer);
     return buffer;
 }
 
@@ -84,21 +88,26 @@ std::string EngineControl::EngineText(const std::string& engineString)
     return engineString.substr(0, engineString.find('\0'));
 }
 
-void EngineControl::Text4_Change()
+void EngineControl::GetModeImageSize()
 {
-    state_.station.gAutoSaveMax = Variant::Text(setup_.Text4.Text()).AsNumber().value_or(0.0);
-    setup_.Text4.setBackColor(0xFFFFFF);
+    std::optional<std::int32_t> packed =
+        call<hvxfn::Int1>("hvxGetImageSize", static_cast<std::int32_t>(state_.station.gRxMode.Whole()));
+    if (!packed)
+        return;
+    const ModeSize size = SplitImageSize(*packed);
+    state_.engine.gPicWidth = size.width;
+    state_.engine.gPicHeight = size.height;
 }
 
 bool EngineControl::bindAndStart()
 {
     // The version query is the binding's test, so it comes before the engine is created.
-    std::optional<const char*> versionPointer = hvx_.call<TextFn0>("hvxGetVersion");
+    std::optional<const char*> versionPointer = hvx_.call<hvxfn::Text0>("hvxGetVersion");
     if (versionPointer)
         version_ = EngineString(*versionPointer);
-    step([&] {
+    skipOnError([&] {
         form_.setCaption("Pictavo+ Beta. 16/AUG/2002.  Halvex-Eng Ver:1.05 or better required. Version installed is: " +
-                         version_);
+                         EngineText(version_));
     });
     if (!versionPointer || version_.empty() || version_[0] == '\0') {
         forms::MsgBox(kEngineMissingMessage, forms::vbOKOnly);
@@ -107,38 +116,37 @@ bool EngineControl::bindAndStart()
 
     createEngine();
     fillTxModeList();
-    StationState& st = state_.station;
-    step([&] { st.gRxMode = st.gTxMode; });
-    step([&] { form_.Combo2.setListIndex(static_cast<int>(st.gTxMode.Whole())); });
-    step([&] { form_.Label37.setCaption(form_.Combo2.Text()); });
-    call<IntFn2>("hvxFillDIB", state_.engine.hDibRx, 0);
-    step([&] {
-        std::optional<const char*> fsk = call<SetTextFn>("hvxSetFSKID", static_cast<const char*>(nullptr));
+    selectRestoredTxMode();
+    skipOnError([&] { form_.Label37.setCaption(form_.Combo2.Text()); });
+    call<hvxfn::Int2>("hvxFillDIB", state_.engine.hDibRx, 0);
+    skipOnError([&] {
+        std::optional<const char*> fsk = call<hvxfn::SetText>("hvxSetFSKID", static_cast<const char*>(nullptr));
         if (fsk)
             form_.Label56.setCaption(EngineText(EngineString(*fsk)));
     });
     CheckRxSettings();
-    step([&] { form_.Image20.setPicture(form_.Image16.Picture()); });
+    skipOnError([&] { form_.Image20.setPicture(form_.Image16.Picture()); });
+    StationState& st = state_.station;
     st.gNotchHz = 50;
     setSpectrumKind();
-    step([&] { form_.Picture1.setPicture(forms::LoadPicture(forms::App::Path() + "/LastTXImage.bmp")); });
+    skipOnError([&] { form_.Picture1.setPicture(forms::LoadPicture(forms::App::Path() + "/LastTXImage.bmp")); });
     if (headers_ != nullptr)
         headers_->ShowHeaders();
-    step([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
-    step([&] { form_.Show(); });
-    step([&] {
+    skipOnError([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
+    skipOnError([&] { form_.Show(); });
+    skipOnError([&] {
         st.gWorkText = version_;
         const std::string title =
             "Set clock sample rate not above 11025+- for slower computers.     Halvex Engine VER: " +
             EngineText(st.gWorkText);
-        call<TitleFn>("hvxSetOptionTitle", title.c_str());
+        call<hvxfn::Title>("hvxSetOptionTitle", title.c_str());
     });
     applySavedFontSlot();
-    step([&] {
+    skipOnError([&] {
         state_.canvas.gDstRect = {0, 0, 320, 256};
-        call<DrawBmpFn>("hvxDrawDIBbmp", state_.engine.hDibTx, &state_.canvas.gDstRect,
-                        static_cast<std::int32_t>(form_.Picture1.Picture().Handle()),
-                        static_cast<const gdi::RECT*>(nullptr), 4);
+        call<hvxfn::Draw>("hvxDrawDIBbmp", state_.engine.hDibTx, &state_.canvas.gDstRect,
+                          static_cast<std::int32_t>(form_.Picture1.Picture().Handle()),
+                          static_cast<const gdi::RECT*>(nullptr), hvxfn::kDrawMode);
     });
     return true;
 }
@@ -146,47 +154,62 @@ bool EngineControl::bindAndStart()
 void EngineControl::createEngine()
 {
     EngineState& e = state_.engine;
-    std::optional<std::int32_t> created = hvx_.call<IntFn2>("hvxCreate", form_.hWnd(), 0);
+    std::optional<std::int32_t> created = hvx_.call<hvxfn::Int2>("hvxCreate", form_.hWnd(), 0);
     e.engineExists = created.has_value();
     if (!e.engineExists)
         return;
-    e.hDibTx = call<IntFn2>("hvxCreateDIB", 800, 616).value_or(0);
-    e.hDibRx = call<IntFn2>("hvxCreateDIB", 800, 616).value_or(0);
-    call<IntFn3>("hvxSetBitmap", e.hDibRx, 0, e.hDibTx);
-    e.hDibLevel = call<IntFn2>("hvxCreateDIB", innerPixels(form_.Picture15.ScaleWidth()),
-                               innerPixels(form_.Picture15.ScaleHeight()))
-                      .value_or(0);
-    e.hDibSpectrum = call<IntFn2>("hvxCreateDIB", innerPixels(form_.Picture16.ScaleWidth()),
-                                  innerPixels(form_.Picture16.ScaleHeight()))
-                         .value_or(0);
-    e.hDibWaterfall = call<IntFn2>("hvxCreateDIB", innerPixels(form_.Picture17.ScaleWidth()),
-                                   innerPixels(form_.Picture17.ScaleHeight()))
-                          .value_or(0);
-    call<IntFn3>("hvxSetTuneBitmap", e.hDibSpectrum, e.hDibWaterfall, e.hDibLevel);
-    call<IntFn2>("hvxSetSpecRange", 700, 2000);
-    call<IntFn0>("hvxStart");
+    e.hDibTx = call<hvxfn::Int2>("hvxCreateDIB", 800, 616).value_or(0);
+    e.hDibRx = call<hvxfn::Int2>("hvxCreateDIB", 800, 616).value_or(0);
+    call<hvxfn::Int3>("hvxSetBitmap", e.hDibRx, 0, e.hDibTx);
+    auto displayPicture = [&](forms::PictureBox& box) {
+        return call<hvxfn::Int2>("hvxCreateDIB", innerPixels(box.ScaleWidth()), innerPixels(box.ScaleHeight()))
+            .value_or(0);
+    };
+    e.hDibLevel = displayPicture(form_.Picture15);
+    e.hDibSpectrum = displayPicture(form_.Picture16);
+    e.hDibWaterfall = displayPicture(form_.Picture17);
+    call<hvxfn::Int3>("hvxSetTuneBitmap", e.hDibSpectrum, e.hDibWaterfall, e.hDibLevel);
+    call<hvxfn::Int2>("hvxSetSpecRange", 700, 2000);
+    call<hvxfn::Int0>("hvxStart");
 }
 
 void EngineControl::fillTxModeList()
 {
     for (int mode = 0; mode <= kModeListEnd; ++mode) {
-        std::optional<const char*> name = call<TextFn1>("hvxGetModeName", mode);
+        std::optional<const char*> name = call<hvxfn::Text1>("hvxGetModeName", mode);
         if (!name)
             return;
         const std::string text = EngineString(*name);
         if (text[0] == '\0')
             return;
-        step([&] { form_.Combo2.AddItem(EngineText(text)); });
+        skipOnError([&] { form_.Combo2.AddItem(EngineText(text)); });
     }
+}
+
+void EngineControl::selectRestoredTxMode()
+{
+    StationState& st = state_.station;
+    // A restored mode the list does not hold would leave the engine sending a mode nobody chose:
+    // it falls back as the mode list's own handler does.
+    const long restored = st.gTxMode.Whole();
+    if (restored < 0 || restored >= form_.Combo2.ListCount())
+        st.gTxMode = kFallbackTxMode;
+    st.gRxMode = st.gTxMode;
+    skipOnError([&] {
+        const int position = static_cast<int>(st.gTxMode.Whole());
+        if (position < form_.Combo2.ListCount())
+            form_.Combo2.setListIndex(position);
+    });
 }
 
 void EngineControl::setSpectrumKind()
 {
     StationState& st = state_.station;
-    st.gEngineResult = call<IntFn1>("hvxSetTuneControl", -1).value_or(st.gEngineResult);
+    st.gEngineResult = call<hvxfn::Int1>("hvxSetTuneControl", -1).value_or(st.gEngineResult);
     if (form_.Check11.Value() == 0) {
-        st.gEngineResult = static_cast<std::int32_t>((static_cast<std::uint32_t>(st.gEngineResult) & 0xFFFFFFC8u) | 0x25u);
-        call<IntFn1>("hvxSetTuneControl", st.gEngineResult);
+        st.gEngineResult =
+            static_cast<std::int32_t>((static_cast<std::uint32_t>(st.gEngineResult) & 0xFFFFFFC8u) | 0x25u);
+        call<hvxfn::Int1>("hvxSetTuneControl", st.gEngineResult);
     } else {
         Check11_Click();
     }
@@ -208,22 +231,27 @@ void EngineControl::applySavedFontSlot()
     const Slot& slot = slots[static_cast<int>(*number)];
     if (tools_ != nullptr)
         tools_->fontbutton();
-    step([&] { slot.button->setBackColor(kGreen); });
-    step([&] { form_.Text1.setFontName(state_.station.gSavedFonts[slot.entry]); });
-    step([&] { form_.Picture1.setFontName(state_.station.gSavedFontProps[slot.entry]); });
+    skipOnError([&] { slot.button->setBackColor(kGreen); });
+    skipOnError([&] { form_.Text1.setFontName(state_.station.gSavedFonts[slot.entry]); });
+    skipOnError([&] { form_.Picture1.setFontName(state_.station.gSavedFontProps[slot.entry]); });
 }
 
 void EngineControl::deleteEngine()
 {
     // The pump must not run against an engine that is going away.
-    step([&] { form_.Timer1.setEnabled(false); });
+    skipOnError([&] { form_.Timer1.setEnabled(false); });
     EngineState& e = state_.engine;
-    call<IntFn0>("hvxDelete");
+    call<hvxfn::Int0>("hvxDelete");
     for (std::int32_t* dib : {&e.hDibRx, &e.hDibTx, &e.hDibSpectrum, &e.hDibWaterfall, &e.hDibLevel})
-        call<IntFn1>("hvxDeleteDIB", *dib);
+        call<hvxfn::Int1>("hvxDeleteDIB", *dib);
     e.engineExists = false;
     for (std::int32_t* dib : {&e.hDibRx, &e.hDibTx, &e.hDibSpectrum, &e.hDibWaterfall, &e.hDibLevel})
         *dib = 0;
+}
+
+void EngineControl::focusWaterfall()
+{
+    skipOnError([&] { form_.Picture17.SetFocus(); });
 }
 
 } // namespace pictavo

@@ -1,28 +1,41 @@
 #pragma once
 
 // Engine control: the engine's life from its binding at start-up to its deletion at shutdown, the
-// texts it returns, and the handlers start-up, the menus and the keys run. Handlers marked "later"
-// are not built yet: they do nothing here and are virtual so that a stand-in can take their place.
+// 200 ms pump, transmit and receive, the tuning displays, the mode list, the picture files, Send
+// Hi-Res and the setup window's handlers. The handlers live in files by job (engine_pump.cpp,
+// transmit_receive.cpp, tuning.cpp, modes_copies.cpp, picture_files.cpp, send_hires.cpp,
+// option_words.cpp, setup_window.cpp).
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
+#include "platform/forms/picture.h"
 
 namespace pictavo {
 
+class Canvas;
+class FormCrop;
 class FormMain;
 class FormSetup;
 class Headers;
+class Library;
 class TextTools;
 
 // The message that ends the program when the engine library cannot be used.
 inline constexpr const char* kEngineMissingMessage =
     "Halvexcore.DLL missing. Please install in Application Directory.";
+
+// Colours of the engine buttons.
+inline constexpr std::int32_t ColourIdle = 0x8080;
+inline constexpr std::int32_t ColourTxOn = 255;
+inline constexpr std::int32_t ColourRxOn = 0xFF00;
 
 class EngineControl {
 public:
@@ -32,6 +45,8 @@ public:
     EngineControl& operator=(const EngineControl&) = delete;
 
     void setNeighbours(Headers& headers, TextTools& tools);
+    // The handlers of other subsystems that the pump, transmit and Send Hi-Res run.
+    void setNeighbours(Headers& headers, TextTools& tools, Library& library, Canvas& canvas, FormCrop& crop);
 
     // An engine call, made only while the engine exists (from hvxCreate to hvxDelete); otherwise,
     // or when the function cannot be bound, nothing is called and the result is empty.
@@ -63,30 +78,95 @@ public:
     // Shutdown: the pump stops, then the engine is deleted and its five pictures freed.
     void deleteEngine();
 
-    // Handlers of other Parts (later).
-    virtual void Timer1_Timer() {}
-    virtual void Command1_Click() {}   // stop sending and receiving
-    virtual void Command3_Click() {}   // transmit the canvas
-    virtual void Command7_Click() {}   // force reception
-    virtual void Check7_Click() {}     // TX=RX
-    virtual void Check11_Click() {}    // notch
-    virtual void Check12_Click() {}    // Spec FFT
-    virtual void Check25_Click() {}    // Spec FM
-    virtual void Combo2_Click() {}     // TX mode
-    virtual void CheckRxSettings() {}
-    virtual void copypaste_Click() {}  // the setup window
-    virtual void copyrx_Click() {}
-    virtual void copye_Click() {}
+    // gRxMode's picture size into gPicWidth and gPicHeight.
+    void GetModeImageSize();
 
-    // The setup window's maximum auto-save count.
-    void Text4_Change();
+    // The pump.
+    virtual void Timer1_Timer();
+
+    // Transmit and receive.
+    virtual void Command3_Click();    // transmit the canvas
+    virtual void Command1_Click();    // stop sending and receiving
+    virtual void Command7_Click();    // force reception
+    void Command45_Click();   // RE Sync
+    void Command11_Click();   // Fix Slant
+    void Command48_MouseDown(int button, int shift, float x, float y);
+    void Command48_MouseUp(int button, int shift, float x, float y);
+    void HideButtons();
+
+    // Tuning displays.
+    virtual void Check11_Click();   // notch
+    virtual void Check12_Click();   // Spec FFT
+    virtual void Check25_Click();   // Spec FM
+    void notchByMouse(int button, float x);
+    void Picture18_MouseDown(int button, int shift, float x, float y);
+    void Picture20_MouseDown(int button, int shift, float x, float y);
+    void Picture21_MouseDown(int button, int shift, float x, float y);
+
+    // Modes and copies.
+    virtual void Combo2_Click();
+    virtual void Check7_Click();
+    virtual void copye_Click();
+    virtual void copyrx_Click();
+
+    // Picture files.
+    void autoSaveReceivedPicture();
+    void pruneAutoSaveFolder();
+    void Command26_MouseDown(int button, int shift, float x, float y);
+
+    // Send Hi-Res.
+    void Command34_Click();
+    void Command34_OLEDragDrop(const std::vector<std::string>& files);
+
+    // Option words and the setup window.
+    virtual void CheckRxSettings();
+    void CheckRxTxSettings();
+    void sendControlWords();
+    void sendLmsMode();
+    virtual void copypaste_Click();   // the setup window
+    void Text4_Change();      // the setup window's maximum auto-save count
 
 private:
     void wireEvents();
+    void wireSetupEvents();
     void createEngine();
     void fillTxModeList();
+    void selectRestoredTxMode();
     void setSpectrumKind();
     void applySavedFontSlot();
+
+    // Pump steps.
+    void drawDisplays();
+    void showFskId();
+    void followSending();
+    void followIdle();
+    void followReceptionStart();
+    void endTransmission();
+    void endReception();
+    void hideProgressLines();
+
+    // The steps transmit and Send Hi-Res share once the TX picture's source is known; false when
+    // the tone holds the transmitter.
+    bool sendFromPicture(std::int32_t source);
+    std::optional<std::int32_t> controlWord(const char* function);
+
+    // Send Hi-Res.
+    void sendHiRes(bool fromDialog, const std::vector<std::string>& files);
+    bool drawDroppedPicture(const std::string& file);
+    void closeCropWindow(bool fromDialog, const std::string& caption);
+    bool askToSendHiRes();
+
+    // Setup window handlers.
+    void setupCommand1_Click();
+    void setupCommand3_Click();
+    void setupText1_Change();
+    void setupText3_Change();
+    void setupText3_KeyPress();
+    void radioGroup(std::initializer_list<int> others, int self);
+
+    void storeJpeg(const forms::Picture& picture, const std::string& path);
+    bool ensureAutoSaveFolder();
+    void focusWaterfall();
 
     FormMain& form_;
     FormSetup& setup_;
@@ -94,7 +174,18 @@ private:
     common::HvxBinding& hvx_;
     Headers* headers_ = nullptr;
     TextTools* tools_ = nullptr;
+    Library* library_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    FormCrop* crop_ = nullptr;
     std::string version_;
+    // A tick that starts while another runs returns at once.
+    bool pumping_ = false;
+    // Set by a transmit request until the pump has seen the engine's answer to it.
+    bool sendRequested_ = false;
+    // The operator has been told that the auto-save folder cannot be made.
+    bool autoSaveFolderReported_ = false;
+    // A backup of the canvas for Send Hi-Res's Cancel.
+    forms::Picture hiResBackup_;
 };
 
 } // namespace pictavo

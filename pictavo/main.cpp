@@ -35,6 +35,7 @@ int main(int argc, char** argv)
     pictavo::Logbook logbook(formMain, formSetup, formCrop, state, engine);
     engine.setNeighbours(logbook, tools);
     pictavo::Canvas canvas(formMain, state, hvx, tools, logbook);
+    engine.setNeighbours(logbook, tools, library, canvas, formCrop);
     pictavo::EditModes editModes;
 
     pictavo::StationShell shell({formMain, formSetup, formCrop, form2}, state,

@@ -1,0 +1,214 @@
+// The 200 ms pump: one engine job per tick, the displays redrawn, and the window kept in step with
+// the status word. Sending and receiving are held in the colours of Command3 and Command1.
+
+#include "canvas/canvas.h"
+#include "engine/engine_calls.h"
+#include "engine/engine_control.h"
+#include "shell/form_main.h"
+
+namespace pictavo {
+namespace {
+
+constexpr std::int32_t kStatusFskId = 0x10;
+constexpr std::int32_t kStatusSending = 0x8;
+constexpr std::int32_t kStatusIdle = 0x20;
+constexpr std::int32_t kStatusRxStarted = 0x4;
+
+} // namespace
+
+void EngineControl::Timer1_Timer()
+{
+    // The call-log lookup of the FSK step lets events run; a tick must not start inside a tick.
+    if (pumping_)
+        return;
+    pumping_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{pumping_};
+
+    EngineState& e = state_.engine;
+    if (e.gTxModeChanged == 1) {
+        e.gTxModeChanged = 0;
+        skipOnError([&] {
+            if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(state_.station.gTxMode.Whole())))
+                form_.Combo2.setText(EngineText(EngineString(*name)));
+        });
+    }
+    const std::int32_t status = call<hvxfn::Int1>("hvxDoJob", 1).value_or(0);
+    state_.canvas.gSrcRect = {0, 0, e.gPicWidth, e.gPicHeight};
+    state_.canvas.gDstRect = {0, 0, 320, 256};
+    drawDisplays();
+
+    if (status & kStatusFskId)
+        showFskId();
+    if (status & kStatusSending)
+        followSending();
+    if (status == kStatusIdle)
+        followIdle();
+    if (status & kStatusRxStarted)
+        followReceptionStart();
+    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn) && status == kStatusIdle)
+        endTransmission();
+    if (form_.Command1.BackColor() == static_cast<forms::Colour>(ColourRxOn) && status == kStatusIdle)
+        endReception();
+    // The engine has answered the last transmit request one way or the other.
+    if ((status & kStatusSending) || status == kStatusIdle)
+        sendRequested_ = false;
+}
+
+void EngineControl::drawDisplays()
+{
+    EngineState& e = state_.engine;
+    CanvasState& c = state_.canvas;
+    const int large = state_.station.gLargeRxView;
+    skipOnError([&] {
+        if (large == 0) {
+            const gdi::RECT* whole = nullptr;
+            call<hvxfn::Draw>("hvxDrawDIBwnd", form_.Picture15.hWnd(), whole, e.hDibLevel, whole, hvxfn::kDrawMode);
+            call<hvxfn::Draw>("hvxDrawDIBwnd", form_.Picture17.hWnd(), whole, e.hDibWaterfall, whole, hvxfn::kDrawMode);
+            call<hvxfn::Draw>("hvxDrawDIBwnd", form_.Picture16.hWnd(), whole, e.hDibSpectrum, whole, hvxfn::kDrawMode);
+            call<hvxfn::Draw>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture18.hDC()), &c.gDstRect, e.hDibRx,
+                              &c.gSrcRect, hvxfn::kDrawMode);
+            form_.Picture18.Refresh();
+        } else if (large == 1) {
+            const auto dc = static_cast<std::int32_t>(form_.Picture20.hDC());
+            c.gDstRect = {110, 7, 730, 506};
+            call<hvxfn::Draw>("hvxDrawDIBdc", dc, &c.gDstRect, e.hDibRx, &c.gSrcRect, hvxfn::kDrawMode);
+            c.gDstRect = {44, 480, 110, 612};
+            call<hvxfn::Draw>("hvxDrawDIBdc", dc, &c.gDstRect, e.hDibSpectrum, &c.gSrcRect, hvxfn::kDrawMode);
+            form_.Picture20.Refresh();
+        }
+    });
+}
+
+void EngineControl::showFskId()
+{
+    skipOnError([&] {
+        if (auto id = call<hvxfn::Text0>("hvxGetFSKID"))
+            form_.Label56.setCaption(EngineText(EngineString(*id)));
+    });
+    // Asked a second time, as the call box has always been filled; its change runs the lookup.
+    skipOnError([&] {
+        if (auto id = call<hvxfn::Text0>("hvxGetFSKID"))
+            form_.Text3.setText(EngineText(EngineString(*id)));
+    });
+}
+
+void EngineControl::followSending()
+{
+    skipOnError([&] {
+        form_.Line1.setVisible(true);
+        form_.Line2.setVisible(true);
+    });
+    const double scale = state_.engine.gTxLineScale;
+    skipOnError([&] {
+        if (auto played = call<hvxfn::Int1>("hvxGetPos", 2))
+            form_.Line1.setY2(static_cast<float>(*played * scale));
+    });
+    skipOnError([&] {
+        if (auto generated = call<hvxfn::Int1>("hvxGetPos", 1))
+            form_.Line2.setY2(static_cast<float>(*generated * scale));
+    });
+    skipOnError([&] {
+        form_.Combo2.setEnabled(false);
+        form_.Check7.setEnabled(false);
+        form_.Command7.setBackColor(ColourIdle);
+        form_.Command1.setBackColor(ColourIdle);
+        form_.Command3.setBackColor(ColourTxOn);
+        for (forms::Line* line : {&form_.Line1, &form_.Line2}) {
+            line->setX1(2);
+            line->setX2(2);
+        }
+    });
+}
+
+void EngineControl::hideProgressLines()
+{
+    skipOnError([&] {
+        for (forms::Line* line : {&form_.Line1, &form_.Line2}) {
+            line->setY2(0);
+            line->setVisible(false);
+        }
+    });
+}
+
+void EngineControl::followIdle()
+{
+    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourIdle))
+        hideProgressLines();
+    skipOnError([&] {
+        form_.Check7.setEnabled(true);
+        if (form_.Check7.Value() == 0)
+            form_.Combo2.setEnabled(true);
+        form_.Command7.setBackColor(ColourIdle);
+    });
+}
+
+void EngineControl::followReceptionStart()
+{
+    EngineState& e = state_.engine;
+    StationState& st = state_.station;
+    call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
+    skipOnError([&] { form_.Label56.setCaption(""); });
+    skipOnError([&] {
+        if (form_.Command3.BackColor() != static_cast<forms::Colour>(ColourTxOn))
+            form_.Command1.setBackColor(ColourRxOn);
+    });
+    if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0)) {
+        st.gRxMode = *mode;
+        GetModeImageSize();
+    }
+    skipOnError([&] {
+        if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(st.gRxMode.Whole())))
+            form_.Label37.setCaption(EngineText(EngineString(*name)));
+    });
+    skipOnError([&] {
+        if (form_.Check7.Value() == 1) {
+            form_.Combo2.setText(form_.Label37.Caption());
+            st.gTxMode = st.gRxMode;
+        }
+    });
+    call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
+    skipOnError([&] { form_.Text11.setText(form_.Label37.Caption()); });
+}
+
+void EngineControl::endTransmission()
+{
+    skipOnError([&] { form_.Command3.setBackColor(ColourIdle); });
+    hideProgressLines();
+    if (canvas_ != nullptr)
+        canvas_->Command12_Click();
+}
+
+void EngineControl::endReception()
+{
+    EngineState& e = state_.engine;
+    CanvasState& c = state_.canvas;
+    skipOnError([&] {
+        form_.Command1.setBackColor(ColourIdle);
+        form_.Command7.setBackColor(ColourIdle);
+    });
+    if (form_.Check11.Value() == 1) {
+        call<hvxfn::Int2>("hvxSetSpecRange", 0, 3000);
+        call<hvxfn::Int1>("hvxSetNotch", state_.station.gNotchHz);
+    }
+    const std::optional<std::int32_t> lines = call<hvxfn::Int1>("hvxGetPos", 0);
+    if (!lines || !(*lines > e.gPicHeight / 2.0))
+        return;
+    skipOnError([&] {
+        form_.Image19.setPicture(form_.Image18.Picture());
+        form_.Image18.setPicture(form_.Image17.Picture());
+        form_.Image17.setPicture(form_.Image12.Picture());
+    });
+    skipOnError([&] {
+        c.gDstRect = {0, 0, 320, 256};
+        call<hvxfn::Draw>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture19.hDC()), &c.gDstRect, e.hDibRx,
+                          &c.gSrcRect, hvxfn::kDrawMode);
+        form_.Image12.setPicture(form_.Picture19.Image());
+    });
+    if (form_.Check8.Value() == 1)
+        autoSaveReceivedPicture();
+}
+
+} // namespace pictavo

@@ -1,0 +1,74 @@
+// The TX mode list, TX=RX, and the two clipboard copies.
+
+#include "engine/engine_calls.h"
+#include "engine/engine_control.h"
+#include "platform/forms/clipboard.h"
+#include "shell/form_main.h"
+
+namespace pictavo {
+namespace {
+
+constexpr int kFallbackTxMode = 6;
+constexpr forms::Colour kButtonFace = 0x8000000F;
+
+} // namespace
+
+void EngineControl::Combo2_Click()
+{
+    StationState& st = state_.station;
+    if (form_.Check7.Value() == 1) {
+        state_.engine.gTxModeChanged = 1;
+    } else {
+        const int position = form_.Combo2.ListIndex();
+        st.gTxMode = position;
+        std::optional<const char*> name = call<hvxfn::Text1>("hvxGetModeName", position);
+        if (!name || EngineString(*name)[0] == '\0')
+            st.gTxMode = kFallbackTxMode;
+    }
+    focusWaterfall();
+}
+
+void EngineControl::Check7_Click()
+{
+    StationState& st = state_.station;
+    if (form_.Check7.Value() == 0) {
+        form_.Combo2.setEnabled(true);
+        focusWaterfall();
+        return;
+    }
+    if (form_.Check7.Value() != 1)
+        return;
+    form_.Combo2.setEnabled(false);
+    if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0))
+        st.gRxMode = *mode;
+    if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(st.gRxMode.Whole())))
+        form_.Combo2.setText(EngineText(EngineString(*name)));
+    st.gTxMode = st.gRxMode;
+}
+
+void EngineControl::copye_Click()
+{
+    form_.Command47.setBackColor(kButtonFace);
+    form_.Picture1.setAutoRedraw(true);
+    forms::Clipboard::Clear();
+    form_.Picture1.Cls();
+    forms::Clipboard::SetData(form_.Picture1.Image().Handle());
+    form_.Picture1.setAutoRedraw(false);
+    skipOnError([&] { form_.Text1.SetFocus(); });
+}
+
+void EngineControl::copyrx_Click()
+{
+    EngineState& e = state_.engine;
+    CanvasState& c = state_.canvas;
+    c.gDstRect = {0, 0, 320, 256};
+    c.gSrcRect = {0, 0, e.gPicWidth, e.gPicHeight};
+    const std::int32_t copy = call<hvxfn::Int2>("hvxCreateDIB", 320, 256).value_or(0);
+    if (copy == 0)
+        return;
+    call<hvxfn::Draw>("hvxDrawDIBbmp", copy, &c.gDstRect, e.hDibRx, &c.gSrcRect, hvxfn::kDrawMode);
+    call<hvxfn::Int1>("hvxCopyDIB", copy);
+    call<hvxfn::Int1>("hvxDeleteDIB", copy);
+}
+
+} // namespace pictavo

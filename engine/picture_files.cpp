@@ -1,0 +1,148 @@
+// Pictures stored under the moment of storing: the auto-save of received pictures with the pruning
+// of its folder, and TX to FTP.
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "engine/engine_calls.h"
+#include "engine/engine_control.h"
+#include "engine/engine_values.h"
+#include "library/library.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/system.h"
+#include "shell/form_main.h"
+
+namespace pictavo {
+namespace {
+
+constexpr int kJpegFormat = 7;
+
+std::string timeStampNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TimeStampName(local);
+}
+
+// Positions in the file list of the files the auto-save wrote; nothing else is ever pruned.
+std::vector<int> autoSavePositions(const forms::FileListBox& list)
+{
+    std::vector<int> positions;
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (IsAutoSaveName(list.List(i)))
+            positions.push_back(i);
+    return positions;
+}
+
+} // namespace
+
+void EngineControl::storeJpeg(const forms::Picture& picture, const std::string& path)
+{
+    skipOnError([&] {
+        form_.PicbufVisible.setPicture(picture);
+        form_.PicbufVisible.setImageFormat(kJpegFormat);
+        form_.PicbufVisible.setWriteCompression(static_cast<int>(state_.station.gAutoSaveQuality.Whole()));
+        form_.PicbufVisible.setFilename(path);
+        form_.PicbufVisible.Store();
+    });
+}
+
+bool EngineControl::ensureAutoSaveFolder()
+{
+    const std::string& folder = state_.station.gAutoSaveDir;
+    std::error_code error;
+    if (!folder.empty() && (std::filesystem::is_directory(folder, error) ||
+                            std::filesystem::create_directories(folder, error))) {
+        autoSaveFolderReported_ = false;
+        return true;
+    }
+    // A folder that cannot be made is reported once, not at every picture.
+    if (!autoSaveFolderReported_) {
+        autoSaveFolderReported_ = true;
+        forms::MsgBox("Auto-Save folder " + folder + " cannot be created. Received pictures are not saved.",
+                      forms::vbOKOnly);
+    }
+    return false;
+}
+
+void EngineControl::autoSaveReceivedPicture()
+{
+    StationState& st = state_.station;
+    if (!ensureAutoSaveFolder())
+        return;
+    try {
+        form_.File2.setPath(st.gAutoSaveDir);
+    } catch (const std::exception&) {
+        return;
+    }
+    const std::string folder = WithTrailingSlash(st.gAutoSaveDir);
+    storeJpeg(form_.Picture19.Image(), folder + FreeAutoSaveName(folder, timeStampNow()));
+    skipOnError([&] { form_.File2.Refresh(); });
+    pruneAutoSaveFolder();
+    if (library_ == nullptr)
+        return;
+    if (form_.Text7.BackColor() == static_cast<forms::Colour>(0xFF00) && form_.HScroll3.Value() == 1)
+        library_->Text7_Click();
+    if (state_.engine.gRxShowNewest == 1)
+        library_->Text7_DblClick();
+}
+
+void EngineControl::pruneAutoSaveFolder()
+{
+    const double maximum = state_.station.gAutoSaveMax.NumberOr0();
+    if (maximum < 1)
+        return;
+    skipOnError([&] {
+        const std::vector<int> positions = autoSavePositions(form_.File2);
+        if (static_cast<double>(positions.size()) <= maximum)
+            return;
+        form_.File2.setListIndex(positions.front());
+        forms::Kill(WithTrailingSlash(form_.File2.Path()) + form_.File2.FileName());
+        form_.File2.Refresh();
+    });
+}
+
+void EngineControl::Command26_MouseDown(int button, int, float, float)
+{
+    StationState& st = state_.station;
+    auto dirReportsFolder = [&](const std::string& folder) {
+        try {
+            form_.Dir1.setPath(folder);
+        } catch (const std::exception&) {
+            return false;
+        }
+        // Another spelling of the same folder, the root included, is the same folder.
+        const std::string canonical = CanonicalFolder(folder);
+        return !canonical.empty() && canonical == CanonicalFolder(form_.Dir1.Path());
+    };
+    if (button == 1) {
+        st.gFtpDir = WithTrailingSlash(st.gFtpDir);
+        if (!dirReportsFolder(st.gFtpDir)) {
+            forms::MsgBox("No Directory Defined, create and try again", forms::vbOKOnly);
+            return;
+        }
+        forms::ChDir(forms::App::Path());
+        skipOnError([&] { form_.File1.setPath(st.gFtpDir); });
+        storeJpeg(form_.Picture1.Image(), st.gFtpDir + FreeAutoSaveName(st.gFtpDir, timeStampNow()));
+        skipOnError([&] { form_.File1.Refresh(); });
+        forms::ChDir(forms::App::Path());
+    } else if (button == 2) {
+        std::string answer = forms::InputBox("Type FTP Directory", "Set FTP Directory", st.gFtpDir,
+                                             form_.Width() / 2, form_.Height() / 3);
+        if (answer.empty())
+            return;
+        st.gFtpDir = WithTrailingSlash(answer);
+        if (!dirReportsFolder(st.gFtpDir)) {
+            forms::MsgBox("No such Directory, create and try again", forms::vbOKOnly);
+            return;
+        }
+        skipOnError([&] { form_.File1.Refresh(); });
+        forms::ChDir(forms::App::Path());
+    }
+    focusWaterfall();
+}
+
+} // namespace pictavo

@@ -1,0 +1,181 @@
+// Transmit, stop, Force RX, RE Sync, Fix Slant, the tuning tone and the engine buttons' column.
+// The handlers only make requests: the pump colours the buttons from what the engine reports.
+
+#include <cmath>
+#include <string>
+
+#include "engine/engine_calls.h"
+#include "engine/engine_control.h"
+#include "engine/engine_values.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/screen.h"
+#include "shell/form_main.h"
+#include "tools/text_tools.h"
+
+namespace pictavo {
+namespace {
+
+constexpr std::int32_t kLoopbackBits = 0x10000 | 0x20000;
+
+} // namespace
+
+std::optional<std::int32_t> EngineControl::controlWord(const char* function)
+{
+    std::optional<std::int32_t> word = call<hvxfn::Int1>(function, -1);
+    if (word)
+        state_.station.gEngineResult = *word;
+    return word;
+}
+
+void EngineControl::Command3_Click()
+{
+    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn))
+        return;
+    // The button turns red only at the pump's next tick: until then a second request would
+    // restart the transmission.
+    if (sendRequested_)
+        return;
+    skipOnError([&] {
+        for (forms::Line* line : {&form_.Line1, &form_.Line2}) {
+            line->setX1(2);
+            line->setX2(2);
+        }
+    });
+    if (form_.Frame9.Visible() && tools_ != nullptr)
+        tools_->Command13_Click();
+    sendFromPicture(static_cast<std::int32_t>(form_.Picture1.Picture().Handle()));
+}
+
+bool EngineControl::sendFromPicture(std::int32_t source)
+{
+    EngineState& e = state_.engine;
+    StationState& st = state_.station;
+    // With TX=RX the mode is taken first, so the picture is drawn at the size of the mode sent.
+    if (form_.Check7.Value() == 1) {
+        if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0))
+            st.gTxMode = *mode;
+    }
+    if (auto packed = call<hvxfn::Int1>("hvxGetImageSize", static_cast<std::int32_t>(st.gTxMode.Whole()))) {
+        const ModeSize size = SplitImageSize(*packed);
+        e.gPicWidth = size.width;
+        e.gPicHeight = size.height;
+    }
+    if (e.gToneOn == 1) {
+        skipOnError([&] { form_.Picture15.SetFocus(); });
+        return false;
+    }
+    if (auto word = controlWord("hvxSetTxControl"); word && (*word & kLoopbackBits))
+        call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
+    state_.canvas.gDstRect = {0, 0, e.gPicWidth, e.gPicHeight};
+    if (e.gPicHeight != 0)
+        e.gTxLineScale = 256.0 / e.gPicHeight;
+    call<hvxfn::Draw>("hvxDrawDIBbmp", e.hDibTx, &state_.canvas.gDstRect, source,
+                      static_cast<const gdi::RECT*>(nullptr), hvxfn::kDrawMode);
+    call<hvxfn::Int2>("hvxSetSpecRange", 700, 2000);
+    call<hvxfn::Int1>("hvxSetNotch", 0);
+    if (call<hvxfn::Int1>("hvxSendPic", static_cast<std::int32_t>(st.gTxMode.Whole())))
+        sendRequested_ = true;
+    focusWaterfall();
+    return true;
+}
+
+void EngineControl::Command1_Click()
+{
+    call<hvxfn::Int0>("hvxSendStop");
+    call<hvxfn::Int1>("hvxStopScan", 1);
+    hideProgressLines();
+    focusWaterfall();
+}
+
+void EngineControl::Command7_Click()
+{
+    call<hvxfn::Int0>("hvxSendStop");
+    call<hvxfn::Int1>("hvxStartScan", static_cast<std::int32_t>(state_.station.gTxMode.Whole()));
+    skipOnError([&] {
+        form_.Command7.setBackColor(ColourRxOn);
+        form_.Command3.setBackColor(ColourIdle);
+    });
+    hideProgressLines();
+    focusWaterfall();
+}
+
+void EngineControl::Command45_Click()
+{
+    call<hvxfn::Int0>("hvxReSync");
+    focusWaterfall();
+}
+
+void EngineControl::Command11_Click()
+{
+    std::int32_t rest = controlWord("hvxSetRxControl").value_or(0);
+    for (std::int32_t field : {0x30000000, 0x20000000, 0x10000000, 0x2000000, 0x1000000})
+        if (rest >= field)
+            rest -= field;
+    bool buffered = false;
+    for (std::int32_t buffer : {0x200000, 0x100000})
+        if (rest >= buffer) {
+            rest -= buffer;
+            buffered = true;
+        }
+    if (!buffered) {
+        state_.station.gEngineResult =
+            forms::MsgBox("Disabled, please select 'buffer to RAM' or 'buffer to File', in settings.", forms::vbOKOnly);
+        focusWaterfall();
+        return;
+    }
+    call<hvxfn::Int0>("hvxCorrectSlant");
+    skipOnError([&] { form_.Picture1.SetFocus(); });
+}
+
+void EngineControl::Command48_MouseDown(int button, int, float, float)
+{
+    EngineState& e = state_.engine;
+    StationState& st = state_.station;
+    if (button == 1) {
+        e.gToneOn = 1;
+        skipOnError([&] {
+            form_.Line1.setVisible(false);
+            form_.Line2.setVisible(false);
+            form_.Command48.setBackColor(255);
+            form_.Command3.setBackColor(ColourIdle);
+            form_.Command1.setBackColor(ColourIdle);
+        });
+        call<hvxfn::Int0>("hvxSendStop");
+        call<hvxfn::Int1>("hvxSendTone", static_cast<std::int32_t>(std::nearbyint(st.gToneHz.NumberOr0())));
+        return;
+    }
+    if (button != 2)
+        return;
+    const float x = form_.Width() / 2;
+    const float y = form_.Height() / 3;
+    st.gWorkText = forms::InputBox("Type Tone Freq  1-2700", "Set Tone Freq", NumberText(st.gToneHz.NumberOr0()),
+                                   x, y);
+    if (st.gWorkText.empty())
+        return;
+    const double hz = LeadingNumber(st.gWorkText);
+    if (hz >= 1 && hz <= 2700) {
+        st.gToneHz = hz;
+        skipOnError([&] { form_.Command48.setCaption(NumberText(hz)); });
+    } else {
+        st.gEngineResult = forms::MsgBox("Not a valid value", forms::vbOKOnly);
+    }
+}
+
+void EngineControl::Command48_MouseUp(int button, int, float, float)
+{
+    if (button != 1)
+        return;
+    call<hvxfn::Int0>("hvxSendStop");
+    skipOnError([&] { form_.Command48.setBackColor(ColourIdle); });
+    state_.engine.gToneOn = 0;
+    focusWaterfall();
+}
+
+void EngineControl::HideButtons()
+{
+    for (forms::CommandButton* button : {&form_.Command3, &form_.Command48, &form_.Command11, &form_.Command26,
+                                         &form_.Command45, &form_.Command7, &form_.Command1})
+        button->setVisible(false);
+}
+
+} // namespace pictavo

@@ -1,0 +1,119 @@
+// The tuning displays: notch on and off, the spectrum kind, the notch under the mouse, the large
+// RX view and the enlarged preview.
+
+#include "engine/engine_calls.h"
+#include "engine/engine_control.h"
+#include "engine/engine_values.h"
+#include "platform/forms/screen.h"
+#include "shell/form_main.h"
+
+namespace pictavo {
+namespace {
+
+constexpr std::uint32_t kSpectrumKindMask = 0xFFFFFFC8u;
+constexpr std::uint32_t kSpectrumFft = 0x12;
+constexpr std::uint32_t kSpectrumFm = 0x25;
+
+} // namespace
+
+void EngineControl::Check11_Click()
+{
+    const int value = form_.Check11.Value();
+    if (value == 1) {
+        call<hvxfn::Int2>("hvxSetSpecRange", 0, 3000);
+        forms::DoEvents();
+        call<hvxfn::Int1>("hvxSetNotch", state_.station.gNotchHz);
+    } else if (value == 0) {
+        call<hvxfn::Int2>("hvxSetSpecRange", 700, 2000);
+        call<hvxfn::Int1>("hvxSetNotch", 0);
+    }
+}
+
+namespace {
+
+void writeSpectrumKind(EngineControl& engine, std::int32_t& scratch, std::uint32_t kind)
+{
+    if (auto word = engine.call<hvxfn::Int1>("hvxSetTuneControl", -1))
+        scratch = *word;
+    scratch = static_cast<std::int32_t>((static_cast<std::uint32_t>(scratch) & kSpectrumKindMask) | kind);
+    engine.call<hvxfn::Int1>("hvxSetTuneControl", scratch);
+}
+
+} // namespace
+
+void EngineControl::Check12_Click()
+{
+    if (form_.Check12.Value() == 1) {
+        form_.Check25.setValue(0);
+        writeSpectrumKind(*this, state_.station.gEngineResult, kSpectrumFft);
+    }
+    if (form_.Check12.Value() == 0) {
+        form_.Check25.setValue(1);
+        Check25_Click();
+    }
+}
+
+void EngineControl::Check25_Click()
+{
+    if (form_.Check25.Value() == 1) {
+        form_.Check12.setValue(0);
+        writeSpectrumKind(*this, state_.station.gEngineResult, kSpectrumFm);
+    }
+    if (form_.Check25.Value() == 0) {
+        form_.Check12.setValue(1);
+        Check12_Click();
+    }
+}
+
+void EngineControl::notchByMouse(int button, float x)
+{
+    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn) || x < 1 || x > 302)
+        return;
+    if (button != 1 || form_.Check11.Value() != 1)
+        return;
+    state_.station.gNotchHz = NotchFromX(x, form_.Picture16.ScaleWidth());
+    call<hvxfn::Int1>("hvxSetNotch", state_.station.gNotchHz);
+}
+
+void EngineControl::Picture18_MouseDown(int button, int, float, float)
+{
+    if (button != 1 && button != 2)
+        return;
+    StationState& st = state_.station;
+    st.gLargeRxView = 1;
+    if (form_.Frame9.Visible() && st.gProcessSource == 0)
+        form_.PicbufVisible.setVisible(false);
+    form_.Command3.setEnabled(false);
+    form_.Command48.setEnabled(false);
+    form_.Picture20.setVisible(true);
+}
+
+void EngineControl::Picture20_MouseDown(int button, int, float, float)
+{
+    if (button != 1 && button != 2)
+        return;
+    StationState& st = state_.station;
+    form_.Command3.setEnabled(true);
+    form_.Command48.setEnabled(true);
+    for (forms::CommandButton* b : {&form_.Command11, &form_.Command26, &form_.Command45, &form_.Command7,
+                                    &form_.Command1, &form_.Command3, &form_.Command48})
+        b->setVisible(true);
+    if (form_.Frame9.Visible() && st.gProcessSource == 0)
+        form_.PicbufVisible.setVisible(true);
+    form_.Picture20.setVisible(false);
+    st.gLargeRxView = 0;
+}
+
+void EngineControl::Picture21_MouseDown(int button, int, float, float)
+{
+    if (button != 1 && button != 2)
+        return;
+    StationState& st = state_.station;
+    if (form_.Frame9.Visible() && st.gProcessSource == 0)
+        form_.PicbufVisible.setVisible(true);
+    form_.Picture21.setVisible(false);
+    form_.Picture21.Cls();
+    st.gLargeRxView = 0;
+}
+
+} // namespace pictavo
