@@ -32,7 +32,8 @@ public:
     const std::string& Caption() const;
     void setCaption(const std::string& caption);
 
-    // Loads when not loaded yet (raising Load), then shows; vbModal runs a local loop until hidden.
+    // Loads when not loaded yet (raising Load), then shows; vbModal runs a local loop until hidden
+    // (headless, on the offscreen platform, it returns at once so that nothing blocks).
     void Show(int modal = vbModeless);
     void Hide();
     bool Loaded() const;

@@ -5,8 +5,8 @@
 
 namespace forms {
 
-// Raises Timer every Interval milliseconds while Enabled and Interval > 0, from the event loop
-// (and so inside DoEvents). Setting Interval or Enabled restarts the count.
+// Raises TimerEvent every Interval milliseconds while Enabled, Interval > 0 and its form is loaded,
+// from the event loop (and so inside DoEvents). Setting Interval or Enabled restarts the count.
 class Timer : public Control {
 public:
     Timer(Control* container, const ControlDef& def);
@@ -16,7 +16,8 @@ public:
     void setInterval(int milliseconds);
     bool running() const;   // Enabled and Interval > 0
 
-    // Raises the Timer event now, as if the interval had run out (for tests).
+    // Raises TimerEvent now, as if the interval had run out, when the timer runs (for tests); the
+    // form need not be loaded.
     void fire();
 
     std::function<void()> TimerEvent;   // the classic Timer event
