@@ -25,9 +25,9 @@ struct BandDesign {
 BandDesign designFor(BandFilter::Sharpness s)
 {
     switch (s) {
-    case BandFilter::Sharpness::Broad: return {1000.0, 2.0};
-    case BandFilter::Sharpness::Sharp: return {850.0, 4.0};
-    case BandFilter::Sharpness::VerySharp: return {750.0, kBandKernelMs};
+    case BandFilter::Sharpness::Broad: return {1100.0, 2.0};
+    case BandFilter::Sharpness::Sharp: return {900.0, 4.0};
+    case BandFilter::Sharpness::VerySharp: return {820.0, kBandKernelMs};
     case BandFilter::Sharpness::Off: break;
     }
     return {0.0, 0.0};

@@ -28,11 +28,12 @@ constexpr int kSlantEveryPeriods = 8;
 constexpr int kResyncPulses = 5;
 constexpr double kResyncMs = 1.0;
 constexpr double kAfcGain = 0.2;
+constexpr double kAfcCleanHz = 50.0;
 constexpr double kMaxOffsetHz = 250.0;
 constexpr int kAcquirePeriods = 3;
 constexpr std::size_t kServiceEvery = 512;
 constexpr double kNoiseGain = 0.1;
-constexpr double kPixelNoiseHz = 25.0;
+constexpr double kPixelNoiseHz = 15.0;
 constexpr double kMaxSmoothMs = 4.0;
 
 double syncThreshold(std::uint32_t control)
@@ -342,7 +343,9 @@ struct Receiver::Impl {
         r.lastGoodPeriod = p;
         r.lastGoodPosition = o.position;
         r.noiseHz = r.noiseHz < 0.0 ? o.spreadHz : r.noiseHz + kNoiseGain * (o.spreadHz - r.noiseHz);
-        if (control & RxBits::Afc) {
+        // Noise pulls the measured sync tone towards the middle of the band; AFC follows it only
+        // where the signal is clean enough for that pull to be small.
+        if ((control & RxBits::Afc) && o.spreadHz < kAfcCleanHz) {
             const double measured = o.hz - kSyncHz;
             r.offsetHz = std::clamp(r.offsetHz + kAfcGain * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);
         }

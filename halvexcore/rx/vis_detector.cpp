@@ -18,8 +18,9 @@ constexpr double kLeaderSpreadHz = 100.0;    // median deviation of its 10 ms pi
 constexpr double kLeaderSteadiness = 0.25;   // noise alone stays far below
 constexpr double kMinScale = 0.3;            // how far noise may compress the header's tones
 constexpr double kMaxScale = 1.1;
-constexpr double kBitToleranceHz = 80.0;
-constexpr double kBitMarginHz = 25.0;
+constexpr double kBitMarginHz = 10.0;    // on the calibrated scale, where a bit lies 100 Hz off the middle
+constexpr double kBitLimitHz = 300.0;
+constexpr double kStartStopHz = 120.0;
 constexpr double kLookAheadMs = 20.0;     // keep looking this long for a better fit
 constexpr double kRefineMs = 8.0;   // the coarse end, from 1 ms blocks with margins, can be this far off
 
@@ -127,7 +128,7 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     const double stop = hzOver(-kBitMs + 3.0, -3.0);
     const double sync = (start + stop) / 2.0;
     const double scale = (leader - sync) / (kLeaderHz - kSyncHz);
-    if (scale < kMinScale || scale > kMaxScale || std::abs(start - stop) > kBitToleranceHz * scale)
+    if (scale < kMinScale || scale > kMaxScale || std::abs(start - stop) > kStartStopHz * scale)
         return std::nullopt;
     std::vector<double> pieces;
     for (double t = -560.0; t < -310.0; t += 10.0)
@@ -136,14 +137,17 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     if (pieces[pieces.size() / 2] > kLeaderSpreadHz)
         return std::nullopt;
 
-    double score = (start - stop) * (start - stop);
+    // Lower is better: the true alignment has equal start and stop bits and every bit wholly in
+    // its window, so the bits stand furthest from the middle.
+    double score = std::abs(start - stop) / scale;
     int bits = 0;
     for (int i = 0; i < 8; ++i) {
         const double from = -kHeaderTailMs + kBitMs * (i + 1);
         const double d = (hzOver(from + 3.0, from + kBitMs - 3.0) - sync) / scale;   // -100 for a one, +100 for a zero
-        if (std::abs(d) < kBitMarginHz || std::abs(std::abs(d) - 100.0) > kBitToleranceHz)
+        // Only the side counts: on a weak signal a bit scatters widely but rarely crosses over.
+        if (std::abs(d) < kBitMarginHz || std::abs(d) > kBitLimitHz)
             return std::nullopt;
-        score += (std::abs(d) - 100.0) * (std::abs(d) - 100.0);
+        score -= std::min(std::abs(d), 150.0);
         bits |= d < 0.0 ? 1 << i : 0;
     }
 
