@@ -1,0 +1,119 @@
+// The menu bar and the keyboard shortcuts: what each runs, wherever the focus is.
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/dialogs.h"
+#include "platform/forms/keycodes.h"
+#include "platform/forms/simulation.h"
+#include "station_fixture.h"
+
+namespace shell_test {
+namespace {
+
+class MenusKeysTest : public StationFixture {};
+
+TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
+{
+    auto s = startStation();
+    pictavo::FormMain& m = s->main;
+    const std::pair<forms::Menu*, const char*> table[] = {
+        {&m.loadpic, "loadpic_Click"},
+        {&m.copyrx, "copyrx_Click"},
+        {&m.copye, "copye_Click"},
+        {&m.savepic, "savepic_Click"},
+        {&m.selectsource, "selectsource_Click"},
+        {&m.acquire, "acquire_Click"},
+        {&m.changefont, "changefont_Click"},
+        {&m.savefontandcolor, "savefontandcolor_Click"},
+        {&m.savecolor, "savecolor_Click"},
+        {&m.makeheader16, "makeheader16_Click"},
+        {&m.makeheader, "makeheader_Click"},
+        {&m.copypaste, "copypaste_Click"},
+    };
+    for (const auto& [item, handler] : table) {
+        s->log.clear();
+        forms::sim::chooseMenu(*item);
+        EXPECT_EQ(s->handlers(), CallLog{handler}) << item->Name();
+    }
+}
+
+TEST_F(MenusKeysTest, AboutShowsTheEngineVersionAsTheEngineGivesIt)
+{
+    auto s = startStation();
+    forms::sim::chooseMenu(s->main.about);
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    const std::string padded = std::string("1.05 scripted") + std::string(7, '\0');
+    EXPECT_EQ(dialogs_->records()[0].title, "Pictavo+    16/AUG/2002   Halvex Engine Version:  " + padded);
+    EXPECT_EQ(dialogs_->records()[0].buttons, forms::vbOKOnly);
+    EXPECT_NE(dialogs_->records()[0].prompt.find('\r'), std::string::npos);
+}
+
+TEST_F(MenusKeysTest, HelpOpensThePageBesideTheProgram)
+{
+    auto s = startStation();
+    forms::sim::chooseMenu(s->main.helpp);
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    EXPECT_EQ(dialogs_->records()[0].kind, forms::ScriptedDialogs::Kind::Help);
+    EXPECT_EQ(dialogs_->records()[0].help.helpFile, folder_.path() + "/sstv.html");
+    EXPECT_EQ(dialogs_->records()[0].help.helpCommand, 3);
+}
+
+TEST_F(MenusKeysTest, KeysRunTheirShortcutsWhereverTheFocusIs)
+{
+    struct Case {
+        const char* name;
+        int key;
+        int shift;
+        bool inTextBox;   // else the focus is on the canvas
+        CallLog expected;
+    };
+    const Case cases[] = {
+        {"F5", forms::vbKeyF5, 0, false, {"Command3_Click"}},
+        {"Shift+F5 in the text box", forms::vbKeyF5, forms::vbShiftMask, true, {"Command3_Click"}},
+        {"Ctrl+F5", forms::vbKeyF5, forms::vbCtrlMask, false, {"Command3_Click"}},
+        {"F6", forms::vbKeyF6, 0, true, {"Command7_Click"}},
+        {"Shift+F9", forms::vbKeyF9, forms::vbShiftMask, false, {"Command1_Click"}},
+        {"Ctrl+T", forms::vbKeyT, forms::vbCtrlMask, true, {"Option1_Click"}},
+        {"Ctrl+O", forms::vbKeyO, forms::vbCtrlMask, false, {"Option6_Click"}},
+        {"Ctrl+F", forms::vbKeyF, forms::vbCtrlMask, true, {"Label32_Click"}},
+        {"Ctrl+P", forms::vbKeyP, forms::vbCtrlMask, false, {"Option7_Click"}},
+        {"Ctrl+C on the canvas", forms::vbKeyC, forms::vbCtrlMask, false, {"Label38_Click"}},
+        {"Ctrl+C in the text box copies", forms::vbKeyC, forms::vbCtrlMask, true, {}},
+        {"Ctrl+X in the text box cuts", forms::vbKeyX, forms::vbCtrlMask, true, {}},
+        {"plain letter", forms::vbKeyT, 0, true, {}},
+    };
+    auto s = startStation();
+    for (const Case& c : cases) {
+        s->log.clear();
+        forms::Control& target = c.inTextBox ? static_cast<forms::Control&>(s->main.Text1)
+                                             : static_cast<forms::Control&>(s->main.Picture1);
+        forms::sim::pressKey(target, c.key, c.shift);
+        EXPECT_EQ(s->handlers(), c.expected) << c.name;
+    }
+}
+
+TEST_F(MenusKeysTest, CtrlXRunsFourInOneTwiceWhenItTicksTheBox)
+{
+    auto s = startStation();
+    forms::sim::pressKey(s->main.Picture1, forms::vbKeyX, forms::vbCtrlMask);
+    EXPECT_EQ(s->handlers(), (CallLog{"Check19_Click(0)", "Check19_Click(1)"}));
+    s->log.clear();
+    forms::sim::pressKey(s->main.Picture1, forms::vbKeyX, forms::vbCtrlMask);
+    EXPECT_EQ(s->handlers(), CallLog{"Check19_Click(1)"});
+}
+
+TEST_F(MenusKeysTest, CtrlCInTheTextBoxStillCopies)
+{
+    auto s = startStation();
+    s->main.Text1.setText("QSL tnx");
+    s->main.Text1.setSelStart(0);
+    s->main.Text1.setSelLength(3);
+    forms::sim::pressKey(s->main.Text1, forms::vbKeyC, forms::vbCtrlMask);
+    EXPECT_EQ(s->main.Text1.Text(), "QSL tnx");
+    forms::sim::pressKey(s->main.Text1, forms::vbKeyX, forms::vbCtrlMask);
+    EXPECT_EQ(s->main.Text1.Text(), " tnx");
+    EXPECT_TRUE(s->handlers().empty());
+}
+
+} // namespace
+} // namespace shell_test

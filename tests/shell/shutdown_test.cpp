@@ -1,0 +1,147 @@
+// Shutdown: the refused close while the large panel is shown, the engine deleted before the wait,
+// and files that are replaced whole or not at all.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "platform/forms/simulation.h"
+#include "station_fixture.h"
+
+namespace shell_test {
+namespace {
+
+class ShutdownTest : public StationFixture {};
+
+gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y)
+{
+    const gdi::HDC dc = gdi::CreateCompatibleDC(0);
+    const gdi::HGDIOBJ previous = gdi::SelectObject(dc, picture.Handle());
+    const gdi::COLORREF colour = gdi::GetPixel(dc, x, y);
+    gdi::SelectObject(dc, previous);
+    gdi::DeleteDC(dc);
+    return colour;
+}
+
+TEST_F(ShutdownTest, CloseWhileTheLargePanelIsShownOnlyReturnsToTheNormalView)
+{
+    auto s = startStation();
+    pictavo::FormMain& m = s->main;
+    m.Picture20.setVisible(true);
+    s->state.station.gLargeRxView = 1;
+    for (forms::CommandButton* b : {&m.Command11, &m.Command26, &m.Command45, &m.Command7, &m.Command1, &m.Command3,
+                                    &m.Command48})
+        b->setVisible(false);
+    m.Command3.setEnabled(false);
+
+    EXPECT_FALSE(s->close());
+    EXPECT_TRUE(m.Loaded());
+    EXPECT_FALSE(m.Picture20.Visible());
+    EXPECT_EQ(s->state.station.gLargeRxView, 0);
+    EXPECT_TRUE(m.Command3.Enabled());
+    for (forms::CommandButton* b : {&m.Command11, &m.Command26, &m.Command45, &m.Command7, &m.Command1, &m.Command3,
+                                    &m.Command48})
+        EXPECT_TRUE(b->Visible()) << b->Name();
+    EXPECT_TRUE(engine_->calls("hvxDelete").empty());
+    EXPECT_FALSE(exists("restorePTVO"));
+
+    // Exit from the menu now closes.
+    forms::sim::chooseMenu(m.exits);
+    EXPECT_FALSE(m.Loaded());
+    EXPECT_TRUE(exists("restorePTVO"));
+}
+
+TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
+{
+    auto s = startStation(15, 2000);
+    pictavo::FormMain& m = s->main;
+    int ranDuringWait = 0;
+    bool pumpRunningDuringWait = false;
+    // During the wait the operator presses the engine keys and the pump's interval comes round.
+    m.Timer2.setInterval(300);
+    m.Timer2.TimerEvent = [&] {
+        ++ranDuringWait;
+        pumpRunningDuringWait |= m.Timer1.Enabled();
+        int key = 116;
+        for (int code : {116, 117, 120}) {
+            key = code;
+            m.KeyDown(key, 0);
+        }
+        m.Timer1.fire();
+    };
+    m.Timer2.setEnabled(true);
+    const auto ticksBefore = std::count(s->log.begin(), s->log.end(), "Timer1_Timer");
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(s->close());
+    const auto waited = std::chrono::steady_clock::now() - began;
+
+    EXPECT_GE(waited, std::chrono::milliseconds(2000));
+    EXPECT_GT(ranDuringWait, 0);
+    EXPECT_FALSE(pumpRunningDuringWait);
+    EXPECT_EQ(std::count(s->log.begin(), s->log.end(), "Timer1_Timer"), ticksBefore);
+    const std::vector<std::string> afterDelete = engineCallsSince("hvxDelete");
+    const pictavo::EngineState& e = s->state.engine;
+    EXPECT_FALSE(e.engineExists);
+    ASSERT_EQ(afterDelete.size(), 5u) << "only the five pictures are freed";
+    for (const std::string& call : afterDelete)
+        EXPECT_EQ(call.rfind("hvxDeleteDIB(", 0), 0u) << call;
+    // The keys still reached their handlers, which found no engine.
+    EXPECT_NE(std::find(s->log.begin(), s->log.end(), "Command3_Click"), s->log.end());
+}
+
+// Writes that fail part way (a full disk) leave every file of the previous run whole.
+TEST_F(ShutdownTest, FailedWritesLeaveThePreviousFilesWhole)
+{
+    writeFile("messages", "first run\r\n");
+    runOnceAndClose();
+    const auto oldState = contents("restorePTVO");
+    const auto oldMessages = contents("messages");
+    const auto oldCanvas = contents("JustText21.bmp");
+    const auto oldLastTx = contents("LastTXImage.bmp");
+    ASSERT_TRUE(oldState && oldMessages && oldCanvas && oldLastTx);
+
+    auto s = startStation();
+    s->main.Text2.setText(std::string(200, 'm'));
+    s->main.Text9.setText("70CM");
+    s->state.station.gSettings[3] = "70CM";
+    s->main.Picture1.setAutoRedraw(true);
+    s->main.Picture1.Line(0, 0, 100, 100, 0xFF0000, forms::LineBox::BF);
+
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 64;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool closed = s->close();
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(contents("restorePTVO"), oldState);
+    EXPECT_EQ(contents("messages"), oldMessages);
+    EXPECT_EQ(contents("JustText21.bmp"), oldCanvas);
+    EXPECT_EQ(contents("LastTXImage.bmp"), oldLastTx);
+}
+
+TEST_F(ShutdownTest, CanvasAtTheCloseIsKeptAsPicture21AndTheLastTransmitPicture)
+{
+    {
+        auto s = startStation();
+        s->main.Picture1.setAutoRedraw(true);
+        s->main.Picture1.Line(0, 0, 320, 256, 0x00FF00, forms::LineBox::BF);
+        ASSERT_TRUE(s->close());
+    }
+    auto s = startStation();
+    // The table keeps it; the canvas itself comes back from the last transmit picture.
+    const forms::Picture kept = s->state.station.gSavedThumbs[21];
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(pixelOf(s->main.Picture1.Picture(), 160, 128), 0x00FF00u);
+    EXPECT_EQ(kept.pixelWidth(), 320);
+    EXPECT_EQ(pixelOf(kept, 160, 128), 0x00FF00u);
+}
+
+} // namespace
+} // namespace shell_test

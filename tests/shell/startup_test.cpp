@@ -1,0 +1,312 @@
+// Start-up in a temporary program folder: defaults of a first start, the state file applied, the
+// single-instance and large-fonts checks, the call log, the message list and the engine.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/forms/dialogs.h"
+#include "platform/forms/instance_lock.h"
+#include "platform/forms/system.h"
+#include "station_fixture.h"
+
+namespace shell_test {
+namespace {
+
+using pictavo::StationShell;
+
+class StartupTest : public StationFixture {};
+
+TEST_F(StartupTest, FirstStartInAnEmptyFolderGivesTheDefaults)
+{
+    auto s = startStation();
+    ASSERT_FALSE(s->shell.ended());
+    const auto& st = s->state.station;
+    EXPECT_EQ(st.gSettings[2], "SETUP YOUR CALLSIGN");
+    EXPECT_EQ(st.gSettings[3], "20M");
+    EXPECT_EQ(st.gSettings[4], "595");
+    EXPECT_EQ(st.gSettings[5], "UTC");
+    EXPECT_EQ(s->main.Text9.Text(), "20M");
+    EXPECT_EQ(s->main.Text10.Text(), "595");
+    EXPECT_TRUE(st.gAutoSaveQuality.Equals(65));
+    EXPECT_EQ(s->setup.Text5.Text(), "65");
+    EXPECT_TRUE(st.gToneHz.Equals(1750));
+    EXPECT_EQ(s->main.Command48.Caption(), "1750");
+    EXPECT_TRUE(st.gAutoSaveMax.Equals(9000));
+    EXPECT_TRUE(std::filesystem::is_directory(file("AutoSave")));
+    EXPECT_EQ(st.gAutoSaveDir, folder_.path() + "/AutoSave/");
+    EXPECT_EQ(s->main.Check25.Value(), 1);
+    EXPECT_EQ(s->main.Label23.BackColor(), 0xFF00u);
+    EXPECT_TRUE(s->main.Option5.Value());
+    EXPECT_EQ(s->main.Label34.Caption(), "Normal Text");
+    EXPECT_EQ(s->main.Label47.Caption(), "Fine outline");
+    for (forms::CheckBox* box : {&s->main.Check6, &s->main.Check13, &s->main.Check14, &s->main.Check15,
+                                 &s->main.Check16, &s->main.Check17})
+        EXPECT_EQ(box->Value(), 0) << box->Name();
+    EXPECT_EQ(s->main.File1.Path(), folder_.path());
+    EXPECT_EQ(s->main.Dir1.Path(), folder_.path());
+    EXPECT_EQ(s->main.Text1.Text(), "TYPE HERE");
+    EXPECT_EQ(s->main.Text1.FontSize(), 12);
+    EXPECT_FALSE(s->main.Text1.FontItalic());
+    EXPECT_FLOAT_EQ(s->main.Picture1.Width(), 346.177f);
+    EXPECT_FLOAT_EQ(s->main.Picture1.ScaleWidth(), 320);
+    EXPECT_EQ(splitLines(s->main.Text12.Text()).size(), 5u);
+    EXPECT_FLOAT_EQ(s->main.Width(), 12075);
+    EXPECT_FLOAT_EQ(s->main.Height(), 8700);
+    EXPECT_FLOAT_EQ(s->main.Top(), 0);
+    EXPECT_EQ(s->main.control<forms::ImageBox>("PicbufVisible").BackColor(), 0u);
+    EXPECT_TRUE(s->main.Visible());
+    EXPECT_FALSE(s->loading.Loaded());
+    EXPECT_TRUE(dialogs_->records().empty());
+}
+
+TEST_F(StartupTest, FirstCloseWritesTheStateFileInTableOrder)
+{
+    runOnceAndClose();
+    const std::vector<std::string> lines = stateLines();
+    ASSERT_EQ(lines.size(), 141u);
+    const std::pair<int, std::string> expected[] = {
+        {75, "1"},                           // field 5, set before reading
+        {76, ""},                            // tool tips never switched
+        {77, "\"SETUP YOUR CALLSIGN\""},     {78, "\"20M\""}, {79, "\"595\""}, {80, "\"UTC\""},
+        {118, "49344"},                      // "Normal Text"
+        {120, "5"},                          // shadow direction Option5
+        {121, "255"},                        // Label25 red
+        {125, "9000"},                       // maximum count
+        {133, "1750"},                       {134, "65"},
+        {135, "\"" + folder_.path() + "/AutoSave/\""},
+        {137, "0"},
+    };
+    for (const auto& [number, text] : expected)
+        EXPECT_EQ(lines[static_cast<std::size_t>(number - 1)], text) << "line " << number;
+    EXPECT_EQ(lines[2], "\"False\"");   // bold of the text box, as a word
+    EXPECT_EQ(contents("messages"), "\r\n");
+    EXPECT_TRUE(exists("LastTXImage.bmp"));
+    for (int n : {21, 22, 30})
+        EXPECT_TRUE(exists("JustText" + std::to_string(n) + ".bmp")) << n;
+    for (int n = 31; n <= 34; ++n)
+        EXPECT_FALSE(exists("JustText" + std::to_string(n) + ".bmp")) << n;
+}
+
+// Each case edits one line of a default state file and starts again.
+TEST_F(StartupTest, StateFileFieldsAreApplied)
+{
+    struct Case {
+        const char* name;
+        int line;
+        const char* text;
+        std::function<void(Station&)> check;
+    };
+    const Case cases[] = {
+        {"tone outside 1 to 2700", 133, "3000",
+         [](Station& s) {
+             EXPECT_TRUE(s.state.station.gToneHz.Equals(1750));
+             EXPECT_EQ(s.main.Command48.Caption(), "1750");
+         }},
+        {"tone kept", 133, "1200", [](Station& s) { EXPECT_EQ(s.main.Command48.Caption(), "1200"); }},
+        {"quality 100", 134, "100",
+         [](Station& s) {
+             EXPECT_TRUE(s.state.station.gAutoSaveQuality.Equals(65));
+             EXPECT_EQ(s.setup.Text5.Text(), "65");
+         }},
+        {"shadow direction 4", 120, "4", [](Station& s) { EXPECT_TRUE(s.main.Option4.Value()); }},
+        {"shadow direction empty", 120, "", [](Station& s) { EXPECT_TRUE(s.main.Option5.Value()); }},
+        {"file type BMP", 140, "15",
+         [](Station& s) {
+             EXPECT_EQ(s.main.Label15.BackColor(), 0xFF00u);
+             EXPECT_EQ(s.main.File1.Pattern(), "*.bmp");
+         }},
+        {"file type no label", 140, "17",
+         [](Station& s) {
+             for (forms::Label* l : {&s.main.Label15, &s.main.Label16, &s.main.Label18, &s.main.Label19,
+                                     &s.main.Label20, &s.main.Label21, &s.main.Label22, &s.main.Label43})
+                 EXPECT_NE(l->BackColor(), 0xFF00u) << l->Name();
+             EXPECT_EQ(s.main.File1.Pattern(), pictavo::FormMain().File1.Pattern());
+         }},
+        {"black shadow colour", 122, "0",
+         [](Station& s) {
+             EXPECT_EQ(s.main.Picture1.BackColor(), 65535u);
+             EXPECT_EQ(s.state.station.gShadowColour, 0);
+         }},
+        {"pen colour", 121, "16711680", [](Station& s) {
+             EXPECT_EQ(s.main.Label25.BackColor(), 16711680u);
+             EXPECT_EQ(s.state.shell.gTextSettings[7], "16711680");
+         }},
+        {"striped text", 118, "16776960",
+         [](Station& s) {
+             EXPECT_EQ(s.main.Label34.Caption(), "Striped Text");
+             EXPECT_EQ(std::count(s.log.begin(), s.log.end(), "Label36_Click"), 1);
+         }},
+        {"outline weight 2", 104, "2", [](Station& s) { EXPECT_EQ(s.main.Label47.Caption(), "Bold outline"); }},
+        {"call sign", 77, "\"DL1ABC\"", [](Station& s) { EXPECT_EQ(s.state.station.gSettings[2], "DL1ABC"); }},
+        {"time label too short", 80, "\"L\"", [](Station& s) { EXPECT_EQ(s.state.station.gSettings[5], "UTC"); }},
+        {"auto-save ticked", 123, "1", [](Station& s) { EXPECT_EQ(s.main.Check8.Value(), 1); }},
+        {"shadow ticked", 115, "1", [](Station& s) { EXPECT_EQ(s.main.Check17.Value(), 1); }},
+        {"saved-font slot 1", 136, "1",
+         [](Station& s) {
+             EXPECT_EQ(s.main.Command25.BackColor(), 0xC000u);
+             for (forms::CommandButton* b : {&s.main.Command21, &s.main.Command23, &s.main.Command24})
+                 EXPECT_EQ(b->BackColor(), 0x8080u) << b->Name();
+         }},
+        {"saved-font slot 3", 136, "3", [](Station& s) { EXPECT_EQ(s.main.Command24.BackColor(), 0xC000u); }},
+        {"window geometry never applied", 128, "3000", [](Station& s) { EXPECT_FLOAT_EQ(s.main.Width(), 12075); }},
+    };
+    runOnceAndClose();
+    const std::vector<std::string> defaults = stateLines();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string joined;
+        for (const std::string& line : defaults)
+            joined += line + "\r\n";
+        writeFile("restorePTVO", joined);
+        setStateLine(c.line, c.text);
+        auto s = startStation();
+        c.check(*s);
+    }
+}
+
+TEST_F(StartupTest, FontStyleCodeTicksTheStyleBoxes)
+{
+    struct Case {
+        int code;
+        int underline, italic, bold;
+    };
+    const Case cases[] = {{111, 1, 1, 1}, {101, 1, 0, 1}, {10, 0, 1, 0}, {0, 0, 0, 0}, {-5, 0, 0, 0}, {1, 0, 0, 1}};
+    runOnceAndClose();
+    const std::vector<std::string> defaults = stateLines();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        std::string joined;
+        for (const std::string& line : defaults)
+            joined += line + "\r\n";
+        writeFile("restorePTVO", joined);
+        setStateLine(137, std::to_string(c.code));
+        auto s = startStation();
+        EXPECT_EQ(s->main.Check13.Value(), c.underline);
+        EXPECT_EQ(s->main.Check14.Value(), c.italic);
+        EXPECT_EQ(s->main.Check6.Value(), c.bold);
+        ASSERT_TRUE(s->close());
+        EXPECT_EQ(stateLines()[136], std::to_string(c.code < 0 ? 0 : c.code));
+    }
+}
+
+TEST_F(StartupTest, SecondInstanceGetsTheMessageAndWritesNothing)
+{
+    forms::InstanceLock running(folder_.path(), "pictavo");
+    ASSERT_TRUE(running.Acquired());
+    writeFile("logdata", "DL1ABC Hans\r\n");
+    auto s = startStation();
+    EXPECT_TRUE(s->shell.ended());
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    EXPECT_EQ(dialogs_->records()[0].title, "DUPLICATE INSTANCE Pictavo");
+    EXPECT_EQ(dialogs_->records()[0].prompt,
+              "You are trying to open this application a second time.\r\n"
+              "There will be BIG TROUBLE if this takes place.\r\nClick OK to abort.");
+    EXPECT_EQ(dialogs_->records()[0].buttons, forms::vbOKOnly);
+    EXPECT_FALSE(s->main.Visible());
+    EXPECT_TRUE(engine_->calls("hvxCreate").empty());
+    s.reset();
+    for (const char* name : {"restorePTVO", "messages", "logdata.bak", "LastTXImage.bmp", "JustText21.bmp", "AutoSave"})
+        EXPECT_FALSE(exists(name)) << name;
+}
+
+TEST_F(StartupTest, LargeFontsWarnedOnceAndStartUpGoesOn)
+{
+    auto s = startStation(12);
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    EXPECT_EQ(dialogs_->records()[0].title, "LARGE FONTS");
+    EXPECT_EQ(dialogs_->records()[0].prompt,
+              "Your Computer is configured with Large Fonts.\rPictavo will not work correctly in Large Fonts.");
+    EXPECT_FALSE(s->shell.ended());
+    EXPECT_TRUE(s->main.Visible());
+}
+
+TEST_F(StartupTest, MessagesLoseOnlyATrailingLineEnd)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"\r\n", ""}, {"--- QSL ---\r\nThanks\r\n", "--- QSL ---\r\nThanks"}, {"no line end", "no line end"},
+        {"x", "x"},   {"ends in LF\n", "ends in LF\n"},
+    };
+    for (const auto& [stored, shown] : cases) {
+        writeFile("messages", stored);
+        auto s = startStation();
+        EXPECT_EQ(s->main.Text2.Text(), shown) << stored;
+        ASSERT_TRUE(s->close());
+        EXPECT_EQ(contents("messages"), shown + "\r\n");
+    }
+}
+
+TEST_F(StartupTest, CallLogBackupIsWrittenOnlyFromALogThatWasRead)
+{
+    writeFile("logdata.bak", "\"good backup\"\r\n");
+    startStation();   // no log: the backup stays
+    EXPECT_EQ(contents("logdata.bak"), "\"good backup\"\r\n");
+
+    writeFile("logdata", "DL1ABC Hans \"the\" operator\r\nG4XYZ Ann\r\n");
+    auto s = startStation();
+    EXPECT_EQ(contents("logdata.bak"), "\"DL1ABC Hans \"the\" operator\r\nG4XYZ Ann\r\n\"\r\n");
+    EXPECT_EQ(s->state.station.gLogTextUpper, "DL1ABC HANS \"THE\" OPERATOR\r\nG4XYZ ANN\r\n");
+}
+
+TEST_F(StartupTest, LibraryOpensOnTheDirectoryButtonUsedLast)
+{
+    runOnceAndClose();
+    const std::string pictures = folder_.path() + "/pictures";
+    std::filesystem::create_directory(pictures);
+    setStateLine(83, "\"" + pictures + "\"");   // gSavedDirs entry 3
+    setStateLine(107, "3");                     // gDirButton
+    auto s = startStation();
+    EXPECT_EQ(s->main.File1.Path(), pictures);
+    EXPECT_EQ(s->main.Dir1.Path(), pictures);
+}
+
+TEST_F(StartupTest, EngineTextsAreCutAtTheirFirstNulAsData)
+{
+    engine_->setText("hvxSetFSKID", "DL1ABC");
+    auto s = startStation();
+    EXPECT_EQ(s->main.Label56.Caption(), "DL1ABC");
+    ASSERT_EQ(s->main.Combo2.ListCount(), 2);
+    EXPECT_EQ(s->main.Combo2.List(0), "Scottie 1");
+    EXPECT_EQ(s->main.Label37.Caption(), "Scottie 1");
+    // What is shown keeps the 20 characters the engine text fills.
+    const std::string version = s->engine.versionText();
+    EXPECT_EQ(version.size(), 20u);
+    EXPECT_EQ(pictavo::EngineControl::EngineText(version), "1.05 scripted");
+    EXPECT_TRUE(s->main.Caption().ends_with(version));
+}
+
+TEST_F(StartupTest, NoEngineCallBeforeTheEngineIsCreated)
+{
+    runOnceAndClose();
+    setStateLine(126, "1");    // Notch
+    setStateLine(127, "1");    // Spec FFT
+    setStateLine(138, "1");    // Use Header Always
+    setStateLine(139, "4");    // a 32-line header on top
+    engine_->clearCalls();
+    auto s = startStation();
+    const std::vector<std::string> calls = engine_->calls();
+    for (const std::string& call : calls) {
+        if (call.rfind("hvxCreate", 0) == 0 && call.rfind("hvxCreateDIB", 0) != 0)
+            break;
+        EXPECT_EQ(call, "hvxGetVersion()") << "called before hvxCreate";
+    }
+    EXPECT_EQ(s->setup.Check27.Value(), 1);
+    EXPECT_FALSE(engine_->calls("hvxSetNotch").empty());   // phase three runs the handler again
+}
+
+TEST_F(StartupTest, MissingEngineEndsTheProgramWithoutWritingAnything)
+{
+    engine_.reset();
+    std::filesystem::remove(file("libhalvexcore.so"));
+    auto s = startStation();
+    EXPECT_TRUE(s->shell.ended());
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    EXPECT_EQ(dialogs_->records()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
+    EXPECT_FALSE(s->main.Visible());
+    s.reset();
+    for (const char* name : {"restorePTVO", "messages", "LastTXImage.bmp", "JustText21.bmp"})
+        EXPECT_FALSE(exists(name)) << name;
+}
+
+} // namespace
+} // namespace shell_test
