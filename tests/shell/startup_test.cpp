@@ -268,11 +268,10 @@ TEST_F(StartupTest, EngineTextsAreCutAtTheirFirstNulAsData)
     ASSERT_EQ(s->main.Combo2.ListCount(), 2);
     EXPECT_EQ(s->main.Combo2.List(0), "Scottie 1");
     EXPECT_EQ(s->main.Label37.Caption(), "Scottie 1");
-    // What is shown keeps the 20 characters the engine text fills.
     const std::string version = s->engine.versionText();
     EXPECT_EQ(version.size(), 20u);
     EXPECT_EQ(pictavo::EngineControl::EngineText(version), "1.05 scripted");
-    EXPECT_TRUE(s->main.Caption().ends_with(version));
+    EXPECT_TRUE(s->main.Caption().ends_with("Version installed is: 1.05 scripted"));
 }
 
 TEST_F(StartupTest, NoEngineCallBeforeTheEngineIsCreated)
