@@ -72,6 +72,25 @@ BOOL deleteUnselected(HANDLE handle, Object& object)
     return 1;
 }
 
+// A DC colour is kept without the high byte and read back as it was kept.
+COLORREF setDcColour(HDC hdc, COLORREF Dc::*slot, COLORREF colour)
+{
+    Lock lock(tableMutex());
+    Dc* dc = findDc(hdc);
+    if (!dc)
+        return CLR_INVALID;
+    const COLORREF previous = dc->*slot;
+    dc->*slot = colour & 0x00FFFFFFu;
+    return previous;
+}
+
+COLORREF dcColour(HDC hdc, COLORREF Dc::*slot)
+{
+    Lock lock(tableMutex());
+    const Dc* dc = findDc(hdc);
+    return dc ? dc->*slot : CLR_INVALID;
+}
+
 } // namespace
 
 HDC CreateCompatibleDC(HDC hdc)
@@ -189,41 +208,10 @@ BOOL DeleteObject(HGDIOBJ obj)
     return 0;
 }
 
-COLORREF SetBkColor(HDC hdc, COLORREF colour)
-{
-    Lock lock(tableMutex());
-    Dc* dc = findDc(hdc);
-    if (!dc)
-        return CLR_INVALID;
-    const COLORREF previous = dc->bkColour;
-    dc->bkColour = colour & 0x00FFFFFFu;
-    return previous;
-}
-
-COLORREF GetBkColor(HDC hdc)
-{
-    Lock lock(tableMutex());
-    const Dc* dc = findDc(hdc);
-    return dc ? dc->bkColour : CLR_INVALID;
-}
-
-COLORREF SetTextColor(HDC hdc, COLORREF colour)
-{
-    Lock lock(tableMutex());
-    Dc* dc = findDc(hdc);
-    if (!dc)
-        return CLR_INVALID;
-    const COLORREF previous = dc->textColour;
-    dc->textColour = colour & 0x00FFFFFFu;
-    return previous;
-}
-
-COLORREF GetTextColor(HDC hdc)
-{
-    Lock lock(tableMutex());
-    const Dc* dc = findDc(hdc);
-    return dc ? dc->textColour : CLR_INVALID;
-}
+COLORREF SetBkColor(HDC hdc, COLORREF colour) { return setDcColour(hdc, &Dc::bkColour, colour); }
+COLORREF GetBkColor(HDC hdc) { return dcColour(hdc, &Dc::bkColour); }
+COLORREF SetTextColor(HDC hdc, COLORREF colour) { return setDcColour(hdc, &Dc::textColour, colour); }
+COLORREF GetTextColor(HDC hdc) { return dcColour(hdc, &Dc::textColour); }
 
 int SetBkMode(HDC hdc, int mode)
 {
