@@ -29,13 +29,7 @@ COLORREF legend(char c)
 
 std::vector<std::string> rowsOf(const Surface& surface, int width, int height)
 {
-    std::vector<std::string> rows(static_cast<std::size_t>(height), std::string(static_cast<std::size_t>(width), '?'));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            for (char c : std::string("#so*."))
-                if (surface.at(x, y) == legend(c))
-                    rows[y][x] = c;
-    return rows;
+    return surface.read(width, height, "#so*.", legend);
 }
 
 struct Brushed {

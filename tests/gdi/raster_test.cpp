@@ -36,20 +36,7 @@ COLORREF legend(char c)
 
 std::vector<std::string> rowsOf(const Surface& surface, int width, int height)
 {
-    std::vector<std::string> rows;
-    for (int y = 0; y < height; ++y) {
-        std::string row;
-        for (int x = 0; x < width; ++x) {
-            const COLORREF c = surface.at(x, y);
-            char name = '?';
-            for (char candidate : std::string("rgbkWycmB"))
-                if (legend(candidate) == c)
-                    name = candidate;
-            row += name;
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return surface.read(width, height, "rgbkWycmB", legend);
 }
 
 } // namespace

@@ -46,6 +46,21 @@ struct Surface {
             for (int x = 0; x < static_cast<int>(rows[y].size()); ++x)
                 set(x, y, legend(rows[y][x]));
     }
+
+    // Reads the surface back as rows of the characters in names, the last one whose legend colour
+    // matches winning; '?' where none does.
+    template <typename Legend>
+    std::vector<std::string> read(int width, int height, const std::string& names, Legend legend) const
+    {
+        std::vector<std::string> rows(static_cast<std::size_t>(height),
+                                      std::string(static_cast<std::size_t>(width), '?'));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (char c : names)
+                    if (at(x, y) == legend(c))
+                        rows[y][x] = c;
+        return rows;
+    }
 };
 
 } // namespace gdi_test
