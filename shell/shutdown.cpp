@@ -33,6 +33,11 @@ void StationShell::Form_QueryUnload(int& cancel, int /*unloadMode*/)
         returnFromLargeView(cancel);
         return;
     }
+    if (closing_) {
+        cancel = 1;
+        return;
+    }
+    closing_ = true;
     sub_.engine.deleteEngine();
     waitWithEvents();
 }

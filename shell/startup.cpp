@@ -9,7 +9,6 @@
 #include "library/library.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/file_list_box.h"
-#include "platform/forms/instance_lock.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"
@@ -29,7 +28,6 @@ namespace {
 
 constexpr const char* kLogFileName = "logdata";
 constexpr const char* kLogBackupName = "logdata.bak";
-constexpr const char* kInstanceLockName = "pictavo";
 constexpr forms::Colour kGreenLabel = 0xFF00;
 constexpr forms::Colour kNormalStyle = 0xC0C0;
 constexpr forms::Colour kGradStyle = 255;
@@ -44,6 +42,7 @@ bool isOne(const Variant& v) { return v.AsNumber() == 1.0; }
 void StationShell::Form_Load()
 {
     ended_ = false;
+    closing_ = false;
     showLoadingWindow();
     placeLargePanels();
     setUpPictureBuffers();
@@ -94,9 +93,8 @@ void StationShell::setUpPictureBuffers()
 
 bool StationShell::anotherInstanceRuns()
 {
-    // Two copies on one program folder would overwrite each other's files.
-    instanceLock_ = std::make_unique<forms::InstanceLock>(forms::App::Path(), kInstanceLockName);
-    if (instanceLock_->Acquired())
+    // The lock is per program folder: two copies on one folder would overwrite each other's files.
+    if (!forms::App::PrevInstance())
         return false;
     forms::MsgBox(kDuplicateInstanceMessage, forms::vbOKOnly, kDuplicateInstanceTitle);
     return true;

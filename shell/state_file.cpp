@@ -40,7 +40,7 @@ LineItem parseLine(const std::string& line)
         item.text = last == 0 ? trimmed.substr(1) : trimmed.substr(1, last - 1);
         return item;
     }
-    const std::string bare = trimBlanks(trimmed.substr(0, trimmed.find(',')));
+    const std::string& bare = trimmed;
     if (bare == "#TRUE#" || bare == "#FALSE#") {
         item.kind = LineItem::Kind::Boolean;
         item.boolean = bare == "#TRUE#";

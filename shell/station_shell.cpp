@@ -1,7 +1,6 @@
 #include "shell/station_shell.h"
 
 #include "canvas/edit_modes.h"
-#include "platform/forms/instance_lock.h"
 #include "platform/forms/screen.h"
 #include "shell/form2.h"
 #include "shell/form_main.h"

@@ -12,10 +12,6 @@
 #include "shell/loading_window.h"
 #include "shell/tool_tips.h"
 
-namespace forms {
-class InstanceLock;
-}
-
 namespace pictavo {
 
 class Canvas;
@@ -143,8 +139,9 @@ private:
     Options options_;
     LoadingBanner banner_;
     ToolTips toolTips_;
-    std::unique_ptr<forms::InstanceLock> instanceLock_;
     bool ended_ = false;
+    // From the engine's deletion on: a second close request inside the wait is refused.
+    bool closing_ = false;
 };
 
 } // namespace pictavo

@@ -60,6 +60,7 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
     pictavo::FormMain& m = s->main;
     int ranDuringWait = 0;
     bool pumpRunningDuringWait = false;
+    bool stillOpenAfterSecondClose = true;
     // During the wait the operator presses the engine keys and the pump's interval comes round.
     m.Timer2.setInterval(300);
     m.Timer2.TimerEvent = [&] {
@@ -71,6 +72,9 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
             m.KeyDown(key, 0);
         }
         m.Timer1.fire();
+        // A second close inside the wait is refused; the first one goes on.
+        forms::sim::chooseMenu(m.exits);
+        stillOpenAfterSecondClose &= m.Loaded();
     };
     m.Timer2.setEnabled(true);
     const auto ticksBefore = std::count(s->log.begin(), s->log.end(), "Timer1_Timer");
@@ -81,6 +85,7 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
     EXPECT_GE(waited, std::chrono::milliseconds(2000));
     EXPECT_GT(ranDuringWait, 0);
     EXPECT_FALSE(pumpRunningDuringWait);
+    EXPECT_TRUE(stillOpenAfterSecondClose);
     EXPECT_EQ(std::count(s->log.begin(), s->log.end(), "Timer1_Timer"), ticksBefore);
     const std::vector<std::string> afterDelete = engineCallsSince("hvxDelete");
     const pictavo::EngineState& e = s->state.engine;

@@ -192,7 +192,7 @@ TEST_F(StartupTest, FontStyleCodeTicksTheStyleBoxes)
 
 TEST_F(StartupTest, SecondInstanceGetsTheMessageAndWritesNothing)
 {
-    forms::InstanceLock running(folder_.path(), "pictavo");
+    forms::InstanceLock running(folder_.path(), forms::App::EXEName());
     ASSERT_TRUE(running.Acquired());
     writeFile("logdata", "DL1ABC Hans\r\n");
     auto s = startStation();
