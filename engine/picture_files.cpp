@@ -119,8 +119,10 @@ void EngineControl::Command26_MouseDown(int button, int, float, float)
         return !canonical.empty() && canonical == CanonicalFolder(form_.Dir1.Path());
     };
     if (button == 1) {
+        // No folder set yet is no folder, not the root.
+        const bool undefined = st.gFtpDir.empty();
         st.gFtpDir = WithTrailingSlash(st.gFtpDir);
-        if (!dirReportsFolder(st.gFtpDir)) {
+        if (undefined || !dirReportsFolder(st.gFtpDir)) {
             forms::MsgBox("No Directory Defined, create and try again", forms::vbOKOnly);
             return;
         }

@@ -1,0 +1,217 @@
+// The auto-save of a kept reception with its pruning, and TX to FTP.
+
+#include "engine_fixture.h"
+
+#include <filesystem>
+
+#include "engine/engine_values.h"
+
+namespace engine_test {
+namespace {
+
+class PictureFiles : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        scriptEngine();
+        ASSERT_TRUE(start());
+        autoSave = folder.path() + "/AutoSave/";
+        std::filesystem::create_directories(autoSave);
+        state.station.gAutoSaveDir = autoSave;
+        form.Check8.setValue(1);
+        script->setAnswer("hvxGetMode", 0);
+    }
+    // A reception of a whole picture that the pump keeps.
+    void receivePicture()
+    {
+        tick(0x06);
+        script->queueAnswer("hvxGetPos:0", 256);
+        tick(0x20);
+    }
+    std::vector<std::string> ours() const
+    {
+        std::vector<std::string> names;
+        for (const std::string& n : filesOf(autoSave))
+            if (pictavo::IsAutoSaveName(n))
+                names.push_back(n);
+        return names;
+    }
+    std::string autoSave;
+};
+
+TEST_F(PictureFiles, AKeptPictureIsStoredAsAJpegNamedByTheMoment)
+{
+    const std::time_t before = std::time(nullptr);
+    receivePicture();
+    const std::vector<std::string> files = filesOf(autoSave);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_TRUE(pictavo::IsAutoSaveName(files[0])) << files[0];
+    std::tm local{};
+    localtime_r(&before, &local);
+    // Same day at least; the seconds may have moved on.
+    EXPECT_EQ(files[0].substr(0, 6), pictavo::TimeStampName(local).substr(0, 6));
+    const forms::Picture stored = forms::LoadPicture(autoSave + files[0]);
+    EXPECT_EQ(stored.pixelWidth(), 320);
+    EXPECT_EQ(stored.pixelHeight(), 256);
+}
+
+TEST_F(PictureFiles, TwoPicturesInOneSecondKeepBothFiles)
+{
+    receivePicture();
+    const std::string first = filesOf(autoSave).at(0);
+    // The same second again, whatever the clock says now.
+    std::filesystem::rename(autoSave + first, autoSave + "020816143005.jpg");
+    touch(autoSave + pictavo::FreeAutoSaveName(autoSave, "020816143005"));
+    EXPECT_EQ(filesOf(autoSave), (std::vector<std::string>{"020816143005.jpg", "020816143005_2.jpg"}));
+    receivePicture();
+    receivePicture();
+    EXPECT_EQ(ours().size(), 4u);
+}
+
+TEST_F(PictureFiles, PruningDeletesTheOldestAutoSaveNameAtTheMaximumPlusOne)
+{
+    for (const char* name : {"010101000000.jpg", "010101000001.jpg"})
+        touch(autoSave + name);
+    state.station.gAutoSaveMax = 3;
+    receivePicture();   // three pictures: the maximum, nothing deleted
+    EXPECT_EQ(ours().size(), 3u);
+    EXPECT_TRUE(std::filesystem::exists(autoSave + "010101000000.jpg"));
+    receivePicture();   // four: the first in name order goes
+    EXPECT_EQ(ours().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(autoSave + "010101000000.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(autoSave + "010101000001.jpg"));
+}
+
+TEST_F(PictureFiles, AForeignFileIsNeverDeletedNorCounted)
+{
+    for (const char* name : {"!readme.jpg", "0-notes.txt", "010101000000.jpg"})
+        touch(autoSave + name);
+    state.station.gAutoSaveMax = 1;
+    receivePicture();
+    EXPECT_TRUE(std::filesystem::exists(autoSave + "!readme.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(autoSave + "0-notes.txt"));
+    EXPECT_FALSE(std::filesystem::exists(autoSave + "010101000000.jpg"));
+    EXPECT_EQ(ours().size(), 1u);
+}
+
+TEST_F(PictureFiles, AMaximumBelowOneNeverPrunes)
+{
+    touch(autoSave + "010101000000.jpg");
+    state.station.gAutoSaveMax = 0;
+    receivePicture();
+    EXPECT_EQ(ours().size(), 2u);
+}
+
+TEST_F(PictureFiles, AMissingFolderIsMadeAgainAndAFolderThatCannotBeMadeIsReportedOnce)
+{
+    std::filesystem::remove_all(autoSave);
+    receivePicture();
+    EXPECT_EQ(ours().size(), 1u);
+    EXPECT_TRUE(prompts().empty());
+
+    touch(folder.file("blocker"));
+    state.station.gAutoSaveDir = folder.file("blocker") + "/AutoSave/";
+    receivePicture();
+    receivePicture();
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_NE(prompts()[0].find("cannot be created"), std::string::npos);
+}
+
+TEST_F(PictureFiles, TheRxStripIsReloadedOnlyOnItsNewestPageOrWhenAsked)
+{
+    struct Case {
+        forms::Colour text7;
+        int page;
+        int showNewest;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {0xFF00, 1, 0, {"Text7_Click"}},
+        {0xFF00, 2, 0, {}},
+        {0x8080, 1, 0, {}},
+        {0x8080, 2, 1, {"Text7_DblClick"}},
+        {0xFF00, 1, 1, {"Text7_Click", "Text7_DblClick"}},
+    };
+    for (const Case& c : cases) {
+        form.Text7.setBackColor(c.text7);
+        form.HScroll3.setMax(5);
+        form.HScroll3.setValue(c.page);
+        state.engine.gRxShowNewest = c.showNewest;
+        library->calls.clear();
+        receivePicture();
+        EXPECT_EQ(library->calls, c.calls) << c.text7 << " page " << c.page;
+    }
+}
+
+TEST_F(PictureFiles, AutoSaveUntickedWritesNothing)
+{
+    form.Check8.setValue(0);
+    receivePicture();
+    EXPECT_TRUE(filesOf(autoSave).empty());
+    EXPECT_TRUE(library->calls.empty());
+}
+
+class TxToFtp : public PictureFiles {};
+
+TEST_F(TxToFtp, LeftButtonStoresTheCanvasInTheFtpFolder)
+{
+    const std::string ftp = folder.path() + "/ftp";
+    std::filesystem::create_directories(ftp);
+    state.station.gFtpDir = ftp;   // without the trailing separator
+    forms::sim::mouseDown(form.Command26, 1, 0, 0, 0);
+    EXPECT_EQ(state.station.gFtpDir, ftp + "/");
+    ASSERT_EQ(filesOf(ftp).size(), 1u);
+    EXPECT_TRUE(pictavo::IsAutoSaveName(filesOf(ftp)[0]));
+    EXPECT_EQ(form.Dir1.Path(), ftp);
+    EXPECT_EQ(form.File1.Path(), ftp);
+    EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(TxToFtp, FoldersThatAreNotThereAreRefused)
+{
+    struct Case {
+        const char* name;
+        int button;
+        std::string ftp;       // gFtpDir before
+        std::string answer;    // typed, or "" for Cancel
+        std::vector<std::string> prompts;
+    };
+    const std::string missing = folder.path() + "/nowhere";
+    const Case cases[] = {
+        {"left, empty", 1, "", "", {"No Directory Defined, create and try again"}},
+        {"left, missing", 1, missing, "", {"No Directory Defined, create and try again"}},
+        {"right, cancel", 2, "", "", {"Type FTP Directory"}},
+        {"right, missing", 2, "", missing, {"Type FTP Directory", "No such Directory, create and try again"}},
+    };
+    for (const Case& c : cases) {
+        dialogs->clear();
+        state.station.gFtpDir = c.ftp;
+        if (c.button == 2) {
+            if (c.answer.empty())
+                dialogs->cancelInputBox();
+            else
+                dialogs->answerInputBox(c.answer);
+        }
+        forms::sim::mouseDown(form.Command26, c.button, 0, 0, 0);
+        EXPECT_EQ(prompts(), c.prompts) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(missing)) << c.name;
+    }
+    // A refused folder stays for the next left click, which refuses it too.
+    EXPECT_EQ(state.station.gFtpDir, missing + "/");
+}
+
+TEST_F(TxToFtp, TheRootAndAnotherSpellingOfTheFolderAreAccepted)
+{
+    const std::string ftp = folder.path() + "/ftp";
+    std::filesystem::create_directories(ftp);
+    dialogs->answerInputBox(folder.path() + "//ftp/../ftp");
+    forms::sim::mouseDown(form.Command26, 2, 0, 0, 0);
+    EXPECT_EQ(prompts(), std::vector<std::string>{"Type FTP Directory"});
+    dialogs->answerInputBox("/");
+    forms::sim::mouseDown(form.Command26, 2, 0, 0, 0);
+    EXPECT_EQ(prompts().size(), 2u);
+    EXPECT_EQ(state.station.gFtpDir, "/");
+}
+
+} // namespace
+} // namespace engine_test
