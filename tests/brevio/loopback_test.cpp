@@ -13,6 +13,7 @@
 #include "platform/forms/clipboard.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/simulation.h"
+#include "support/program_folder.h"
 
 namespace brevio_test {
 namespace {
@@ -63,11 +64,7 @@ void expectBars(const gdi::PixelView& view, int left, int top, int width, int he
 
 TEST(BrevioLoopback, APictureSentInMartin1ComesBackInTheRxViewAndOnTheClipboard)
 {
-    // The build's program folder: PICTAVO_PROGRAM_FOLDER, else bin/ beside the tests' folder.
-    const char* named = std::getenv("PICTAVO_PROGRAM_FOLDER");
-    const std::filesystem::path programFolder =
-        named != nullptr && *named != '\0' ? std::filesystem::path(named)
-                                            : std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "bin";
+    const std::filesystem::path programFolder = test_support::builtProgramFolder();
     const std::filesystem::path engineFile = programFolder / "libhalvexcore.so";
     if (!std::filesystem::exists(engineFile)) {
         GTEST_SKIP() << "no engine library in " << programFolder;

@@ -1,9 +1,9 @@
 #include "canvas_fixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
+#include "support/program_folder.h"
 
 namespace canvas_test {
 namespace {
@@ -22,12 +22,7 @@ std::string engineFolder()
     static const TemporaryFolder folder{[] {
         const auto dir = std::filesystem::temp_directory_path() / ("canvas-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
-        // The build's program folder: PICTAVO_PROGRAM_FOLDER, else bin/ beside the tests' folder.
-        const char* built = std::getenv("PICTAVO_PROGRAM_FOLDER");
-        const std::filesystem::path programFolder =
-            built && *built ? std::filesystem::path(built)
-                            : std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
-        std::filesystem::copy_file(programFolder / "libhalvexcore.so", dir / "libhalvexcore.so",
+        std::filesystem::copy_file(test_support::builtProgramFolder() / "libhalvexcore.so", dir / "libhalvexcore.so",
                                    std::filesystem::copy_options::overwrite_existing);
         return dir;
     }()};

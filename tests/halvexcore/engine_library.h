@@ -5,6 +5,7 @@
 // away from the build's program folder.
 
 #include "halvexcore/halvexcore.h"
+#include "support/program_folder.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -51,14 +52,7 @@ public:
     }
 
 private:
-    // The build's program folder: PICTAVO_PROGRAM_FOLDER, else bin/ beside the tests' folder.
-    static std::filesystem::path builtLibrary()
-    {
-        if (const char* folder = std::getenv("PICTAVO_PROGRAM_FOLDER"); folder && *folder)
-            return std::filesystem::path(folder) / "libhalvexcore.so";
-        return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" /
-               "libhalvexcore.so";
-    }
+    static std::filesystem::path builtLibrary() { return test_support::builtProgramFolder() / "libhalvexcore.so"; }
     static int& counter()
     {
         static int n = 0;

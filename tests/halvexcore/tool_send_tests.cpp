@@ -2,6 +2,7 @@
 
 #include "platform/picbuf/picbuf.h"
 #include "signal_probe.h"
+#include "support/program_folder.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -9,23 +10,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 extern char** environ;
 
 namespace {
 
-std::filesystem::path programFolder()
-{
-    if (const char* folder = std::getenv("PICTAVO_PROGRAM_FOLDER"); folder && *folder)
-        return folder;
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
-}
-
 int run(std::vector<std::string> args)
 {
-    args.insert(args.begin(), (programFolder() / "halvex-send").string());
+    args.insert(args.begin(), (test_support::builtProgramFolder() / "halvex-send").string());
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

@@ -1,0 +1,18 @@
+#pragma once
+
+// The build's program folder, where the built programs and the engine library are:
+// PICTAVO_PROGRAM_FOLDER, else bin/ beside the tests' folder (a test binary run by hand).
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace test_support {
+
+inline std::filesystem::path builtProgramFolder()
+{
+    if (const char* folder = std::getenv("PICTAVO_PROGRAM_FOLDER"); folder && *folder)
+        return folder;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
+}
+
+} // namespace test_support
