@@ -4,6 +4,7 @@
 #include "halvexcore/instance.h"
 #include "halvexcore/tx/transmitter.h"
 #include "signal_probe.h"
+#include "wav_file.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -21,19 +22,6 @@ constexpr int kRobot36 = 5;
 std::filesystem::path tempPath(const std::string& name)
 {
     return std::filesystem::temp_directory_path() / ("halvexcore-api-" + std::to_string(::getpid()) + "-" + name);
-}
-
-std::vector<float> readWav(const std::filesystem::path& path, int& rate)
-{
-    SF_INFO info{};
-    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-    if (!f)
-        return {};
-    std::vector<float> samples(static_cast<std::size_t>(info.frames));
-    sf_readf_float(f, samples.data(), info.frames);
-    sf_close(f);
-    rate = info.samplerate;
-    return samples;
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "platform/picbuf/picbuf.h"
 #include "signal_probe.h"
 #include "support/program_folder.h"
+#include "wav_file.h"
 
 #include <gtest/gtest.h>
-#include <sndfile.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,18 +49,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    std::vector<float> wav(const std::string& name, int& rate) const
-    {
-        SF_INFO info{};
-        SNDFILE* f = sf_open((folder / name).c_str(), SFM_READ, &info);
-        if (!f)
-            return {};
-        std::vector<float> samples(static_cast<std::size_t>(info.frames));
-        sf_readf_float(f, samples.data(), info.frames);
-        sf_close(f);
-        rate = info.samplerate;
-        return samples;
-    }
+    std::vector<float> wav(const std::string& name, int& rate) const { return readWav(folder / name, rate); }
     std::string path(const char* name) const { return (folder / name).string(); }
 
     std::filesystem::path folder;

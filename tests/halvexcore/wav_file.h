@@ -1,0 +1,21 @@
+#pragma once
+
+// The samples of a sound file the engine or halvex-send wrote, and its rate; none when unreadable.
+
+#include <sndfile.h>
+
+#include <filesystem>
+#include <vector>
+
+inline std::vector<float> readWav(const std::filesystem::path& path, int& rate)
+{
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f)
+        return {};
+    std::vector<float> samples(static_cast<std::size_t>(info.frames));
+    sf_readf_float(f, samples.data(), info.frames);
+    sf_close(f);
+    rate = info.samplerate;
+    return samples;
+}
