@@ -4,6 +4,7 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/drive_list_box.h"
+#include "platform/forms/folder_listing.h"
 #include "platform/forms/system.h"
 #include "shell/form_main.h"
 
@@ -11,6 +12,13 @@ namespace pictavo {
 namespace {
 
 constexpr int kActionDirButton = 107;
+
+// A drive's current folder: the working folder when it lies on that drive, else the drive's top.
+std::string currentFolderOf(const std::string& drive)
+{
+    const std::string working = forms::CurDir();
+    return forms::DriveOfPath(forms::ListDrives(), working) == drive ? working : drive;
+}
 
 } // namespace
 
@@ -72,7 +80,7 @@ void Library::Dir1_Change()
 void Library::Drive1_Change()
 {
     try {
-        form_.Dir1.setPath(form_.Drive1.Drive());
+        form_.Dir1.setPath(currentFolderOf(form_.Drive1.Drive()));
     } catch (const std::exception& error) {
         const auto* numbered = dynamic_cast<const forms::Error*>(&error);
         const bool notReady = numbered != nullptr && numbered->Number() == forms::errDeviceUnavailable;
