@@ -21,6 +21,7 @@ namespace halvex::rx {
 namespace {
 
 constexpr double kHistorySeconds = 8.0;
+constexpr double kVisMs = 900.0;   // the VIS header, from the first leader to the end of the stop bit
 constexpr double kFskListenSeconds = 10.0;
 constexpr double kSignalLostMs = 3000.0;
 constexpr int kSignalLostPeriods = 4;
@@ -129,6 +130,7 @@ struct Receiver::Impl {
     bool slantPending = false;
     bool clearPending = false;
     std::int64_t fskUntil = 0;
+    double quietFrom = -1e18;   // where the last picture ended: no VIS header can begin before
     std::string fskId;
     std::vector<Phasor> scratch;
 
@@ -188,6 +190,10 @@ struct Receiver::Impl {
         if (!receiving)
             return;
         receiving = false;
+        // Up to the last period that still had its sync: after that a new header may come.
+        if (reception)
+            quietFrom = std::min(static_cast<double>(history.end()),
+                                 reception->timing.periodStart(std::min(reception->nextPeriod, reception->lastGoodPeriod + 1)));
         buffer.freeze();
         result.ended = true;
         if (control & RxBits::FskId) {
@@ -209,7 +215,9 @@ struct Receiver::Impl {
             buffer.append(q);
 
         if (std::optional<VisResult> v = vis.push(q)) {
-            if (!receiving) {
+            // A header that would overlap the picture just received is picture content.
+            const bool afterLastPicture = v->endSample - kVisMs * sampleRate / 1000.0 >= quietFrom;
+            if (!receiving && afterLastPicture) {
                 start(v->mode, v->endSample, v->offsetHz, false, rx, result);
             } else if (control & RxBits::AutoRestart) {
                 end(result);

@@ -56,7 +56,7 @@ int modeForVis(int code, bool parityBit)
 VisDetector::VisDetector(double sampleRate)
     : sampleRate_(sampleRate), blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
       blockMs_(blockSamples_ * 1000.0 / sampleRate), samples_(static_cast<std::size_t>(sampleRate * 1.2)),
-      blocks_(static_cast<std::size_t>(std::ceil(700.0 / blockMs_)) + 2),
+      blocks_(static_cast<std::size_t>(std::ceil(1000.0 / blockMs_)) + 2),
       blockWeights_(blocks_.size(), 0.0)
 {
 }
@@ -78,7 +78,7 @@ std::optional<VisResult> VisDetector::push(Phasor q)
     blockWeight_ = 0.0;
     blockFill_ = 0;
 
-    if (blockCount_ * blockMs_ < 650.0)
+    if (blockCount_ * blockMs_ < 900.0)
         return std::nullopt;
     if (std::optional<Candidate> c = evaluate()) {
         if (!best_ || c->score < best_->score)
@@ -129,6 +129,10 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     const double sync = (start + stop) / 2.0;
     const double scale = (leader - sync) / (kLeaderHz - kSyncHz);
     if (scale < kMinScale || scale > kMaxScale || std::abs(start - stop) > kStartStopHz * scale)
+        return std::nullopt;
+    // The first leader, before the 10 ms break, is the same tone.
+    if (steadiness(-890.0, -630.0) < kLeaderSteadiness ||
+        std::abs(hzOver(-890.0, -630.0) - leader) > kLeaderSpreadHz * scale)
         return std::nullopt;
     std::vector<double> pieces;
     for (double t = -560.0; t < -310.0; t += 10.0)
