@@ -45,7 +45,7 @@ TEST_F(ShutdownTest, CloseWhileTheLargePanelIsShownOnlyReturnsToTheNormalView)
     for (forms::CommandButton* b : {&m.Command11, &m.Command26, &m.Command45, &m.Command7, &m.Command1, &m.Command3,
                                     &m.Command48})
         EXPECT_TRUE(b->Visible()) << b->Name();
-    EXPECT_TRUE(engine_->calls("hvxDelete").empty());
+    EXPECT_TRUE(engine_->calls("hvxDelete()").empty());
     EXPECT_FALSE(exists("restorePTVO"));
 
     // Exit from the menu now closes.
@@ -72,6 +72,7 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
             m.KeyDown(key, 0);
         }
         m.Timer1.fire();
+        forms::sim::chooseMenu(m.about);
         // A second close inside the wait is refused; the first one goes on.
         forms::sim::chooseMenu(m.exits);
         stillOpenAfterSecondClose &= m.Loaded();
@@ -87,12 +88,15 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
     EXPECT_FALSE(pumpRunningDuringWait);
     EXPECT_TRUE(stillOpenAfterSecondClose);
     EXPECT_EQ(std::count(s->log.begin(), s->log.end(), "Timer1_Timer"), ticksBefore);
-    const std::vector<std::string> afterDelete = engineCallsSince("hvxDelete");
+    const std::vector<std::string> afterDelete = engineCallsSince("hvxDelete()");
     const pictavo::EngineState& e = s->state.engine;
     EXPECT_FALSE(e.engineExists);
     ASSERT_EQ(afterDelete.size(), 5u) << "only the five pictures are freed";
     for (const std::string& call : afterDelete)
         EXPECT_EQ(call.rfind("hvxDeleteDIB(", 0), 0u) << call;
+    // About still names the engine's version, without asking the deleted engine.
+    ASSERT_FALSE(dialogs_->records().empty());
+    EXPECT_TRUE(dialogs_->records().back().title.starts_with("Pictavo+    16/AUG/2002   Halvex Engine Version:  1.05 scripted"));
     // The keys still reached their handlers, which found no engine.
     EXPECT_NE(std::find(s->log.begin(), s->log.end(), "Command3_Click"), s->log.end());
 }

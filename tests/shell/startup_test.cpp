@@ -197,6 +197,7 @@ TEST_F(StartupTest, SecondInstanceGetsTheMessageAndWritesNothing)
     writeFile("logdata", "DL1ABC Hans\r\n");
     auto s = startStation();
     EXPECT_TRUE(s->shell.ended());
+    EXPECT_EQ(s->shell.loadingBanner().frames().size(), 18u);   // the loading window came first
     ASSERT_EQ(dialogs_->records().size(), 1u);
     EXPECT_EQ(dialogs_->records()[0].title, "DUPLICATE INSTANCE Pictavo");
     EXPECT_EQ(dialogs_->records()[0].prompt,
