@@ -36,31 +36,33 @@ Choice choiceFromSettings(const std::string& input, const std::string& output)
     return {Choice::Kind::SoundCard, input, output};
 }
 
+namespace {
+
+std::unique_ptr<Device> deviceFor(const Choice& choice, double rate)
+{
+    switch (choice.kind) {
+    case Choice::Kind::Loopback:
+        return std::make_unique<LoopbackDevice>();
+    case Choice::Kind::Files:
+        return std::make_unique<FileDevice>(choice.input, choice.output, rate);
+    case Choice::Kind::SoundCard:
+        return std::make_unique<PortAudioDevice>(choice.input, choice.output, rate);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 Opened openDevice(const Choice& choice, double rate)
 {
     Opened opened;
-    switch (choice.kind) {
-    case Choice::Kind::Loopback:
-        opened.device = std::make_unique<LoopbackDevice>();
-        return opened;
-    case Choice::Kind::Files: {
-        auto files = std::make_unique<FileDevice>(choice.input, choice.output, rate);
-        opened.problem = files->failure();
+    // A device that failed is closed before the loopback device stands in for it.
+    if (std::unique_ptr<Device> device = deviceFor(choice, rate)) {
+        opened.problem = device->failure();
         if (opened.problem.empty()) {
-            opened.device = std::move(files);
+            opened.device = std::move(device);
             return opened;
         }
-        break;
-    }
-    case Choice::Kind::SoundCard: {
-        auto card = std::make_unique<PortAudioDevice>(choice.input, choice.output, rate);
-        opened.problem = card->failure();
-        if (opened.problem.empty()) {
-            opened.device = std::move(card);
-            return opened;
-        }
-        break;
-    }
     }
     opened.device = std::make_unique<LoopbackDevice>();
     opened.problem += ": the loopback device is used";
