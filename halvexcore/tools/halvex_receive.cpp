@@ -9,11 +9,11 @@
 #include "halvexcore/instance.h"
 #include "halvexcore/modes.h"
 #include "halvexcore/settings/settings.h"
+#include "halvexcore/tools/arguments.h"
 #include "platform/picbuf/picbuf.h"
 
 #include <sndfile.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -51,14 +51,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rate" && i + 1 < argc) {
-            const std::string value = argv[++i];
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), rate);
-            if (ec != std::errc() || end != value.data() + value.size() || rate < halvex::kMinSampleRate ||
-                rate > halvex::kMaxSampleRate) {
+            const auto r = halvex::tools::sampleRate(argv[++i]);
+            if (!r) {
                 std::fprintf(stderr, "halvex-receive: the rate must be %d to %d Hz\n", halvex::kMinSampleRate,
                              halvex::kMaxSampleRate);
                 return 2;
             }
+            rate = *r;
         } else if (arg.starts_with("--")) {
             usage();
             return 2;

@@ -8,11 +8,11 @@
 #include "halvexcore/dibs.h"
 #include "halvexcore/modes.h"
 #include "halvexcore/settings/settings.h"
+#include "halvexcore/tools/arguments.h"
 #include "halvexcore/tx/transmitter.h"
 #include "platform/picbuf/picbuf.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -29,15 +29,6 @@ void usage()
         std::fprintf(stderr, "  %2d  %s\n", m, halvex::findMode(m)->name);
 }
 
-std::optional<int> number(const std::string& text)
-{
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 bool sameName(const std::string& a, const char* b)
 {
     const std::string other = b;
@@ -52,7 +43,7 @@ bool sameName(const std::string& a, const char* b)
 // A mode number, or a mode name in any case.
 std::optional<int> findMode(const std::string& text)
 {
-    if (const auto n = number(text); n && halvex::findMode(*n))
+    if (const auto n = halvex::tools::number(text); n && halvex::findMode(*n))
         return n;
     for (int m = 0; m < halvex::modeCount(); ++m)
         if (sameName(text, halvex::findMode(m)->name))
@@ -86,8 +77,8 @@ int main(int argc, char** argv)
             ids.cw = true;
             ids.cwCall = argv[++i];
         } else if (arg == "--rate" && hasValue) {
-            const auto r = number(argv[++i]);
-            if (!r || *r < halvex::kMinSampleRate || *r > halvex::kMaxSampleRate) {
+            const auto r = halvex::tools::sampleRate(argv[++i]);
+            if (!r) {
                 std::fprintf(stderr, "halvex-send: the rate must be %d to %d Hz\n", halvex::kMinSampleRate,
                              halvex::kMaxSampleRate);
                 return 2;
