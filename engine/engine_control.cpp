@@ -56,6 +56,8 @@ void EngineControl::wireEvents()
     form_.Command48.MouseUp = [this](int b, int s, float x, float y) { Command48_MouseUp(b, s, x, y); };
     form_.Command26.MouseDown = [this](int b, int s, float x, float y) { Command26_MouseDown(b, s, x, y); };
     form_.Command34.Click = [this] { Command34_Click(); };
+    // The button takes pictures dropped from the desktop.
+    form_.Command34.setOLEDropMode(forms::vbOLEDropManual);
     form_.Command34.OLEDragDrop = [this](const std::vector<std::string>& files, int&, int, int, float, float) {
         Command34_OLEDragDrop(files);
     };
