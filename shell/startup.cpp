@@ -3,12 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "canvas/canvas.h"
 #include "engine/engine_control.h"
 #include "engine/form_setup.h"
 #include "library/library.h"
 #include "platform/forms/dialogs.h"
-#include "platform/forms/file_list_box.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/forms/simulation.h"
