@@ -88,6 +88,10 @@ BandFilter::~BandFilter()
 void BandFilter::setSharpness(Sharpness sharpness)
 {
     sharpness_ = sharpness;
+    if (delay_.empty())
+        delay_.assign(static_cast<std::size_t>(delaySamples()), 0.0f);
+    if (delay_.empty())
+        delay_.assign(1, 0.0f);
     std::vector<float> taps(static_cast<std::size_t>(length_), 0.0f);
     const int centre = (length_ - 1) / 2;
     const BandDesign d = designFor(sharpness);
@@ -118,6 +122,12 @@ void BandFilter::setSharpness(Sharpness sharpness)
 
 float BandFilter::process(float x)
 {
+    if (sharpness_ == Sharpness::Off) {
+        const float y = delay_[delayPos_];
+        delay_[delayPos_] = x;
+        delayPos_ = (delayPos_ + 1) % delay_.size();
+        return y;
+    }
     float y = 0.0f;
     firfilt_rrrf_push(filter_, x);
     firfilt_rrrf_execute(filter_, &y);

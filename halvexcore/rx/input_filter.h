@@ -4,6 +4,8 @@
 
 #include "halvexcore/rx/liquid_dsp.h"
 
+#include <vector>
+
 namespace halvex::rx {
 
 // A narrow notch (second-order IIR) that removes one interfering carrier.
@@ -46,6 +48,8 @@ private:
     int length_;
     Sharpness sharpness_ = Sharpness::Off;
     firfilt_rrrf filter_ = nullptr;
+    std::vector<float> delay_;   // off: the same delay, without the arithmetic
+    std::size_t delayPos_ = 0;
 };
 
 } // namespace halvex::rx
