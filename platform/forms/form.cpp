@@ -30,6 +30,16 @@ std::set<FormImpl*>& loadedForms()
 
 void formLoaded(FormImpl& f) { loadedForms().insert(&f); }
 
+// A window shown for the first time paints: surfaces without AutoRedraw raise Paint.
+void paintOnFirstShow(FormImpl& f)
+{
+    if (!f.surface.autoRedraw)
+        f.raise(f.formObject().Paint);
+    for (Control* c : f.controls)
+        if (auto* s = dynamic_cast<Surface*>(c); s && c->Visible() && !s->AutoRedraw())
+            c->impl().raise(s->Paint);
+}
+
 // Activate once when a form becomes the active one, Deactivate for the one it replaces.
 void activate(FormImpl& f)
 {
@@ -371,6 +381,8 @@ void Form::Show(int modal)
     if (first)
         f.raise(Resize);
     detail::activate(f);
+    if (first)
+        detail::paintOnFirstShow(f);
     // Headless (tests), a modal form is shown and Show returns at once: nothing may block there.
     const bool headless = QGuiApplication::platformName() == QStringLiteral("offscreen");
     if (modal == vbModal && !headless && !f.modalRunning) {

@@ -87,14 +87,18 @@ TEST(SortedLists, KeepTheirItemsInOrderWithoutRegardToCase)
     EXPECT_EQ(list.NewIndex(), 1) << "banana went second";
 }
 
-TEST_F(EveryKind, ShowingAFormLoadsItThenResizesAndActivates)
+TEST_F(EveryKind, ShowingAFormLoadsItThenResizesActivatesAndPaints)
 {
     std::string order;
     form.Load = [&] { order += "L"; };
     form.Resize = [&] { order += "R"; };
     form.Activate = [&] { order += "A"; };
+    form.Paint = [&] { order += "P"; };
+    c<PictureBox>("Picture1").Paint = [&] { order += "p"; };
     form.Show();
-    EXPECT_EQ(order.substr(0, 3), "LRA");
+    EXPECT_EQ(order, "LRAPp") << "a first showing paints what does not redraw itself";
+    form.Show();
+    EXPECT_EQ(order, "LRAPp");
     form.Hide();
     form.Show(vbModal);   // headless, a modal Show does not wait
     form.Hide();
