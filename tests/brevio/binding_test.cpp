@@ -1,25 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "common/hvx_binding.h"
 #include "scripted_engine.h"
+#include "temp_folder.h"
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/hvx-binding-XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using brevio_test::TempFolder;
 
 using DoJob = std::int32_t (*)(std::int32_t);
 

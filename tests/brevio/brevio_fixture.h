@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,23 +14,9 @@
 #include "brevio/terminal.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "scripted_engine.h"
+#include "temp_folder.h"
 
 namespace brevio_test {
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/brevio-test-XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
 
 // Status words of the poll.
 constexpr std::int32_t Idle = 0x20;
