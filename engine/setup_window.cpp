@@ -168,8 +168,8 @@ void EngineControl::setupCommand3_Click()
 void EngineControl::setupText1_Change()
 {
     state_.station.gSettings[2] = setup_.Text1.Text();
-    if (auto answer = call<hvxfn::SetText>("hvxSetFSKID", state_.station.gSettings[2].c_str()))
-        state_.station.gEngineResult = 0;
+    // The engine's FSK identification follows each keystroke, without SET.
+    call<hvxfn::SetText>("hvxSetFSKID", state_.station.gSettings[2].c_str());
 }
 
 void EngineControl::setupText3_Change() { state_.engine.gRxShowNewest = 1; }
