@@ -5,35 +5,23 @@
 
 #include <vector>
 
-#include "platform/forms/control_impl.h"
-#include "platform/forms/folder_listing.h"
+#include "platform/forms/file_list_box_impl.h"
 #include "platform/forms/list_widgets.h"
-#include "platform/forms/system.h"
 
 namespace forms {
 
 namespace detail {
 
-class DirListBoxImpl : public ControlImpl {
+class DirListBoxImpl : public PathListImpl {
 public:
-    DirListBoxImpl(Control* container, const ControlDef& def) : ControlImpl(Kind::DirListBox, container, def)
+    DirListBoxImpl(Control* container, const ControlDef& def) : PathListImpl(Kind::DirListBox, container, def)
     {
-        backColor = vbWindowBackground;
-        foreColor = vbWindowText;
-        list = new QListWidget;
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        attachWidget(list);
-        watch(list->viewport());
-        connect(list, &QListWidget::currentRowChanged, this, [this](int row) { operatorChose(row); });
         path = NormalizeFolderPath(CurDir());
         reread();
     }
 
-    QListWidget* list;
-    std::string path;
     std::vector<std::string> above;      // root .. path
     std::vector<std::string> subfolders; // names
-    int listIndex = -1;
 
     int aboveCount() const { return static_cast<int>(above.size()); }
 
@@ -74,9 +62,7 @@ public:
 
     void setPath(const std::string& folder)
     {
-        const std::string normal = NormalizeFolderPath(folder);
-        if (!FolderExists(normal))
-            throw Error(errPathNotFound, "Path not found");
+        const std::string normal = existingFolder(folder);
         if (normal == path)
             return;
         path = normal;
@@ -89,17 +75,10 @@ public:
     {
         if (index < -aboveCount() || index >= static_cast<int>(subfolders.size()))
             throw Error(errInvalidPropertyValue, "Invalid property value");
-        if (index == listIndex)
-            return;
-        listIndex = index;
-        {
-            const QSignalBlocker quiet(list);
-            list->setCurrentRow(aboveCount() + index);
-        }
-        raise(owner->Click);
+        moveHighlight(index, aboveCount() + index);
     }
 
-    void operatorChose(int row)
+    void operatorChose(int row) override
     {
         try {
             setListIndex(row - aboveCount());

@@ -6,34 +6,22 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/forms/control_impl.h"
-#include "platform/forms/folder_listing.h"
+#include "platform/forms/file_list_box_impl.h"
 #include "platform/forms/list_widgets.h"
-#include "platform/forms/system.h"
 
 namespace forms {
 
 namespace detail {
 
-class FileListBoxImpl : public ControlImpl {
+class FileListBoxImpl : public PathListImpl {
 public:
-    FileListBoxImpl(Control* container, const ControlDef& def) : ControlImpl(Kind::FileListBox, container, def)
+    FileListBoxImpl(Control* container, const ControlDef& def) : PathListImpl(Kind::FileListBox, container, def)
     {
-        backColor = vbWindowBackground;
-        foreColor = vbWindowText;
-        list = new QListWidget;
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        attachWidget(list);
-        watch(list->viewport());
-        connect(list, &QListWidget::currentRowChanged, this, [this](int row) { operatorChose(row); });
         startState();
     }
 
-    QListWidget* list;
-    std::string path;
     std::string pattern = "*.*";
     std::vector<std::string> names;
-    int listIndex = -1;
 
     FileListBox& box() const { return static_cast<FileListBox&>(*owner); }
 
@@ -58,9 +46,7 @@ public:
 
     void setPath(const std::string& folder)
     {
-        const std::string normal = NormalizeFolderPath(folder);
-        if (!FolderExists(normal))
-            throw Error(errPathNotFound, "Path not found");
+        const std::string normal = existingFolder(folder);
         if (normal == path)
             return;
         path = normal;
@@ -85,17 +71,10 @@ public:
     {
         if (index < -1 || index >= static_cast<int>(names.size()))
             throw Error(errInvalidPropertyValue, "Invalid property value");
-        if (index == listIndex)
-            return;
-        listIndex = index;
-        {
-            const QSignalBlocker quiet(list);
-            list->setCurrentRow(index);
-        }
-        raise(owner->Click);
+        moveHighlight(index, index);
     }
 
-    void operatorChose(int row)
+    void operatorChose(int row) override
     {
         try {
             setListIndex(row);
