@@ -37,6 +37,8 @@ private:
     void Command47_MouseDown(int button, int shift, float x, float y);
     // OOPS: between the pictures before and after the last drop.
     void Command31_Click();
+    // One of those pictures on the canvas with its headers, and as the canvas's backing copies.
+    void showOopsPicture(const forms::ImageBox& stored);
 
     // SET past its first two tests; the TX position lines are hidden around it.
     void commitPendingItem();

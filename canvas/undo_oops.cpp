@@ -77,20 +77,21 @@ void Canvas::Command31_Click()
     const forms::Colour state = c_.Command31.BackColor();
     if (state == OopsShowingBefore) {
         c_.Command31.setBackColor(OopsShowingAfter);
-        setPictureFrom(c_.Picture1, c_.Image14.Picture());
-        headers_.ShowHeaders();
-        hold(c_.Image6, c_.Image14.Picture());
-        hold(c_.Picture2, c_.Image6.Picture());
-        focusBack();
+        showOopsPicture(c_.Image14);
     } else if (state == OopsShowingAfter) {
         hold(c_.Image14, c_.Picture1.Picture());
         c_.Command31.setBackColor(OopsShowingBefore);
-        setPictureFrom(c_.Picture1, c_.Image13.Picture());
-        headers_.ShowHeaders();
-        hold(c_.Image6, c_.Image13.Picture());
-        hold(c_.Picture2, c_.Image6.Picture());
-        focusBack();
+        showOopsPicture(c_.Image13);
     }
+}
+
+void Canvas::showOopsPicture(const forms::ImageBox& stored)
+{
+    setPictureFrom(c_.Picture1, stored.Picture());
+    headers_.ShowHeaders();
+    hold(c_.Image6, stored.Picture());
+    hold(c_.Picture2, c_.Image6.Picture());
+    focusBack();
 }
 
 } // namespace pictavo
