@@ -35,6 +35,9 @@ void Canvas::setDstRectToMode()
 void Canvas::copyCanvasToTx()
 {
     setDstRectToMode();
+    // Between start-up and hvxCreate, and during the shutdown wait after hvxDelete, there is no engine.
+    if (!app_.engine.engineExists)
+        return;
     gdi::RECT dst = s_.gDstRect;
     // A mode larger than the TX picture must not make the engine write past it.
     if (const auto tx = engine_pictures::dibSize(hvx_, app_.engine.hDibTx)) {

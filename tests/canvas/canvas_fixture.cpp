@@ -81,6 +81,7 @@ CanvasFixture::CanvasFixture() : hvx(engineFolder())
 {
     state.engine.gPicWidth = 320;
     state.engine.gPicHeight = 256;
+    state.engine.engineExists = true;
     state.engine.hDibTx =
         hvx.call<std::int32_t (*)(std::int32_t, std::int32_t)>("hvxCreateDIB", 800, 616).value_or(0);
     state.shell.gTextSettings[7] = "238";

@@ -301,6 +301,18 @@ TEST_F(Set, ACommitReachesTheTxPictureAtTheModeSize)
     EXPECT_EQ(txPixel(100, 240), kBlack);
 }
 
+TEST_F(Set, ACommitWithoutAnEngineLeavesTheTxPictureAlone)
+{
+    // The shutdown wait: the engine is deleted but SET can still be pressed.
+    state.engine.engineExists = false;
+    ui.Option8.setValue(true);
+    persistenceOn(ui.Picture1);
+    ui.Picture1.Line(0, 0, 319, 255, kRed, forms::LineBox::BF);
+    makePending();
+    pressSet();
+    EXPECT_EQ(txPixel(100, 100), kBlack);
+}
+
 TEST_F(Set, RotatedGradTextIsRefusedWithoutAnyChange)
 {
     ui.Label34.setBackColor(pictavo::StyleGradText);
