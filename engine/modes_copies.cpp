@@ -39,9 +39,13 @@ void EngineControl::Check7_Click()
     if (form_.Check7.Value() != 1)
         return;
     form_.Combo2.setEnabled(false);
-    if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0))
-        st.gRxMode = *mode;
-    if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(st.gRxMode.Whole())))
+    // Ticked from the state file before the engine exists: no mode is reported, and the
+    // restored TX mode stays.
+    std::optional<std::int32_t> mode = call<hvxfn::Int1>("hvxGetMode", 0);
+    if (!mode)
+        return;
+    st.gRxMode = *mode;
+    if (auto name = call<hvxfn::Text1>("hvxGetModeName", *mode))
         form_.Combo2.setText(EngineText(EngineString(*name)));
     st.gTxMode = st.gRxMode;
 }

@@ -45,6 +45,21 @@ TEST_F(Modes, WithTxEqualsRxTheListFollowsTheReceivedModeAndAChoiceIsUndoneByThe
     EXPECT_EQ(state.station.gTxMode.Whole(), 4);
 }
 
+TEST_F(Modes, TxEqualsRxTickedBeforeTheEngineExistsKeepsTheRestoredMode)
+{
+    engine->deleteEngine();
+    form.Combo2.Clear();
+    state.station.gTxMode = 3;
+    form.Check7.setValue(0);
+    form.Check7.setValue(1);   // the state file's switch, applied before the engine is bound
+    EXPECT_EQ(state.station.gTxMode.Whole(), 3);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(form.Combo2.ListIndex(), 3);
+    EXPECT_EQ(state.station.gTxMode.Whole(), 3);
+    tick(0);
+    EXPECT_EQ(form.Combo2.Text(), "Martin 2");
+}
+
 TEST_F(Modes, CopyRxImageScalesTheLastModesAreaIntoATransientPicture)
 {
     state.engine.gPicWidth = 320;
