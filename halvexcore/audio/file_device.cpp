@@ -1,4 +1,5 @@
 #include "halvexcore/audio/file_device.h"
+#include "halvexcore/audio/sample_queue.h"
 
 #include <cmath>
 #include <complex>
@@ -94,14 +95,7 @@ void FileDevice::capture(std::span<float> out)
 {
     while (!inputDone_ && pending_.size() < out.size())
         readMore();
-    for (float& s : out) {
-        if (pending_.empty()) {
-            s = 0.0f;
-        } else {
-            s = pending_.front();
-            pending_.pop_front();
-        }
-    }
+    takeSamples(pending_, out);
 }
 
 } // namespace halvex::audio

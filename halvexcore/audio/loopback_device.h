@@ -1,6 +1,7 @@
 #pragma once
 
 #include "halvexcore/audio/device.h"
+#include "halvexcore/audio/sample_queue.h"
 
 #include <deque>
 
@@ -10,17 +11,7 @@ namespace halvex::audio {
 class LoopbackDevice : public Device {
 public:
     void play(std::span<const float> samples) override { queue_.insert(queue_.end(), samples.begin(), samples.end()); }
-    void capture(std::span<float> out) override
-    {
-        for (float& s : out) {
-            if (queue_.empty()) {
-                s = 0.0f;
-            } else {
-                s = queue_.front();
-                queue_.pop_front();
-            }
-        }
-    }
+    void capture(std::span<float> out) override { takeSamples(queue_, out); }
     std::string describe() const override { return "loopback"; }
 
 private:
