@@ -5,6 +5,7 @@
 #include "halvexcore/settings/settings.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -20,13 +21,16 @@ inline std::optional<int> number(const std::string& text)
     return value;
 }
 
-// A sample rate the engine runs at.
-inline std::optional<int> sampleRate(const std::string& text)
+// The value of --rate into rate; false, with the reason on stderr, for a rate the engine does not run at.
+inline bool readRate(const char* program, const std::string& text, int& rate)
 {
-    const auto rate = number(text);
-    if (!rate || *rate < kMinSampleRate || *rate > kMaxSampleRate)
-        return std::nullopt;
-    return rate;
+    const auto r = number(text);
+    if (!r || *r < kMinSampleRate || *r > kMaxSampleRate) {
+        std::fprintf(stderr, "%s: the rate must be %d to %d Hz\n", program, kMinSampleRate, kMaxSampleRate);
+        return false;
+    }
+    rate = *r;
+    return true;
 }
 
 } // namespace halvex::tools

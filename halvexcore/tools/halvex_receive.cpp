@@ -51,13 +51,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--rate" && i + 1 < argc) {
-            const auto r = halvex::tools::sampleRate(argv[++i]);
-            if (!r) {
-                std::fprintf(stderr, "halvex-receive: the rate must be %d to %d Hz\n", halvex::kMinSampleRate,
-                             halvex::kMaxSampleRate);
+            if (!halvex::tools::readRate("halvex-receive", argv[++i], rate))
                 return 2;
-            }
-            rate = *r;
         } else if (arg.starts_with("--")) {
             usage();
             return 2;

@@ -77,13 +77,8 @@ int main(int argc, char** argv)
             ids.cw = true;
             ids.cwCall = argv[++i];
         } else if (arg == "--rate" && hasValue) {
-            const auto r = halvex::tools::sampleRate(argv[++i]);
-            if (!r) {
-                std::fprintf(stderr, "halvex-send: the rate must be %d to %d Hz\n", halvex::kMinSampleRate,
-                             halvex::kMaxSampleRate);
+            if (!halvex::tools::readRate("halvex-send", argv[++i], rate))
                 return 2;
-            }
-            rate = *r;
         } else if (arg.starts_with("--")) {
             usage();
             return 2;
