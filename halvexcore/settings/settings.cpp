@@ -1,7 +1,8 @@
 #include "halvexcore/settings/settings.h"
 
+#include "platform/forms/atomic_file.h"
+
 #include <dlfcn.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -103,24 +104,7 @@ bool saveSettings(const std::filesystem::path& file, const Settings& s)
          << "lms_mode=" << s.lmsMode << '\n'
          << "tune_control=" << s.tuneControl << '\n'
          << "fsk_call=" << oneLine(s.fskCall) << '\n';
-    // A temporary file in the same folder, then a rename: a failed write keeps the old file.
-    std::filesystem::path temp = file;
-    temp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << text.str();
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec)
-        std::filesystem::remove(temp, ec);
-    return !ec;
+    return forms::WriteFileAtomically(file.string(), text.str());
 }
 
 std::filesystem::path settingsFile()
