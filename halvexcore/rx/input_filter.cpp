@@ -134,4 +134,35 @@ float BandFilter::process(float x)
     return y;
 }
 
+int InputDecimator::factorFor(double inputRate)
+{
+    return std::max(1, static_cast<int>(inputRate / 11025.0 + 1e-9));
+}
+
+InputDecimator::InputDecimator(double inputRate) : factor_(factorFor(inputRate))
+{
+    if (factor_ > 1)
+        decimator_ = firdecim_rrrf_create_kaiser(static_cast<unsigned>(factor_), 8, 60.0f);
+}
+
+InputDecimator::~InputDecimator()
+{
+    if (decimator_)
+        firdecim_rrrf_destroy(decimator_);
+}
+
+bool InputDecimator::push(float x, float& y)
+{
+    if (!decimator_) {
+        y = x;
+        return true;
+    }
+    block_.push_back(x);
+    if (std::ssize(block_) < factor_)
+        return false;
+    firdecim_rrrf_execute(decimator_, block_.data(), &y);
+    block_.clear();
+    return true;
+}
+
 } // namespace halvex::rx

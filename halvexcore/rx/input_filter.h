@@ -52,4 +52,24 @@ private:
     std::size_t delayPos_ = 0;
 };
 
+// Above about 22 kHz the receiver works on every k-th sample: the SSTV band needs no more, and the
+// filters after it cost the square of the rate.
+class InputDecimator {
+public:
+    explicit InputDecimator(double inputRate);
+    ~InputDecimator();
+    InputDecimator(const InputDecimator&) = delete;
+    InputDecimator& operator=(const InputDecimator&) = delete;
+
+    static int factorFor(double inputRate);
+    int factor() const { return factor_; }
+    // Takes one input sample; true when an output sample is ready in y.
+    bool push(float x, float& y);
+
+private:
+    int factor_;
+    firdecim_rrrf decimator_ = nullptr;
+    std::vector<float> block_;
+};
+
 } // namespace halvex::rx

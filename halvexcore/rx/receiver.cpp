@@ -33,6 +33,7 @@ constexpr double kAfcCleanHz = 50.0;
 constexpr double kMaxOffsetHz = 250.0;
 constexpr int kAcquirePeriods = 3;
 constexpr std::size_t kServiceEvery = 512;
+constexpr float kLoudest = 1e6f;   // far beyond any sound card, small enough to keep the filters finite
 constexpr double kNoiseGain = 0.1;
 constexpr double kPixelNoiseHz = 15.0;
 constexpr double kMaxSmoothMs = 4.0;
@@ -108,7 +109,8 @@ struct Reception {
 };
 
 struct Receiver::Impl {
-    double sampleRate;
+    InputDecimator decimator;
+    double sampleRate;   // the rate everything below works at: the input's, or a part of it
     double rxClock;
     std::uint32_t control = 0;
     int lmsMode = 0;
@@ -134,9 +136,10 @@ struct Receiver::Impl {
     std::string fskId;
     std::vector<Phasor> scratch;
 
-    explicit Impl(double rate)
-        : sampleRate(rate), rxClock(rate), notch(rate), lms(rate), band(rate), demodulator(rate),
-          history(static_cast<std::size_t>(rate * kHistorySeconds)), vis(rate), fsk(rate)
+    explicit Impl(double inputRate)
+        : decimator(inputRate), sampleRate(inputRate / decimator.factor()), rxClock(sampleRate), notch(sampleRate),
+          lms(sampleRate), band(sampleRate), demodulator(sampleRate),
+          history(static_cast<std::size_t>(sampleRate * kHistorySeconds)), vis(sampleRate), fsk(sampleRate)
     {
         applyControl();
     }
@@ -491,7 +494,7 @@ void Receiver::setClearColour(gdi::COLORREF colour) { impl_->clearColour = colou
 void Receiver::setRxClock(double hz)
 {
     if (hz > 0.0)
-        impl_->rxClock = hz;
+        impl_->rxClock = hz / impl_->decimator.factor();
 }
 
 bool Receiver::startScan(int mode)
@@ -548,7 +551,10 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
     }
     std::size_t done = 0;
     for (float x : samples) {
-        i.feed(std::isfinite(x) ? x : 0.0f, rx, result);
+        float y = 0.0f;
+        if (!i.decimator.push(std::isfinite(x) ? std::clamp(x, -kLoudest, kLoudest) : 0.0f, y))
+            continue;
+        i.feed(y, rx, result);
         if (++done % kServiceEvery == 0)
             i.service(rx, sync, result);
     }
@@ -561,7 +567,7 @@ bool Receiver::receiving() const { return impl_->receiving; }
 int Receiver::mode() const { return impl_->reception ? impl_->reception->modeNumber : 0; }
 int Receiver::linesReceived() const { return impl_->reception ? impl_->reception->lines : 0; }
 const std::string& Receiver::fskId() const { return impl_->fskId; }
-double Receiver::rxClock() const { return impl_->rxClock; }
+double Receiver::rxClock() const { return impl_->rxClock * impl_->decimator.factor(); }
 double Receiver::tuningOffset() const { return impl_->reception ? impl_->reception->offsetHz : 0.0; }
 
 } // namespace halvex::rx

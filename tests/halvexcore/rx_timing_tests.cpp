@@ -18,10 +18,10 @@ struct Air {
     double ppm;
 };
 
-std::vector<float> onAir(int mode, const halvex::tx::Picture& source, Air air)
+std::vector<float> onAir(int mode, const halvex::tx::Picture& source, Air air, double rate = kRate)
 {
-    std::vector<float> s = rxtest::transmit(mode, source, kRate);
-    rxtest::shiftFrequency(s, air.offsetHz, kRate);
+    std::vector<float> s = rxtest::transmit(mode, source, rate);
+    rxtest::shiftFrequency(s, air.offsetHz, rate);
     rxtest::clockError(s, air.ppm);
     return s;
 }
@@ -32,21 +32,23 @@ TEST(RxTiming, AutoSlantRemovesOffsetAndClockError)
         int mode;
         Air air;
         std::uint32_t buffer;
+        double rate;
     } cases[] = {
-        {kMartin1, {100.0, 200.0}, BufferRam},
-        {kMartin1, {-100.0, -200.0}, BufferFile},
-        {kScottie1, {50.0, -150.0}, BufferRam},
-        {kPd120, {-50.0, 200.0}, BufferRam},
+        {kMartin1, {100.0, 200.0}, BufferRam, kRate},
+        {kMartin1, {-100.0, -200.0}, BufferFile, kRate},
+        {kScottie1, {50.0, -150.0}, BufferRam, kRate},
+        {kPd120, {-50.0, 200.0}, BufferRam, kRate},
+        {kMartin1, {60.0, -200.0}, BufferRam, 48000.0},   // the receiver works on every 4th sample there
     };
     for (const auto& c : cases) {
         const halvex::tx::Picture source = rxtest::pictureFor(c.mode);
         const rxtest::Reception r =
-            rxtest::receive(onAir(c.mode, source, c.air), kRate, DemodHilbert | AutoSlant | c.buffer);
-        const std::string name = halvex::findMode(c.mode)->name;
+            rxtest::receive(onAir(c.mode, source, c.air, c.rate), c.rate, DemodHilbert | AutoSlant | c.buffer);
+        const std::string name = halvex::findMode(c.mode)->name + std::string(" at ") + std::to_string(c.rate);
         EXPECT_EQ(r.mode, c.mode) << name;
         EXPECT_EQ(r.lines, halvex::findMode(c.mode)->height) << name;
         EXPECT_GE(rxtest::psnr(r.pixels, source), 33.0) << name << " offset " << c.air.offsetHz;
-        EXPECT_NEAR(r.rxClock, kRate * (1.0 + c.air.ppm * 1e-6), kRate * 10e-6) << name;
+        EXPECT_NEAR(r.rxClock, c.rate * (1.0 + c.air.ppm * 1e-6), c.rate * 10e-6) << name;
     }
 }
 
