@@ -122,8 +122,9 @@ std::int32_t Engine::doJob()
     Running& r = *running_;
     // A sound card that failed is replaced by the loopback device; the dialog tells why.
     if (std::string failure = r.device->failure(); !failure.empty()) {
-        audioProblem_ = failure + ": the loopback device is used";
-        r.device = audio::openDevice({audio::Choice::Kind::Loopback, {}, {}}, r.rate).device;
+        audio::Opened loopback = audio::loopbackInstead(failure);
+        audioProblem_ = loopback.problem;
+        r.device = std::move(loopback.device);
     }
     // Virtual time rules when asked for; otherwise a sound card's own clock, else the wall clock.
     const std::optional<std::size_t> due = r.clock->isVirtual() ? std::nullopt : r.device->framesDue();

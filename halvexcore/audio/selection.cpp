@@ -55,18 +55,19 @@ std::unique_ptr<Device> deviceFor(const Choice& choice, double rate)
 
 Opened openDevice(const Choice& choice, double rate)
 {
-    Opened opened;
+    std::string problem;
     // A device that failed is closed before the loopback device stands in for it.
     if (std::unique_ptr<Device> device = deviceFor(choice, rate)) {
-        opened.problem = device->failure();
-        if (opened.problem.empty()) {
-            opened.device = std::move(device);
-            return opened;
-        }
+        problem = device->failure();
+        if (problem.empty())
+            return {std::move(device), {}};
     }
-    opened.device = std::make_unique<LoopbackDevice>();
-    opened.problem += ": the loopback device is used";
-    return opened;
+    return loopbackInstead(problem);
+}
+
+Opened loopbackInstead(const std::string& problem)
+{
+    return {std::make_unique<LoopbackDevice>(), problem + ": the loopback device is used"};
 }
 
 } // namespace halvex::audio

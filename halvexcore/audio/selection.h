@@ -29,5 +29,7 @@ struct Opened {
     std::string problem;   // why the choice could not be used; empty when it was
 };
 Opened openDevice(const Choice& choice, double rate);
+// The loopback device in place of one that failed for problem.
+Opened loopbackInstead(const std::string& problem);
 
 } // namespace halvex::audio
