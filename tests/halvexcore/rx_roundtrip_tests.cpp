@@ -2,8 +2,11 @@
 
 #include "rx_channel.h"
 
+#include "halvexcore/tx/vis.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 namespace {
@@ -202,6 +205,65 @@ TEST(RxRoundTrip, EveryDemodulatorAndFilterDecodes)
                 EXPECT_GE(q, 28.0) << demodName << " / " << filterName << " " << halvex::findMode(mode)->name;
             }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A PD sender that uses full-range YCrCb instead of the studio range: the studio-range matrix
+// stretches its contrast a little and clips, but the picture must still come out.
+std::vector<float> fullRangePd(int mode, const halvex::tx::Picture& p)
+{
+    const halvex::Mode& m = *halvex::findMode(mode);
+    halvex::tx::Program program;
+    program.silence(300.0);
+    halvex::tx::appendVis(program, m);
+    auto full = [&](int x, int y) {
+        const std::uint32_t px = p.pixels[static_cast<std::size_t>(y) * p.width + x];
+        const double r = (px >> 16) & 0xFF, g = (px >> 8) & 0xFF, b = px & 0xFF;
+        const double luma = 0.299 * r + 0.587 * g + 0.114 * b;
+        return std::array<double, 3>{luma, 128.0 + 0.713 * (r - luma), 128.0 + 0.564 * (b - luma)};
+    };
+    for (int period = 0; period < halvex::periodCount(m); ++period) {
+        const int y = 2 * period;
+        std::vector<std::uint8_t> upper, lower, ry, by;
+        for (int x = 0; x < m.width; ++x) {
+            const auto a = full(x, y), b = full(x, y + 1);
+            upper.push_back(halvex::clampByte(a[0]));
+            lower.push_back(halvex::clampByte(b[0]));
+            ry.push_back(halvex::clampByte((a[1] + b[1]) / 2));
+            by.push_back(halvex::clampByte((a[2] + b[2]) / 2));
+        }
+        for (const halvex::Segment& s : halvex::periodSegments(m, period)) {
+            if (s.part != halvex::Part::Scan) {
+                program.tone(s.ms, s.hz);
+                continue;
+            }
+            switch (s.channel) {
+            case halvex::Channel::LumaUpper: program.scan(s.ms, upper); break;
+            case halvex::Channel::LumaLower: program.scan(s.ms, lower); break;
+            case halvex::Channel::RedDiff: program.scan(s.ms, ry); break;
+            default: program.scan(s.ms, by); break;
+            }
+        }
+    }
+    program.silence(1000.0);
+    std::vector<float> samples(static_cast<std::size_t>(program.totalMs() * kRate / 1000.0) + 1);
+    halvex::tx::Modulator modulator(kRate);
+    modulator.start(std::move(program));
+    samples.resize(modulator.render(samples));
+    return samples;
+}
+
+TEST(RxRoundTrip, FullRangeSendersStillDecode)
+{
+    const int pd50 = 13;
+    const halvex::tx::Picture source = rxtest::pictureFor(pd50, rxtest::photoPicture);
+    const rxtest::Reception r = rxtest::receive(fullRangePd(pd50, source), kRate, DemodHilbert);
+    EXPECT_EQ(r.mode, pd50);
+    EXPECT_EQ(r.lines, 256);
+    EXPECT_GE(rxtest::psnr(r.pixels, source), 25.0);
 }
 
 } // namespace
