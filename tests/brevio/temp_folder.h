@@ -2,21 +2,16 @@
 
 // A fresh folder, removed with everything in it at the end of the test.
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
+
+#include "support/temp_folder.h"
 
 namespace brevio_test {
 
 class TempFolder {
 public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/brevio-test-XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
+    TempFolder() : path_(test_support::makeTempFolder("brevio-test")) {}
+    ~TempFolder() { test_support::removeTempFolder(path_); }
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
 

@@ -1,5 +1,7 @@
 #include "picture_fixtures.h"
 
+#include "support/temp_folder.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -126,21 +128,14 @@ double meanLevel(const Image& image)
     return sum / (3.0 * static_cast<double>(image.rgb.size()));
 }
 
-TempFolder::TempFolder()
+TempFolder::TempFolder() : path_(test_support::makeTempFolder("picbuf-test"))
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "picbuf-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+    if (path_.empty()) {
         throw std::runtime_error("cannot make a temporary folder");
     }
-    path_ = pattern;
 }
 
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-}
+TempFolder::~TempFolder() { test_support::removeTempFolder(path_); }
 
 std::vector<std::string> TempFolder::names() const
 {

@@ -6,22 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 // A fresh folder per test, removed afterwards.
 class TempFolder {
 public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "services-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-        EXPECT_FALSE(path_.empty());
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
+    TempFolder() : path_(test_support::makeTempFolder("services")) { EXPECT_FALSE(path_.empty()); }
+    ~TempFolder() { test_support::removeTempFolder(path_); }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 

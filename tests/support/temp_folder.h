@@ -1,0 +1,29 @@
+#pragma once
+
+// Making and removing the fresh folders tests work in.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+namespace test_support {
+
+// A new folder under the system's temporary folder, its name starting with prefix; "" when none
+// can be made.
+inline std::string makeTempFolder(const std::string& prefix)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// Removes folder with everything in it, a folder a test made read-only too.
+inline void removeTempFolder(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
+    std::filesystem::remove_all(folder, ignored);
+}
+
+} // namespace test_support
