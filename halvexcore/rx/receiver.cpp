@@ -9,6 +9,7 @@
 #include "halvexcore/rx/lms.h"
 #include "halvexcore/rx/reception_buffer.h"
 #include "halvexcore/rx/sample_history.h"
+#include "halvexcore/rx/slant.h"
 #include "halvexcore/rx/sync_tracker.h"
 #include "halvexcore/rx/vis_detector.h"
 
@@ -403,7 +404,8 @@ struct Receiver::Impl {
     // Fits the clock to the pulses; adopts it (and draws again) when it moves the picture.
     bool slant(Reception& r, const gdi::PixelView& rx, JobResult& result, bool always)
     {
-        std::optional<LineTiming> fitted = r.sync.fit(r.timing, syncThreshold(control));
+        std::optional<LineTiming> fitted =
+            fitTiming(r.sync.observations(), r.timing, r.sync.syncOffsetMs(), syncThreshold(control), sampleRate);
         if (!fitted)
             return false;
         const int last = std::max(r.nextPeriod - 1, 0);
@@ -524,7 +526,8 @@ bool Receiver::correctSlant()
     Impl& i = *impl_;
     if (!i.reception || i.buffer.kind() == ReceptionBuffer::Kind::Off)
         return false;
-    if (!i.reception->sync.fit(i.reception->timing, syncThreshold(i.control)))
+    const Reception& r = *i.reception;
+    if (!fitTiming(r.sync.observations(), r.timing, r.sync.syncOffsetMs(), syncThreshold(i.control), i.sampleRate))
         return false;
     i.slantPending = true;
     return true;

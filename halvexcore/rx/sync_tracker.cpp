@@ -6,10 +6,6 @@
 namespace halvex::rx {
 
 namespace {
-constexpr double kMinFitPulses = 8;
-constexpr double kOutlierMs = 1.5;
-// A fitted clock further off than this is a wrong fit, not a sound card.
-constexpr double kMaxClockError = 0.01;
 constexpr double kLikenessWindowMs = 0.6;
 } // namespace
 
@@ -48,8 +44,7 @@ void SyncTracker::scores(double fromSample, int count, double pulseSamples, cons
     const auto n = static_cast<std::int64_t>(samples.size());
     // Likeness of the frequency over a short window around each sample: one sample alone is too
     // noisy on a weak signal.
-    const double windowMs = kLikenessWindowMs;
-    const int half = std::max(1, static_cast<int>(std::lround(windowMs * sampleRate_ / 2000.0)));
+    const int half = std::max(1, static_cast<int>(std::lround(kLikenessWindowMs * sampleRate_ / 2000.0)));
     std::vector<double> likeness(static_cast<std::size_t>(count + length));
     {
         std::complex<double> window;
@@ -113,18 +108,14 @@ SyncObservation SyncTracker::measure(int period, const LineTiming& timing, doubl
     o.position = from + best;
     o.strength = top;
 
-    // The pulse's own frequency, from its middle, for AFC.
+    // The pulse's own frequency and how widely its samples scatter (the noise), from its middle.
     const auto a = static_cast<std::int64_t>(o.position + 0.2 * syncMs_ * timing.samplesPerMs) - first;
     const auto b = static_cast<std::int64_t>(o.position + 0.8 * syncMs_ * timing.samplesPerMs) - first;
-    std::complex<double> sum;
     std::vector<float> single;
-    for (std::int64_t i = std::max<std::int64_t>(a, 0); i < std::min<std::int64_t>(b, std::ssize(samples)); ++i) {
-        sum += std::complex<double>(samples[static_cast<std::size_t>(i)]);
+    for (std::int64_t i = std::max<std::int64_t>(a, 0); i < std::min<std::int64_t>(b, std::ssize(samples)); ++i)
         single.push_back(hzOf(samples[static_cast<std::size_t>(i)], sampleRate_));
-    }
-    o.hz = o.phasorHz = kSyncHz + offsetHz;
+    o.hz = kSyncHz + offsetHz;
     if (!single.empty()) {
-        o.phasorHz = hzOf(sum, sampleRate_);
         auto mid = single.begin() + std::ssize(single) / 2;
         std::nth_element(single.begin(), mid, single.end());
         o.hz = *mid;
@@ -153,46 +144,6 @@ SyncTracker::Phase SyncTracker::acquire(double from, double samplesPerMs, int pe
     const auto best = std::max_element(total.begin(), total.end());
     const auto i = static_cast<std::size_t>(best - total.begin());
     return {std::floor(from) + static_cast<double>(i), *best / periods, firstScores.empty() ? -1.0 : firstScores[i]};
-}
-
-std::optional<LineTiming> SyncTracker::fit(const LineTiming& current, double threshold) const
-{
-    std::vector<const SyncObservation*> used;
-    for (const SyncObservation& o : observations_)
-        if (o.strength >= threshold)
-            used.push_back(&o);
-    if (used.size() < kMinFitPulses)
-        return std::nullopt;
-
-    LineTiming t = current;
-    // Least squares, then again without the pulses that lie far off the first line.
-    for (int pass = 0; pass < 3; ++pass) {
-        double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
-        const double tolerance = pass == 0 ? 1e18 : kOutlierMs * t.samplesPerMs * (pass == 1 ? 3.0 : 1.0);
-        for (const SyncObservation* o : used) {
-            const double predicted = t.periodStart(o->period) + syncOffsetMs_ * t.samplesPerMs;
-            if (std::abs(o->position - predicted) > tolerance)
-                continue;
-            const double x = o->period;
-            n += 1;
-            sx += x;
-            sy += o->position;
-            sxx += x * x;
-            sxy += x * o->position;
-        }
-        const double det = n * sxx - sx * sx;
-        if (n < kMinFitPulses || det <= 0.0)
-            return std::nullopt;
-        const double slope = (n * sxy - sx * sy) / det;   // samples per period
-        const double intercept = (sy - slope * sx) / n;
-        LineTiming next = t;
-        next.samplesPerMs = slope / t.periodMs;
-        next.origin = intercept - syncOffsetMs_ * next.samplesPerMs;
-        if (std::abs(next.samplesPerMs * 1000.0 / sampleRate_ - 1.0) > kMaxClockError)
-            return std::nullopt;
-        t = next;
-    }
-    return t;
 }
 
 } // namespace halvex::rx

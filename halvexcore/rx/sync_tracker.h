@@ -1,7 +1,6 @@
 #pragma once
 
-// Finds the sync pulse of each period and keeps the line timing: the straight line through the
-// sync positions gives the phase of the picture and the sender's clock as we sample it.
+// Finds the sync pulse of each period, and the phase of a reception started without VIS.
 
 #include "halvexcore/modes.h"
 #include "halvexcore/rx/phasor.h"
@@ -17,7 +16,6 @@ struct SyncObservation {
     double position = 0.0;   // sample where the sync pulse starts
     double strength = 0.0;   // 1 for a clean pulse, 0 or below for none
     double hz = 0.0;         // frequency inside the pulse (median of its samples: noise does not pull it)
-    double phasorHz = 0.0;   // the same as a phasor sum, which noise pulls towards the middle of its band
     double spreadHz = 0.0;   // how widely single samples scatter there: the noise
 };
 
@@ -54,8 +52,6 @@ public:
     void add(const SyncObservation& o) { observations_.push_back(o); }
     const std::vector<SyncObservation>& observations() const { return observations_; }
 
-    // Straight-line fit through the accepted pulses, outliers left out; nothing with too few.
-    std::optional<LineTiming> fit(const LineTiming& current, double threshold) const;
 
     double syncMs() const { return syncMs_; }
     double syncOffsetMs() const { return syncOffsetMs_; }
