@@ -2,6 +2,7 @@
 #include <QSignalBlocker>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/caption_button.h"
 #include "platform/forms/control_impl.h"
 
 namespace forms {
@@ -27,7 +28,6 @@ public:
     CheckBoxImpl(Control* container, const ControlDef& def) : ControlImpl(Kind::CheckBox, container, def)
     {
         box = new CheckWidget(*this);
-        box->setAutoFillBackground(true);   // BackColor fills the whole control, caption too
         attachWidget(box);
     }
 
@@ -52,16 +52,7 @@ public:
         raise(owner->Click);
     }
 
-    void applyColours() override
-    {
-        // BackColor behind the caption; the indicator keeps the style's own colours.
-        QPalette p = widget()->palette();
-        p.setColor(QPalette::Window, toQColor(backColor));
-        p.setColor(QPalette::Button, toQColor(backColor));
-        p.setColor(QPalette::WindowText, toQColor(foreColor));
-        p.setColor(QPalette::ButtonText, toQColor(foreColor));
-        widget()->setPalette(p);
-    }
+    void applyColours() override { applyCaptionButtonColours(*widget(), backColor, foreColor); }
 
     void applyCaption(const std::string& text) override
     {
@@ -117,7 +108,7 @@ void CheckBox::setAlignment(int alignment)
 {
     auto& impl = detail::checkImpl(*this);
     impl.alignment = alignment;
-    impl.box->setLayoutDirection(alignment == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+    detail::applyCaptionButtonAlignment(*impl.box, alignment);
 }
 
 } // namespace forms

@@ -193,8 +193,7 @@ std::string ComboBox::List(int index) const { return detail::comboImpl(*this).mo
 void ComboBox::setList(int index, const std::string& item)
 {
     auto& impl = detail::comboImpl(*this);
-    if (index < 0 || index >= impl.model.count())
-        throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
+    impl.model.requireItem(index);
     impl.model.items[index] = item;
     const QSignalBlocker block(impl.combo);
     impl.combo->setItemText(index, detail::toQString(item));
@@ -202,15 +201,13 @@ void ComboBox::setList(int index, const std::string& item)
 long ComboBox::ItemData(int index) const
 {
     auto& impl = detail::comboImpl(*this);
-    if (index < 0 || index >= impl.model.count())
-        throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
+    impl.model.requireItem(index);
     return impl.model.data[index];
 }
 void ComboBox::setItemData(int index, long value)
 {
     auto& impl = detail::comboImpl(*this);
-    if (index < 0 || index >= impl.model.count())
-        throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
+    impl.model.requireItem(index);
     impl.model.data[index] = value;
 }
 int ComboBox::ListIndex() const { return detail::comboImpl(*this).model.listIndex; }

@@ -77,17 +77,29 @@ void begin(Control& source)
     showLook();
 }
 
+namespace {
+// Ends the drag and hands back what it was, so that the events raised after it see no drag.
+struct EndedDrag {
+    Control* source;
+    Control* over;
+    float lastX, lastY;
+};
+EndedDrag endDrag()
+{
+    const DragState& s = state();
+    const EndedDrag ended{s.source, s.over, s.lastX, s.lastY};
+    finish();
+    return ended;
+}
+} // namespace
+
 void cancel()
 {
-    DragState& s = state();
-    if (!s.source)
+    if (!active())
         return;
-    Control* src = s.source;
-    Control* over = s.over;
-    const float x = s.lastX, y = s.lastY;
-    finish();
-    if (over)
-        raiseOver(*over, *src, x, y, vbLeave);
+    const EndedDrag ended = endDrag();
+    if (ended.over)
+        raiseOver(*ended.over, *ended.source, ended.lastX, ended.lastY, vbLeave);
 }
 
 void endWithDrop()
@@ -124,17 +136,13 @@ void over(Control& target, float x, float y)
 
 void drop(Control& target, float x, float y)
 {
-    DragState& s = state();
-    if (!s.source)
+    if (!active())
         return;
-    Control* src = s.source;
-    Control* previous = s.over;
-    const float px = s.lastX, py = s.lastY;
-    finish();
-    if (previous && previous != &target)
-        raiseOver(*previous, *src, px, py, vbLeave);
+    const EndedDrag ended = endDrag();
+    if (ended.over && ended.over != &target)
+        raiseOver(*ended.over, *ended.source, ended.lastX, ended.lastY, vbLeave);
     if (target.DragDrop && !target.impl().form().suppressEvents)
-        target.DragDrop(*src, x, y);
+        target.DragDrop(*ended.source, x, y);
 }
 
 void iconChanged(Control& control)

@@ -53,8 +53,7 @@ struct ListModel {
 
     void remove(int index)
     {
-        if (index < 0 || index >= count())
-            throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
+        requireItem(index);
         items.erase(items.begin() + index);
         data.erase(data.begin() + index);
         if (listIndex == index)
@@ -69,6 +68,13 @@ struct ListModel {
         data.clear();
         listIndex = -1;
         newIndex = -1;
+    }
+
+    // An item's index for List, ItemData and RemoveItem: Error 5 outside the list.
+    void requireItem(int index) const
+    {
+        if (index < 0 || index >= count())
+            throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
     }
 
     void checkIndex(int index) const

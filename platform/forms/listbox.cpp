@@ -135,23 +135,20 @@ std::string ListBox::List(int index) const { return detail::listImpl(*this).mode
 void ListBox::setList(int index, const std::string& item)
 {
     auto& impl = detail::listImpl(*this);
-    if (index < 0 || index >= impl.model.count())
-        throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
+    impl.model.requireItem(index);
     impl.model.items[index] = item;
     impl.list->item(index)->setText(detail::toQString(item));
 }
 long ListBox::ItemData(int index) const
 {
     auto& impl = detail::listImpl(*this);
-    if (index < 0 || index >= impl.model.count())
-        throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
+    impl.model.requireItem(index);
     return impl.model.data[index];
 }
 void ListBox::setItemData(int index, long value)
 {
     auto& impl = detail::listImpl(*this);
-    if (index < 0 || index >= impl.model.count())
-        throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
+    impl.model.requireItem(index);
     impl.model.data[index] = value;
 }
 int ListBox::ListIndex() const { return detail::listImpl(*this).model.listIndex; }
@@ -172,15 +169,13 @@ void ListBox::setTopIndex(int index)
 bool ListBox::Selected(int index) const
 {
     auto& impl = detail::listImpl(*this);
-    if (index < 0 || index >= impl.model.count())
-        throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
+    impl.model.requireItem(index);
     return index == impl.model.listIndex;
 }
 void ListBox::setSelected(int index, bool v)
 {
     auto& impl = detail::listImpl(*this);
-    if (index < 0 || index >= impl.model.count())
-        throw Error(errInvalidProcedureCall, "Invalid procedure call or argument");
+    impl.model.requireItem(index);
     if (v)
         impl.setListIndex(index);
     else if (index == impl.model.listIndex)

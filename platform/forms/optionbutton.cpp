@@ -2,6 +2,7 @@
 #include <QSignalBlocker>
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/caption_button.h"
 #include "platform/forms/control_impl.h"
 #include "platform/forms/form_impl.h"
 
@@ -27,7 +28,6 @@ public:
     OptionButtonImpl(Control* container, const ControlDef& def) : ControlImpl(Kind::OptionButton, container, def)
     {
         button = new OptionWidget(*this);
-        button->setAutoFillBackground(true);   // BackColor fills the whole control, caption too
         attachWidget(button);
     }
 
@@ -67,16 +67,7 @@ public:
     bool selectsOnPress() const override { return true; }
     void pressSelect() override { setValue(true); }
 
-    void applyColours() override
-    {
-        // BackColor behind the caption; the indicator keeps the style's own colours.
-        QPalette p = widget()->palette();
-        p.setColor(QPalette::Window, toQColor(backColor));
-        p.setColor(QPalette::Button, toQColor(backColor));
-        p.setColor(QPalette::WindowText, toQColor(foreColor));
-        p.setColor(QPalette::ButtonText, toQColor(foreColor));
-        widget()->setPalette(p);
-    }
+    void applyColours() override { applyCaptionButtonColours(*widget(), backColor, foreColor); }
 
     void applyCaption(const std::string& text) override
     {
@@ -133,7 +124,7 @@ void OptionButton::setAlignment(int alignment)
 {
     auto& impl = detail::optionImpl(*this);
     impl.alignment = alignment;
-    impl.button->setLayoutDirection(alignment == 1 ? Qt::RightToLeft : Qt::LeftToRight);
+    detail::applyCaptionButtonAlignment(*impl.button, alignment);
 }
 
 } // namespace forms

@@ -26,20 +26,6 @@ Qt::PenStyle borderPenStyle(int style)
     }
 }
 
-Qt::BrushStyle fillBrushStyle(int fillStyle)
-{
-    switch (fillStyle) {
-    case vbFSSolid: return Qt::SolidPattern;
-    case vbHorizontalLine: return Qt::HorPattern;
-    case vbVerticalLine: return Qt::VerPattern;
-    case vbUpwardDiagonal: return Qt::BDiagPattern;
-    case vbDownwardDiagonal: return Qt::FDiagPattern;
-    case vbCross: return Qt::CrossPattern;
-    case vbDiagonalCross: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
-    }
-}
-
 // A drawing control lies over its container and lets the mouse through.
 class PaintedView : public QWidget {
 public:
@@ -111,7 +97,7 @@ public:
         };
         if (backStyle == 1)
             drawBody(QBrush(toQColor(backColor)), Qt::NoPen);
-        drawBody(QBrush(toQColor(fillColor), fillBrushStyle(fillStyle)), pen);
+        drawBody(QBrush(toQColor(fillColor), brushStyleOf(fillStyle)), pen);
     }
 
     void applyColours() override { view->update(); }

@@ -17,6 +17,20 @@ namespace detail {
 int pixelX(const Scale& s, double x) { return roundHalfEven(s.toPixelX(x)); }
 int pixelY(const Scale& s, double y) { return roundHalfEven(s.toPixelY(y)); }
 
+Qt::BrushStyle brushStyleOf(int fillStyle)
+{
+    switch (fillStyle) {
+    case vbFSSolid: return Qt::SolidPattern;
+    case vbHorizontalLine: return Qt::HorPattern;
+    case vbVerticalLine: return Qt::VerPattern;
+    case vbUpwardDiagonal: return Qt::BDiagPattern;
+    case vbDownwardDiagonal: return Qt::FDiagPattern;
+    case vbCross: return Qt::CrossPattern;
+    case vbDiagonalCross: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
 QPainter::CompositionMode compositionOf(int drawMode)
 {
     switch (drawMode) {
@@ -50,20 +64,6 @@ Qt::PenStyle penStyleOf(int drawStyle)
     case vbDashDotDot: return Qt::DashDotDotLine;
     case vbInvisible: return Qt::NoPen;
     default: return Qt::SolidLine;
-    }
-}
-
-Qt::BrushStyle brushStyleOf(int fillStyle)
-{
-    switch (fillStyle) {
-    case vbFSSolid: return Qt::SolidPattern;
-    case vbHorizontalLine: return Qt::HorPattern;
-    case vbVerticalLine: return Qt::VerPattern;
-    case vbUpwardDiagonal: return Qt::BDiagPattern;
-    case vbDownwardDiagonal: return Qt::FDiagPattern;
-    case vbCross: return Qt::CrossPattern;
-    case vbDiagonalCross: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
     }
 }
 
@@ -592,6 +592,14 @@ void Surface::Scale(float x1, float y1, float x2, float y2)
 void Surface::Scale() { setScaleMode(vbTwips); }
 
 namespace {
+// A property value within lo..hi, else Error 380.
+int inRange(int value, int lo, int hi)
+{
+    if (value < lo || value > hi)
+        throw Error(errInvalidPropertyValue, "Invalid property value");
+    return value;
+}
+
 double pixelsPerUnit(const detail::SurfaceImpl& s, int mode, bool horizontal)
 {
     if (mode == vbUser)
@@ -632,33 +640,13 @@ float Surface::CurrentY() const { return surface_->currentY; }
 void Surface::setCurrentX(float v) { surface_->currentX = v; }
 void Surface::setCurrentY(float v) { surface_->currentY = v; }
 int Surface::DrawWidth() const { return surface_->drawWidth; }
-void Surface::setDrawWidth(int pixels)
-{
-    if (pixels < 1 || pixels > 32767)
-        throw Error(errInvalidPropertyValue, "Invalid property value");
-    surface_->drawWidth = pixels;
-}
+void Surface::setDrawWidth(int pixels) { surface_->drawWidth = inRange(pixels, 1, 32767); }
 int Surface::DrawMode() const { return surface_->drawMode; }
-void Surface::setDrawMode(int mode)
-{
-    if (mode < vbBlackness || mode > vbWhiteness)
-        throw Error(errInvalidPropertyValue, "Invalid property value");
-    surface_->drawMode = mode;
-}
+void Surface::setDrawMode(int mode) { surface_->drawMode = inRange(mode, vbBlackness, vbWhiteness); }
 int Surface::DrawStyle() const { return surface_->drawStyle; }
-void Surface::setDrawStyle(int style)
-{
-    if (style < vbSolid || style > vbInsideSolid)
-        throw Error(errInvalidPropertyValue, "Invalid property value");
-    surface_->drawStyle = style;
-}
+void Surface::setDrawStyle(int style) { surface_->drawStyle = inRange(style, vbSolid, vbInsideSolid); }
 int Surface::FillStyle() const { return surface_->fillStyle; }
-void Surface::setFillStyle(int style)
-{
-    if (style < vbFSSolid || style > vbDiagonalCross)
-        throw Error(errInvalidPropertyValue, "Invalid property value");
-    surface_->fillStyle = style;
-}
+void Surface::setFillStyle(int style) { surface_->fillStyle = inRange(style, vbFSSolid, vbDiagonalCross); }
 Colour Surface::FillColor() const { return surface_->fillColor; }
 void Surface::setFillColor(Colour c) { surface_->fillColor = c; }
 bool Surface::FontTransparent() const { return surface_->fontTransparent; }

@@ -108,6 +108,9 @@ private:
 // The start properties a surface knows (ScaleMode, ScaleWidth, AutoRedraw, DrawWidth ...).
 bool applySurfaceProperty(Surface& surface, const std::string& name, const PropValue& value);
 
+// The brush pattern of a classic FillStyle (vbFSTransparent: none).
+Qt::BrushStyle brushStyleOf(int fillStyle);
+
 // QPainter composition mode of a classic DrawMode.
 QPainter::CompositionMode compositionOf(int drawMode);
 // Rounded pixel position of a scale value.
