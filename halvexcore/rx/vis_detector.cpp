@@ -16,7 +16,9 @@ constexpr double kHeaderTailMs = 300.0;   // start bit, eight bits and stop bit
 constexpr double kMaxOffsetHz = 150.0;
 constexpr double kLeaderSpreadHz = 100.0;    // median deviation of its 10 ms pieces
 constexpr double kLeaderSteadiness = 0.25;   // noise alone stays far below
-constexpr double kMinScale = 0.3;            // how far noise may compress the header's tones
+constexpr double kLeadersAgreeHz = 40.0;
+constexpr double kPowerRatio = 10.0;   // fading stays within this
+constexpr double kMinScale = 0.35;           // how far noise may compress the header's tones
 constexpr double kMaxScale = 1.1;
 constexpr double kBitMarginHz = 10.0;    // on the calibrated scale, where a bit lies 100 Hz off the middle
 constexpr double kBitLimitHz = 300.0;
@@ -102,6 +104,16 @@ double VisDetector::hzOver(double fromMs, double toMs) const
     return hzOf(sum, sampleRate_);
 }
 
+double VisDetector::power(double fromMs, double toMs) const
+{
+    const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
+    const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_));
+    double weight = 0.0;
+    for (std::int64_t b = first; b < last; ++b)
+        weight += blockWeights_[static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()))];
+    return last > first ? weight / static_cast<double>(last - first) : 0.0;
+}
+
 double VisDetector::steadiness(double fromMs, double toMs) const
 {
     const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
@@ -130,9 +142,14 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     const double scale = (leader - sync) / (kLeaderHz - kSyncHz);
     if (scale < kMinScale || scale > kMaxScale || std::abs(start - stop) > kStartStopHz * scale)
         return std::nullopt;
-    // The first leader, before the 10 ms break, is the same tone.
-    if (steadiness(-890.0, -630.0) < kLeaderSteadiness ||
-        std::abs(hzOver(-890.0, -630.0) - leader) > kLeaderSpreadHz * scale)
+    // The bits come as strong as the leader: not a picture's end followed by silence. (A stronger
+    // tail is fine: an auto-notch learns and dims the steady leader.)
+    if (power(-kHeaderTailMs, 0.0) < power(-560.0, -310.0) / kPowerRatio)
+        return std::nullopt;
+    // The first leader, before the 10 ms break, is the same tone, and the break dips towards 1200 Hz:
+    // picture content seldom has both.
+    if (steadiness(-890.0, -630.0) < kLeaderSteadiness || std::abs(hzOver(-890.0, -630.0) - leader) > kLeadersAgreeHz ||
+        hzOver(-608.0, -602.0) > leader - (kLeaderHz - kSyncHz) * scale / 2.0)
         return std::nullopt;
     std::vector<double> pieces;
     for (double t = -560.0; t < -310.0; t += 10.0)
@@ -155,7 +172,9 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
         bits |= d < 0.0 ? 1 << i : 0;
     }
 
-    const double offset = std::clamp(medianHz(-560.0, -310.0) - kLeaderHz, -kMaxOffsetHz, kMaxOffsetHz);
+    const double offset = medianHz(-560.0, -310.0) - kLeaderHz;
+    if (std::abs(offset) > kMaxOffsetHz)
+        return std::nullopt;
 
     const int code = bits & 0x7F;
     const int mode = modeForVis(code, (bits & 0x80) != 0);

@@ -41,6 +41,7 @@ private:
     // a tone it was (1 a clean tone, near 0 noise).
     double hzOver(double fromMs, double toMs) const;
     double steadiness(double fromMs, double toMs) const;
+    double power(double fromMs, double toMs) const;   // mean phasor length per block
     double medianHz(double fromMs, double toMs) const;
     VisResult refine(const Candidate& c) const;
 

@@ -173,6 +173,12 @@ TEST(RxRoundTrip, GarbageAndSilenceNeverStartAReception)
             v[i] = static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 1900.0 * static_cast<double>(i) / kRate));
         inputs.emplace_back("endless leader tone", v);
     }
+    // Pictures without their VIS: their lines must never read as a header.
+    for (int mode : {kMartin1, kPd120}) {
+        std::vector<float> v = linesOnly(mode, rxtest::pictureFor(mode, rxtest::photoPicture), 0.0);
+        rxtest::addNoise(v, 20.0, kRate, 8);
+        inputs.emplace_back(halvex::findMode(mode)->name, v);
+    }
     for (std::uint32_t demod : {0u, DemodZeroCrossing, DemodHilbert})
         for (const auto& [name, samples] : inputs) {
             halvex::rx::Receiver rx(kRate);
