@@ -43,7 +43,11 @@ public:
           Label1(control<Label>("Label1")), Text1(control<TextBox>("Text1")), Timer1(control<Timer>("Timer1")),
           exits(control<Menu>("exits")), optPen(controlArray<OptionButton>("optPen"))
     {
-        Picture1.MouseDown = [this](int, int, float x, float y) { lastX_ = x, lastY_ = y, drawing_ = true; };
+        Picture1.MouseDown = [this](int, int, float x, float y) {
+            lastX_ = pressX_ = x;
+            lastY_ = pressY_ = y;
+            drawing_ = true;
+        };
         Picture1.MouseMove = [this](int button, int, float x, float y) {
             if (!drawing_ || !(button & vbLeftButton))
                 return;
@@ -60,6 +64,8 @@ public:
                 return;
             Picture1.setFontSize(static_cast<float>(VScroll1.Value()));
             Picture1.setForeColor(penColour());
+            Picture1.setCurrentX(pressX_);   // where the mouse was last pressed
+            Picture1.setCurrentY(pressY_);
             Picture1.Print(Text1.Text());
             key = 0;
         };
@@ -87,6 +93,7 @@ private:
         return vbRed;
     }
     float lastX_ = 0, lastY_ = 0;
+    float pressX_ = 10, pressY_ = 10;
     bool drawing_ = false;
     int tick_ = 0;
 };

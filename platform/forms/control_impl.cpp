@@ -315,22 +315,35 @@ QPointF localPositionOf(QWidget* owner, QObject* watched, QMouseEvent* e)
 
 namespace {
 // A key event reaches a parent's filter again when the child ignores it: route it once only.
-// Events are told apart by address and time stamp, as a freed event's address comes back.
+// Passing on is told from a new event (a freed event's address comes back, time stamps repeat
+// within a millisecond) by the widget: Qt passes an event on only to the parents of its target.
 struct RoutedKey {
     const QKeyEvent* event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
     quint64 timestamp = 0;
-    bool is(const QKeyEvent* e) const { return e == event && e->timestamp() == timestamp; }
+    QPointer<QWidget> target;
+
+    static RoutedKey of(const QKeyEvent* e, QObject* watched)
+    {
+        return {e, e->type(), e->key(), e->timestamp(), qobject_cast<QWidget*>(watched)};
+    }
+    bool isPassedOn(const QKeyEvent* e, QObject* watched) const
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        return e == event && e->type() == type && e->key() == key && e->timestamp() == timestamp && target && w &&
+               w != target && w->isAncestorOf(target);
+    }
 };
 RoutedKey lastRoutedKey;
 bool deliveringReplacement = false;
-QObject* keyTarget = nullptr;   // the widget the key event was sent to
 } // namespace
 
-bool ControlImpl::routeKeyPress(QKeyEvent* e)
+bool ControlImpl::routeKeyPress(QObject* watched, QKeyEvent* e)
 {
-    if (lastRoutedKey.is(e) || deliveringReplacement)
+    if (lastRoutedKey.isPassedOn(e, watched) || deliveringReplacement)
         return false;
-    lastRoutedKey = {e, e->timestamp()};
+    lastRoutedKey = RoutedKey::of(e, watched);
     FormImpl& f = form();
     Form& formObject = f.formObject();
     const bool isForm = (this == &f);
@@ -358,18 +371,18 @@ bool ControlImpl::routeKeyPress(QKeyEvent* e)
         // The handler changed the character: the control receives the new one instead.
         auto replacement = keys::eventForAscii(keyAscii, e->type());
         deliveringReplacement = true;
-        QCoreApplication::sendEvent(keyTarget ? keyTarget : widget_.data(), replacement.get());
+        QCoreApplication::sendEvent(watched, replacement.get());
         deliveringReplacement = false;
         return true;
     }
     return false;
 }
 
-bool ControlImpl::routeKeyRelease(QKeyEvent* e)
+bool ControlImpl::routeKeyRelease(QObject* watched, QKeyEvent* e)
 {
-    if (lastRoutedKey.is(e) || deliveringReplacement)
+    if (lastRoutedKey.isPassedOn(e, watched) || deliveringReplacement)
         return false;
-    lastRoutedKey = {e, e->timestamp()};
+    lastRoutedKey = RoutedKey::of(e, watched);
     FormImpl& f = form();
     Form& formObject = f.formObject();
     int shift = shiftMask(e->modifiers());
@@ -436,8 +449,8 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    case QEvent::KeyPress: keyTarget = watched; return routeKeyPress(static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease: return routeKeyRelease(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return routeKeyPress(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return routeKeyRelease(watched, static_cast<QKeyEvent*>(event));
     case QEvent::FocusIn: setFocusTracked(); return false;
     case QEvent::ContextMenu: return drag::active();   // a press that began a drag opens no menu
     case QEvent::DragEnter:

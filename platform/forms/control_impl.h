@@ -122,8 +122,8 @@ public:
     QPointF fromOwnScale(float x, float y) const;   // widget pixels
 
     // Keyboard routing with the form's key preview; returns true when the key was swallowed.
-    bool routeKeyPress(QKeyEvent* event);
-    bool routeKeyRelease(QKeyEvent* event);
+    bool routeKeyPress(QObject* watched, QKeyEvent* event);
+    bool routeKeyRelease(QObject* watched, QKeyEvent* event);
 
     void setFocusTracked();   // makes this the form's active control (GotFocus/LostFocus)
 

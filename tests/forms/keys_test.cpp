@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "fixture.h"
+#include "platform/forms/control_impl.h"
 
 namespace formstest {
 namespace {
@@ -88,6 +92,21 @@ TEST_F(EveryKind, PreviewedShortcutsStillReachTheControl)
     sim::pressKey(text, vbKeyT, vbCtrlMask);
     EXPECT_EQ(shortcuts, 1);
     EXPECT_EQ(text.Text(), "hi");
+}
+
+TEST_F(EveryKind, KeysOfOneMillisecondAtOneAddressAreStillTwoKeys)
+{
+    // The window system reuses the event's storage, and fast typing repeats time stamps.
+    auto& text = c<TextBox>("Text1");
+    int presses = 0;
+    text.KeyPress = [&](int&) { ++presses; };
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        e.setTimestamp(5);
+        QCoreApplication::sendEvent(text.impl().widget(), &e);
+    }
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(text.Text(), "aa");
 }
 
 TEST_F(EveryKind, FocusMovesWithGotAndLostFocus)
