@@ -119,6 +119,10 @@ bool EngineControl::bindAndStart()
     createEngine();
     fillTxModeList();
     selectRestoredTxMode();
+    // TX=RX restored before the engine existed showed the restored mode, while transmit sends the
+    // engine's RX mode: the list must show the mode that is sent.
+    if (form_.Check7.Value() == 1)
+        skipOnError([&] { Check7_Click(); });
     skipOnError([&] { form_.Label37.setCaption(form_.Combo2.Text()); });
     call<hvxfn::Int2>("hvxFillDIB", state_.engine.hDibRx, 0);
     skipOnError([&] {

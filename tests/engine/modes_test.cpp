@@ -45,7 +45,7 @@ TEST_F(Modes, WithTxEqualsRxTheListFollowsTheReceivedModeAndAChoiceIsUndoneByThe
     EXPECT_EQ(state.station.gTxMode.Whole(), 4);
 }
 
-TEST_F(Modes, TxEqualsRxTickedBeforeTheEngineExistsKeepsTheRestoredMode)
+TEST_F(Modes, TxEqualsRxRestoredBeforeTheEngineExistsShowsTheModeThatIsSent)
 {
     engine->deleteEngine();
     form.Combo2.Clear();
@@ -53,11 +53,16 @@ TEST_F(Modes, TxEqualsRxTickedBeforeTheEngineExistsKeepsTheRestoredMode)
     form.Check7.setValue(0);
     form.Check7.setValue(1);   // the state file's switch, applied before the engine is bound
     EXPECT_EQ(state.station.gTxMode.Whole(), 3);
+    // The engine's own RX mode after a fresh start is not the restored one.
+    script->setAnswer("hvxGetMode", 4);
     ASSERT_TRUE(start());
-    EXPECT_EQ(form.Combo2.ListIndex(), 3);
-    EXPECT_EQ(state.station.gTxMode.Whole(), 3);
+    EXPECT_EQ(form.Combo2.Text(), "Robot 36");
+    EXPECT_EQ(state.station.gTxMode.Whole(), 4);
     tick(0);
-    EXPECT_EQ(form.Combo2.Text(), "Martin 2");
+    EXPECT_EQ(form.Combo2.Text(), "Robot 36");
+    script->clearCalls();
+    forms::sim::click(form.Command3);
+    EXPECT_EQ(calls("hvxSendPic"), (std::vector<std::string>{"hvxSendPic(4)"}));
 }
 
 TEST_F(Modes, CopyRxImageScalesTheLastModesAreaIntoATransientPicture)
