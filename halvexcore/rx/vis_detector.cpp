@@ -146,10 +146,8 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     // tail is fine: an auto-notch learns and dims the steady leader.)
     if (power(-kHeaderTailMs, 0.0) < power(-560.0, -310.0) / kPowerRatio)
         return std::nullopt;
-    // The first leader, before the 10 ms break, is the same tone, and the break dips towards 1200 Hz:
-    // picture content seldom has both.
-    if (steadiness(-890.0, -630.0) < kLeaderSteadiness || std::abs(hzOver(-890.0, -630.0) - leader) > kLeadersAgreeHz ||
-        hzOver(-608.0, -602.0) > leader - (kLeaderHz - kSyncHz) * scale / 2.0)
+    // The first leader, before the 10 ms break, is the same tone.
+    if (steadiness(-890.0, -630.0) < kLeaderSteadiness || std::abs(hzOver(-890.0, -630.0) - leader) > kLeadersAgreeHz)
         return std::nullopt;
     std::vector<double> pieces;
     for (double t = -560.0; t < -310.0; t += 10.0)
@@ -172,9 +170,9 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
         bits |= d < 0.0 ? 1 << i : 0;
     }
 
-    const double offset = medianHz(-560.0, -310.0) - kLeaderHz;
-    if (std::abs(offset) > kMaxOffsetHz)
-        return std::nullopt;
+    // On a very weak signal the median, too, is pulled towards the middle of the band: clamp it
+    // rather than refuse a header whose bits read well.
+    const double offset = std::clamp(medianHz(-560.0, -310.0) - kLeaderHz, -kMaxOffsetHz, kMaxOffsetHz);
 
     const int code = bits & 0x7F;
     const int mode = modeForVis(code, (bits & 0x80) != 0);
