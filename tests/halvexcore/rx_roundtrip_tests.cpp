@@ -11,8 +11,6 @@
 
 namespace {
 
-using halvex::rx::RxBits::AutoSlant;
-using halvex::rx::RxBits::BufferRam;
 using halvex::rx::RxBits::DemodHilbert;
 
 constexpr double kRate = 11025.0;
