@@ -18,6 +18,10 @@ struct EngineState {
     bool engineExists = false;
     int gPicWidth = 0;
     int gPicHeight = 0;
+    // The size of the picture last received. Transmitting rewrites gPicWidth and gPicHeight with
+    // the TX mode's size, which must not change how the received picture is shown or copied.
+    int rxPicWidth = 0;
+    int rxPicHeight = 0;
     // Canvas rows per mode line, for the TX progress lines.
     double gTxLineScale = 0;
     // 1 asks the pump to write the TX mode's name into the mode list.

@@ -36,7 +36,7 @@ void EngineControl::Timer1_Timer()
         });
     }
     const std::int32_t status = call<hvxfn::Int1>("hvxDoJob", 1).value_or(0);
-    state_.canvas.gSrcRect = {0, 0, e.gPicWidth, e.gPicHeight};
+    state_.canvas.gSrcRect = {0, 0, e.rxPicWidth, e.rxPicHeight};
     state_.canvas.gDstRect = {0, 0, 320, 256};
     drawDisplays();
 
@@ -158,6 +158,8 @@ void EngineControl::followReceptionStart()
     if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0)) {
         st.gRxMode = *mode;
         GetModeImageSize();
+        e.rxPicWidth = e.gPicWidth;
+        e.rxPicHeight = e.gPicHeight;
     }
     skipOnError([&] {
         if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(st.gRxMode.Whole())))
@@ -194,7 +196,7 @@ void EngineControl::endReception()
         call<hvxfn::Int1>("hvxSetNotch", state_.station.gNotchHz);
     }
     const std::optional<std::int32_t> lines = call<hvxfn::Int1>("hvxGetPos", 0);
-    if (!lines || !(*lines > e.gPicHeight / 2.0))
+    if (!lines || !(*lines > e.rxPicHeight / 2.0))
         return;
     skipOnError([&] {
         form_.Image19.setPicture(form_.Image18.Picture());

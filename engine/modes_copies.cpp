@@ -66,7 +66,7 @@ void EngineControl::copyrx_Click()
     EngineState& e = state_.engine;
     CanvasState& c = state_.canvas;
     c.gDstRect = {0, 0, 320, 256};
-    c.gSrcRect = {0, 0, e.gPicWidth, e.gPicHeight};
+    c.gSrcRect = {0, 0, e.rxPicWidth, e.rxPicHeight};
     const std::int32_t copy = call<hvxfn::Int2>("hvxCreateDIB", 320, 256).value_or(0);
     if (copy == 0)
         return;

@@ -67,8 +67,8 @@ TEST_F(Modes, TxEqualsRxRestoredBeforeTheEngineExistsShowsTheModeThatIsSent)
 
 TEST_F(Modes, CopyRxImageScalesTheLastModesAreaIntoATransientPicture)
 {
-    state.engine.gPicWidth = 320;
-    state.engine.gPicHeight = 240;
+    state.engine.rxPicWidth = 320;
+    state.engine.rxPicHeight = 240;
     script->clearCalls();
     forms::sim::chooseMenu(form.copyrx);
     EXPECT_EQ(script->calls(), (std::vector<std::string>{"hvxCreateDIB(320,256)",

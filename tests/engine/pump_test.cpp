@@ -176,14 +176,37 @@ TEST_F(Pump, TheModeNameIsRewrittenWhenAsked)
 TEST_F(Pump, TheLargeViewDrawsOnlyIntoPicture20)
 {
     state.station.gLargeRxView = 1;
-    state.engine.gPicWidth = 320;
-    state.engine.gPicHeight = 240;
+    state.engine.rxPicWidth = 320;
+    state.engine.rxPicHeight = 240;
     tick(0x20);
     EXPECT_TRUE(script->calls("hvxDrawDIBwnd").empty());
     const auto dc = std::to_string(form.Picture20.hDC());
     EXPECT_EQ(script->calls("hvxDrawDIBdc"),
               (std::vector<std::string>{"hvxDrawDIBdc(" + dc + ",{110,7,730,506},1001,{0,0,320,240},4)",
                                         "hvxDrawDIBdc(" + dc + ",{44,480,110,612},1003,{0,0,320,240},4)"}));
+}
+
+TEST_F(Pump, SendingInAnotherModeLeavesTheReceivedPictureShownAndCopiedAtItsOwnSize)
+{
+    script->setAnswer("hvxGetMode", 4);
+    script->setAnswer("hvxGetImageSize:4", packedSize(320, 240));
+    script->setAnswer("hvxGetImageSize:7", packedSize(800, 616));
+    tick(0x04);
+    script->queueAnswer("hvxGetPos:0", 240);
+    tick(0x20);
+    state.station.gTxMode = 7;
+    forms::sim::click(form.Command3);
+    tick(0x08);
+    tick(0x20);
+    script->clearCalls();
+    tick(0x20);
+    const auto dc = std::to_string(form.Picture18.hDC());
+    EXPECT_EQ(script->calls("hvxDrawDIBdc"),
+              (std::vector<std::string>{"hvxDrawDIBdc(" + dc + ",{0,0,320,256},1001,{0,0,320,240},4)"}));
+    forms::sim::chooseMenu(form.copyrx);
+    const std::vector<std::string> copies = script->calls("hvxDrawDIBbmp");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(copies.front().find(",1001,{0,0,320,240},4)"), std::string::npos) << copies.front();
 }
 
 TEST_F(Pump, ATickStartingInsideATickReturnsAtOnce)
