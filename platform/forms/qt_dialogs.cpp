@@ -2,14 +2,13 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/scripted_dialogs.h"
@@ -214,10 +213,32 @@ public:
     {
         // A help file named without a folder is looked for in the current folder.
         const QFileInfo file(toQt(request.helpFile));
-        if (file.isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())))
+        const QString path = file.absoluteFilePath();
+        if (!file.isFile()) {
+            cannotOpenHelp(path);
             return;
-        QMessageBox::warning(nullptr, toQt(App::Title()),
-                             QStringLiteral("Cannot open the help file %1.").arg(file.absoluteFilePath()));
+        }
+        // The desktop's opener only says whether it found a viewer when it ends, so the operator is told
+        // then; a viewer it runs in the foreground keeps it going, which is fine.
+        auto* opener = new QProcess;
+        QObject::connect(opener, &QProcess::finished, opener, [opener, path](int exitCode, QProcess::ExitStatus status) {
+            opener->deleteLater();
+            if (status != QProcess::NormalExit || exitCode != 0)
+                cannotOpenHelp(path);
+        });
+        QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, path](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            opener->deleteLater();
+            cannotOpenHelp(path);
+        });
+        opener->start(QStringLiteral("xdg-open"), {path});
+    }
+
+private:
+    static void cannotOpenHelp(const QString& path)
+    {
+        QMessageBox::warning(nullptr, toQt(App::Title()), QStringLiteral("Cannot open the help file %1.").arg(path));
     }
 };
 

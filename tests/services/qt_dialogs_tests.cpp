@@ -1,6 +1,7 @@
 // The real dialogs, driven headless: a timer inside the dialog's own loop plays the operator.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -161,6 +164,60 @@ TEST_F(QtDialogsTest, FontDialogStartsFromTheFontAndGivesItBack)
 
     whenShown<QFontDialog>([](QFontDialog& d) { d.reject(); });
     EXPECT_FALSE(qt->fontDialog({{"DejaVu Sans", 12}, 0}).has_value());
+}
+
+// The desktop's opener replaced by a script on PATH that ends with the given code.
+class HelpOpenerTest : public QtDialogsTest {
+protected:
+    void SetUp() override
+    {
+        oldPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        setenv("PATH", (folder_.path() + ":" + oldPath_).c_str(), 1);
+        folder_.write("sstv.html", "<html></html>");
+    }
+    void TearDown() override { setenv("PATH", oldPath_.c_str(), 1); }
+
+    void openerEndsWith(int code)
+    {
+        folder_.write("xdg-open", "#!/bin/sh\nexit " + std::to_string(code) + "\n");
+        std::filesystem::permissions(folder_.file("xdg-open"), std::filesystem::perms::owner_all);
+    }
+
+    // Asks for help and lets events run until a warning shows or a second has passed; returns its text.
+    QString warningFor(const std::string& helpFile)
+    {
+        QString text;
+        bool shown = false;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            text = box.text();
+            shown = true;
+            box.accept();
+        });
+        qt->help({helpFile, 3});
+        QElapsedTimer clock;
+        clock.start();
+        while (!shown && clock.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return text;
+    }
+
+    TempFolder folder_;
+    std::string oldPath_;
+};
+
+TEST_F(HelpOpenerTest, OperatorIsToldWhenNothingCanShowTheHelpPage)
+{
+    const std::string page = folder_.file("sstv.html");
+    const QString message = QStringLiteral("Cannot open the help file %1.").arg(QString::fromStdString(page));
+
+    openerEndsWith(3);   // the opener found no viewer
+    EXPECT_EQ(warningFor(page), message);
+
+    openerEndsWith(0);
+    EXPECT_EQ(warningFor(page), QString());
+
+    EXPECT_EQ(warningFor(folder_.file("missing.html")),
+              QStringLiteral("Cannot open the help file %1.").arg(QString::fromStdString(folder_.file("missing.html"))));
 }
 
 } // namespace
