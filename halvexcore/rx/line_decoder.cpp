@@ -9,6 +9,11 @@ namespace halvex::rx {
 
 namespace {
 
+// How much better (in noise deviations of a pixel) a side window's halves must agree to be taken.
+constexpr double kSideWindowMargin = 2.0;
+// The widest smoothing window, in pixel slots, that may move to one side.
+constexpr double kMaxSideWindowPixels = 10.0;
+
 std::uint32_t pixel(double r, double g, double b)
 {
     return 0xFF000000u | (static_cast<std::uint32_t>(clampByte(r)) << 16) |
@@ -88,14 +93,7 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<Phasor>&
     // outermost pixels are read from just inside it.
     const double lowest = origin + (scan.startMs + timing.guardMs) * timing.samplesPerMs;
     const double highest = origin + (scan.startMs + scan.ms - timing.guardMs) * timing.samplesPerMs;
-    for (int x = 0; x < width; ++x) {
-        double a = origin + (scan.startMs + x * pixelMs) * timing.samplesPerMs;
-        double b = a + pixelMs * timing.samplesPerMs;
-        if (b - a < timing.smoothSamples) {
-            const double centre = (a + b) / 2.0;
-            a = centre - timing.smoothSamples / 2.0;
-            b = centre + timing.smoothSamples / 2.0;
-        }
+    const auto inScan = [&](double& a, double& b) {
         if (a < lowest) {
             b = std::max(b, lowest + 0.5);
             a = lowest;
@@ -104,8 +102,42 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<Phasor>&
             a = std::min(a, highest - 0.5);
             b = highest;
         }
-        values[static_cast<std::size_t>(x)] =
-            static_cast<float>(videoValue(integral.hz(a, b) - timing.offsetHz));
+    };
+    const double w = timing.smoothSamples;
+    const double slot = pixelMs * timing.samplesPerMs;
+    // A window moved to one side shifts its pixel by up to half its width: worth it to keep an
+    // edge sharp only while that stays a few pixels.
+    const bool sideWindows = w > slot && w <= kMaxSideWindowPixels * slot;
+    for (int x = 0; x < width; ++x) {
+        double a = origin + (scan.startMs + x * pixelMs) * timing.samplesPerMs;
+        double b = a + slot;
+        if (b - a >= w) {
+            inScan(a, b);
+            values[static_cast<std::size_t>(x)] = static_cast<float>(videoValue(integral.hz(a, b) - timing.offsetHz));
+            continue;
+        }
+        // A widened window that straddles an edge smears it: of the windows with the pixel's slot
+        // at their centre, left or right end, take the one whose halves agree best. The centre
+        // one is kept unless a side is clearly better than the noise would make it.
+        const double starts[] = {(a + b - w) / 2.0, b - w, a};
+        double best = 0.0, bestSpread = 0.0;
+        for (int i = 0; i < (sideWindows ? 3 : 1); ++i) {
+            double wa = starts[i], wb = starts[i] + w;
+            inScan(wa, wb);
+            const double hz = integral.hz(wa, wb);
+            if (!sideWindows) {
+                best = hz;
+                break;
+            }
+            const double mid = (wa + wb) / 2.0;
+            const double spread = std::abs(integral.hz(wa, mid) - integral.hz(mid, wb)) -
+                                  (i == 0 ? kSideWindowMargin * timing.smoothNoiseHz : 0.0);
+            if (i == 0 || spread < bestSpread) {
+                bestSpread = spread;
+                best = hz;
+            }
+        }
+        values[static_cast<std::size_t>(x)] = static_cast<float>(videoValue(best - timing.offsetHz));
     }
 }
 

@@ -19,6 +19,7 @@ struct PeriodTiming {
     double offsetHz;       // tuning offset to take off every frequency
     double guardMs = 0.2;  // how far the filters smear a neighbouring tone into a scan
     double smoothSamples = 0.0;  // on a noisy signal each pixel is read over at least this many samples
+    double smoothNoiseHz = 0.0;  // the noise left on a pixel read over smoothSamples
 };
 
 class LineDecoder {

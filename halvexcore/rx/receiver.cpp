@@ -299,7 +299,9 @@ struct Receiver::Impl {
 
     bool decodePeriod(Reception& r, int p, const gdi::PixelView& rx)
     {
-        PeriodTiming t{r.timing.periodStart(p), r.timing.samplesPerMs, r.offsetHz, scanGuardMs(), smoothing(r)};
+        const double smooth = smoothing(r);
+        PeriodTiming t{r.timing.periodStart(p), r.timing.samplesPerMs, r.offsetHz, scanGuardMs(), smooth,
+                       smooth > 0.0 ? r.noiseHz / std::sqrt(smooth) : 0.0};
         std::int64_t from = 0, to = 0;
         LineDecoder::span(r.mode, t, from, to);
         if (!readSpan(from, to))
