@@ -38,6 +38,10 @@ constexpr float kLoudest = 1e6f;   // far beyond any sound card, small enough to
 constexpr double kNoiseGain = 0.1;
 constexpr double kPixelNoiseHz = 15.0;
 constexpr double kMaxSmoothMs = 4.0;
+constexpr double kConfirmMs = 2500.0;   // a doubtful header waits this long for its sync pulses
+constexpr int kConfirmPeriods = 8;
+constexpr double kConfirmSearchMs = 3.0;
+constexpr double kConfirmMargin = 0.15;
 
 double syncThreshold(std::uint32_t control)
 {
@@ -123,6 +127,7 @@ struct Receiver::Impl {
     Demodulator demodulator;
     History<Phasor> history;
     VisDetector vis;
+    std::optional<VisResult> doubtfulVis;   // waiting for its sync pulses
     FskDecoder fsk;
     ReceptionBuffer buffer;
 
@@ -219,14 +224,16 @@ struct Receiver::Impl {
             buffer.append(q);
 
         if (std::optional<VisResult> v = vis.push(q)) {
-            // A header that would overlap the picture just received is picture content.
-            const bool afterLastPicture = v->endSample - kVisMs * sampleRate / 1000.0 >= quietFrom;
-            if (!receiving && afterLastPicture) {
-                start(v->mode, v->endSample, v->offsetHz, false, rx, result);
-            } else if (control & RxBits::AutoRestart) {
-                end(result);
-                start(v->mode, v->endSample, v->offsetHz, false, rx, result);
-            }
+            if (v->alternatives.empty())
+                startFromVis(*v, rx, result);
+            else
+                doubtfulVis = v;
+        }
+        if (doubtfulVis && history.end() >= doubtfulVis->endSample + kConfirmMs * sampleRate / 1000.0) {
+            VisResult v = *doubtfulVis;
+            doubtfulVis.reset();
+            v.mode = modeBySyncPulses(v);
+            startFromVis(v, rx, result);
         }
         if (std::optional<std::string> id = fsk.push(q)) {
             fskId = *id;
@@ -234,6 +241,65 @@ struct Receiver::Impl {
         }
         if (fsk.listening() && history.end() >= fskUntil)
             fsk.stop();
+    }
+
+    void startFromVis(const VisResult& v, const gdi::PixelView& rx, JobResult& result)
+    {
+        // A header that would overlap the picture just received is picture content.
+        const bool afterLastPicture = v.endSample - kVisMs * sampleRate / 1000.0 >= quietFrom;
+        if (!receiving && afterLastPicture) {
+            start(v.mode, v.endSample, v.offsetHz, false, rx, result);
+        } else if (control & RxBits::AutoRestart) {
+            end(result);
+            start(v.mode, v.endSample, v.offsetHz, false, rx, result);
+        }
+    }
+
+    // Of a doubtful header's modes, the one whose sync pulses stand where the samples after the
+    // header have them. Another mode than the header's must clearly do better: a mode with a
+    // multiple of the true period finds pulses at all its places too.
+    int modeBySyncPulses(const VisResult& v)
+    {
+        const auto from = static_cast<std::int64_t>(v.endSample) - 64;
+        const auto to = static_cast<std::int64_t>(v.endSample + kConfirmMs * sampleRate / 1000.0);
+        if (!readSpan(from, to))
+            return v.mode;
+        const std::vector<Phasor> samples = scratch;
+        const auto score = [&](int modeNumber) {
+            const Mode& mode = *findMode(modeNumber);
+            const SyncTracker tracker(mode, sampleRate);
+            LineTiming timing{0.0, rxClock / 1000.0, periodMs(mode, 0)};
+            timing.origin = v.endSample + mode.startSyncMs * timing.samplesPerMs;
+            double sum = 0.0;
+            int periods = 0;
+            for (int p = 0; p < kConfirmPeriods; ++p) {
+                const double last = timing.periodStart(p + 1) +
+                                    (timing.periodMs / 2.0 + tracker.syncOffsetMs() + tracker.syncMs() + kConfirmSearchMs) *
+                                        timing.samplesPerMs;
+                if (last >= static_cast<double>(to) || p >= periodCount(mode))
+                    break;
+                // Against the same place half a period on: a mode with a multiple of the true
+                // period finds pulses there as well. (Noise makes strengths negative: the
+                // difference still ranks the modes.)
+                LineTiming half = timing;
+                half.origin += timing.periodMs * timing.samplesPerMs / 2.0;
+                sum += tracker.measure(p, timing, kConfirmSearchMs, samples, from, v.offsetHz, false).strength -
+                       tracker.measure(p, half, kConfirmSearchMs, samples, from, v.offsetHz, false).strength;
+                ++periods;
+            }
+            return periods > 0 ? sum / periods : -2.0;
+        };
+        int best = v.mode;
+        const double own = score(v.mode);
+        double bestScore = own;
+        for (int m : v.alternatives) {
+            const double s = score(m);
+            if (s > bestScore && s > own + kConfirmMargin) {
+                best = m;
+                bestScore = s;
+            }
+        }
+        return best;
     }
 
     // --- line work ---
@@ -506,6 +572,8 @@ bool Receiver::startScan(int mode)
     if (!findMode(mode))
         return false;
     JobResult ignored;
+    // A header still waiting for its pulses came before the command.
+    impl_->doubtfulVis.reset();
     if (impl_->receiving)
         impl_->end(ignored);
     impl_->start(mode, static_cast<double>(impl_->history.end()), 0.0, true, gdi::PixelView{},
@@ -517,6 +585,7 @@ bool Receiver::startScan(int mode)
 void Receiver::stopScan()
 {
     JobResult r;
+    impl_->doubtfulVis.reset();
     impl_->end(r);
     impl_->endedPending = impl_->endedPending || r.ended;
 }

@@ -23,6 +23,8 @@ constexpr double kMaxScale = 1.1;
 constexpr double kBitMarginHz = 10.0;    // on the calibrated scale, where a bit lies 100 Hz off the middle
 constexpr double kBitLimitHz = 300.0;
 constexpr double kStartStopHz = 120.0;
+constexpr double kDoubtfulBitHz = 50.0;
+constexpr double kMendedPenaltyHz = 300.0;   // a bit nearer the middle than this may have crossed over
 constexpr double kLookAheadMs = 20.0;     // keep looking this long for a better fit
 constexpr double kRefineMs = 8.0;   // the coarse end, from 1 ms blocks with margins, can be this far off
 
@@ -160,15 +162,35 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     // its window, so the bits stand furthest from the middle.
     double score = std::abs(start - stop) / scale;
     int bits = 0;
+    int weakest = 0;
+    int unsure = 0;
+    double weakestDistance = 0.0;
     for (int i = 0; i < 8; ++i) {
         const double from = -kHeaderTailMs + kBitMs * (i + 1);
         const double d = (hzOver(from + 3.0, from + kBitMs - 3.0) - sync) / scale;   // -100 for a one, +100 for a zero
         // Only the side counts: on a weak signal a bit scatters widely but rarely crosses over.
-        if (std::abs(d) < kBitMarginHz || std::abs(d) > kBitLimitHz)
+        if (std::abs(d) > kBitLimitHz)
             return std::nullopt;
+        if (std::abs(d) < kBitMarginHz)
+            ++unsure;
+        if (i == 0 || std::abs(d) < weakestDistance) {
+            weakest = i;
+            weakestDistance = std::abs(d);
+        }
         score -= std::min(std::abs(d), 150.0);
         bits |= d < 0.0 ? 1 << i : 0;
     }
+    // The parity bit mends one doubtful bit: the weakest one, where the parity says it is wrong.
+    if (unsure > 1)
+        return std::nullopt;
+    const bool mended = modeForVis(bits & 0x7F, (bits & 0x80) != 0) < 0;
+    // A mended alignment ranks behind any that reads cleanly.
+    if (mended) {
+        bits ^= 1 << weakest;
+        score += kMendedPenaltyHz;
+    }
+    else if (unsure == 1)
+        return std::nullopt;
 
     // On a very weak signal the median, too, is pulled towards the middle of the band: clamp it
     // rather than refuse a header whose bits read well.
@@ -178,7 +200,7 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     const int mode = modeForVis(code, (bits & 0x80) != 0);
     if (mode < 0)
         return std::nullopt;
-    return Candidate{mode, code, offset, score, blockCount_};
+    return Candidate{mode, code, offset, score, blockCount_, mended || weakestDistance < kDoubtfulBitHz};
 }
 
 double VisDetector::medianHz(double fromMs, double toMs) const
@@ -225,7 +247,12 @@ VisResult VisDetector::refine(const Candidate& c) const
             bestEnd = end;
         }
     }
-    return VisResult{c.mode, c.code, c.offsetHz, bestEnd};
+    VisResult result{c.mode, c.code, c.offsetHz, bestEnd, {}};
+    if (c.doubtful)
+        for (int m = 0; m < modeCount(); ++m)
+            if (m != c.mode && std::popcount(static_cast<unsigned>(findMode(m)->vis ^ c.code)) <= 2)
+                result.alternatives.push_back(m);
+    return result;
 }
 
 } // namespace halvex::rx

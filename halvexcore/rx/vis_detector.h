@@ -17,6 +17,9 @@ struct VisResult {
     int code = 0;           // 7-bit VIS code
     double offsetHz = 0.0;  // received minus nominal frequency
     double endSample = 0.0; // where the stop bit ends: the mode's first line starts here
+    // A doubtful header (a bit near the middle, or one mended by the parity): the modes whose
+    // codes lie within two bits of it, for the sync pulses that follow to decide.
+    std::vector<int> alternatives;
 };
 
 class VisDetector {
@@ -34,6 +37,7 @@ private:
         double offsetHz;
         double score;
         std::int64_t endBlock;
+        bool doubtful;
     };
 
     std::optional<Candidate> evaluate() const;
