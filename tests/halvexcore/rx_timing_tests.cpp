@@ -2,6 +2,10 @@
 
 #include "rx_channel.h"
 
+#include "halvexcore/tx/modulator.h"
+#include "halvexcore/tx/picture_scan.h"
+#include "halvexcore/tx/vis.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,6 +16,7 @@ constexpr double kRate = 11025.0;
 constexpr int kMartin1 = 3;
 constexpr int kScottie1 = 0;
 constexpr int kPd120 = 15;
+constexpr int kMartin2 = 4;
 
 struct Air {
     double offsetHz;
@@ -138,6 +143,59 @@ TEST(RxTiming, VisToleratesMistuning)
         EXPECT_EQ(r.mode, kScottie1) << offset;
         EXPECT_NEAR(rx.tuningOffset(), offset, 5.0);
         EXPECT_GE(rxtest::psnr(r.pixels, source), 35.0) << offset;
+    }
+}
+
+// A Martin 1 header with some of its bits (0-6 code, 7 parity) sent near the middle of the
+// 1100/1300 Hz pair, then the Martin 1 picture.
+std::vector<float> martin1WithDoubtfulBits(const std::vector<std::pair<int, double>>& doubtful,
+                                           const halvex::tx::Picture& source)
+{
+    const halvex::Mode& mode = *halvex::findMode(kMartin1);
+    const unsigned code = static_cast<unsigned>(mode.vis) | 1u << 7;   // three ones: the parity bit is a one
+    halvex::tx::Program program;
+    program.silence(500.0);
+    program.tone(300.0, halvex::tx::kLeaderHz);
+    program.tone(10.0, halvex::kSyncHz);
+    program.tone(300.0, halvex::tx::kLeaderHz);
+    program.tone(halvex::tx::kVisBitMs, halvex::kSyncHz);
+    for (int bit = 0; bit < 8; ++bit) {
+        double hz = (code >> bit) & 1 ? halvex::tx::kVisOneHz : halvex::tx::kVisZeroHz;
+        for (const auto& [which, sentHz] : doubtful)
+            if (which == bit)
+                hz = sentHz;
+        program.tone(halvex::tx::kVisBitMs, hz);
+    }
+    program.tone(halvex::tx::kVisBitMs, halvex::kSyncHz);
+    halvex::tx::appendPicture(program, mode, source);
+    program.silence(1000.0);
+    halvex::tx::Modulator modulator(kRate);
+    std::vector<float> samples(static_cast<std::size_t>(program.totalMs() * kRate / 1000.0) + 1);
+    modulator.start(std::move(program));
+    samples.resize(modulator.render(samples));
+    return samples;
+}
+
+TEST(RxTiming, DoubtfulVisBitsAreSettledByParityAndSyncPulses)
+{
+    ASSERT_EQ(halvex::findMode(kMartin2)->vis, halvex::findMode(kMartin1)->vis & ~0x4);
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, double>> doubtful;
+    };
+    const Case cases[] = {
+        {"one bit read wrong: the parity mends it", {{2, 1215.0}}},
+        {"two bits read wrong: a valid Martin 2 header, the pulses say Martin 1", {{2, 1215.0}, {7, 1215.0}}},
+        {"a bit right on the middle", {{2, 1200.0}}},
+    };
+    const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
+    for (const Case& c : cases) {
+        const rxtest::Reception r =
+            rxtest::receive(martin1WithDoubtfulBits(c.doubtful, source), kRate, DemodHilbert | 0x20000000);
+        EXPECT_EQ(r.startedCount, 1) << c.what;
+        EXPECT_EQ(r.mode, kMartin1) << c.what;
+        EXPECT_EQ(r.lines, 256) << c.what;
+        EXPECT_GE(rxtest::psnr(r.pixels, source), 35.0) << c.what;
     }
 }
 
