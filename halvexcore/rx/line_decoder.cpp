@@ -11,7 +11,9 @@ namespace {
 
 // How much better (in noise deviations of a pixel) a side window's halves must agree to be taken.
 constexpr double kSideWindowMargin = 2.0;
-// The widest smoothing window, in pixel slots, that may move to one side.
+// The smoothing windows, in pixel slots, that may move to one side: narrower ones hardly smear an
+// edge (and their halves are too noisy to judge texture by), wider ones would move it too far.
+constexpr double kMinSideWindowPixels = 6.0;
 constexpr double kMaxSideWindowPixels = 10.0;
 
 std::uint32_t pixel(double r, double g, double b)
@@ -107,7 +109,7 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<Phasor>&
     const double slot = pixelMs * timing.samplesPerMs;
     // A window moved to one side shifts its pixel by up to half its width: worth it to keep an
     // edge sharp only while that stays a few pixels.
-    const bool sideWindows = w > slot && w <= kMaxSideWindowPixels * slot;
+    const bool sideWindows = w >= kMinSideWindowPixels * slot && w <= kMaxSideWindowPixels * slot;
     for (int x = 0; x < width; ++x) {
         double a = origin + (scan.startMs + x * pixelMs) * timing.samplesPerMs;
         double b = a + slot;
