@@ -30,7 +30,9 @@ std::string trueOrFalse(bool v) { return v ? "True" : "False"; }
 void StationShell::Form_QueryUnload(int& cancel, int /*unloadMode*/)
 {
     if (f_.Picture20.Visible()) {
-        returnFromLargeView(cancel);
+        // Closing from the large view only leaves the view, as a click on it does.
+        cancel = 1;
+        sub_.engine.Picture20_MouseDown(1, 0, 0, 0);
         return;
     }
     if (closing_) {
@@ -40,20 +42,6 @@ void StationShell::Form_QueryUnload(int& cancel, int /*unloadMode*/)
     closing_ = true;
     sub_.engine.deleteEngine();
     waitWithEvents();
-}
-
-void StationShell::returnFromLargeView(int& cancel)
-{
-    cancel = 1;
-    st_.gLargeRxView = 0;
-    f_.Command3.setEnabled(true);
-    f_.Command48.setEnabled(true);
-    for (forms::CommandButton* button :
-         {&f_.Command11, &f_.Command26, &f_.Command45, &f_.Command7, &f_.Command1, &f_.Command3, &f_.Command48})
-        button->setVisible(true);
-    if (f_.Frame9.Visible() && st_.gProcessSource == 0)
-        f_.PicbufVisible.setVisible(true);
-    f_.Picture20.setVisible(false);
 }
 
 void StationShell::waitWithEvents()

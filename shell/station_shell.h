@@ -124,7 +124,6 @@ private:
     void applyFontStyleCode();
 
     // Shutdown.
-    void returnFromLargeView(int& cancel);
     void waitWithEvents();
     void gatherControlValues();
     void storeLastTxPicture();
