@@ -3,22 +3,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "platform/forms/system.h"
+#include "support/temp_folder.h"
 
 namespace engine_test {
 
-TempFolder::TempFolder()
+TempFolder::TempFolder() : path_(test_support::makeTempFolder("engine-control-test"))
 {
-    char pattern[] = "/tmp/engine-control-test-XXXXXX";
-    path_ = mkdtemp(pattern);
+    // Without a folder every file of the test would land in the root folder.
+    if (path_.empty())
+        throw std::runtime_error("cannot make a temporary folder");
 }
 
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
+TempFolder::~TempFolder() { test_support::removeTempFolder(path_); }
 
 std::string modeName(int mode)
 {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
+#include <stdlib.h>
 
 #include "engine/engine_values.h"
 #include "engine_fixture.h"
@@ -114,6 +116,19 @@ TEST(FitIntoCropArea, TheWholePictureCentredInside640By512)
         EXPECT_LE(r.right, 640);
         EXPECT_LE(r.bottom, 512);
     }
+}
+
+// A fixture that cannot make its folder must fail the test, not write beside whatever path it got.
+TEST(TemporaryFolder, AFolderThatCannotBeMadeFailsTheTest)
+{
+    const char* kept = ::getenv("TMPDIR");
+    const std::string previous = kept ? kept : "";
+    ::setenv("TMPDIR", "/proc", 1);   // a folder where nothing can be made, even by root
+    EXPECT_THROW(TempFolder(), std::runtime_error);
+    if (kept)
+        ::setenv("TMPDIR", previous.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 } // namespace

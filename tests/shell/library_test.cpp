@@ -19,7 +19,8 @@ TEST_F(LibraryListsTest, DriveChangeOpensTheDrivesCurrentFolder)
     if (home == nullptr || !std::filesystem::is_directory(home) || std::string(home) == "/")
         GTEST_SKIP() << "no home drive";
     std::string pattern = std::string(home) + "/shell-drive-XXXXXX";
-    const std::string working = mkdtemp(pattern.data());
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string working = pattern;
     auto s = startStation();
     pictavo::FormMain& m = s->main;
     m.Drive1.setDrive("/");

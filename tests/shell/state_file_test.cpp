@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <stdlib.h>
 #include <sstream>
 
 #include "shell/state_file.h"
@@ -228,6 +230,19 @@ TEST_F(StateFileTest, UnconvertibleNumberLeavesItsCarrier)
     EXPECT_EQ(read.station.mFontStyleCode, 5);
     EXPECT_EQ(read.station.outlineColourIndex, 2);
     EXPECT_TRUE(read.station.gUseHeaderAlways.Equals(1));
+}
+
+// A fixture that cannot make its folder must fail the test, not write beside whatever path it got.
+TEST(TemporaryFolder, AFolderThatCannotBeMadeFailsTheTest)
+{
+    const char* kept = ::getenv("TMPDIR");
+    const std::string previous = kept ? kept : "";
+    ::setenv("TMPDIR", "/proc", 1);   // a folder where nothing can be made, even by root
+    EXPECT_THROW(TempFolder(), std::runtime_error);
+    if (kept)
+        ::setenv("TMPDIR", previous.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 } // namespace

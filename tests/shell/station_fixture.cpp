@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/forms/form.h"
 #include "platform/forms/simulation.h"
 #include "platform/forms/system.h"
+#include "support/temp_folder.h"
 
 namespace shell_test {
 
@@ -41,17 +43,14 @@ CallLog Station::handlers() const
     return named;
 }
 
-TempFolder::TempFolder()
+TempFolder::TempFolder() : path_(test_support::makeTempFolder("shell-test"))
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "shell-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    // Without a folder the program folder would be the working folder.
+    if (path_.empty())
+        throw std::runtime_error("cannot make a temporary folder");
 }
 
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
+TempFolder::~TempFolder() { test_support::removeTempFolder(path_); }
 
 StationFixture::StationFixture()
     : dialogs_(std::make_shared<forms::ScriptedDialogs>()),
