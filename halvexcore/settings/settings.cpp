@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 namespace halvex {
 namespace {
@@ -22,8 +24,14 @@ void readNumber(const std::map<std::string, std::string>& values, const char* ke
     T parsed{};
     const char* begin = it->second.data();
     const char* end = begin + it->second.size();
-    if (const auto [ptr, ec] = std::from_chars(begin, end, parsed); ec == std::errc() && ptr == end)
-        target = parsed;
+    const auto [ptr, ec] = std::from_chars(begin, end, parsed);
+    if (ec != std::errc() || ptr != end)
+        return;
+    // "nan" parses, but no clamp can bring it into a range.
+    if constexpr (std::is_floating_point_v<T>)
+        if (std::isnan(parsed))
+            return;
+    target = parsed;
 }
 
 void readText(const std::map<std::string, std::string>& values, const char* key, std::string& target)

@@ -68,7 +68,7 @@ TEST(Settings, OutOfRangeAndGarbageValues)
     {
         std::ofstream out(path);
         out << "sample_rate=96000\nrx_correction_hz=9999\ncw_wpm=abc\ncw_tone_hz=10\nlms_mode=7\n"
-               "no equals sign\nrx_control=-5\n";
+               "no equals sign\nrx_control=-5\ntx_correction_hz=nan\n";
     }
     const Settings s = loadSettings(path);
     EXPECT_EQ(s.sampleRate, kMaxSampleRate);
@@ -77,6 +77,7 @@ TEST(Settings, OutOfRangeAndGarbageValues)
     EXPECT_DOUBLE_EQ(s.cwToneHz, kMinCwToneHz);
     EXPECT_EQ(s.lmsMode, 2);
     EXPECT_EQ(s.rxControl, 0x1);
+    EXPECT_DOUBLE_EQ(s.txCorrectionHz, 0.0);
     std::filesystem::remove(path);
 }
 
