@@ -325,7 +325,7 @@ const std::string& Engine::receivedFskId()
     return receivedFskId_;
 }
 
-void Engine::setFskCall(const std::string& call) { settings_.fskCall = call.substr(0, 64); }
+void Engine::setFskCall(const std::string& call) { settings_.fskCall = call.substr(0, kMaxFskCallLength); }
 
 std::int32_t Engine::sampleFreq(int which) const
 {

@@ -58,6 +58,8 @@ Settings clampSettings(Settings s)
     s.cwToneHz = std::clamp(s.cwToneHz, kMinCwToneHz, kMaxCwToneHz);
     s.cwWpm = std::clamp(s.cwWpm, kMinCwWpm, kMaxCwWpm);
     s.lmsMode = std::clamp(s.lmsMode, 0, 2);
+    if (s.fskCall.size() > kMaxFskCallLength)
+        s.fskCall.resize(kMaxFskCallLength);
     if (s.rxControl < 0)
         s.rxControl = 0x1;
     if (s.txControl < 0)

@@ -3,6 +3,7 @@
 // The engine's own settings, kept in a file in the program folder (the folder of the engine
 // library) and written whole and atomically.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -31,6 +32,7 @@ constexpr double kMinCwToneHz = 300.0;
 constexpr double kMaxCwToneHz = 2700.0;
 constexpr int kMinCwWpm = 5;
 constexpr int kMaxCwWpm = 40;
+constexpr std::size_t kMaxFskCallLength = 64;
 
 // Puts every value back into its range (a hand-edited file cannot break the engine).
 Settings clampSettings(Settings settings);

@@ -68,7 +68,8 @@ TEST(Settings, OutOfRangeAndGarbageValues)
     {
         std::ofstream out(path);
         out << "sample_rate=96000\nrx_correction_hz=9999\ncw_wpm=abc\ncw_tone_hz=10\nlms_mode=7\n"
-               "no equals sign\nrx_control=-5\ntx_correction_hz=nan\n";
+               "no equals sign\nrx_control=-5\ntx_correction_hz=nan\n"
+            << "fsk_call=" << std::string(kMaxFskCallLength + 30, 'K') << '\n';
     }
     const Settings s = loadSettings(path);
     EXPECT_EQ(s.sampleRate, kMaxSampleRate);
@@ -78,6 +79,7 @@ TEST(Settings, OutOfRangeAndGarbageValues)
     EXPECT_EQ(s.lmsMode, 2);
     EXPECT_EQ(s.rxControl, 0x1);
     EXPECT_DOUBLE_EQ(s.txCorrectionHz, 0.0);
+    EXPECT_EQ(s.fskCall, std::string(kMaxFskCallLength, 'K'));
     std::filesystem::remove(path);
 }
 
