@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -137,11 +138,14 @@ bool stretch(gdi::HDC dc, const Rect& dst, gdi::HBITMAP source, const Rect& src)
     const int r = std::min(src.right, bounds->right), b = std::min(src.bottom, bounds->bottom);
     if (r <= l || b <= t)
         return false;
-    const int dl = static_cast<int>(std::lround(dst.left + (l - src.left) * sx));
-    const int dt = static_cast<int>(std::lround(dst.top + (t - src.top) * sy));
-    const int dr = static_cast<int>(std::lround(dst.left + (r - src.left) * sx));
-    const int db = static_cast<int>(std::lround(dst.top + (b - src.top) * sy));
-    if (dr <= dl || db <= dt)
+    // The edges stay inside the destination rectangle; only their distance may outgrow an int.
+    const auto edge = [](int from, double offset) { return static_cast<int>(std::lround(from + offset)); };
+    const int dl = edge(dst.left, (static_cast<double>(l) - src.left) * sx);
+    const int dt = edge(dst.top, (static_cast<double>(t) - src.top) * sy);
+    const int dr = edge(dst.left, (static_cast<double>(r) - src.left) * sx);
+    const int db = edge(dst.top, (static_cast<double>(b) - src.top) * sy);
+    constexpr std::int64_t kMaxExtent = std::numeric_limits<int>::max();
+    if (dr <= dl || db <= dt || std::int64_t{dr} - dl > kMaxExtent || std::int64_t{db} - dt > kMaxExtent)
         return false;
     const BitmapDc from(source);
     if (!from.get())
@@ -166,8 +170,11 @@ bool drawTransparent(gdi::HBITMAP dib, int x, int y, gdi::HBITMAP source, gdi::C
     if (!to || !from)
         return false;
     const std::uint32_t key = gdi::ColourToPixel(transparent & 0xFFFFFF) & 0xFFFFFF;
-    const int x0 = std::max(0, -x), y0 = std::max(0, -y);
-    const int x1 = std::min(from.width, to.width - x), y1 = std::min(from.height, to.height - y);
+    // In 64 bits, so that a position far outside cannot overflow.
+    const std::int64_t x0 = std::max<std::int64_t>(0, -std::int64_t{x});
+    const std::int64_t y0 = std::max<std::int64_t>(0, -std::int64_t{y});
+    const std::int64_t x1 = std::min<std::int64_t>(from.width, std::int64_t{to.width} - x);
+    const std::int64_t y1 = std::min<std::int64_t>(from.height, std::int64_t{to.height} - y);
     // A bitmap drawn onto itself reads a copy of its unchanged pixels.
     std::vector<std::uint32_t> copy;
     const std::uint32_t* fromPixels = from.pixels;
@@ -175,10 +182,10 @@ bool drawTransparent(gdi::HBITMAP dib, int x, int y, gdi::HBITMAP source, gdi::C
         copy.assign(from.pixels, from.pixels + static_cast<std::ptrdiff_t>(from.height) * from.stride);
         fromPixels = copy.data();
     }
-    for (int sy = y0; sy < y1; ++sy) {
-        const std::uint32_t* srcRow = fromPixels + static_cast<std::ptrdiff_t>(sy) * from.stride;
-        std::uint32_t* dstRow = to.pixels + static_cast<std::ptrdiff_t>(sy + y) * to.stride;
-        for (int sx = x0; sx < x1; ++sx) {
+    for (std::int64_t sy = y0; sy < y1; ++sy) {
+        const std::uint32_t* srcRow = fromPixels + sy * from.stride;
+        std::uint32_t* dstRow = to.pixels + (sy + y) * to.stride;
+        for (std::int64_t sx = x0; sx < x1; ++sx) {
             const std::uint32_t p = from.monochrome ? (srcRow[sx] & 0xFFFFFF ? 0xFFFFFFFFu : 0xFF000000u) : srcRow[sx];
             if ((p & 0xFFFFFF) != key)
                 dstRow[sx + x] = p | 0xFF000000u;

@@ -12,10 +12,11 @@ namespace halvex::dibs {
 
 constexpr int kMaxSide = 4096;
 
+// Sizes are 64-bit: a caller's rectangle may span more than the int range.
 struct Rect {
     int left, top, right, bottom;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
+    std::int64_t width() const { return std::int64_t{right} - left; }
+    std::int64_t height() const { return std::int64_t{bottom} - top; }
 };
 
 gdi::HBITMAP create(int width, int height);   // 0 for a size outside 1 .. kMaxSide

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class Pictures : public testing::Test {
@@ -135,6 +137,40 @@ TEST_F(Pictures, SourceRectangleBeyondTheSourceIsClipped)
     EXPECT_EQ(pixel(dib, 35, 15), kBlue);
     EXPECT_EQ(pixel(dib, 45, 5), 0u);
     EXPECT_EQ(pixel(dib, 5, 25), 0u);
+}
+
+// Rectangles and positions whose sizes outgrow the int range: what lies inside is drawn, and a
+// visible part too wide for one transfer is refused, without overflowing on the way.
+TEST_F(Pictures, RectanglesBeyondTheIntRangeDrawWhatLiesInside)
+{
+    constexpr int32_t kFar = 2147483000;
+    const gdi::HBITMAP box = halves(40, 20);
+    const HvxRect huge{-kFar, 0, kFar, 20};
+    struct Case {
+        const char* name;
+        const HvxRect* dst;
+        const HvxRect* src;
+        int32_t drawn;
+        gdi::COLORREF at5, at35, at45;   // row 5
+    };
+    const Case cases[] = {
+        {"huge source onto the same huge destination: drawn unscaled", &huge, &huge, 1, kRed, kBlue, 0u},
+        {"whole source over a huge destination: refused", &huge, nullptr, 0, 0u, 0u, 0u},
+    };
+    for (const Case& c : cases) {
+        const int32_t dib = hvx.hvxCreateDIB(50, 50);
+        EXPECT_EQ(hvx.hvxDrawDIBbmp(dib, c.dst, box, c.src, 4), c.drawn) << c.name;
+        EXPECT_EQ(pixel(dib, 5, 5), c.at5) << c.name;
+        EXPECT_EQ(pixel(dib, 35, 5), c.at35) << c.name;
+        EXPECT_EQ(pixel(dib, 45, 5), c.at45) << c.name;
+    }
+    const int32_t extremes[] = {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    for (const int32_t x : extremes)
+        for (const int32_t y : extremes) {
+            const int32_t dib = hvx.hvxCreateDIB(50, 50);
+            EXPECT_EQ(hvx.hvxDrawTransDIBbmp(dib, x, y, box, 0x123456), 1) << x << ", " << y;
+            EXPECT_TRUE(uniform(dib, 0)) << x << ", " << y;
+        }
 }
 
 TEST_F(Pictures, DrawIntoADeviceContext)
