@@ -5,10 +5,10 @@
 
 #include <fstream>
 #include <stdexcept>
-#include <stdlib.h>
 
 #include "engine/engine_values.h"
 #include "engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace engine_test {
 namespace {
@@ -121,14 +121,8 @@ TEST(FitIntoCropArea, TheWholePictureCentredInside640By512)
 // A fixture that cannot make its folder must fail the test, not write beside whatever path it got.
 TEST(TemporaryFolder, AFolderThatCannotBeMadeFailsTheTest)
 {
-    const char* kept = ::getenv("TMPDIR");
-    const std::string previous = kept ? kept : "";
-    ::setenv("TMPDIR", "/proc", 1);   // a folder where nothing can be made, even by root
+    const test_support::TemporaryFolderRedirect redirect("/proc");   // nothing can be made there, even by root
     EXPECT_THROW(TempFolder(), std::runtime_error);
-    if (kept)
-        ::setenv("TMPDIR", previous.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
 }
 
 } // namespace

@@ -11,16 +11,6 @@ namespace {
 constexpr gdi::COLORREF kBlue = 0xFF0000;
 constexpr gdi::COLORREF kWhite = 0xFFFFFF;
 
-gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y)
-{
-    const gdi::HDC dc = gdi::CreateCompatibleDC(0);
-    const gdi::HGDIOBJ previous = gdi::SelectObject(dc, picture.Handle());
-    const gdi::COLORREF colour = gdi::GetPixel(dc, x, y);
-    gdi::SelectObject(dc, previous);
-    gdi::DeleteDC(dc);
-    return colour;
-}
-
 class HeadersTest : public StationFixture {
 protected:
     void SetUp() override

@@ -17,16 +17,6 @@ namespace {
 
 class ShutdownTest : public StationFixture {};
 
-gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y)
-{
-    const gdi::HDC dc = gdi::CreateCompatibleDC(0);
-    const gdi::HGDIOBJ previous = gdi::SelectObject(dc, picture.Handle());
-    const gdi::COLORREF colour = gdi::GetPixel(dc, x, y);
-    gdi::SelectObject(dc, previous);
-    gdi::DeleteDC(dc);
-    return colour;
-}
-
 TEST_F(ShutdownTest, CloseWhileTheLargePanelIsShownOnlyReturnsToTheNormalView)
 {
     auto s = startStation();

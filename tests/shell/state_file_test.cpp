@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <stdlib.h>
 #include <sstream>
 
 #include "shell/state_file.h"
 #include "station_fixture.h"
+#include "support/temp_folder.h"
 
 namespace shell_test {
 namespace {
@@ -235,14 +235,8 @@ TEST_F(StateFileTest, UnconvertibleNumberLeavesItsCarrier)
 // A fixture that cannot make its folder must fail the test, not write beside whatever path it got.
 TEST(TemporaryFolder, AFolderThatCannotBeMadeFailsTheTest)
 {
-    const char* kept = ::getenv("TMPDIR");
-    const std::string previous = kept ? kept : "";
-    ::setenv("TMPDIR", "/proc", 1);   // a folder where nothing can be made, even by root
+    const test_support::TemporaryFolderRedirect redirect("/proc");   // nothing can be made there, even by root
     EXPECT_THROW(TempFolder(), std::runtime_error);
-    if (kept)
-        ::setenv("TMPDIR", previous.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
 }
 
 } // namespace

@@ -152,4 +152,14 @@ std::vector<std::string> StationFixture::engineCallsSince(const std::string& fir
     return after;
 }
 
+gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y)
+{
+    const gdi::HDC dc = gdi::CreateCompatibleDC(0);
+    const gdi::HGDIOBJ previous = gdi::SelectObject(dc, picture.Handle());
+    const gdi::COLORREF colour = gdi::GetPixel(dc, x, y);
+    gdi::SelectObject(dc, previous);
+    gdi::DeleteDC(dc);
+    return colour;
+}
+
 } // namespace shell_test

@@ -162,4 +162,7 @@ protected:
 // The lines of a file written with CR LF line ends.
 std::vector<std::string> splitLines(const std::string& text);
 
+// One pixel of a picture, read through a memory DC.
+gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y);
+
 } // namespace shell_test

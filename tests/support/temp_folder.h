@@ -26,4 +26,27 @@ inline void removeTempFolder(const std::filesystem::path& folder)
     std::filesystem::remove_all(folder, ignored);
 }
 
+// Points the system's temporary folder at another folder for as long as it lives.
+class TemporaryFolderRedirect {
+public:
+    explicit TemporaryFolderRedirect(const char* folder)
+        : hadPrevious_(::getenv("TMPDIR") != nullptr), previous_(hadPrevious_ ? ::getenv("TMPDIR") : "")
+    {
+        ::setenv("TMPDIR", folder, 1);
+    }
+    ~TemporaryFolderRedirect()
+    {
+        if (hadPrevious_)
+            ::setenv("TMPDIR", previous_.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    TemporaryFolderRedirect(const TemporaryFolderRedirect&) = delete;
+    TemporaryFolderRedirect& operator=(const TemporaryFolderRedirect&) = delete;
+
+private:
+    bool hadPrevious_;
+    std::string previous_;
+};
+
 } // namespace test_support
