@@ -14,13 +14,6 @@ namespace pictavo::engine_pictures {
 // Stretches the source rectangle (null: the whole source) of source into dst of engine picture dib.
 void hvxDrawDIBbmp(common::HvxBinding& hvx, std::int32_t dib, const gdi::RECT* dst, std::int32_t source,
                    const gdi::RECT* src, std::int32_t mode);
-// The same into the bitmap of a device context.
-void hvxDrawDIBdc(common::HvxBinding& hvx, std::int32_t dc, const gdi::RECT* dst, std::int32_t source,
-                  const gdi::RECT* src, std::int32_t mode);
-// Unscaled at (x, y), leaving the destination where the source has the transparent colour.
-void hvxDrawTransDIBdc(common::HvxBinding& hvx, std::int32_t dc, std::int32_t x, std::int32_t y,
-                       std::int32_t source, std::uint32_t transparent);
-
 // Width and height of an engine picture, when the engine knows it.
 std::optional<gdi::SIZE> dibSize(common::HvxBinding& hvx, std::int32_t dib);
 
