@@ -61,7 +61,7 @@ Settings clampSettings(Settings s)
     if (s.fskCall.size() > kMaxFskCallLength)
         s.fskCall.resize(kMaxFskCallLength);
     if (s.rxControl < 0)
-        s.rxControl = 0x1;
+        s.rxControl = kDefaultRxControl;
     if (s.txControl < 0)
         s.txControl = 0;
     if (s.tuneControl < 0)

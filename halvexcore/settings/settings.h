@@ -10,6 +10,10 @@
 
 namespace halvex {
 
+// A first start listens the way a station wants: FSK ID, AFC, Auto-Stop, Auto-Slant, the finer sync
+// level, the picture kept in RAM, the Hilbert demodulator behind the sharp DSP filter.
+constexpr std::int32_t kDefaultRxControl = 0x22110053;
+
 struct Settings {
     std::string input;    // "" default sound card, "loopback", "file:PATH" or a device name
     std::string output;
@@ -18,7 +22,7 @@ struct Settings {
     double txCorrectionHz = 0.0;
     double cwToneHz = 800.0;
     int cwWpm = 12;
-    std::int32_t rxControl = 0x1;
+    std::int32_t rxControl = kDefaultRxControl;
     std::int32_t txControl = 0x0;
     std::int32_t lmsMode = 0;
     std::int32_t tuneControl = 0x10;

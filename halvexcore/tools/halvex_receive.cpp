@@ -26,10 +26,6 @@ constexpr int kJobMs = 200;
 constexpr double kTailSeconds = 5.0;          // silence after the recording, so a cut-off picture still ends
 constexpr double kIdentificationSeconds = 11.0;
 
-// A receiver set up for recordings: FSK ID, AFC, Auto-Stop, Auto-Slant with the buffer in memory,
-// the Hilbert demodulator behind the sharp filter, sync level 1.
-constexpr std::int32_t kRxControl = 0x1 | 0x2 | 0x10 | 0x40 | 0x10000 | 0x100000 | 0x2000000 | 0x20000000;
-
 void usage() { std::fprintf(stderr, "usage: halvex-receive [--rate HZ] IN.wav OUT.png\n"); }
 
 double recordingSeconds(const std::string& path)
@@ -80,7 +76,6 @@ int main(int argc, char** argv)
 
     halvex::Settings settings;
     settings.sampleRate = rate;
-    settings.rxControl = kRxControl;
     halvex::Engine engine(settings);
     engine.create();
     const gdi::HBITMAP rx = halvex::dibs::create(800, 616);

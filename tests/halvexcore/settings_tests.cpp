@@ -77,7 +77,7 @@ TEST(Settings, OutOfRangeAndGarbageValues)
     EXPECT_EQ(s.cwWpm, 12);
     EXPECT_DOUBLE_EQ(s.cwToneHz, kMinCwToneHz);
     EXPECT_EQ(s.lmsMode, 2);
-    EXPECT_EQ(s.rxControl, 0x1);
+    EXPECT_EQ(s.rxControl, kDefaultRxControl);
     EXPECT_DOUBLE_EQ(s.txCorrectionHz, 0.0);
     EXPECT_EQ(s.fskCall, std::string(kMaxFskCallLength, 'K'));
     std::filesystem::remove(path);
