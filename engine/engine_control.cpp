@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t kEngineStringLength = 20;
 constexpr int kModeListEnd = 50;
-constexpr int kFallbackTxMode = 6;
 constexpr std::int32_t kGreen = 0xC000;
 
 int innerPixels(float scaled) { return static_cast<int>(std::lrint(scaled)); }

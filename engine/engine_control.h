@@ -37,6 +37,9 @@ inline constexpr std::int32_t ColourIdle = 0x8080;
 inline constexpr std::int32_t ColourTxOn = 255;
 inline constexpr std::int32_t ColourRxOn = 0xFF00;
 
+// The TX mode taken when the chosen or restored one has no name in the engine.
+inline constexpr int kFallbackTxMode = 6;
+
 class EngineControl {
 public:
     EngineControl(FormMain& form, FormSetup& setup, AppState& state, common::HvxBinding& hvx);

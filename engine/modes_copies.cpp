@@ -6,12 +6,6 @@
 #include "shell/form_main.h"
 
 namespace pictavo {
-namespace {
-
-constexpr int kFallbackTxMode = 6;
-constexpr forms::Colour kButtonFace = 0x8000000F;
-
-} // namespace
 
 void EngineControl::Combo2_Click()
 {
@@ -52,7 +46,7 @@ void EngineControl::Check7_Click()
 
 void EngineControl::copye_Click()
 {
-    form_.Command47.setBackColor(kButtonFace);
+    form_.Command47.setBackColor(forms::vbButtonFace);
     form_.Picture1.setAutoRedraw(true);
     forms::Clipboard::Clear();
     form_.Picture1.Cls();
