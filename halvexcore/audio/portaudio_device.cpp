@@ -134,10 +134,12 @@ PortAudioDevice::PortAudioDevice(const std::string& inputName, const std::string
         params.sampleFormat = paFloat32;
         params.suggestedLatency = input ? Pa_GetDeviceInfo(index)->defaultHighInputLatency
                                         : Pa_GetDeviceInfo(index)->defaultHighOutputLatency;
-        const PaError err = Pa_OpenStream(stream, input ? &params : nullptr, input ? nullptr : &params, rate, 0,
-                                          paNoFlag, input ? inputCallback : outputCallback,
-                                          input ? static_cast<void*>(&input_) : static_cast<void*>(&outputSide_));
-        if (err != paNoError || Pa_StartStream(*stream) != paNoError)
+        PaError err = Pa_OpenStream(stream, input ? &params : nullptr, input ? nullptr : &params, rate, 0,
+                                    paNoFlag, input ? inputCallback : outputCallback,
+                                    input ? static_cast<void*>(&input_) : static_cast<void*>(&outputSide_));
+        if (err == paNoError)
+            err = Pa_StartStream(*stream);
+        if (err != paNoError)
             return std::string(Pa_GetDeviceInfo(index)->name) + ": " + Pa_GetErrorText(err);
         description_ += (description_.empty() ? "" : " / ") + std::string(Pa_GetDeviceInfo(index)->name);
         return {};
