@@ -182,10 +182,10 @@ int32_t hvxCreateDIB(int32_t width, int32_t height) { return halvex::dibs::creat
 int32_t hvxDeleteDIB(int32_t dib)
 {
     const auto lock = locked();
-    if (!halvex::dibs::owned(dib))
+    if (!halvex::dibs::owned(dib) || !halvex::dibs::destroy(dib))
         return 0;
     engine().forgetPicture(dib);
-    return halvex::dibs::destroy(dib) ? 1 : 0;
+    return 1;
 }
 
 int32_t hvxFillDIB(int32_t dib, int32_t colour)

@@ -70,12 +70,13 @@ bool owned(gdi::HBITMAP dib)
 
 bool destroy(gdi::HBITMAP dib)
 {
-    {
-        std::lock_guard lock(tableMutex());
-        if (table().erase(dib) == 0)
-            return false;
-    }
-    return gdi::DeleteObject(dib) != 0;
+    // Still an engine picture when the raster layer refuses (selected into a DC), so it can be
+    // deleted later.
+    std::lock_guard lock(tableMutex());
+    if (!table().contains(dib) || gdi::DeleteObject(dib) == 0)
+        return false;
+    table().erase(dib);
+    return true;
 }
 
 void adopt(gdi::HBITMAP bitmap)

@@ -71,6 +71,21 @@ TEST_F(Pictures, CreateFillSizeAndDelete)
     EXPECT_EQ(hvx.hvxGetDIBSize(nullptr, hvx.hvxCreateDIB(4, 4)), 0);
 }
 
+// The raster layer refuses to delete a bitmap selected into a DC; the picture stays the
+// engine's, so the delete succeeds once it is deselected.
+TEST_F(Pictures, ADeleteRefusedWhileSelectedCanBeRetried)
+{
+    const int32_t dib = hvx.hvxCreateDIB(8, 8);
+    const gdi::HDC dc = gdi::CreateCompatibleDC(0);
+    const gdi::HGDIOBJ previous = gdi::SelectObject(dc, dib);
+    EXPECT_EQ(hvx.hvxDeleteDIB(dib), 0);
+    EXPECT_EQ(hvx.hvxFillDIB(dib, kGreen), 1);
+    gdi::SelectObject(dc, previous);
+    gdi::DeleteDC(dc);
+    EXPECT_EQ(hvx.hvxDeleteDIB(dib), 1);
+    EXPECT_FALSE(gdi::IsBitmap(dib));
+}
+
 TEST_F(Pictures, APictureBoxBitmapIsMeasuredButNotDeletedByTheEngine)
 {
     const gdi::HBITMAP box = halves(40, 20);
