@@ -5,12 +5,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <type_traits>
 
 namespace halvex {
 namespace {
@@ -18,20 +15,9 @@ namespace {
 template <typename T>
 void readNumber(const std::map<std::string, std::string>& values, const char* key, T& target)
 {
-    const auto it = values.find(key);
-    if (it == values.end())
-        return;
-    T parsed{};
-    const char* begin = it->second.data();
-    const char* end = begin + it->second.size();
-    const auto [ptr, ec] = std::from_chars(begin, end, parsed);
-    if (ec != std::errc() || ptr != end)
-        return;
-    // "nan" parses, but no clamp can bring it into a range.
-    if constexpr (std::is_floating_point_v<T>)
-        if (std::isnan(parsed))
-            return;
-    target = parsed;
+    if (const auto it = values.find(key); it != values.end())
+        if (const std::optional<T> parsed = parseSetting<T>(it->second))
+            target = *parsed;
 }
 
 void readText(const std::map<std::string, std::string>& values, const char* key, std::string& target)

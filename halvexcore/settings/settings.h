@@ -3,10 +3,15 @@
 // The engine's own settings, kept in a file in the program folder (the folder of the engine
 // library) and written whole and atomically.
 
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace halvex {
 
@@ -37,6 +42,21 @@ constexpr double kMaxCwToneHz = 2700.0;
 constexpr int kMinCwWpm = 5;
 constexpr int kMaxCwWpm = 40;
 constexpr std::size_t kMaxFskCallLength = 64;
+
+// A number that is the whole text. "nan" parses, but no range can hold it, so it is no number.
+template <typename T>
+std::optional<T> parseSetting(std::string_view text)
+{
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>)
+        if (std::isnan(value))
+            return std::nullopt;
+    return value;
+}
 
 // Puts every value back into its range (a hand-edited file cannot break the engine).
 Settings clampSettings(Settings settings);

@@ -3,7 +3,6 @@
 #include "halvexcore/audio/portaudio_device.h"
 #include "halvexcore/instance.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -44,17 +43,6 @@ const forms::FormLayout& dialogLayout()
         },
     };
     return layout;
-}
-
-template <typename T>
-std::optional<T> parse(const std::string& text)
-{
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
 }
 
 std::string shown(double value)
@@ -115,11 +103,11 @@ void SettingsDialog::fill()
 void SettingsDialog::cmdOK_Click()
 {
     Settings s = engine_.settings();
-    const auto rx = parse<double>(txtRxCorrection.Text());
-    const auto tx = parse<double>(txtTxCorrection.Text());
-    const auto tone = parse<double>(txtCwTone.Text());
-    const auto wpm = parse<int>(txtCwWpm.Text());
-    const auto rate = parse<int>(cboRate.Text());
+    const auto rx = parseSetting<double>(txtRxCorrection.Text());
+    const auto tx = parseSetting<double>(txtTxCorrection.Text());
+    const auto tone = parseSetting<double>(txtCwTone.Text());
+    const auto wpm = parseSetting<int>(txtCwWpm.Text());
+    const auto rate = parseSetting<int>(cboRate.Text());
     if (!rx || std::abs(*rx) > kMaxCorrectionHz || !tx || std::abs(*tx) > kMaxCorrectionHz) {
         lblStatus.setCaption("Clock corrections are from -500 to 500 Hz");
         return;

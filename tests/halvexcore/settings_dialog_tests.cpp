@@ -84,7 +84,8 @@ TEST_F(Dialog, BadValuesKeepTheDialogOpenAndChangeNothing)
     };
     const Case cases[] = {{&dialog->txtCwWpm, "fast"},      {&dialog->txtCwWpm, "99"},
                           {&dialog->txtCwTone, "5000"},     {&dialog->txtRxCorrection, "1e9"},
-                          {&dialog->txtTxCorrection, "x1"}};
+                          {&dialog->txtTxCorrection, "x1"}, {&dialog->txtTxCorrection, "nan"},
+                          {&dialog->txtCwTone, "nan"}};
     for (const Case& c : cases) {
         const std::string before = c.box->Text();
         c.box->setText(c.text);
