@@ -58,8 +58,12 @@ std::string FileDevice::describe() const { return "file:" + inputPath_ + (output
 
 void FileDevice::play(std::span<const float> samples)
 {
-    if (files_->out && !samples.empty())
-        sf_write_float(files_->out, samples.data(), static_cast<sf_count_t>(samples.size()));
+    if (!files_->out || samples.empty() || !failure_.empty())
+        return;
+    const auto count = static_cast<sf_count_t>(samples.size());
+    // A full disk must not pass for a sent picture: failure() makes the engine fall back and say why.
+    if (sf_write_float(files_->out, samples.data(), count) != count)
+        failure_ = "Cannot write the sound file " + outputPath_ + ": " + sf_strerror(files_->out);
 }
 
 bool FileDevice::readMore()

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <numbers>
 #include <thread>
@@ -198,6 +200,32 @@ TEST(FileDevice, WritesWhatIsSent)
     EXPECT_EQ(info.frames, 10000);
     sf_close(f);
     std::filesystem::remove(path);
+}
+
+// A disk that fills up while sending (here a cap on file sizes): the device reports it, so the
+// engine falls back to the loopback device and says why.
+TEST(FileDevice, AWriteThatFailsIsReported)
+{
+    const auto path = tempPath("capped.wav");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit capped = before;
+    capped.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &capped), 0);
+    std::string failure;
+    {
+        FileDevice device("", path.string(), 11025.0);
+        const std::string opened = device.failure();
+        const std::vector<float> sent(20000, 0.25f);
+        device.play(sent);
+        failure = device.failure();
+        EXPECT_EQ(opened, "");
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+    std::filesystem::remove(path);
+    EXPECT_NE(failure, "");
 }
 
 TEST(FileDevice, AnUnreadableRecordingIsReportedAndGivesSilence)
