@@ -1,6 +1,7 @@
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/audio/sample_queue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 // After <complex>, so that liquid's complex type is std::complex.
@@ -69,9 +70,13 @@ void FileDevice::play(std::span<const float> samples)
 bool FileDevice::readMore()
 {
     constexpr sf_count_t kChunk = 4096;
+    // Fewer frames a read when upsampling, so that the resampled chunk stays near kChunk samples
+    // whatever rate the recording's header claims.
+    const double ratio = files_->resampler ? msresamp_rrrf_get_rate(files_->resampler) : 1.0;
+    const sf_count_t frames = std::max<sf_count_t>(1, static_cast<sf_count_t>(kChunk / std::max(1.0, ratio)));
     const int channels = files_->inInfo.channels;
-    frames_.resize(static_cast<std::size_t>(kChunk * channels));
-    const sf_count_t got = sf_readf_float(files_->in, frames_.data(), kChunk);
+    frames_.resize(static_cast<std::size_t>(frames * channels));
+    const sf_count_t got = sf_readf_float(files_->in, frames_.data(), frames);
     if (got <= 0) {
         inputDone_ = true;
         return false;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <thread>
 
@@ -200,6 +201,37 @@ TEST(FileDevice, WritesWhatIsSent)
     EXPECT_EQ(info.frames, 10000);
     sf_close(f);
     std::filesystem::remove(path);
+}
+
+// A recording whose header claims a tiny rate is resampled in small steps: the memory a read
+// takes stays bounded (here under a cap on the address space) whatever the ratio.
+TEST(FileDevice, AnExtremeRecordingRateNeedsNoHugeBuffers)
+{
+    const auto path = tempPath("one-hertz.wav");
+    writeTone(path, 1, 1, 0.1, 8192.0);
+    FileDevice device(path.string(), "", 11025.0);
+    ASSERT_EQ(device.failure(), "");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+    long long usedKb = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmSize:"))
+            usedKb = std::stoll(line.substr(7));
+    ASSERT_GT(usedKb, 0);
+    rlimit capped = before;
+    capped.rlim_cur = static_cast<rlim_t>(usedKb + 150 * 1024) * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &capped), 0);
+    bool allocated = true;
+    std::vector<float> heard(4000);
+    try {
+        device.capture(heard);
+    } catch (const std::bad_alloc&) {
+        allocated = false;
+    }
+    setrlimit(RLIMIT_AS, &before);
+    std::filesystem::remove(path);
+    EXPECT_TRUE(allocated);
 }
 
 // A disk that fills up while sending (here a cap on file sizes): the device reports it, so the
