@@ -99,8 +99,8 @@ public:
 
     // Tuning displays.
     virtual void Check11_Click();   // notch
-    virtual void Check12_Click();   // Spec FFT
-    virtual void Check25_Click();   // Spec FM
+    virtual void Check12_Click();   // spectrum by FFT
+    virtual void Check25_Click();   // spectrum by FM decoder
     void notchByMouse(int button, float x);
     void Picture18_MouseDown(int button, int shift, float x, float y);
     void Picture20_MouseDown(int button, int shift, float x, float y);

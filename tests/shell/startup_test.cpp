@@ -281,7 +281,7 @@ TEST_F(StartupTest, NoEngineCallBeforeTheEngineIsCreated)
 {
     runOnceAndClose();
     setStateLine(126, "1");    // Notch
-    setStateLine(127, "1");    // Spec FFT
+    setStateLine(127, "1");    // spectrum by FFT
     setStateLine(138, "1");    // Use Header Always
     setStateLine(139, "4");    // a 32-line header on top
     engine_->clearCalls();
