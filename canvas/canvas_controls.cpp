@@ -1,6 +1,6 @@
 #include "canvas/canvas_controls.h"
 
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 

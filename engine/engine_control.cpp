@@ -4,11 +4,11 @@
 
 #include "engine/engine_calls.h"
 #include "engine/engine_values.h"
-#include "engine/form_setup.h"
+#include "windows/form_setup.h"
 #include "logbook/headers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 #include "tools/text_tools.h"
 
 namespace pictavo {

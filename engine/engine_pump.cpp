@@ -4,7 +4,7 @@
 #include "canvas/canvas.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 namespace {

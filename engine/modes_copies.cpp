@@ -3,7 +3,7 @@
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "platform/forms/clipboard.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 

@@ -5,7 +5,7 @@
 
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
-#include "engine/form_setup.h"
+#include "windows/form_setup.h"
 
 namespace pictavo {
 namespace {

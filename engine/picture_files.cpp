@@ -12,7 +12,7 @@
 #include "library/library.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 namespace {

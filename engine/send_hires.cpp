@@ -1,14 +1,14 @@
 // Send Hi-Res: a picture shown in the crop window's 640 x 512 area and sent from there at the TX
 // mode's full size, with a half-size copy left on the canvas.
 
-#include "canvas/form_crop.h"
+#include "windows/form_crop.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
 #include "library/library.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 #include "tools/text_tools.h"
 
 namespace pictavo {

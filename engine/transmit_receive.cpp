@@ -9,7 +9,7 @@
 #include "engine/engine_values.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 #include "tools/text_tools.h"
 
 namespace pictavo {

@@ -5,7 +5,7 @@
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
 #include "platform/forms/screen.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 namespace {

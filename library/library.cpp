@@ -6,7 +6,7 @@
 #include "platform/forms/drive_list_box.h"
 #include "platform/forms/folder_listing.h"
 #include "platform/forms/system.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 namespace {

@@ -3,11 +3,11 @@
 #include <exception>
 #include <optional>
 
-#include "canvas/form_crop.h"
+#include "windows/form_crop.h"
 #include "engine/engine_control.h"
-#include "engine/form_setup.h"
+#include "windows/form_setup.h"
 #include "platform/forms/screen.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 namespace {

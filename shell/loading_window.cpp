@@ -6,7 +6,7 @@
 
 #include "platform/forms/screen.h"
 #include "platform/gdi/gdi.h"
-#include "shell/form2.h"
+#include "windows/form2.h"
 
 namespace pictavo {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/engine_control.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 #include "shell/station_shell.h"
 #include "tools/text_tools.h"
 

@@ -2,14 +2,14 @@
 
 #include <chrono>
 
-#include "canvas/form_crop.h"
+#include "windows/form_crop.h"
 #include "engine/engine_control.h"
-#include "engine/form_setup.h"
+#include "windows/form_setup.h"
 #include "platform/forms/application.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 #include "shell/shell_steps.h"
 #include "shell/state_file.h"
 #include "shell/station_shell.h"

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "engine/engine_control.h"
-#include "engine/form_setup.h"
+#include "windows/form_setup.h"
 #include "library/library.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"
-#include "shell/form2.h"
-#include "shell/form_main.h"
+#include "windows/form2.h"
+#include "windows/form_main.h"
 #include "shell/shell_steps.h"
 #include "shell/state_file.h"
 #include "shell/station_shell.h"

@@ -8,8 +8,8 @@
 #include "canvas/canvas.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
-#include "shell/form2.h"
-#include "shell/form_main.h"
+#include "windows/form2.h"
+#include "windows/form_main.h"
 #include "shell/shell_steps.h"
 #include "shell/station_shell.h"
 

@@ -2,8 +2,8 @@
 
 #include "canvas/edit_modes.h"
 #include "platform/forms/screen.h"
-#include "shell/form2.h"
-#include "shell/form_main.h"
+#include "windows/form2.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 namespace {

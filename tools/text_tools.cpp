@@ -1,6 +1,6 @@
 #include "tools/text_tools.h"
 
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 

@@ -15,7 +15,7 @@
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
 #include "dialog_script.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace canvas_test {
 

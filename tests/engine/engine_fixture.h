@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "canvas/canvas.h"
-#include "canvas/form_crop.h"
+#include "windows/form_crop.h"
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
 #include "engine/engine_control.h"
-#include "engine/form_setup.h"
+#include "windows/form_setup.h"
 #include "library/library.h"
 #include "logbook/headers.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/simulation.h"
 #include "scripted_engine.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 #include "tools/text_tools.h"
 
 namespace engine_test {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/forms/form.h"
-#include "shell/form2.h"
+#include "windows/form2.h"
 #include "shell/loading_window.h"
 
 namespace shell_test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "canvas/form_crop.h"
-#include "engine/form_setup.h"
-#include "shell/form2.h"
-#include "shell/form_main.h"
+#include "windows/form_crop.h"
+#include "windows/form_setup.h"
+#include "windows/form2.h"
+#include "windows/form_main.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/gdi/gdi.h"
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "engine/form_setup.h"
+#include "windows/form_setup.h"
 
-#include "engine/form_setup_layout.h"
+#include "windows/form_setup_layout.h"
 
 namespace pictavo {
 

@@ -1,4 +1,4 @@
-#include "canvas/form_crop_layout.h"
+#include "windows/form_crop_layout.h"
 
 #include "platform/forms/types.h"
 

@@ -1,6 +1,6 @@
-#include "canvas/form_crop.h"
+#include "windows/form_crop.h"
 
-#include "canvas/form_crop_layout.h"
+#include "windows/form_crop_layout.h"
 
 namespace pictavo {
 

@@ -1,6 +1,6 @@
-#include "shell/form_main.h"
+#include "windows/form_main.h"
 
-#include "shell/form_main_layout.h"
+#include "windows/form_main_layout.h"
 
 namespace pictavo {
 

@@ -1,4 +1,4 @@
-#include "shell/form2.h"
+#include "windows/form2.h"
 
 namespace pictavo {
 namespace {

@@ -1,9 +1,9 @@
-#include "shell/form_main_layout.h"
+#include "windows/form_main_layout.h"
 
 #include <string>
 
 #include "platform/forms/types.h"
-#include "shell/builtin_pictures.h"
+#include "windows/builtin_pictures.h"
 
 namespace pictavo {
 namespace {

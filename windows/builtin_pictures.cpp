@@ -1,4 +1,4 @@
-#include "shell/builtin_pictures.h"
+#include "windows/builtin_pictures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/form_setup_layout.h"
+#include "windows/form_setup_layout.h"
 
 #include <string>
 
