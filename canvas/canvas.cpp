@@ -10,13 +10,7 @@
 namespace pictavo {
 
 Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers)
-    : Canvas(canvasControlsOf(form), state, hvx, tools, headers)
-{
-}
-
-Canvas::Canvas(const CanvasControls& controls, AppState& state, common::HvxBinding& hvx, Tools& tools,
-               Headers& headers)
-    : c_(controls), s_(state.canvas), app_(state), hvx_(hvx), tools_(tools), headers_(headers),
+    : c_(canvasControlsOf(form)), s_(state.canvas), app_(state), hvx_(hvx), tools_(tools), headers_(headers),
       random_(std::random_device{}())
 {
     c_.Command47.MouseDown = [this](int button, int shift, float x, float y) {
@@ -30,6 +24,12 @@ Canvas::Canvas(const CanvasControls& controls, AppState& state, common::HvxBindi
 void Canvas::setDstRectToMode()
 {
     s_.gDstRect = gdi::RECT{0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight};
+}
+
+void Canvas::commitCanvasImage()
+{
+    canvas_ops::makePermanent(c_.Picture1);
+    canvas_ops::hold(c_.Image6, c_.Picture1.Image());
 }
 
 void Canvas::copyCanvasToTx()

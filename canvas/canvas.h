@@ -16,8 +16,6 @@ namespace pictavo {
 class Canvas {
 public:
     Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers);
-    Canvas(const CanvasControls& controls, AppState& state, common::HvxBinding& hvx, Tools& tools,
-           Headers& headers);
 
     // SET: the commit that other subsystems run too.
     void Command47_Click();
@@ -27,6 +25,10 @@ public:
     // Draws the floating overlay of Picture2 colour-keyed at the placement point; the caller's
     // drawing persistence decides whether it lands in the canvas image.
     void turntransparent();
+
+    // The commit step's first half: what is drawn on the canvas becomes its picture and Undo's
+    // copy of it.
+    void commitCanvasImage();
 
     // The commit step's second half: the canvas base picture into the engine's TX picture at the
     // TX mode's size.

@@ -22,25 +22,20 @@ int innerPixels(float scaled) { return static_cast<int>(std::lrint(scaled)); }
 
 } // namespace
 
-EngineControl::EngineControl(FormMain& form, FormSetup& setup, AppState& state, common::HvxBinding& hvx)
-    : form_(form), setup_(setup), state_(state), hvx_(hvx)
+EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state,
+                             common::HvxBinding& hvx, Neighbours neighbours)
+    : form_(form),
+      setup_(setup),
+      crop_(crop),
+      state_(state),
+      hvx_(hvx),
+      headers_(neighbours.headers),
+      tools_(neighbours.tools),
+      library_(neighbours.library),
+      canvas_(neighbours.canvas)
 {
     wireEvents();
     wireSetupEvents();
-}
-
-void EngineControl::setNeighbours(Headers& headers, TextTools& tools)
-{
-    headers_ = &headers;
-    tools_ = &tools;
-}
-
-void EngineControl::setNeighbours(Headers& headers, TextTools& tools, Library& library, Canvas& canvas, FormCrop& crop)
-{
-    setNeighbours(headers, tools);
-    library_ = &library;
-    canvas_ = &canvas;
-    crop_ = &crop;
 }
 
 void EngineControl::wireEvents()
@@ -135,8 +130,7 @@ bool EngineControl::bindAndStart()
     st.gNotchHz = 50;
     setSpectrumKind();
     skipOnError([&] { form_.Picture1.setPicture(forms::LoadPicture(forms::App::Path() + "/LastTXImage.bmp")); });
-    if (headers_ != nullptr)
-        headers_->ShowHeaders();
+    headers_.ShowHeaders();
     skipOnError([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
     skipOnError([&] { form_.Show(); });
     skipOnError([&] {
@@ -234,8 +228,7 @@ void EngineControl::applySavedFontSlot()
     if (!number || *number < 0 || *number > 3 || *number != std::floor(*number))
         return;
     const Slot& slot = slots[static_cast<int>(*number)];
-    if (tools_ != nullptr)
-        tools_->fontbutton();
+    tools_.fontbutton();
     skipOnError([&] { slot.button->setBackColor(kGreen); });
     skipOnError([&] { form_.Text1.setFontName(state_.station.gSavedFonts[slot.entry]); });
     skipOnError([&] { form_.Picture1.setFontName(state_.station.gSavedFontProps[slot.entry]); });

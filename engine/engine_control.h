@@ -42,14 +42,19 @@ inline constexpr int kFallbackTxMode = 6;
 
 class EngineControl {
 public:
-    EngineControl(FormMain& form, FormSetup& setup, AppState& state, common::HvxBinding& hvx);
+    // The handlers of other subsystems that start-up, the pump, transmit and Send Hi-Res run.
+    struct Neighbours {
+        Headers& headers;
+        TextTools& tools;
+        Library& library;
+        Canvas& canvas;
+    };
+
+    EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
+                  Neighbours neighbours);
     virtual ~EngineControl() = default;
     EngineControl(const EngineControl&) = delete;
     EngineControl& operator=(const EngineControl&) = delete;
-
-    void setNeighbours(Headers& headers, TextTools& tools);
-    // The handlers of other subsystems that the pump, transmit and Send Hi-Res run.
-    void setNeighbours(Headers& headers, TextTools& tools, Library& library, Canvas& canvas, FormCrop& crop);
 
     // An engine call, made only while the engine exists (from hvxCreate to hvxDelete); otherwise,
     // or when the function cannot be bound, nothing is called and the result is empty.
@@ -173,13 +178,13 @@ private:
 
     FormMain& form_;
     FormSetup& setup_;
+    FormCrop& crop_;
     AppState& state_;
     common::HvxBinding& hvx_;
-    Headers* headers_ = nullptr;
-    TextTools* tools_ = nullptr;
-    Library* library_ = nullptr;
-    Canvas* canvas_ = nullptr;
-    FormCrop* crop_ = nullptr;
+    Headers& headers_;
+    TextTools& tools_;
+    Library& library_;
+    Canvas& canvas_;
     std::string version_;
     // A tick that starts while another runs returns at once.
     bool pumping_ = false;

@@ -179,8 +179,7 @@ void EngineControl::endTransmission()
 {
     skipOnError([&] { form_.Command3.setBackColor(ColourIdle); });
     hideProgressLines();
-    if (canvas_ != nullptr)
-        canvas_->Command12_Click();
+    canvas_.Command12_Click();
 }
 
 void EngineControl::endReception()

@@ -82,12 +82,10 @@ void EngineControl::autoSaveReceivedPicture()
     storeJpeg(form_.Picture19.Image(), folder + FreeAutoSaveName(folder, timeStampNow()));
     skipOnError([&] { form_.File2.Refresh(); });
     pruneAutoSaveFolder();
-    if (library_ == nullptr)
-        return;
     if (form_.Text7.BackColor() == static_cast<forms::Colour>(0xFF00) && form_.HScroll3.Value() == 1)
-        library_->Text7_Click();
+        library_.Text7_Click();
     if (state_.engine.gRxShowNewest == 1)
-        library_->Text7_DblClick();
+        library_.Text7_DblClick();
 }
 
 void EngineControl::pruneAutoSaveFolder()

@@ -36,7 +36,7 @@ void EngineControl::Command34_OLEDragDrop(const std::vector<std::string>& files)
 
 void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& files)
 {
-    if (crop_ == nullptr || (!fromDialog && files.empty()))
+    if (!fromDialog && files.empty())
         return;
     // A running transmission, a request the pump has not seen yet, or a held tone: nothing changes.
     if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn) || sendRequested_ ||
@@ -44,7 +44,7 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
         return;
     // The backup has a holder of its own: Picture14 carries the date-stamp strip.
     hiResBackup_ = form_.Picture1.Image().copy();
-    FormCrop& crop = *crop_;
+    FormCrop& crop = crop_;
     std::string caption;
     if (fromDialog) {
         skipOnError([&] {
@@ -61,8 +61,7 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
     });
     bool shown = false;
     if (fromDialog) {
-        if (library_ != nullptr)
-            library_->loadpic_Click();
+        library_.loadpic_Click();
         forms::DoEvents();
         // The load command shows the window only when a picture was chosen.
         shown = crop.Visible();
@@ -89,8 +88,8 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
             form_.Image6.setPicture(form_.Picture1.Image());
             form_.Picture1.setAutoRedraw(false);
         });
-        if (form_.Frame9.Visible() && tools_ != nullptr)
-            tools_->Command13_Click();
+        if (form_.Frame9.Visible())
+            tools_.Command13_Click();
         sendFromPicture(static_cast<std::int32_t>(crop.Picture1.Picture().Handle()));
     }
     closeCropWindow(fromDialog, caption);
@@ -98,7 +97,7 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
 
 bool EngineControl::drawDroppedPicture(const std::string& file)
 {
-    FormCrop& crop = *crop_;
+    FormCrop& crop = crop_;
     forms::Picture picture;
     try {
         form_.PicbufVisible.setFilename(file);
@@ -142,7 +141,7 @@ bool EngineControl::askToSendHiRes()
 
 void EngineControl::closeCropWindow(bool fromDialog, const std::string& caption)
 {
-    FormCrop& crop = *crop_;
+    FormCrop& crop = crop_;
     skipOnError([&] {
         for (forms::CommandButton* b : cropButtons(crop))
             b->setVisible(true);

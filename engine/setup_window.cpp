@@ -75,8 +75,7 @@ void EngineControl::radioGroup(std::initializer_list<int> others, int self)
 void EngineControl::copypaste_Click()
 {
     StationState& st = state_.station;
-    if (canvas_ != nullptr)
-        canvas_->Command12_Click();
+    canvas_.Command12_Click();
     CheckRxTxSettings();
     skipOnError([&] {
         setup_.Show();

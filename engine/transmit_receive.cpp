@@ -41,8 +41,8 @@ void EngineControl::Command3_Click()
             line->setX2(2);
         }
     });
-    if (form_.Frame9.Visible() && tools_ != nullptr)
-        tools_->Command13_Click();
+    if (form_.Frame9.Visible())
+        tools_.Command13_Click();
     sendFromPicture(static_cast<std::int32_t>(form_.Picture1.Picture().Handle()));
 }
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <optional>
 
+#include "canvas/canvas.h"
 #include "windows/form_crop.h"
-#include "engine/engine_control.h"
 #include "windows/form_setup.h"
 #include "platform/forms/screen.h"
 #include "windows/form_main.h"
@@ -42,18 +42,13 @@ std::optional<HeaderPlace> placeOf(long index)
 
 } // namespace
 
-Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, EngineControl& engine)
-    : form_(form), setup_(setup), crop_(crop), state_(state), engine_(engine)
+Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
+                 Canvas& canvas)
+    : form_(form), setup_(setup), crop_(crop), state_(state), hvx_(hvx), canvas_(canvas)
 {
     setup_.Check27.Click = [this] { Check27_Click(); };
     form_.makeheader.Click = [this] { makeheader_Click(); };
     form_.makeheader16.Click = [this] { makeheader16_Click(); };
-}
-
-void Logbook::commitCanvas()
-{
-    step([&] { form_.Picture1.setPicture(form_.Picture1.Image()); });
-    step([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
 }
 
 void Logbook::ShowHeaders()
@@ -75,15 +70,9 @@ void Logbook::ShowHeaders()
         });
     }
     form_.Picture1.setAutoRedraw(false);
-    commitCanvas();
+    step([&] { canvas_.commitCanvasImage(); });
     forms::DoEvents();
-    EngineState& e = state_.engine;
-    state_.canvas.gDstRect = {0, 0, e.gPicWidth, e.gPicHeight};
-    step([&] {
-        engine_.call<DrawFn>("hvxDrawDIBbmp", e.hDibTx, &state_.canvas.gDstRect,
-                             static_cast<std::int32_t>(form_.Picture1.Picture().Handle()),
-                             static_cast<const gdi::RECT*>(nullptr), 4);
-    });
+    step([&] { canvas_.copyCanvasToTx(); });
 }
 
 void Logbook::Check27_Click()
@@ -106,10 +95,12 @@ void Logbook::Check27_Click()
         });
     }
     step([&] {
-        engine_.call<DrawFn>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture1.hDC()), &state_.canvas.gDstRect,
+        // Engine calls only while the engine exists.
+        if (state_.engine.engineExists)
+            hvx_.call<DrawFn>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture1.hDC()), &state_.canvas.gDstRect,
                              static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), &state_.canvas.gSrcRect, 4);
     });
-    commitCanvas();
+    step([&] { canvas_.commitCanvasImage(); });
     form_.Picture1.setAutoRedraw(false);
 }
 

@@ -5,18 +5,20 @@
 // take their place.
 
 #include "common/app_state.h"
+#include "common/hvx_binding.h"
 #include "logbook/headers.h"
 
 namespace pictavo {
 
-class EngineControl;
+class Canvas;
 class FormCrop;
 class FormMain;
 class FormSetup;
 
 class Logbook : public Headers {
 public:
-    Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, EngineControl& engine);
+    Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
+            Canvas& canvas);
 
     // With "Use Header Always" ticked, the chosen header strip back onto the canvas, committed,
     // and the canvas into the TX picture.
@@ -29,13 +31,12 @@ public:
     virtual void makeheader16_Click() {}
 
 private:
-    void commitCanvas();
-
     FormMain& form_;
     FormSetup& setup_;
     FormCrop& crop_;
     AppState& state_;
-    EngineControl& engine_;
+    common::HvxBinding& hvx_;
+    Canvas& canvas_;
 };
 
 } // namespace pictavo

@@ -77,8 +77,18 @@ bool samePixels(const forms::Picture& a, const forms::Picture& b)
     return true;
 }
 
-CanvasFixture::CanvasFixture() : hvx(engineFolder())
+CanvasFixture::CanvasFixture()
+    : station(std::make_unique<CanvasStation>(engineFolder())),
+      window(station->main),
+      ui(pictavo::canvasControlsOf(window)),
+      state(station->state),
+      hvx(station->hvx),
+      tools(station->tools),
+      headers(station->logbook),
+      canvas(&station->canvas)
 {
+    // The pump is not part of these tests: no tick may run inside a handler's DoEvents.
+    window.Timer1.setEnabled(false);
     state.engine.gPicWidth = 320;
     state.engine.gPicHeight = 256;
     state.engine.engineExists = true;
@@ -86,12 +96,10 @@ CanvasFixture::CanvasFixture() : hvx(engineFolder())
         hvx.call<std::int32_t (*)(std::int32_t, std::int32_t)>("hvxCreateDIB", 800, 616).value_or(0);
     state.shell.gTextSettings[7] = "238";
     fillTx(kBlack);
-    canvas = std::make_unique<pictavo::Canvas>(ui, state, hvx, tools, headers);
 }
 
 CanvasFixture::~CanvasFixture()
 {
-    canvas.reset();
     hvx.call<std::int32_t (*)(std::int32_t)>("hvxDeleteDIB", state.engine.hDibTx);
 }
 

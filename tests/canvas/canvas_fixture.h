@@ -10,17 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "canvas/canvas.h"
 #include "canvas/canvas_model.h"
-#include "common/app_state.h"
-#include "common/hvx_binding.h"
 #include "dialog_script.h"
-#include "windows/form_main.h"
+#include "pictavo/station.h"
 
 namespace canvas_test {
 
 // Records the routines SET and OOPS run; a test may give them something to draw.
-struct StandInTools : pictavo::Tools {
+struct StandInTools : pictavo::TextTools {
+    using TextTools::TextTools;
     std::vector<std::string> calls;
     std::function<void()> drawText;
     std::function<void()> drawThing;
@@ -46,10 +44,17 @@ struct StandInTools : pictavo::Tools {
     }
 };
 
-struct StandInHeaders : pictavo::Headers {
+struct StandInHeaders : pictavo::Logbook {
+    using Logbook::Logbook;
     int shown = 0;
     void ShowHeaders() override { ++shown; }
 };
+
+struct CanvasTestParts : pictavo::StationParts {
+    using ToolsType = StandInTools;
+    using LogbookType = StandInHeaders;
+};
+using CanvasStation = pictavo::BasicStation<CanvasTestParts>;
 
 constexpr gdi::COLORREF kRed = gdi::RGB(255, 0, 0);
 constexpr gdi::COLORREF kGreen = gdi::RGB(0, 255, 0);
@@ -87,13 +92,15 @@ protected:
     void fillTx(gdi::COLORREF colour);
 
     DialogScript dialogs;
-    pictavo::FormMain window;
-    pictavo::CanvasControls ui = pictavo::canvasControlsOf(window);
-    pictavo::AppState state;
-    common::HvxBinding hvx;
-    StandInTools tools;
-    StandInHeaders headers;
-    std::unique_ptr<pictavo::Canvas> canvas;
+    // The station with the real engine library in a program folder of its own.
+    std::unique_ptr<CanvasStation> station;
+    pictavo::FormMain& window;
+    pictavo::CanvasControls ui;
+    pictavo::AppState& state;
+    common::HvxBinding& hvx;
+    StandInTools& tools;
+    StandInHeaders& headers;
+    pictavo::Canvas* canvas;
 };
 
 } // namespace canvas_test

@@ -26,16 +26,20 @@ std::string modeName(int mode)
     return mode < 8 ? named[mode] : "Mode " + std::to_string(mode);
 }
 
+std::unique_ptr<EngineStation> EngineFixture::makeStation(const std::string& programFolder)
+{
+    forms::App::setPath(programFolder);
+    forms::App::setTitle("Pictavo");
+    return std::make_unique<EngineStation>(programFolder);
+}
+
 EngineFixture::EngineFixture()
 {
-    forms::App::setPath(folder.path());
-    forms::App::setTitle("Pictavo");
-    hvx = std::make_unique<common::HvxBinding>(folder.path());
-    tools = std::make_unique<StandInTools>(form);
-    library = std::make_unique<StandInLibrary>(form, state);
-    canvas = std::make_unique<pictavo::Canvas>(form, state, *hvx, canvasTools, headers);
-    engine = std::make_unique<pictavo::EngineControl>(form, setup, state, *hvx);
-    engine->setNeighbours(headers, *tools, *library, *canvas, crop);
+    // These tests run engine control's own start-up block; showing the window must not run the
+    // shell's start-up and shutdown around it.
+    form.Load = nullptr;
+    form.QueryUnload = nullptr;
+    form.Unload = nullptr;
     // The pump is fired by the tests, never by the clock inside a handler.
     form.Timer1.setEnabled(false);
     state.station.gAutoSaveMax = 9000;

@@ -12,19 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "canvas/canvas.h"
-#include "windows/form_crop.h"
-#include "common/app_state.h"
-#include "common/hvx_binding.h"
-#include "engine/engine_control.h"
-#include "windows/form_setup.h"
-#include "library/library.h"
-#include "logbook/headers.h"
+#include "pictavo/station.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/simulation.h"
 #include "scripted_engine.h"
-#include "windows/form_main.h"
-#include "tools/text_tools.h"
 
 namespace engine_test {
 
@@ -59,6 +50,12 @@ struct StandInLibrary : pictavo::Library {
     }
 };
 
+struct EngineTestParts : pictavo::StationParts {
+    using ToolsType = StandInTools;
+    using LibraryType = StandInLibrary;
+};
+using EngineStation = pictavo::BasicStation<EngineTestParts>;
+
 constexpr std::int32_t packedSize(std::int32_t width, std::int32_t height) { return height << 16 | width; }
 constexpr forms::Colour kButtonFace = 0x8000000F;
 
@@ -83,17 +80,19 @@ protected:
     std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
     forms::ScopedDialogService dialogScope{dialogs};
     std::unique_ptr<testing_support::ScriptedEngine> script;
-    pictavo::FormMain form;
-    pictavo::FormSetup setup;
-    pictavo::FormCrop crop;
-    pictavo::AppState state;
-    std::unique_ptr<common::HvxBinding> hvx;
-    std::unique_ptr<StandInTools> tools;
-    std::unique_ptr<StandInLibrary> library;
-    pictavo::Tools canvasTools;
-    pictavo::Headers headers;
-    std::unique_ptr<pictavo::Canvas> canvas;
-    std::unique_ptr<pictavo::EngineControl> engine;
+    // The station in the test's program folder, as the program builds it.
+    std::unique_ptr<EngineStation> station = makeStation(folder.path());
+    pictavo::FormMain& form = station->main;
+    pictavo::FormSetup& setup = station->setup;
+    pictavo::FormCrop& crop = station->crop;
+    pictavo::AppState& state = station->state;
+    StandInTools* tools = &station->tools;
+    StandInLibrary* library = &station->library;
+    pictavo::Canvas* canvas = &station->canvas;
+    pictavo::EngineControl* engine = &station->engine;
+
+private:
+    static std::unique_ptr<EngineStation> makeStation(const std::string& programFolder);
 };
 
 // The modes of the scripted engine: 0 "Scottie 1" ... as names "Mode n" past the first few.

@@ -16,6 +16,9 @@ protected:
     void SetUp() override
     {
         s = startStation();
+        // The TX mode's picture size, as choosing a mode sets it.
+        s->state.engine.gPicWidth = 320;
+        s->state.engine.gPicHeight = 256;
         // A white canvas and blue header strips.
         s->main.Picture1.setPicture(forms::Picture::create(320, 256, kWhite));
         for (forms::PictureBox* strip : {&s->main.Picture4, &s->main.Picture7, &s->main.Picture12})
@@ -74,6 +77,21 @@ TEST_F(HeadersTest, SwitchRecordsItsStateAndUntickingBlacksOutTheBand)
     EXPECT_EQ(canvas(10, 240), 0u);
     EXPECT_EQ(canvas(10, 100), kWhite);
     EXPECT_EQ(engine_->calls("hvxDrawDIBdc").size(), 1u);
+}
+
+TEST_F(HeadersTest, TheHeaderedCanvasReachesTheTxPictureWithinItsSize)
+{
+    s->setup.Check27.setValue(1);
+    s->state.station.gHeaderIndex = 13;
+    // A mode larger than the engine's 800 x 616 TX picture.
+    s->state.engine.gPicWidth = 1200;
+    s->state.engine.gPicHeight = 900;
+    engine_->clearCalls();
+    s->logbook.ShowHeaders();
+    const std::vector<std::string> draws = engine_->calls("hvxDrawDIBbmp");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].rfind("hvxDrawDIBbmp(" + std::to_string(s->state.engine.hDibTx) + ",{0,0,800,616},", 0), 0u)
+        << draws[0];
 }
 
 } // namespace

@@ -13,17 +13,17 @@
 
 namespace shell_test {
 
-Station::Station(const std::string& folder, pictavo::StationShell::Options options)
-    : hvx(folder),
-      engine(main, setup, state, hvx, log),
-      tools(main, log),
-      library(main, state, log),
-      logbook(main, setup, crop, state, engine, log),
-      canvas(main, state, hvx, tools, logbook),
-      modes(main, log),
-      shell({main, setup, crop, loading}, state, {engine, canvas, modes, tools, library, logbook}, std::move(options))
+CallLog& recordedCalls()
 {
-    engine.setNeighbours(logbook, tools);
+    static CallLog calls;
+    return calls;
+}
+
+Station::Station(const std::string& folder, pictavo::StationShell::Options options)
+    : BasicStation(folder, std::move(options))
+{
+    log.clear();
+    editModes.form = &main;
 }
 
 void Station::start() { forms::Load(main); }

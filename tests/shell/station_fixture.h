@@ -10,35 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "canvas/canvas.h"
-#include "canvas/edit_modes.h"
-#include "windows/form_crop.h"
-#include "common/app_state.h"
-#include "common/hvx_binding.h"
-#include "engine/engine_control.h"
-#include "windows/form_setup.h"
-#include "library/library.h"
-#include "logbook/logbook.h"
+#include "pictavo/station.h"
 #include "platform/forms/dialog_service.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "scripted_engine.h"
-#include "windows/form2.h"
-#include "windows/form_main.h"
-#include "shell/station_shell.h"
-#include "tools/text_tools.h"
 
 namespace shell_test {
 
 using CallLog = std::vector<std::string>;
 
+// Every stand-in of one station writes into this log, in the order the handlers ran.
+CallLog& recordedCalls();
+
 struct RecordingEngine : pictavo::EngineControl {
-    RecordingEngine(pictavo::FormMain& f, pictavo::FormSetup& s, pictavo::AppState& a, common::HvxBinding& h,
-                    CallLog& log)
-        : EngineControl(f, s, a, h), log_(log)
-    {
-    }
-    using Fn0 = std::int32_t (*)();
-    using Fn1 = std::int32_t (*)(std::int32_t);
+    using EngineControl::EngineControl;
     // Stand-ins that call the engine as the real handlers will, through the guard.
     void Timer1_Timer() override { note("Timer1_Timer"); call<Fn1>("hvxDoJob", 1); }
     void Command1_Click() override { note("Command1_Click"); call<Fn0>("hvxSendStop"); }
@@ -49,72 +34,59 @@ struct RecordingEngine : pictavo::EngineControl {
     void copypaste_Click() override { note("copypaste_Click"); }
     void copyrx_Click() override { note("copyrx_Click"); }
     void copye_Click() override { note("copye_Click"); }
-    void note(const char* name) { log_.push_back(name); }
-    CallLog& log_;
+    using Fn0 = std::int32_t (*)();
+    using Fn1 = std::int32_t (*)(std::int32_t);
+    static void note(const char* name) { recordedCalls().push_back(name); }
 };
 
 struct RecordingTools : pictavo::TextTools {
-    RecordingTools(pictavo::FormMain& f, CallLog& log) : TextTools(f), log_(log) {}
-    void Label36_Click() override { log_.push_back("Label36_Click"); }
-    void Option1_Click() override { log_.push_back("Option1_Click"); }
-    void Label32_Click() override { log_.push_back("Label32_Click"); }
-    void Label38_Click() override { log_.push_back("Label38_Click"); }
-    void changefont_Click() override { log_.push_back("changefont_Click"); }
-    void savefontandcolor_Click() override { log_.push_back("savefontandcolor_Click"); }
-    void savecolor_Click() override { log_.push_back("savecolor_Click"); }
-    CallLog& log_;
+    using TextTools::TextTools;
+    void Label36_Click() override { recordedCalls().push_back("Label36_Click"); }
+    void Option1_Click() override { recordedCalls().push_back("Option1_Click"); }
+    void Label32_Click() override { recordedCalls().push_back("Label32_Click"); }
+    void Label38_Click() override { recordedCalls().push_back("Label38_Click"); }
+    void changefont_Click() override { recordedCalls().push_back("changefont_Click"); }
+    void savefontandcolor_Click() override { recordedCalls().push_back("savefontandcolor_Click"); }
+    void savecolor_Click() override { recordedCalls().push_back("savecolor_Click"); }
 };
 
 struct RecordingLibrary : pictavo::Library {
-    RecordingLibrary(pictavo::FormMain& f, pictavo::AppState& a, CallLog& log) : Library(f, a), log_(log) {}
-    void loadpic_Click() override { log_.push_back("loadpic_Click"); }
-    void savepic_Click() override { log_.push_back("savepic_Click"); }
-    void selectsource_Click() override { log_.push_back("selectsource_Click"); }
-    void acquire_Click() override { log_.push_back("acquire_Click"); }
-    CallLog& log_;
+    using Library::Library;
+    void loadpic_Click() override { recordedCalls().push_back("loadpic_Click"); }
+    void savepic_Click() override { recordedCalls().push_back("savepic_Click"); }
+    void selectsource_Click() override { recordedCalls().push_back("selectsource_Click"); }
+    void acquire_Click() override { recordedCalls().push_back("acquire_Click"); }
 };
 
 struct RecordingLogbook : pictavo::Logbook {
-    RecordingLogbook(pictavo::FormMain& f, pictavo::FormSetup& s, pictavo::FormCrop& c, pictavo::AppState& a,
-                     pictavo::EngineControl& e, CallLog& log)
-        : Logbook(f, s, c, a, e), log_(log)
-    {
-    }
-    void makeheader_Click() override { log_.push_back("makeheader_Click"); }
-    void makeheader16_Click() override { log_.push_back("makeheader16_Click"); }
-    CallLog& log_;
+    using Logbook::Logbook;
+    void makeheader_Click() override { recordedCalls().push_back("makeheader_Click"); }
+    void makeheader16_Click() override { recordedCalls().push_back("makeheader16_Click"); }
 };
 
 struct RecordingModes : pictavo::EditModes {
-    RecordingModes(pictavo::FormMain& f, CallLog& log) : form_(f), log_(log) {}
-    void Option6_Click() override { log_.push_back("Option6_Click"); }
-    void Option7_Click() override { log_.push_back("Option7_Click"); }
+    void Option6_Click() override { recordedCalls().push_back("Option6_Click"); }
+    void Option7_Click() override { recordedCalls().push_back("Option7_Click"); }
     void Check19_Click() override
     {
-        log_.push_back("Check19_Click(" + std::to_string(form_.Check19.Value()) + ")");
+        recordedCalls().push_back("Check19_Click(" + std::to_string(form->Check19.Value()) + ")");
     }
-    pictavo::FormMain& form_;
-    CallLog& log_;
+    const pictavo::FormMain* form = nullptr;
 };
 
-// One run of the program: its windows, subsystems and shell.
-struct Station {
-    explicit Station(const std::string& folder, pictavo::StationShell::Options options);
+struct RecordingParts {
+    using EngineType = RecordingEngine;
+    using ToolsType = RecordingTools;
+    using LibraryType = RecordingLibrary;
+    using LogbookType = RecordingLogbook;
+    using EditModesType = RecordingModes;
+};
 
-    CallLog log;
-    pictavo::AppState state;
-    common::HvxBinding hvx;
-    pictavo::FormMain main;
-    pictavo::FormSetup setup;
-    pictavo::FormCrop crop;
-    pictavo::Form2 loading;
-    RecordingEngine engine;
-    RecordingTools tools;
-    RecordingLibrary library;
-    RecordingLogbook logbook;
-    pictavo::Canvas canvas;
-    RecordingModes modes;
-    pictavo::StationShell shell;
+// One run of the program, built as the program builds it, with the stand-ins above.
+struct Station : pictavo::BasicStation<RecordingParts> {
+    Station(const std::string& folder, pictavo::StationShell::Options options);
+
+    CallLog& log = recordedCalls();
 
     void start();
     // The operator closes the main window; true when it closed.

@@ -1,0 +1,71 @@
+#pragma once
+
+// The station: the state, the engine binding, the windows and every subsystem. Each subsystem is
+// given the neighbours it calls when it is made, so a missing wire cannot exist. main() builds the
+// station with the real subsystems; a test names stand-ins for some of them in their place.
+
+#include <string>
+#include <utility>
+
+#include "canvas/canvas.h"
+#include "canvas/edit_modes.h"
+#include "common/app_state.h"
+#include "common/hvx_binding.h"
+#include "engine/engine_control.h"
+#include "library/library.h"
+#include "logbook/logbook.h"
+#include "shell/station_shell.h"
+#include "tools/text_tools.h"
+#include "windows/form2.h"
+#include "windows/form_crop.h"
+#include "windows/form_main.h"
+#include "windows/form_setup.h"
+
+namespace pictavo {
+
+// The subsystems a station is made of. A stand-in derives from the subsystem it replaces and is
+// made with the same arguments.
+struct StationParts {
+    using EngineType = EngineControl;
+    using ToolsType = TextTools;
+    using LibraryType = Library;
+    using LogbookType = Logbook;
+    using EditModesType = EditModes;
+};
+
+template <typename Parts = StationParts>
+class BasicStation {
+public:
+    explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
+        : hvx(programFolder),
+          tools(main),
+          library(main, state),
+          // The canvas is made next; the logbook only keeps the reference until it runs.
+          logbook(main, setup, crop, state, hvx, canvas),
+          canvas(main, state, hvx, tools, logbook),
+          engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
+          shell({main, setup, crop, loading}, state, {engine, canvas, editModes, tools, library, logbook},
+                std::move(options))
+    {
+    }
+    BasicStation(const BasicStation&) = delete;
+    BasicStation& operator=(const BasicStation&) = delete;
+
+    AppState state;
+    common::HvxBinding hvx;
+    FormMain main;
+    FormSetup setup;
+    FormCrop crop;
+    Form2 loading;
+    typename Parts::ToolsType tools;
+    typename Parts::LibraryType library;
+    typename Parts::LogbookType logbook;
+    Canvas canvas;
+    typename Parts::EngineType engine;
+    typename Parts::EditModesType editModes;
+    StationShell shell;
+};
+
+using Station = BasicStation<>;
+
+} // namespace pictavo
