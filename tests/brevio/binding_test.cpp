@@ -2,11 +2,11 @@
 
 #include "common/hvx_binding.h"
 #include "scripted_engine.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using brevio_test::TempFolder;
+using test_support::TempFolder;
 
 using DoJob = std::int32_t (*)(std::int32_t);
 

@@ -14,9 +14,11 @@
 #include "brevio/terminal.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "scripted_engine.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace brevio_test {
+
+using test_support::TempFolder;
 
 // Status words of the poll.
 constexpr std::int32_t Idle = 0x20;

@@ -1,32 +1,22 @@
 #include "canvas_fixture.h"
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "support/program_folder.h"
+#include "support/temp_folder.h"
 
 namespace canvas_test {
 namespace {
 
-struct TemporaryFolder {
-    std::filesystem::path path;
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
 std::string engineFolder()
 {
-    static const TemporaryFolder folder{[] {
-        const auto dir = std::filesystem::temp_directory_path() / ("canvas-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy_file(test_support::builtProgramFolder() / "libhalvexcore.so", dir / "libhalvexcore.so",
-                                   std::filesystem::copy_options::overwrite_existing);
-        return dir;
-    }()};
-    return folder.path.string();
+    // One folder for the whole run: the engine library is loaded once per process.
+    static const test_support::TempFolder folder("canvas-test");
+    static const bool copied = std::filesystem::copy_file(test_support::builtProgramFolder() / "libhalvexcore.so",
+                                                          folder.file("libhalvexcore.so"),
+                                                          std::filesystem::copy_options::overwrite_existing);
+    (void)copied;
+    return folder.path();
 }
 
 } // namespace
@@ -46,16 +36,6 @@ forms::Picture withPatch(int width, int height, gdi::COLORREF colour, int left, 
             v.pixels[y * v.stride + x] = gdi::ColourToPixel(patch);
     return p;
 }
-
-gdi::COLORREF bitmapPixel(gdi::HBITMAP bitmap, int x, int y)
-{
-    const gdi::PixelView v = gdi::LockBitmap(bitmap);
-    if (!v || x < 0 || y < 0 || x >= v.width || y >= v.height)
-        return gdi::CLR_INVALID;
-    return gdi::PixelToColour(v.pixels[y * v.stride + x]);
-}
-
-gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y) { return bitmapPixel(picture.Handle(), x, y); }
 
 bool allOf(const forms::Picture& picture, int left, int top, int width, int height, gdi::COLORREF colour)
 {

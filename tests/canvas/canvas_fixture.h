@@ -13,6 +13,7 @@
 #include "canvas/canvas_model.h"
 #include "dialog_script.h"
 #include "pictavo/station.h"
+#include "support/pixels.h"
 
 namespace canvas_test {
 
@@ -67,8 +68,8 @@ constexpr gdi::COLORREF kGrey = gdi::RGB(128, 128, 128);
 forms::Picture plain(int width, int height, gdi::COLORREF colour);
 forms::Picture withPatch(int width, int height, gdi::COLORREF colour, int left, int top, int patchWidth,
                          int patchHeight, gdi::COLORREF patch);
-gdi::COLORREF bitmapPixel(gdi::HBITMAP bitmap, int x, int y);
-gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y);
+using test_support::bitmapPixel;
+using test_support::pixelOf;
 // Whether every pixel of the rectangle of picture has colour.
 bool allOf(const forms::Picture& picture, int left, int top, int width, int height, gdi::COLORREF colour);
 bool samePixels(const forms::Picture& a, const forms::Picture& b);

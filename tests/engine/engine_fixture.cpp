@@ -10,15 +10,6 @@
 
 namespace engine_test {
 
-TempFolder::TempFolder() : path_(test_support::makeTempFolder("engine-control-test"))
-{
-    // Without a folder every file of the test would land in the root folder.
-    if (path_.empty())
-        throw std::runtime_error("cannot make a temporary folder");
-}
-
-TempFolder::~TempFolder() { test_support::removeTempFolder(path_); }
-
 std::string modeName(int mode)
 {
     static const char* const named[] = {"Scottie 1", "Scottie 2", "Martin 1", "Martin 2", "Robot 36",

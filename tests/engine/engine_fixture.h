@@ -16,19 +16,11 @@
 #include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/simulation.h"
 #include "scripted_engine.h"
+#include "support/temp_folder.h"
 
 namespace engine_test {
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
+using test_support::TempFolder;
 
 struct StandInTools : pictavo::TextTools {
     using TextTools::TextTools;
@@ -76,7 +68,7 @@ protected:
     static std::vector<std::string> filesOf(const std::string& folder);
     void touch(const std::string& path) const;
 
-    TempFolder folder;
+    TempFolder folder{"engine-control-test"};
     std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
     forms::ScopedDialogService dialogScope{dialogs};
     std::unique_ptr<testing_support::ScriptedEngine> script;

@@ -128,25 +128,6 @@ double meanLevel(const Image& image)
     return sum / (3.0 * static_cast<double>(image.rgb.size()));
 }
 
-TempFolder::TempFolder() : path_(test_support::makeTempFolder("picbuf-test"))
-{
-    if (path_.empty()) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-}
-
-TempFolder::~TempFolder() { test_support::removeTempFolder(path_); }
-
-std::vector<std::string> TempFolder::names() const
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 void writeBytes(const std::string& path, const Bytes& bytes)
 {
     std::ofstream out(path, std::ios::binary);

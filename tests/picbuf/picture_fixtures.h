@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "support/temp_folder.h"
 
 namespace picbuf_test {
 
@@ -56,20 +57,7 @@ int maxChannelError(const Image& a, const Image& b);
 double meanChannelError(const Image& a, const Image& b);
 double meanLevel(const Image& image);
 
-// A fresh folder, removed with everything in it at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::vector<std::string> names() const;   // sorted, hidden files included
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempFolder;
 
 using Bytes = std::vector<unsigned char>;
 void writeBytes(const std::string& path, const Bytes& bytes);

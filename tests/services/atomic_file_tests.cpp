@@ -7,7 +7,9 @@
 
 #include "platform/forms/atomic_file.h"
 #include "platform/forms/text_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+
+using test_support::TempFolder;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "platform/forms/clipboard.h"
 #include "platform/gdi/gdi.h"
+#include "support/pixels.h"
 
 namespace {
 
@@ -19,11 +20,7 @@ gdi::HBITMAP makePicture(int width, int height)
     return bitmap;
 }
 
-gdi::COLORREF pixelOf(gdi::HBITMAP bitmap, int x, int y)
-{
-    const auto view = gdi::LockBitmap(bitmap);
-    return gdi::PixelToColour(view.pixels[y * view.stride + x]);
-}
+using test_support::bitmapPixel;
 
 TEST(ClipboardTest, PictureRoundTripGivesANewEqualBitmap)
 {
@@ -39,7 +36,7 @@ TEST(ClipboardTest, PictureRoundTripGivesANewEqualBitmap)
     ASSERT_EQ(gdi::GetBitmapSize(copy).cy, 20);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 32; ++x)
-            ASSERT_EQ(pixelOf(copy, x, y), pixelOf(original, x, y)) << x << "," << y;
+            ASSERT_EQ(bitmapPixel(copy, x, y), bitmapPixel(original, x, y)) << x << "," << y;
 
     // The clipboard holds its own copy: freeing the original does not empty it.
     gdi::DeleteObject(original);

@@ -10,7 +10,9 @@
 #include "platform/forms/folder_listing.h"
 #include "platform/forms/form.h"
 #include "platform/forms/system.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+
+using test_support::TempFolder;
 
 namespace {
 

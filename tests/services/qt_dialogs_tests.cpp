@@ -19,7 +19,9 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/qt_dialogs.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+
+using test_support::TempFolder;
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/text_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+
+using test_support::TempFolder;
 
 using forms::Empty;
 using forms::InputFile;

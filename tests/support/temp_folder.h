@@ -4,8 +4,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -25,6 +30,46 @@ inline void removeTempFolder(const std::filesystem::path& folder)
                                  ignored);
     std::filesystem::remove_all(folder, ignored);
 }
+
+// A fresh folder for one test, removed with everything in it at the end. A folder that cannot be
+// made throws, which fails the test: its files would otherwise land in the working folder.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& prefix = "pictavo-test") : path_(makeTempFolder(prefix))
+    {
+        if (path_.empty())
+            throw std::runtime_error("cannot make a temporary folder");
+    }
+    ~TempFolder() { removeTempFolder(path_); }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+    void write(const std::string& name, const std::string& content) const
+    {
+        std::ofstream(file(name), std::ios::binary) << content;
+    }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream in(file(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Names of the entries, sorted, hidden ones included.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::size_t entryCount() const { return names().size(); }
+
+private:
+    std::string path_;
+};
 
 // Points the system's temporary folder at another folder for as long as it lives.
 class TemporaryFolderRedirect {

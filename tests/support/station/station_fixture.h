@@ -14,8 +14,13 @@
 #include "platform/forms/dialog_service.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "scripted_engine.h"
+#include "support/pixels.h"
+#include "support/temp_folder.h"
 
 namespace shell_test {
+
+using test_support::pixelOf;
+using test_support::TempFolder;
 
 using CallLog = std::vector<std::string>;
 
@@ -95,16 +100,6 @@ struct Station : pictavo::BasicStation<RecordingParts> {
     CallLog handlers() const;
 };
 
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 class StationFixture : public testing::Test {
 protected:
     StationFixture();
@@ -125,7 +120,7 @@ protected:
     void setStateLine(int n, const std::string& text) const;
     std::vector<std::string> engineCallsSince(const std::string& first) const;
 
-    TempFolder folder_;
+    TempFolder folder_{"shell-test"};
     std::shared_ptr<forms::ScriptedDialogs> dialogs_;
     std::unique_ptr<forms::ScopedDialogService> scope_;
     std::unique_ptr<testing_support::ScriptedEngine> engine_;
@@ -134,7 +129,5 @@ protected:
 // The lines of a file written with CR LF line ends.
 std::vector<std::string> splitLines(const std::string& text);
 
-// One pixel of a picture, read through a memory DC.
-gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y);
 
 } // namespace shell_test

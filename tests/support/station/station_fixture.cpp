@@ -43,15 +43,6 @@ CallLog Station::handlers() const
     return named;
 }
 
-TempFolder::TempFolder() : path_(test_support::makeTempFolder("shell-test"))
-{
-    // Without a folder the program folder would be the working folder.
-    if (path_.empty())
-        throw std::runtime_error("cannot make a temporary folder");
-}
-
-TempFolder::~TempFolder() { test_support::removeTempFolder(path_); }
-
 StationFixture::StationFixture()
     : dialogs_(std::make_shared<forms::ScriptedDialogs>()),
       scope_(std::make_unique<forms::ScopedDialogService>(dialogs_))
@@ -150,16 +141,6 @@ std::vector<std::string> StationFixture::engineCallsSince(const std::string& fir
             after.push_back(call);
     }
     return after;
-}
-
-gdi::COLORREF pixelOf(const forms::Picture& picture, int x, int y)
-{
-    const gdi::HDC dc = gdi::CreateCompatibleDC(0);
-    const gdi::HGDIOBJ previous = gdi::SelectObject(dc, picture.Handle());
-    const gdi::COLORREF colour = gdi::GetPixel(dc, x, y);
-    gdi::SelectObject(dc, previous);
-    gdi::DeleteDC(dc);
-    return colour;
 }
 
 } // namespace shell_test
