@@ -38,9 +38,9 @@ EngineFixture::EngineFixture()
     engine->setNeighbours(headers, *tools, *library, *canvas, crop);
     // The pump is fired by the tests, never by the clock inside a handler.
     form.Timer1.setEnabled(false);
-    state.station.gAutoSaveMax = 9000;
-    state.station.gAutoSaveQuality = 65;
-    state.station.gToneHz = 1750;
+    state.engine.gAutoSaveMax = 9000;
+    state.engine.gAutoSaveQuality = 65;
+    state.engine.gToneHz = 1750;
 }
 
 EngineFixture::~EngineFixture()
