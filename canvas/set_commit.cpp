@@ -204,7 +204,7 @@ void Canvas::nudgePenColour()
     const int b = nudged(static_cast<int>((pen >> 16) & 0xFF));
     const forms::Colour result = forms::RGB(r, g, b);
     c_.Picture1.setForeColor(result);
-    app_.shell.gTextSettings[7] = std::to_string(result);
+    app_.tools.gTextSettings[7] = std::to_string(result);
 }
 
 void Canvas::commitText()
@@ -218,7 +218,7 @@ void Canvas::commitText()
         return;
     }
 
-    const std::string chosenColour = app_.shell.gTextSettings[7];
+    const std::string chosenColour = app_.tools.gTextSettings[7];
     nudgePenColour();   // the committed text comes out slightly lighter than chosen
     persistenceOn(c_.Picture1);
     c_.Picture1.setCurrentX(s_.gTextX);
@@ -247,7 +247,7 @@ void Canvas::commitText()
     s_.gTextAngle = 0;
     if (!chosenColour.empty())
         c_.Picture1.setForeColor(static_cast<forms::Colour>(leadingNumber(chosenColour)));
-    app_.shell.gTextSettings[7] = chosenColour;
+    app_.tools.gTextSettings[7] = chosenColour;
     showStretchBar();
     copyCanvasToTx();
     c_.Timer2.setEnabled(false);

@@ -4,8 +4,10 @@
 
 #include "common/canvas_state.h"
 #include "common/engine_state.h"
+#include "common/library_state.h"
+#include "common/logbook_state.h"
 #include "common/shell_state.h"
-#include "common/station_state.h"
+#include "common/tools_state.h"
 
 namespace pictavo {
 
@@ -13,7 +15,9 @@ struct AppState {
     ShellState shell;
     EngineState engine;
     CanvasState canvas;
-    StationState station;
+    ToolsState tools;
+    LibraryState library;
+    LogbookState logbook;
 };
 
 } // namespace pictavo

@@ -1,11 +1,13 @@
 #pragma once
 
 // The module-wide state of the transmit canvas: the placement point, the pending item's size and
-// turn, the dirty box of unset drawing, the drag kind and the rectangles of the engine calls.
+// turn, the dirty box of unset drawing, the drag kind, the blend's weights and the rectangles of
+// the engine calls.
 
 #include <cstdint>
 #include <string>
 
+#include "common/variant.h"
 #include "platform/gdi/gdi.h"
 
 namespace pictavo {
@@ -59,6 +61,9 @@ struct CanvasState {
     int gDragStrip = StripNone;
     std::uint32_t gKeyColour = 0;
     int gActionCode = ActionNone;
+    // A blend's weights in percent: the item's colour and the canvas's colour under it.
+    Variant gBlendPercent1;
+    Variant gBlendPercent2;
     gdi::RECT gDstRect;
     gdi::RECT gSrcRect;
 

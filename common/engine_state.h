@@ -2,9 +2,13 @@
 
 // What engine control keeps of the engine for the other subsystems: the engine pictures, whether
 // the engine exists, the picture size of the current mode, and the flags the pump and the
-// transmit, tone and mode handlers pass to each other.
+// transmit, tone and mode handlers pass to each other; the modes, tone and notch, the auto-save
+// and TX to FTP settings, and the last engine word read back.
 
 #include <cstdint>
+#include <string>
+
+#include "common/variant.h"
 
 namespace pictavo {
 
@@ -30,6 +34,22 @@ struct EngineState {
     int gToneOn = 0;
     // 1 after the auto-save folder box was edited: auto-saves then show the strip's newest page.
     int gRxShowNewest = 0;
+
+    // The TX and RX modes, the tone, the notch and the large RX view.
+    Variant gTxMode;
+    Variant gRxMode;
+    Variant gToneHz;
+    std::int32_t gNotchHz = 0;
+    int gLargeRxView = 0;
+
+    // Auto-save of received pictures, and the folder of TX to FTP.
+    Variant gAutoSaveMax;
+    Variant gAutoSaveQuality;
+    std::string gAutoSaveDir;
+    std::string gFtpDir;
+
+    // The last control or tune word read back, or a message box's answer.
+    std::int32_t gEngineResult = 0;
 };
 
 } // namespace pictavo

@@ -87,7 +87,7 @@ std::string EngineControl::EngineText(const std::string& engineString)
 void EngineControl::GetModeImageSize()
 {
     std::optional<std::int32_t> packed =
-        call<hvxfn::Int1>("hvxGetImageSize", static_cast<std::int32_t>(state_.station.gRxMode.Whole()));
+        call<hvxfn::Int1>("hvxGetImageSize", static_cast<std::int32_t>(state_.engine.gRxMode.Whole()));
     if (!packed)
         return;
     const ModeSize size = SplitImageSize(*packed);
@@ -126,18 +126,16 @@ bool EngineControl::bindAndStart()
     });
     CheckRxSettings();
     skipOnError([&] { form_.Image20.setPicture(form_.Image16.Picture()); });
-    StationState& st = state_.station;
-    st.gNotchHz = 50;
+    state_.engine.gNotchHz = 50;
     setSpectrumKind();
     skipOnError([&] { form_.Picture1.setPicture(forms::LoadPicture(forms::App::Path() + "/LastTXImage.bmp")); });
     headers_.ShowHeaders();
     skipOnError([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
     skipOnError([&] { form_.Show(); });
     skipOnError([&] {
-        st.gWorkText = version_;
         const std::string title =
             "Set clock sample rate not above 11025+- for slower computers.     Halvex Engine VER: " +
-            EngineText(st.gWorkText);
+            EngineText(version_);
         call<hvxfn::Title>("hvxSetOptionTitle", title.c_str());
     });
     applySavedFontSlot();
@@ -187,15 +185,15 @@ void EngineControl::fillTxModeList()
 
 void EngineControl::selectRestoredTxMode()
 {
-    StationState& st = state_.station;
+    EngineState& e = state_.engine;
     // A restored mode the list does not hold would leave the engine sending a mode nobody chose:
     // it falls back as the mode list's own handler does.
-    const long restored = st.gTxMode.Whole();
+    const long restored = e.gTxMode.Whole();
     if (restored < 0 || restored >= form_.Combo2.ListCount())
-        st.gTxMode = kFallbackTxMode;
-    st.gRxMode = st.gTxMode;
+        e.gTxMode = kFallbackTxMode;
+    e.gRxMode = e.gTxMode;
     skipOnError([&] {
-        const int position = static_cast<int>(st.gTxMode.Whole());
+        const int position = static_cast<int>(e.gTxMode.Whole());
         if (position < form_.Combo2.ListCount())
             form_.Combo2.setListIndex(position);
     });
@@ -203,12 +201,12 @@ void EngineControl::selectRestoredTxMode()
 
 void EngineControl::setSpectrumKind()
 {
-    StationState& st = state_.station;
-    st.gEngineResult = call<hvxfn::Int1>("hvxSetTuneControl", -1).value_or(st.gEngineResult);
+    EngineState& e = state_.engine;
+    e.gEngineResult = call<hvxfn::Int1>("hvxSetTuneControl", -1).value_or(e.gEngineResult);
     if (form_.Check11.Value() == 0) {
-        st.gEngineResult =
-            static_cast<std::int32_t>((static_cast<std::uint32_t>(st.gEngineResult) & 0xFFFFFFC8u) | 0x25u);
-        call<hvxfn::Int1>("hvxSetTuneControl", st.gEngineResult);
+        e.gEngineResult =
+            static_cast<std::int32_t>((static_cast<std::uint32_t>(e.gEngineResult) & 0xFFFFFFC8u) | 0x25u);
+        call<hvxfn::Int1>("hvxSetTuneControl", e.gEngineResult);
     } else {
         Check11_Click();
     }
@@ -223,15 +221,15 @@ void EngineControl::applySavedFontSlot()
         int entry;
     };
     const Slot slots[] = {{&form_.Command21, 1}, {&form_.Command25, 8}, {&form_.Command23, 15}, {&form_.Command24, 22}};
-    const Variant& saved = state_.station.mSavedFontSlot;
+    const Variant& saved = state_.tools.mSavedFontSlot;
     const std::optional<double> number = saved.AsNumber();
     if (!number || *number < 0 || *number > 3 || *number != std::floor(*number))
         return;
     const Slot& slot = slots[static_cast<int>(*number)];
     tools_.fontbutton();
     skipOnError([&] { slot.button->setBackColor(kGreen); });
-    skipOnError([&] { form_.Text1.setFontName(state_.station.gSavedFonts[slot.entry]); });
-    skipOnError([&] { form_.Picture1.setFontName(state_.station.gSavedFontProps[slot.entry]); });
+    skipOnError([&] { form_.Text1.setFontName(state_.tools.gSavedFonts[slot.entry]); });
+    skipOnError([&] { form_.Picture1.setFontName(state_.tools.gSavedFontProps[slot.entry]); });
 }
 
 void EngineControl::deleteEngine()

@@ -31,7 +31,7 @@ void EngineControl::Timer1_Timer()
     if (e.gTxModeChanged == 1) {
         e.gTxModeChanged = 0;
         skipOnError([&] {
-            if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(state_.station.gTxMode.Whole())))
+            if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(state_.engine.gTxMode.Whole())))
                 form_.Combo2.setText(EngineText(EngineString(*name)));
         });
     }
@@ -61,7 +61,7 @@ void EngineControl::drawDisplays()
 {
     EngineState& e = state_.engine;
     CanvasState& c = state_.canvas;
-    const int large = state_.station.gLargeRxView;
+    const int large = state_.engine.gLargeRxView;
     skipOnError([&] {
         if (large == 0) {
             const gdi::RECT* whole = nullptr;
@@ -148,7 +148,6 @@ void EngineControl::followIdle()
 void EngineControl::followReceptionStart()
 {
     EngineState& e = state_.engine;
-    StationState& st = state_.station;
     call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
     skipOnError([&] { form_.Label56.setCaption(""); });
     skipOnError([&] {
@@ -156,19 +155,19 @@ void EngineControl::followReceptionStart()
             form_.Command1.setBackColor(ColourRxOn);
     });
     if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0)) {
-        st.gRxMode = *mode;
+        e.gRxMode = *mode;
         GetModeImageSize();
         e.rxPicWidth = e.gPicWidth;
         e.rxPicHeight = e.gPicHeight;
     }
     skipOnError([&] {
-        if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(st.gRxMode.Whole())))
+        if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(e.gRxMode.Whole())))
             form_.Label37.setCaption(EngineText(EngineString(*name)));
     });
     skipOnError([&] {
         if (form_.Check7.Value() == 1) {
             form_.Combo2.setText(form_.Label37.Caption());
-            st.gTxMode = st.gRxMode;
+            e.gTxMode = e.gRxMode;
         }
     });
     call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
@@ -192,7 +191,7 @@ void EngineControl::endReception()
     });
     if (form_.Check11.Value() == 1) {
         call<hvxfn::Int2>("hvxSetSpecRange", 0, 3000);
-        call<hvxfn::Int1>("hvxSetNotch", state_.station.gNotchHz);
+        call<hvxfn::Int1>("hvxSetNotch", state_.engine.gNotchHz);
     }
     const std::optional<std::int32_t> lines = call<hvxfn::Int1>("hvxGetPos", 0);
     if (!lines || !(*lines > e.rxPicHeight / 2.0))

@@ -9,22 +9,22 @@ namespace pictavo {
 
 void EngineControl::Combo2_Click()
 {
-    StationState& st = state_.station;
+    EngineState& e = state_.engine;
     if (form_.Check7.Value() == 1) {
         state_.engine.gTxModeChanged = 1;
     } else {
         const int position = form_.Combo2.ListIndex();
-        st.gTxMode = position;
+        e.gTxMode = position;
         std::optional<const char*> name = call<hvxfn::Text1>("hvxGetModeName", position);
         if (!name || EngineString(*name)[0] == '\0')
-            st.gTxMode = kFallbackTxMode;
+            e.gTxMode = kFallbackTxMode;
     }
     focusWaterfall();
 }
 
 void EngineControl::Check7_Click()
 {
-    StationState& st = state_.station;
+    EngineState& e = state_.engine;
     if (form_.Check7.Value() == 0) {
         form_.Combo2.setEnabled(true);
         focusWaterfall();
@@ -38,10 +38,10 @@ void EngineControl::Check7_Click()
     std::optional<std::int32_t> mode = call<hvxfn::Int1>("hvxGetMode", 0);
     if (!mode)
         return;
-    st.gRxMode = *mode;
+    e.gRxMode = *mode;
     if (auto name = call<hvxfn::Text1>("hvxGetModeName", *mode))
         form_.Combo2.setText(EngineText(EngineString(*name)));
-    st.gTxMode = st.gRxMode;
+    e.gTxMode = e.gRxMode;
 }
 
 void EngineControl::copye_Click()

@@ -44,7 +44,7 @@ void EngineControl::storeJpeg(const forms::Picture& picture, const std::string& 
     skipOnError([&] {
         form_.PicbufVisible.setPicture(picture);
         form_.PicbufVisible.setImageFormat(kJpegFormat);
-        form_.PicbufVisible.setWriteCompression(static_cast<int>(state_.station.gAutoSaveQuality.Whole()));
+        form_.PicbufVisible.setWriteCompression(static_cast<int>(state_.engine.gAutoSaveQuality.Whole()));
         form_.PicbufVisible.setFilename(path);
         form_.PicbufVisible.Store();
     });
@@ -52,7 +52,7 @@ void EngineControl::storeJpeg(const forms::Picture& picture, const std::string& 
 
 bool EngineControl::ensureAutoSaveFolder()
 {
-    const std::string& folder = state_.station.gAutoSaveDir;
+    const std::string& folder = state_.engine.gAutoSaveDir;
     std::error_code error;
     if (!folder.empty() && (std::filesystem::is_directory(folder, error) ||
                             std::filesystem::create_directories(folder, error))) {
@@ -70,15 +70,15 @@ bool EngineControl::ensureAutoSaveFolder()
 
 void EngineControl::autoSaveReceivedPicture()
 {
-    StationState& st = state_.station;
+    EngineState& e = state_.engine;
     if (!ensureAutoSaveFolder())
         return;
     try {
-        form_.File2.setPath(st.gAutoSaveDir);
+        form_.File2.setPath(e.gAutoSaveDir);
     } catch (const std::exception&) {
         return;
     }
-    const std::string folder = WithTrailingSlash(st.gAutoSaveDir);
+    const std::string folder = WithTrailingSlash(e.gAutoSaveDir);
     storeJpeg(form_.Picture19.Image(), folder + FreeAutoSaveName(folder, timeStampNow()));
     skipOnError([&] { form_.File2.Refresh(); });
     pruneAutoSaveFolder();
@@ -90,7 +90,7 @@ void EngineControl::autoSaveReceivedPicture()
 
 void EngineControl::pruneAutoSaveFolder()
 {
-    const double maximum = state_.station.gAutoSaveMax.NumberOr0();
+    const double maximum = state_.engine.gAutoSaveMax.NumberOr0();
     if (maximum < 1)
         return;
     skipOnError([&] {
@@ -105,7 +105,7 @@ void EngineControl::pruneAutoSaveFolder()
 
 void EngineControl::Command26_MouseDown(int button, int, float, float)
 {
-    StationState& st = state_.station;
+    EngineState& e = state_.engine;
     auto dirReportsFolder = [&](const std::string& folder) {
         try {
             form_.Dir1.setPath(folder);
@@ -118,24 +118,24 @@ void EngineControl::Command26_MouseDown(int button, int, float, float)
     };
     if (button == 1) {
         // No folder set yet is no folder, not the root.
-        const bool undefined = st.gFtpDir.empty();
-        st.gFtpDir = WithTrailingSlash(st.gFtpDir);
-        if (undefined || !dirReportsFolder(st.gFtpDir)) {
+        const bool undefined = e.gFtpDir.empty();
+        e.gFtpDir = WithTrailingSlash(e.gFtpDir);
+        if (undefined || !dirReportsFolder(e.gFtpDir)) {
             forms::MsgBox("No Directory Defined, create and try again", forms::vbOKOnly);
             return;
         }
         forms::ChDir(forms::App::Path());
-        skipOnError([&] { form_.File1.setPath(st.gFtpDir); });
-        storeJpeg(form_.Picture1.Image(), st.gFtpDir + FreeAutoSaveName(st.gFtpDir, timeStampNow()));
+        skipOnError([&] { form_.File1.setPath(e.gFtpDir); });
+        storeJpeg(form_.Picture1.Image(), e.gFtpDir + FreeAutoSaveName(e.gFtpDir, timeStampNow()));
         skipOnError([&] { form_.File1.Refresh(); });
         forms::ChDir(forms::App::Path());
     } else if (button == 2) {
-        std::string answer = forms::InputBox("Type FTP Directory", "Set FTP Directory", st.gFtpDir,
+        std::string answer = forms::InputBox("Type FTP Directory", "Set FTP Directory", e.gFtpDir,
                                              form_.Width() / 2, form_.Height() / 3);
         if (answer.empty())
             return;
-        st.gFtpDir = WithTrailingSlash(answer);
-        if (!dirReportsFolder(st.gFtpDir)) {
+        e.gFtpDir = WithTrailingSlash(answer);
+        if (!dirReportsFolder(e.gFtpDir)) {
             forms::MsgBox("No such Directory, create and try again", forms::vbOKOnly);
             return;
         }

@@ -135,8 +135,8 @@ bool EngineControl::drawDroppedPicture(const std::string& file)
 
 bool EngineControl::askToSendHiRes()
 {
-    state_.station.gEngineResult = forms::MsgBox(kQuestion, forms::vbOKCancel, kQuestionTitle);
-    return state_.station.gEngineResult != forms::vbCancel;
+    state_.engine.gEngineResult = forms::MsgBox(kQuestion, forms::vbOKCancel, kQuestionTitle);
+    return state_.engine.gEngineResult != forms::vbCancel;
 }
 
 void EngineControl::closeCropWindow(bool fromDialog, const std::string& caption)

@@ -39,8 +39,8 @@ void EngineControl::wireSetupEvents()
     s.Text3.Change = [this] { setupText3_Change(); };
     s.Text3.KeyPress = [this](int&) { setupText3_KeyPress(); };
     s.Text4.Change = [this] { Text4_Change(); };
-    s.Option1.Click = [this] { state_.station.gSettings[5] = "LCL"; };
-    s.Option2.Click = [this] { state_.station.gSettings[5] = "UTC"; };
+    s.Option1.Click = [this] { state_.logbook.gSettings[5] = "LCL"; };
+    s.Option2.Click = [this] { state_.logbook.gSettings[5] = "UTC"; };
 
     struct Group {
         int self;
@@ -74,38 +74,40 @@ void EngineControl::radioGroup(std::initializer_list<int> others, int self)
 
 void EngineControl::copypaste_Click()
 {
-    StationState& st = state_.station;
+    EngineState& e = state_.engine;
+    LogbookState& book = state_.logbook;
     canvas_.Command12_Click();
     CheckRxTxSettings();
     skipOnError([&] {
         setup_.Show();
         setup_.ZOrder(0);
     });
-    setup_.Text1.setText(st.gSettings[2]);
-    setup_.Text2.setText(SignedNumberText(st.gUtcOffset.NumberOr0()));
-    if (st.gSettings[5] == "UTC")
+    setup_.Text1.setText(book.gSettings[2]);
+    setup_.Text2.setText(SignedNumberText(book.gUtcOffset.NumberOr0()));
+    if (book.gSettings[5] == "UTC")
         setup_.Option2.setValue(true);
-    else if (st.gSettings[5] == "LCL")
+    else if (book.gSettings[5] == "LCL")
         setup_.Option1.setValue(true);
-    setup_.Text3.setText(st.gAutoSaveDir);
-    setup_.Text4.setText(NumberText(st.gAutoSaveMax.NumberOr0()));
-    setup_.Text5.setText(NumberText(st.gAutoSaveQuality.NumberOr0()));
+    setup_.Text3.setText(e.gAutoSaveDir);
+    setup_.Text4.setText(NumberText(e.gAutoSaveMax.NumberOr0()));
+    setup_.Text5.setText(NumberText(e.gAutoSaveQuality.NumberOr0()));
     caretToEnd(setup_.Text1);
 }
 
 void EngineControl::setupCommand1_Click()
 {
-    StationState& st = state_.station;
-    st.gUtcOffset = LeadingNumber(setup_.Text2.Text());
+    EngineState& e = state_.engine;
+    LogbookState& book = state_.logbook;
+    book.gUtcOffset = LeadingNumber(setup_.Text2.Text());
     state_.engine.gRxShowNewest = 0;
     const double quality = LeadingNumber(setup_.Text5.Text());
     if (quality < 1 || quality > 99) {
         forms::MsgBox("jpgcompression is invalid", forms::vbOKOnly);
         return;
     }
-    st.gAutoSaveQuality = quality;
+    e.gAutoSaveQuality = quality;
     // A maximum below 1 would empty the folder at the next prune.
-    if (st.gAutoSaveMax.NumberOr0() < 1) {
+    if (e.gAutoSaveMax.NumberOr0() < 1) {
         forms::MsgBox("Max Number Auto Save Files is invalid", forms::vbOKOnly);
         return;
     }
@@ -123,11 +125,11 @@ void EngineControl::setupCommand1_Click()
         forms::MsgBox("No such Directory, create and try again", forms::vbOKOnly);
     forms::ChDir(forms::App::Path());
     if (!refused)
-        st.gAutoSaveDir = WithTrailingSlash(CanonicalFolder(typed));
+        e.gAutoSaveDir = WithTrailingSlash(CanonicalFolder(typed));
     sendControlWords();
     sendLmsMode();
     skipOnError([&] {
-        form_.File2.setPath(st.gAutoSaveDir);
+        form_.File2.setPath(e.gAutoSaveDir);
         form_.File2.Refresh();
     });
     if (!refused) {
@@ -135,7 +137,7 @@ void EngineControl::setupCommand1_Click()
         int surplus = 0;
         for (int i = 0; i < form_.File2.ListCount(); ++i)
             surplus += IsAutoSaveName(form_.File2.List(i)) ? 1 : 0;
-        surplus -= static_cast<int>(st.gAutoSaveMax.NumberOr0());
+        surplus -= static_cast<int>(e.gAutoSaveMax.NumberOr0());
         for (int pass = 0; pass < surplus; ++pass)
             skipOnError([&] {
                 for (int i = 0; i < form_.File2.ListCount(); ++i) {
@@ -166,23 +168,23 @@ void EngineControl::setupCommand3_Click()
 
 void EngineControl::setupText1_Change()
 {
-    state_.station.gSettings[2] = setup_.Text1.Text();
+    state_.logbook.gSettings[2] = setup_.Text1.Text();
     // The engine's FSK identification follows each keystroke, without SET.
-    call<hvxfn::SetText>("hvxSetFSKID", state_.station.gSettings[2].c_str());
+    call<hvxfn::SetText>("hvxSetFSKID", state_.logbook.gSettings[2].c_str());
 }
 
 void EngineControl::setupText3_Change() { state_.engine.gRxShowNewest = 1; }
 
 void EngineControl::setupText3_KeyPress()
 {
-    state_.station.gAutoSaveMax = 9000;
+    state_.engine.gAutoSaveMax = 9000;
     setup_.Text4.setText("9000");
     setup_.Text4.setBackColor(kRed);
 }
 
 void EngineControl::Text4_Change()
 {
-    state_.station.gAutoSaveMax = LeadingNumber(setup_.Text4.Text());
+    state_.engine.gAutoSaveMax = LeadingNumber(setup_.Text4.Text());
     setup_.Text4.setBackColor(kWhite);
 }
 

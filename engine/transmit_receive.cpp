@@ -23,7 +23,7 @@ std::optional<std::int32_t> EngineControl::controlWord(const char* function)
 {
     std::optional<std::int32_t> word = call<hvxfn::Int1>(function, -1);
     if (word)
-        state_.station.gEngineResult = *word;
+        state_.engine.gEngineResult = *word;
     return word;
 }
 
@@ -49,13 +49,12 @@ void EngineControl::Command3_Click()
 bool EngineControl::sendFromPicture(std::int32_t source)
 {
     EngineState& e = state_.engine;
-    StationState& st = state_.station;
     // With TX=RX the mode is taken first, so the picture is drawn at the size of the mode sent.
     if (form_.Check7.Value() == 1) {
         if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0))
-            st.gTxMode = *mode;
+            e.gTxMode = *mode;
     }
-    if (auto packed = call<hvxfn::Int1>("hvxGetImageSize", static_cast<std::int32_t>(st.gTxMode.Whole()))) {
+    if (auto packed = call<hvxfn::Int1>("hvxGetImageSize", static_cast<std::int32_t>(e.gTxMode.Whole()))) {
         const ModeSize size = SplitImageSize(*packed);
         e.gPicWidth = size.width;
         e.gPicHeight = size.height;
@@ -73,7 +72,7 @@ bool EngineControl::sendFromPicture(std::int32_t source)
                       static_cast<const gdi::RECT*>(nullptr), hvxfn::kDrawMode);
     call<hvxfn::Int2>("hvxSetSpecRange", 700, 2000);
     call<hvxfn::Int1>("hvxSetNotch", 0);
-    if (call<hvxfn::Int1>("hvxSendPic", static_cast<std::int32_t>(st.gTxMode.Whole())))
+    if (call<hvxfn::Int1>("hvxSendPic", static_cast<std::int32_t>(e.gTxMode.Whole())))
         sendRequested_ = true;
     focusWaterfall();
     return true;
@@ -90,7 +89,7 @@ void EngineControl::Command1_Click()
 void EngineControl::Command7_Click()
 {
     call<hvxfn::Int0>("hvxSendStop");
-    call<hvxfn::Int1>("hvxStartScan", static_cast<std::int32_t>(state_.station.gTxMode.Whole()));
+    call<hvxfn::Int1>("hvxStartScan", static_cast<std::int32_t>(state_.engine.gTxMode.Whole()));
     skipOnError([&] {
         form_.Command7.setBackColor(ColourRxOn);
         form_.Command3.setBackColor(ColourIdle);
@@ -118,7 +117,7 @@ void EngineControl::Command11_Click()
             buffered = true;
         }
     if (!buffered) {
-        state_.station.gEngineResult =
+        state_.engine.gEngineResult =
             forms::MsgBox("Disabled, please select 'buffer to RAM' or 'buffer to File', in settings.", forms::vbOKOnly);
         focusWaterfall();
         return;
@@ -130,7 +129,6 @@ void EngineControl::Command11_Click()
 void EngineControl::Command48_MouseDown(int button, int, float, float)
 {
     EngineState& e = state_.engine;
-    StationState& st = state_.station;
     if (button == 1) {
         e.gToneOn = 1;
         skipOnError([&] {
@@ -141,23 +139,23 @@ void EngineControl::Command48_MouseDown(int button, int, float, float)
             form_.Command1.setBackColor(ColourIdle);
         });
         call<hvxfn::Int0>("hvxSendStop");
-        call<hvxfn::Int1>("hvxSendTone", static_cast<std::int32_t>(std::nearbyint(st.gToneHz.NumberOr0())));
+        call<hvxfn::Int1>("hvxSendTone", static_cast<std::int32_t>(std::nearbyint(e.gToneHz.NumberOr0())));
         return;
     }
     if (button != 2)
         return;
     const float x = form_.Width() / 2;
     const float y = form_.Height() / 3;
-    st.gWorkText = forms::InputBox("Type Tone Freq  1-2700", "Set Tone Freq", NumberText(st.gToneHz.NumberOr0()),
-                                   x, y);
-    if (st.gWorkText.empty())
+    const std::string typed =
+        forms::InputBox("Type Tone Freq  1-2700", "Set Tone Freq", NumberText(e.gToneHz.NumberOr0()), x, y);
+    if (typed.empty())
         return;
-    const double hz = LeadingNumber(st.gWorkText);
+    const double hz = LeadingNumber(typed);
     if (hz >= 1 && hz <= 2700) {
-        st.gToneHz = hz;
+        e.gToneHz = hz;
         skipOnError([&] { form_.Command48.setCaption(NumberText(hz)); });
     } else {
-        st.gEngineResult = forms::MsgBox("Not a valid value", forms::vbOKOnly);
+        e.gEngineResult = forms::MsgBox("Not a valid value", forms::vbOKOnly);
     }
 }
 

@@ -22,7 +22,7 @@ void EngineControl::Check11_Click()
     if (value == 1) {
         call<hvxfn::Int2>("hvxSetSpecRange", 0, 3000);
         forms::DoEvents();
-        call<hvxfn::Int1>("hvxSetNotch", state_.station.gNotchHz);
+        call<hvxfn::Int1>("hvxSetNotch", state_.engine.gNotchHz);
     } else if (value == 0) {
         call<hvxfn::Int2>("hvxSetSpecRange", 700, 2000);
         call<hvxfn::Int1>("hvxSetNotch", 0);
@@ -45,7 +45,7 @@ void EngineControl::Check12_Click()
 {
     if (form_.Check12.Value() == 1) {
         form_.Check25.setValue(0);
-        writeSpectrumKind(*this, state_.station.gEngineResult, kSpectrumFft);
+        writeSpectrumKind(*this, state_.engine.gEngineResult, kSpectrumFft);
     }
     if (form_.Check12.Value() == 0) {
         form_.Check25.setValue(1);
@@ -57,7 +57,7 @@ void EngineControl::Check25_Click()
 {
     if (form_.Check25.Value() == 1) {
         form_.Check12.setValue(0);
-        writeSpectrumKind(*this, state_.station.gEngineResult, kSpectrumFm);
+        writeSpectrumKind(*this, state_.engine.gEngineResult, kSpectrumFm);
     }
     if (form_.Check25.Value() == 0) {
         form_.Check12.setValue(1);
@@ -71,17 +71,17 @@ void EngineControl::notchByMouse(int button, float x)
         return;
     if (button != 1 || form_.Check11.Value() != 1)
         return;
-    state_.station.gNotchHz = NotchFromX(x, form_.Picture16.ScaleWidth());
-    call<hvxfn::Int1>("hvxSetNotch", state_.station.gNotchHz);
+    state_.engine.gNotchHz = NotchFromX(x, form_.Picture16.ScaleWidth());
+    call<hvxfn::Int1>("hvxSetNotch", state_.engine.gNotchHz);
 }
 
 void EngineControl::Picture18_MouseDown(int button, int, float, float)
 {
     if (button != 1 && button != 2)
         return;
-    StationState& st = state_.station;
-    st.gLargeRxView = 1;
-    if (form_.Frame9.Visible() && st.gProcessSource == 0)
+    EngineState& e = state_.engine;
+    e.gLargeRxView = 1;
+    if (form_.Frame9.Visible() && state_.tools.gProcessSource == 0)
         form_.PicbufVisible.setVisible(false);
     form_.Command3.setEnabled(false);
     form_.Command48.setEnabled(false);
@@ -92,28 +92,28 @@ void EngineControl::Picture20_MouseDown(int button, int, float, float)
 {
     if (button != 1 && button != 2)
         return;
-    StationState& st = state_.station;
+    EngineState& e = state_.engine;
     form_.Command3.setEnabled(true);
     form_.Command48.setEnabled(true);
     for (forms::CommandButton* b : {&form_.Command11, &form_.Command26, &form_.Command45, &form_.Command7,
                                     &form_.Command1, &form_.Command3, &form_.Command48})
         b->setVisible(true);
-    if (form_.Frame9.Visible() && st.gProcessSource == 0)
+    if (form_.Frame9.Visible() && state_.tools.gProcessSource == 0)
         form_.PicbufVisible.setVisible(true);
     form_.Picture20.setVisible(false);
-    st.gLargeRxView = 0;
+    e.gLargeRxView = 0;
 }
 
 void EngineControl::Picture21_MouseDown(int button, int, float, float)
 {
     if (button != 1 && button != 2)
         return;
-    StationState& st = state_.station;
-    if (form_.Frame9.Visible() && st.gProcessSource == 0)
+    EngineState& e = state_.engine;
+    if (form_.Frame9.Visible() && state_.tools.gProcessSource == 0)
         form_.PicbufVisible.setVisible(true);
     form_.Picture21.setVisible(false);
     form_.Picture21.Cls();
-    st.gLargeRxView = 0;
+    e.gLargeRxView = 0;
 }
 
 } // namespace pictavo

@@ -53,7 +53,7 @@ Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& sta
 
 void Logbook::ShowHeaders()
 {
-    const long index = state_.station.gHeaderIndex.Whole();
+    const long index = state_.logbook.gHeaderIndex.Whole();
     if (setup_.Check27.Value() == 0 || index < 4)
         return;
     forms::PictureBox* strips[] = {&form_.Picture4, &form_.Picture5,  &form_.Picture6,
@@ -77,18 +77,18 @@ void Logbook::ShowHeaders()
 
 void Logbook::Check27_Click()
 {
-    StationState& st = state_.station;
+    LogbookState& book = state_.logbook;
     const int value = setup_.Check27.Value();
     if (value == 1) {
-        st.gUseHeaderAlways = 1;
+        book.gUseHeaderAlways = 1;
         ShowHeaders();
         return;
     }
     if (value != 0)
         return;
-    st.gUseHeaderAlways = 0;
+    book.gUseHeaderAlways = 0;
     form_.Picture1.setAutoRedraw(true);
-    if (const std::optional<HeaderPlace> place = placeOf(st.gHeaderIndex.Whole())) {
+    if (const std::optional<HeaderPlace> place = placeOf(book.gHeaderIndex.Whole())) {
         step([&] {
             form_.Picture1.Line(0, static_cast<float>(place->top), 320, static_cast<float>(place->top + place->height),
                                 0, forms::LineBox::BF);

@@ -56,16 +56,16 @@ void StationShell::waitWithEvents()
 void StationShell::Form_Unload(int& /*cancel*/)
 {
     step([&] {
-        st_.mFontStyleCode = static_cast<std::int16_t>((f_.Check6.Value() == 1 ? 1 : 0) +
+        s_.shell.mFontStyleCode = static_cast<std::int16_t>((f_.Check6.Value() == 1 ? 1 : 0) +
                                                        (f_.Check14.Value() == 1 ? 10 : 0) +
                                                        (f_.Check13.Value() == 1 ? 100 : 0));
     });
-    st_.gFormGeomD = static_cast<double>(f_.Left());
-    st_.gFormGeomC = static_cast<double>(f_.Top());
+    s_.shell.gFormGeomD = static_cast<double>(f_.Left());
+    s_.shell.gFormGeomC = static_cast<double>(f_.Top());
     forms::ChDrive(forms::App::Path());
     forms::ChDir(forms::App::Path());
     storeLastTxPicture();
-    step([&] { st_.gSavedThumbs[21] = f_.Picture1.Image().copy(); });
+    step([&] { s_.library.gSavedThumbs[21] = f_.Picture1.Image().copy(); });
     step([&] { forms::Unload(w_.setup); });
     step([&] { forms::Unload(w_.crop); });
     writeMessages();
@@ -88,16 +88,16 @@ void StationShell::storeLastTxPicture()
 void StationShell::writeMessages()
 {
     step([&] {
-        st_.gMessagesText = f_.Text2.Text();
+        s_.logbook.gMessagesText = f_.Text2.Text();
         forms::OutputFile out(forms::App::Path() + "/" + kMessagesFileName);
-        out.Print(st_.gMessagesText);
+        out.Print(s_.logbook.gMessagesText);
         out.Close();
     });
 }
 
 void StationShell::gatherControlValues()
 {
-    auto& text = s_.shell.gTextSettings;
+    auto& text = s_.tools.gTextSettings;
     step([&] {
         const std::string canvasSize = text[9];
         text[1] = f_.Text1.FontName();
@@ -114,38 +114,39 @@ void StationShell::gatherControlValues()
         text[13] = trueOrFalse(f_.Picture1.FontStrikethru());
     });
     forms::Label* saved[] = {&f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
+    auto& savedColours = s_.tools.gSavedColours;
     for (int i = 0; i < 4; ++i)
-        st_.gSavedColours[static_cast<std::size_t>(i) + 1] = std::to_string(static_cast<std::int32_t>(saved[i]->BackColor()));
+        savedColours[static_cast<std::size_t>(i) + 1] = std::to_string(static_cast<std::int32_t>(saved[i]->BackColor()));
     forms::OptionButton* directions[] = {&f_.Option2, &f_.Option3, &f_.Option4, &f_.Option5};
     for (int i = 0; i < 4; ++i) {
         if (directions[i]->Value()) {
-            st_.gRestoreValues[4] = i + 2;
+            s_.shell.gRestoreValues[4] = i + 2;
             break;
         }
     }
     // The values that live only in controls.
-    st_.outlineColourIndex = static_cast<std::int16_t>(f_.HScroll4.Value());
-    st_.shadowLength = static_cast<std::int16_t>(f_.VScroll1.Value());
-    st_.shadowEffectValue = static_cast<std::int16_t>(f_.HScroll5.Value());
-    st_.gRestoreValues[1] = f_.Check17.Value();
-    st_.gRestoreValues[2] = f_.Check15.Value();
-    st_.gRestoreValues[3] = f_.Check16.Value();
-    st_.textStyleColour = static_cast<std::int32_t>(f_.Label34.BackColor());
-    st_.shadowEffectSwitch = static_cast<std::int32_t>(f_.Text13.BackColor());
-    auto& longs = st_.mRestoreLongs;
+    s_.shell.outlineColourIndex = static_cast<std::int16_t>(f_.HScroll4.Value());
+    s_.shell.shadowLength = static_cast<std::int16_t>(f_.VScroll1.Value());
+    s_.shell.shadowEffectValue = static_cast<std::int16_t>(f_.HScroll5.Value());
+    s_.shell.gRestoreValues[1] = f_.Check17.Value();
+    s_.shell.gRestoreValues[2] = f_.Check15.Value();
+    s_.shell.gRestoreValues[3] = f_.Check16.Value();
+    s_.shell.textStyleColour = static_cast<std::int32_t>(f_.Label34.BackColor());
+    s_.shell.shadowEffectSwitch = static_cast<std::int32_t>(f_.Text13.BackColor());
+    auto& longs = s_.shell.mRestoreLongs;
     longs[1] = static_cast<std::int32_t>(f_.Label25.BackColor());
     longs[2] = static_cast<std::int32_t>(f_.Label45.BackColor());
     longs[3] = f_.Check8.Value();
     longs[4] = f_.Check7.Value();
     longs[5] = f_.Check11.Value();
     longs[6] = f_.Check12.Value();
-    st_.gFormGeomA = f_.Width();
-    st_.gFormGeomB = f_.Height();
+    s_.shell.gFormGeomA = f_.Width();
+    s_.shell.gFormGeomB = f_.Height();
 }
 
 void StationShell::storePictureTable()
 {
-    auto& table = st_.gSavedThumbs;
+    auto& table = s_.library.gSavedThumbs;
     forms::PictureBox* strips[] = {&f_.Picture4,  &f_.Picture5,  &f_.Picture6, &f_.Picture7, &f_.Picture8,
                                    &f_.Picture9,  &f_.Picture10, &f_.Picture11, &f_.Picture12};
     for (int i = 0; i < 9; ++i)

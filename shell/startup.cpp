@@ -49,7 +49,7 @@ void StationShell::Form_Load()
         return;
     }
     warnOfLargeFonts();
-    st_.gRestoreFlag5 = 1;
+    s_.shell.gRestoreFlag5 = 1;
     s_.canvas.gResizeState = 1;
     enterProgramFolder();
     readCallLog();
@@ -116,10 +116,10 @@ void StationShell::readCallLog()
     const std::optional<std::string> log = forms::ReadWholeFile(programFile(kLogFileName));
     if (!log)
         return;
-    st_.gLogText = *log;
+    s_.logbook.gLogText = *log;
     // Only a log that was read replaces the backup: an unreadable log never overwrites a good one.
     forms::OutputFile backup(programFile(kLogBackupName));
-    backup.Write(st_.gLogText);
+    backup.Write(s_.logbook.gLogText);
     backup.Close();
 }
 
@@ -129,7 +129,7 @@ void StationShell::setEditorStartValues()
     s_.canvas.gPendingText.clear();
     step([&] { f_.Text2.setText(""); });
     step([&] { f_.Picture1.setForeColor(238); });
-    s_.shell.gTextSettings[7] = "238";
+    s_.tools.gTextSettings[7] = "238";
     step([&] { f_.Picture1.setBackColor(65535); });
 }
 
@@ -138,11 +138,12 @@ void StationShell::readMessages()
     const std::optional<std::string> messages = forms::ReadWholeFile(programFile(kMessagesFileName));
     if (!messages)
         return;
-    st_.gMessagesText = *messages;
+    std::string& text = s_.logbook.gMessagesText;
+    text = *messages;
     // Shutdown writes CR LF behind the text; only that is dropped.
-    if (st_.gMessagesText.size() >= 2 && st_.gMessagesText.ends_with("\r\n"))
-        st_.gMessagesText.resize(st_.gMessagesText.size() - 2);
-    step([&] { f_.Text2.setText(st_.gMessagesText); });
+    if (text.size() >= 2 && text.ends_with("\r\n"))
+        text.resize(text.size() - 2);
+    step([&] { f_.Text2.setText(text); });
 }
 
 void StationShell::applyStateFile()
@@ -150,22 +151,22 @@ void StationShell::applyStateFile()
     ReadStateFile(programFile(kStateFileName), s_);
     applyColoursAndSwitches();
     applyFileType();
-    if (isOne(st_.gUseHeaderAlways))
+    if (isOne(s_.logbook.gUseHeaderAlways))
         step([&] { w_.setup.Check27.setValue(1); });
     applyAutoSaveSettings();
     applySpectrumKindAgain();
     placeWindow();
-    if (st_.gAutoSaveMax.NumberOr0() == 0)
+    if (s_.engine.gAutoSaveMax.NumberOr0() == 0)
         step([&] { w_.setup.Text4.setText("9000"); });
     applyTextEffects();
     applyTextStyle();
-    s_.shell.gTextSettings[7] = std::to_string(f_.Picture1.ForeColor());
+    s_.tools.gTextSettings[7] = std::to_string(f_.Picture1.ForeColor());
     applyShadowEffect();
     applyShadowDirection();
     applyScrollBars();
-    if (st_.gOutlineWeight.AsNumber() == 1.0)
+    if (s_.tools.gOutlineWeight.AsNumber() == 1.0)
         step([&] { f_.Label47.setCaption("Thin outline"); });
-    else if (st_.gOutlineWeight.AsNumber() == 2.0)
+    else if (s_.tools.gOutlineWeight.AsNumber() == 2.0)
         step([&] { f_.Label47.setCaption("Bold outline"); });
     applyStationStrings();
     applyFonts();
@@ -173,12 +174,12 @@ void StationShell::applyStateFile()
     step([&] { f_.Label16.setVisible(true); });
     loadStoredPictures();
     setToolStartValues();
-    step([&] { st_.gTextFontSize = forms::FormatNumber(f_.Picture1.FontSize()); });
+    step([&] { s_.tools.gTextFontSize = forms::FormatNumber(f_.Picture1.FontSize()); });
 }
 
 void StationShell::applyColoursAndSwitches()
 {
-    const auto& longs = st_.mRestoreLongs;
+    const auto& longs = s_.shell.mRestoreLongs;
     if (longs[1] > 0) {
         step([&] { f_.Picture1.setForeColor(static_cast<forms::Colour>(longs[1])); });
         step([&] { f_.Label25.setBackColor(static_cast<forms::Colour>(longs[1])); });
@@ -186,7 +187,7 @@ void StationShell::applyColoursAndSwitches()
     if (longs[2] > 0) {
         step([&] { f_.Picture1.setBackColor(static_cast<forms::Colour>(longs[2])); });
         step([&] { f_.Label45.setBackColor(static_cast<forms::Colour>(longs[2])); });
-        st_.gShadowColour = longs[2];
+        s_.tools.gShadowColour = longs[2];
     }
     struct Switch {
         std::int32_t field;
@@ -211,7 +212,7 @@ void StationShell::applyFileType()
         {21, &f_.Label21, "*.tga"}, {19, &f_.Label19, "*.pcx"}, {20, &f_.Label20, "*.png"},
         {22, &f_.Label22, "*.tif"}, {43, &f_.Label43, "*.ico"}, {0, &f_.Label23, nullptr},
     };
-    const std::optional<double> chosen = st_.gFileTypeLabel.AsNumber();
+    const std::optional<double> chosen = s_.library.gFileTypeLabel.AsNumber();
     if (!chosen)
         return;
     for (const TypeLabel& t : labels) {
@@ -226,31 +227,32 @@ void StationShell::applyFileType()
 
 void StationShell::applyAutoSaveSettings()
 {
-    if (st_.gAutoSaveDir.empty()) {
+    EngineState& e = s_.engine;
+    if (e.gAutoSaveDir.empty()) {
         forms::MkDir(programFile("AutoSave"));
-        st_.gAutoSaveDir = forms::App::Path() + "/AutoSave/";
+        e.gAutoSaveDir = forms::App::Path() + "/AutoSave/";
     }
-    if (const std::optional<double> quality = st_.gAutoSaveQuality.AsNumber(); quality && (*quality < 1 || *quality > 99)) {
-        st_.gAutoSaveQuality = 65;
+    if (const std::optional<double> quality = e.gAutoSaveQuality.AsNumber(); quality && (*quality < 1 || *quality > 99)) {
+        e.gAutoSaveQuality = 65;
         step([&] { w_.setup.Text5.setText("65"); });
     }
-    if (const std::optional<double> tone = st_.gToneHz.AsNumber(); tone && (*tone < 1 || *tone > 2700))
-        st_.gToneHz = 1750;
-    step([&] { f_.Command48.setCaption(shell::textOf(st_.gToneHz)); });
+    if (const std::optional<double> tone = e.gToneHz.AsNumber(); tone && (*tone < 1 || *tone > 2700))
+        e.gToneHz = 1750;
+    step([&] { f_.Command48.setCaption(shell::textOf(e.gToneHz)); });
 }
 
 void StationShell::applySpectrumKindAgain()
 {
     using TuneFn = std::int32_t (*)(std::int32_t);
-    if (st_.gEngineResult == 0)
+    if (s_.engine.gEngineResult == 0)
         return;
     step([&] { f_.Check25.setValue(0); });
     step([&] { f_.Check12.setValue(1); });
     // Before the engine exists these calls are not made; its start puts the spectrum kind in again.
     EngineControl& engine = sub_.engine;
     if (std::optional<std::int32_t> word = engine.call<TuneFn>("hvxSetTuneControl", -1)) {
-        st_.gEngineResult = static_cast<std::int32_t>((static_cast<std::uint32_t>(*word) & 0xFFFFFFC8u) | 0x12u);
-        engine.call<TuneFn>("hvxSetTuneControl", st_.gEngineResult);
+        s_.engine.gEngineResult = static_cast<std::int32_t>((static_cast<std::uint32_t>(*word) & 0xFFFFFFC8u) | 0x12u);
+        engine.call<TuneFn>("hvxSetTuneControl", s_.engine.gEngineResult);
     }
 }
 
@@ -266,13 +268,13 @@ void StationShell::applyTextEffects()
 {
     forms::CheckBox* boxes[] = {nullptr, &f_.Check17, &f_.Check15, &f_.Check16};
     for (int i = 1; i <= 3; ++i)
-        if (isOne(st_.gRestoreValues[static_cast<std::size_t>(i)]))
+        if (isOne(s_.shell.gRestoreValues[static_cast<std::size_t>(i)]))
             step([&] { boxes[i]->setValue(1); });
 }
 
 void StationShell::applyTextStyle()
 {
-    const auto colour = static_cast<forms::Colour>(st_.textStyleColour);
+    const auto colour = static_cast<forms::Colour>(s_.shell.textStyleColour);
     const char* caption = colour == kNormalStyle  ? "Normal Text"
                           : colour == kGradStyle    ? "Grad Text"
                           : colour == kStripedStyle ? "Striped Text"
@@ -287,23 +289,23 @@ void StationShell::applyTextStyle()
 
 void StationShell::applyShadowEffect()
 {
-    st_.gShadowEffectColour = 255;
-    if (st_.shadowEffectSwitch != 255)
+    s_.tools.gShadowEffectColour = 255;
+    if (s_.shell.shadowEffectSwitch != 255)
         return;
-    st_.gShadowEffect = 1;
+    s_.tools.gShadowEffect = 1;
     step([&] { f_.Text13.setBackColor(255); });
     const int position = f_.HScroll5.Value();
     step([&] { f_.Text13.setText(std::to_string(position)); });
     constexpr std::int32_t kEffectColours[] = {0, 0x0000FF, 0x00FF00, 0xBB000A, 0xD6EBEA, 0x80FFFF};
     if (position >= 1 && position <= 5)
-        st_.gShadowEffectColour = kEffectColours[position];
+        s_.tools.gShadowEffectColour = kEffectColours[position];
 }
 
 void StationShell::applyShadowDirection()
 {
     forms::OptionButton* directions[] = {&f_.Option2, &f_.Option3, &f_.Option4, &f_.Option5};
     step([&] { f_.Option3.setValue(true); });
-    const std::optional<double> chosen = shell::numberOf(st_.shadowDirection);
+    const std::optional<double> chosen = shell::numberOf(s_.shell.shadowDirection);
     if (!chosen) {
         for (forms::OptionButton* option : directions)
             step([&] { option->setValue(true); });
@@ -315,14 +317,14 @@ void StationShell::applyShadowDirection()
 
 void StationShell::applyScrollBars()
 {
-    step([&] { f_.HScroll4.setValue(st_.outlineColourIndex); });
-    step([&] { f_.HScroll5.setValue(st_.shadowEffectValue); });
-    step([&] { f_.VScroll1.setValue(st_.shadowLength); });
+    step([&] { f_.HScroll4.setValue(s_.shell.outlineColourIndex); });
+    step([&] { f_.HScroll5.setValue(s_.shell.shadowEffectValue); });
+    step([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
 }
 
 void StationShell::applyStationStrings()
 {
-    auto& settings = st_.gSettings;
+    auto& settings = s_.logbook.gSettings;
     if (settings[2].empty())
         settings[2] = "SETUP YOUR CALLSIGN";
     if (settings[3].empty())
@@ -337,7 +339,7 @@ void StationShell::applyStationStrings()
 
 void StationShell::applyFonts()
 {
-    auto& text = s_.shell.gTextSettings;
+    auto& text = s_.tools.gTextSettings;
     auto applyName = [](forms::Control& c, const std::string& name) {
         if (!name.empty())
             c.setFontName(name);
@@ -365,6 +367,7 @@ void StationShell::applyFonts()
 
 void StationShell::applySavedFontsAndColours()
 {
+    const ToolsState& tools = s_.tools;
     struct FontButton {
         forms::CommandButton* button;
         int entry;
@@ -372,7 +375,7 @@ void StationShell::applySavedFontsAndColours()
     for (const FontButton& b : {FontButton{&f_.Command21, 1}, FontButton{&f_.Command25, 8},
                                 FontButton{&f_.Command23, 15}, FontButton{&f_.Command24, 22}}) {
         step([&] {
-            const std::string& name = st_.gSavedFonts[static_cast<std::size_t>(b.entry)];
+            const std::string& name = tools.gSavedFonts[static_cast<std::size_t>(b.entry)];
             if (!name.empty())
                 b.button->setFontName(name);
         });
@@ -380,7 +383,7 @@ void StationShell::applySavedFontsAndColours()
     forms::Label* saved[] = {&f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
     for (int i = 0; i < 4; ++i) {
         step([&] {
-            const std::optional<double> colour = shell::numberOf(st_.gSavedColours[static_cast<std::size_t>(i) + 1]);
+            const std::optional<double> colour = shell::numberOf(tools.gSavedColours[static_cast<std::size_t>(i) + 1]);
             if (colour && *colour >= INT32_MIN && *colour <= INT32_MAX)
                 saved[i]->setBackColor(static_cast<forms::Colour>(static_cast<std::int32_t>(std::nearbyint(*colour))));
         });
@@ -389,7 +392,7 @@ void StationShell::applySavedFontsAndColours()
 
 void StationShell::loadStoredPictures()
 {
-    auto& table = st_.gSavedThumbs;
+    auto& table = s_.library.gSavedThumbs;
     LoadStoredPictures(forms::App::Path(), table);
     forms::PictureBox* strips[] = {&f_.Picture4,  &f_.Picture5,  &f_.Picture6, &f_.Picture7, &f_.Picture8,
                                    &f_.Picture9,  &f_.Picture10, &f_.Picture11, &f_.Picture12};

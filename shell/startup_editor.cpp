@@ -77,24 +77,24 @@ void StationShell::setUpEditor()
     toolTips_.capture();
     toolTips_.applySaved();
     openLibraryFolder();
-    step([&] { f_.VScroll1.setValue(st_.shadowLength); });
+    step([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
     step([&] { f_.Picture1.setFontSize(26); });
     step([&] { f_.Text12.setText(kHeaderInstructions); });
     step([&] { f_.Text1.setFontSize(12); });
     step([&] { f_.Text1.setFontItalic(false); });
     step([&] { f_.Text1.setText("TYPE HERE"); });
     step([&] { f_.Picture1.setFontItalic(false); });
-    st_.gHeaderBackColour = 0xFFFFFF;
+    s_.logbook.gHeaderBackColour = 0xFFFFFF;
     sub_.canvas.Command12_Click();
     step([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
     step([&] { f_.VScroll3.setValue(6); });
-    st_.gLogTextUpper = upperCase(st_.gLogText);
-    st_.gLogSearchPos = static_cast<double>(st_.gLogText.size()) / 20;
-    st_.gShapeRadius = 100;
-    st_.gEllipseAspect = 0.5;
-    st_.gShapePrevSize = 9;
-    st_.gBlendPercent1 = 50;
-    st_.gBlendPercent2 = 50;
+    s_.logbook.gLogTextUpper = upperCase(s_.logbook.gLogText);
+    s_.logbook.gLogSearchPos = static_cast<double>(s_.logbook.gLogText.size()) / 20;
+    s_.tools.gShapeRadius = 100;
+    s_.tools.gEllipseAspect = 0.5;
+    s_.tools.gShapePrevSize = 9;
+    s_.canvas.gBlendPercent1 = 50;
+    s_.canvas.gBlendPercent2 = 50;
     s_.canvas.resetDirtyBox();
     step([&] { w_.loading.Hide(); });
     step([&] { forms::Unload(w_.loading); });
@@ -103,10 +103,10 @@ void StationShell::setUpEditor()
 
 void StationShell::openLibraryFolder()
 {
-    const long button = st_.gDirButton.Whole();
+    const long button = s_.library.gDirButton.Whole();
     step([&] {
         if (button >= 0 && button <= 18)
-            f_.File1.setPath(st_.gSavedDirs[static_cast<std::size_t>(button)]);
+            f_.File1.setPath(s_.library.gSavedDirs[static_cast<std::size_t>(button)]);
     });
     if (button == 0)
         step([&] { f_.File1.setPath(forms::App::Path()); });
@@ -116,7 +116,7 @@ void StationShell::openLibraryFolder()
 
 void StationShell::applyFontStyleCode()
 {
-    int code = st_.mFontStyleCode;
+    int code = s_.shell.mFontStyleCode;
     if (code >= 100) {
         code -= 100;
         step([&] { f_.Check13.setValue(1); });

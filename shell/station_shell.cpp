@@ -11,11 +11,10 @@ StationShell::StationShell(Windows windows, AppState& state, Subsystems subsyste
     : w_(windows),
       f_(windows.main),
       s_(state),
-      st_(state.station),
       sub_(subsystems),
       options_(std::move(options)),
       banner_(windows.loading, [&form = windows.main] { return form.Image1.Picture(); }, options_.ticks),
-      toolTips_(windows.main, state.station)
+      toolTips_(windows.main, state.shell)
 {
     if (!options_.twipsPerPixel)
         options_.twipsPerPixel = [] { return forms::Screen().TwipsPerPixelX(); };

@@ -133,7 +133,6 @@ private:
     Windows w_;
     FormMain& f_;
     AppState& s_;
-    StationState& st_;
     Subsystems sub_;
     Options options_;
     LoadingBanner banner_;

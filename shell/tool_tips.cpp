@@ -45,7 +45,7 @@ void forEachRow(FormMain& form, Action&& action)
 
 std::span<const ToolTipRow> ToolTipRows() { return kRows; }
 
-ToolTips::ToolTips(FormMain& form, StationState& state) : form_(form), state_(state)
+ToolTips::ToolTips(FormMain& form, ShellState& state) : form_(form), state_(state)
 {
     form_.tooltipson.Click = [this] { tooltipson_Click(); };
 }

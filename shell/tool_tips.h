@@ -21,7 +21,7 @@ std::span<const ToolTipRow> ToolTipRows();
 
 class ToolTips {
 public:
-    ToolTips(FormMain& form, StationState& state);
+    ToolTips(FormMain& form, ShellState& state);
 
     // Start-up: the copies, then the saved choice.
     void capture();
@@ -31,7 +31,7 @@ public:
 
 private:
     FormMain& form_;
-    StationState& state_;
+    ShellState& state_;
 };
 
 } // namespace pictavo

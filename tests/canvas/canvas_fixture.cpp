@@ -74,7 +74,7 @@ CanvasFixture::CanvasFixture()
     state.engine.engineExists = true;
     state.engine.hDibTx =
         hvx.call<std::int32_t (*)(std::int32_t, std::int32_t)>("hvxCreateDIB", 800, 616).value_or(0);
-    state.shell.gTextSettings[7] = "238";
+    state.tools.gTextSettings[7] = "238";
     fillTx(kBlack);
 }
 

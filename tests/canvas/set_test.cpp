@@ -270,7 +270,7 @@ TEST_F(Set, TextIsCommittedInANudgedColourAndTheColourIsPutBack)
         EXPECT_EQ(txPixel(31, 41), mark);
         EXPECT_EQ(basePixel(34, 41), kGrey);
         EXPECT_EQ(ui.Picture1.ForeColor(), 238u);
-        EXPECT_EQ(state.shell.gTextSettings[7], "238");
+        EXPECT_EQ(state.tools.gTextSettings[7], "238");
         EXPECT_EQ(state.canvas.gTextX, 1030);
         EXPECT_EQ(state.canvas.gTextY, 1040);
         EXPECT_EQ(pixelOf(ui.Image6.Picture(), 31, 41), mark);
@@ -325,7 +325,7 @@ TEST_F(Set, RotatedGradTextIsRefusedWithoutAnyChange)
               std::vector<std::string>{"Does not work correctly with rotated texts. Will exit without change.|0"});
     EXPECT_EQ(ui.Command47.BackColor(), pictavo::ColourToolOn) << "the text is still pending";
     EXPECT_EQ(ui.Picture1.ForeColor(), 238u);
-    EXPECT_EQ(state.shell.gTextSettings[7], "238");
+    EXPECT_EQ(state.tools.gTextSettings[7], "238");
     EXPECT_FALSE(ui.Picture1.AutoRedraw());
     EXPECT_EQ(basePixel(35, 45), kGrey);
     EXPECT_EQ(shownPixel(35, 45), kRed);

@@ -15,7 +15,7 @@ protected:
     {
         scriptEngine();
         ASSERT_TRUE(start());
-        state.station.gTxMode = 4;   // Robot 36, 320 x 240
+        state.engine.gTxMode = 4;   // Robot 36, 320 x 240
         form.Picture1.setPicture(forms::Picture::create(320, 256, 0x00FF00));
     }
     std::string canvasHandle() const { return std::to_string(form.Picture1.Picture().Handle()); }
@@ -149,7 +149,7 @@ TEST_F(Controls, FixSlantNeedsAnRxBuffer)
 
 TEST_F(Controls, TheToneSoundsWhileTheLeftButtonIsHeld)
 {
-    state.station.gToneHz = 1234.5;
+    state.engine.gToneHz = 1234.5;
     form.Command3.setBackColor(ColourTxOn);
     form.Command1.setBackColor(ColourRxOn);
     script->clearCalls();
@@ -186,7 +186,7 @@ TEST_F(Controls, TheToneFrequencyIsTypedWithTheRightButton)
         {"1234.5", 1234.5, "1234.5", false},
     };
     for (const Case& c : cases) {
-        state.station.gToneHz = 1750;
+        state.engine.gToneHz = 1750;
         form.Command48.setCaption("1750");
         dialogs->clear();
         if (c.typed == nullptr)
@@ -196,7 +196,7 @@ TEST_F(Controls, TheToneFrequencyIsTypedWithTheRightButton)
         script->clearCalls();
         forms::sim::mouseDown(form.Command48, 2, 0, 0, 0);
         const std::string typed = c.typed ? c.typed : "(cancel)";
-        EXPECT_DOUBLE_EQ(state.station.gToneHz.NumberOr0(), c.hz) << typed;
+        EXPECT_DOUBLE_EQ(state.engine.gToneHz.NumberOr0(), c.hz) << typed;
         EXPECT_EQ(form.Command48.Caption(), c.caption) << typed;
         ASSERT_GE(dialogs->records().size(), 1u);
         EXPECT_EQ(dialogs->records()[0].prompt, "Type Tone Freq  1-2700");

@@ -33,9 +33,9 @@ EngineFixture::EngineFixture()
     form.Unload = nullptr;
     // The pump is fired by the tests, never by the clock inside a handler.
     form.Timer1.setEnabled(false);
-    state.station.gAutoSaveMax = 9000;
-    state.station.gAutoSaveQuality = 65;
-    state.station.gToneHz = 1750;
+    state.engine.gAutoSaveMax = 9000;
+    state.engine.gAutoSaveQuality = 65;
+    state.engine.gToneHz = 1750;
 }
 
 EngineFixture::~EngineFixture()

@@ -18,7 +18,7 @@ protected:
     {
         scriptEngine();
         ASSERT_TRUE(start());
-        state.station.gTxMode = 4;
+        state.engine.gTxMode = 4;
         canvasBefore = forms::Picture::create(320, 256, 0x0000FF);
         form.Picture1.setPicture(canvasBefore);
         // Uncommitted drawing on the canvas: part of what Cancel must give back.

@@ -63,7 +63,7 @@ protected:
         setenv("HALVEXCORE_CLOCK", "virtual:500", 1);
         autoSave = folder.path() + "/AutoSave/";
         std::filesystem::create_directories(autoSave);
-        state.station.gAutoSaveDir = autoSave;
+        state.engine.gAutoSaveDir = autoSave;
         form.Check8.setValue(1);
     }
     void TearDown() override
@@ -114,7 +114,7 @@ TEST_F(MainRoad, TheSentCanvasComesBackAsAReceivedPictureAndAnAutoSavedJpeg)
         const int number = modeNumber(mode);
         ASSERT_GE(number, 0);
         forms::sim::chooseItem(form.Combo2, number);
-        ASSERT_EQ(state.station.gTxMode.Whole(), number);
+        ASSERT_EQ(state.engine.gTxMode.Whole(), number);
 
         const forms::Picture canvasPicture = gradient();
         form.Picture1.setPicture(canvasPicture);

@@ -19,11 +19,11 @@ protected:
 TEST_F(Modes, ChoosingAModeSetsTheTxModeAndAnUnnamedOneGivesSix)
 {
     forms::sim::chooseItem(form.Combo2, 3);
-    EXPECT_EQ(state.station.gTxMode.Whole(), 3);
+    EXPECT_EQ(state.engine.gTxMode.Whole(), 3);
     // The engine has lost the name of mode 5 since the list was filled.
     script->setText("hvxGetModeName:5", "");
     forms::sim::chooseItem(form.Combo2, 5);
-    EXPECT_EQ(state.station.gTxMode.Whole(), 6);
+    EXPECT_EQ(state.engine.gTxMode.Whole(), 6);
 }
 
 TEST_F(Modes, WithTxEqualsRxTheListFollowsTheReceivedModeAndAChoiceIsUndoneByThePump)
@@ -31,33 +31,33 @@ TEST_F(Modes, WithTxEqualsRxTheListFollowsTheReceivedModeAndAChoiceIsUndoneByThe
     script->setAnswer("hvxGetMode", 4);
     forms::sim::click(form.Check7);
     EXPECT_FALSE(form.Combo2.Enabled());
-    EXPECT_EQ(state.station.gTxMode.Whole(), 4);
-    EXPECT_EQ(state.station.gRxMode.Whole(), 4);
+    EXPECT_EQ(state.engine.gTxMode.Whole(), 4);
+    EXPECT_EQ(state.engine.gRxMode.Whole(), 4);
     EXPECT_EQ(form.Combo2.Text(), "Robot 36");
     form.Combo2.setListIndex(1);
     EXPECT_EQ(state.engine.gTxModeChanged, 1);
-    EXPECT_EQ(state.station.gTxMode.Whole(), 4);
+    EXPECT_EQ(state.engine.gTxMode.Whole(), 4);
     tick(0);
     EXPECT_EQ(form.Combo2.Text(), "Robot 36");
     // Unticking keeps the mode.
     forms::sim::click(form.Check7);
     EXPECT_TRUE(form.Combo2.Enabled());
-    EXPECT_EQ(state.station.gTxMode.Whole(), 4);
+    EXPECT_EQ(state.engine.gTxMode.Whole(), 4);
 }
 
 TEST_F(Modes, TxEqualsRxRestoredBeforeTheEngineExistsShowsTheModeThatIsSent)
 {
     engine->deleteEngine();
     form.Combo2.Clear();
-    state.station.gTxMode = 3;
+    state.engine.gTxMode = 3;
     form.Check7.setValue(0);
     form.Check7.setValue(1);   // the state file's switch, applied before the engine is bound
-    EXPECT_EQ(state.station.gTxMode.Whole(), 3);
+    EXPECT_EQ(state.engine.gTxMode.Whole(), 3);
     // The engine's own RX mode after a fresh start is not the restored one.
     script->setAnswer("hvxGetMode", 4);
     ASSERT_TRUE(start());
     EXPECT_EQ(form.Combo2.Text(), "Robot 36");
-    EXPECT_EQ(state.station.gTxMode.Whole(), 4);
+    EXPECT_EQ(state.engine.gTxMode.Whole(), 4);
     tick(0);
     EXPECT_EQ(form.Combo2.Text(), "Robot 36");
     script->clearCalls();

@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(start());
         autoSave = folder.path() + "/AutoSave/";
         std::filesystem::create_directories(autoSave);
-        state.station.gAutoSaveDir = autoSave;
+        state.engine.gAutoSaveDir = autoSave;
         form.Check8.setValue(1);
         script->setAnswer("hvxGetMode", 0);
     }
@@ -72,7 +72,7 @@ TEST_F(PictureFiles, PruningDeletesTheOldestAutoSaveNameAtTheMaximumPlusOne)
 {
     for (const char* name : {"010101000000.jpg", "010101000001.jpg"})
         touch(autoSave + name);
-    state.station.gAutoSaveMax = 3;
+    state.engine.gAutoSaveMax = 3;
     receivePicture();   // three pictures: the maximum, nothing deleted
     EXPECT_EQ(ours().size(), 3u);
     EXPECT_TRUE(std::filesystem::exists(autoSave + "010101000000.jpg"));
@@ -86,7 +86,7 @@ TEST_F(PictureFiles, AForeignFileIsNeverDeletedNorCounted)
 {
     for (const char* name : {"!readme.jpg", "0-notes.txt", "010101000000.jpg"})
         touch(autoSave + name);
-    state.station.gAutoSaveMax = 1;
+    state.engine.gAutoSaveMax = 1;
     receivePicture();
     EXPECT_TRUE(std::filesystem::exists(autoSave + "!readme.jpg"));
     EXPECT_TRUE(std::filesystem::exists(autoSave + "0-notes.txt"));
@@ -97,7 +97,7 @@ TEST_F(PictureFiles, AForeignFileIsNeverDeletedNorCounted)
 TEST_F(PictureFiles, AMaximumBelowOneNeverPrunes)
 {
     touch(autoSave + "010101000000.jpg");
-    state.station.gAutoSaveMax = 0;
+    state.engine.gAutoSaveMax = 0;
     receivePicture();
     EXPECT_EQ(ours().size(), 2u);
 }
@@ -110,7 +110,7 @@ TEST_F(PictureFiles, AMissingFolderIsMadeAgainAndAFolderThatCannotBeMadeIsReport
     EXPECT_TRUE(prompts().empty());
 
     touch(folder.file("blocker"));
-    state.station.gAutoSaveDir = folder.file("blocker") + "/AutoSave/";
+    state.engine.gAutoSaveDir = folder.file("blocker") + "/AutoSave/";
     receivePicture();
     receivePicture();
     ASSERT_EQ(prompts().size(), 1u);
@@ -157,9 +157,9 @@ TEST_F(TxToFtp, LeftButtonStoresTheCanvasInTheFtpFolder)
 {
     const std::string ftp = folder.path() + "/ftp";
     std::filesystem::create_directories(ftp);
-    state.station.gFtpDir = ftp;   // without the trailing separator
+    state.engine.gFtpDir = ftp;   // without the trailing separator
     forms::sim::mouseDown(form.Command26, 1, 0, 0, 0);
-    EXPECT_EQ(state.station.gFtpDir, ftp + "/");
+    EXPECT_EQ(state.engine.gFtpDir, ftp + "/");
     ASSERT_EQ(filesOf(ftp).size(), 1u);
     EXPECT_TRUE(pictavo::IsAutoSaveName(filesOf(ftp)[0]));
     EXPECT_EQ(form.Dir1.Path(), ftp);
@@ -185,7 +185,7 @@ TEST_F(TxToFtp, FoldersThatAreNotThereAreRefused)
     };
     for (const Case& c : cases) {
         dialogs->clear();
-        state.station.gFtpDir = c.ftp;
+        state.engine.gFtpDir = c.ftp;
         if (c.button == 2) {
             if (c.answer.empty())
                 dialogs->cancelInputBox();
@@ -197,7 +197,7 @@ TEST_F(TxToFtp, FoldersThatAreNotThereAreRefused)
         EXPECT_FALSE(std::filesystem::exists(missing)) << c.name;
     }
     // A refused folder stays for the next left click, which refuses it too.
-    EXPECT_EQ(state.station.gFtpDir, missing + "/");
+    EXPECT_EQ(state.engine.gFtpDir, missing + "/");
 }
 
 TEST_F(TxToFtp, TheRootAndAnotherSpellingOfTheFolderAreAccepted)
@@ -210,7 +210,7 @@ TEST_F(TxToFtp, TheRootAndAnotherSpellingOfTheFolderAreAccepted)
     dialogs->answerInputBox("/");
     forms::sim::mouseDown(form.Command26, 2, 0, 0, 0);
     EXPECT_EQ(prompts().size(), 2u);
-    EXPECT_EQ(state.station.gFtpDir, "/");
+    EXPECT_EQ(state.engine.gFtpDir, "/");
 }
 
 } // namespace

@@ -147,11 +147,11 @@ TEST_F(Pump, TxEqualsRxFollowsTheReceivedMode)
 {
     for (int ticked : {0, 1}) {
         form.Check7.setValue(ticked);
-        state.station.gTxMode = 0;
+        state.engine.gTxMode = 0;
         form.Combo2.setText("Scottie 1");
         tick(0x06);
-        EXPECT_EQ(state.station.gRxMode.Whole(), 2);
-        EXPECT_EQ(state.station.gTxMode.Whole(), ticked ? 2 : 0);
+        EXPECT_EQ(state.engine.gRxMode.Whole(), 2);
+        EXPECT_EQ(state.engine.gTxMode.Whole(), ticked ? 2 : 0);
         EXPECT_EQ(form.Combo2.Text(), ticked ? "Martin 1" : "Scottie 1");
         tick(0x20);
     }
@@ -166,7 +166,7 @@ TEST_F(Pump, AReceptionStartingWhileSendingIsNotShownNorKept)
 
 TEST_F(Pump, TheModeNameIsRewrittenWhenAsked)
 {
-    state.station.gTxMode = 4;
+    state.engine.gTxMode = 4;
     state.engine.gTxModeChanged = 1;
     tick(0);
     EXPECT_EQ(form.Combo2.Text(), "Robot 36");
@@ -175,7 +175,7 @@ TEST_F(Pump, TheModeNameIsRewrittenWhenAsked)
 
 TEST_F(Pump, TheLargeViewDrawsOnlyIntoPicture20)
 {
-    state.station.gLargeRxView = 1;
+    state.engine.gLargeRxView = 1;
     state.engine.rxPicWidth = 320;
     state.engine.rxPicHeight = 240;
     tick(0x20);
@@ -194,7 +194,7 @@ TEST_F(Pump, SendingInAnotherModeLeavesTheReceivedPictureShownAndCopiedAtItsOwnS
     tick(0x04);
     script->queueAnswer("hvxGetPos:0", 240);
     tick(0x20);
-    state.station.gTxMode = 7;
+    state.engine.gTxMode = 7;
     forms::sim::click(form.Command3);
     tick(0x08);
     tick(0x20);
@@ -238,7 +238,7 @@ TEST_F(Pump, NoEngineMeansNoCalls)
 TEST_F(Pump, TheNotchComesBackWhenAReceptionEndsWithNotchTicked)
 {
     form.Check11.setValue(1);
-    state.station.gNotchHz = 1490;
+    state.engine.gNotchHz = 1490;
     tick(0x06);
     script->clearCalls();
     script->queueAnswer("hvxGetPos:0", 10);

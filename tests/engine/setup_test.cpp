@@ -16,10 +16,10 @@ protected:
         ASSERT_TRUE(start());
         autoSave = folder.path() + "/AutoSave/";
         std::filesystem::create_directories(autoSave);
-        state.station.gAutoSaveDir = autoSave;
-        state.station.gSettings[2] = "DL1ABC";
-        state.station.gSettings[5] = "UTC";
-        state.station.gUtcOffset = 2;
+        state.engine.gAutoSaveDir = autoSave;
+        state.logbook.gSettings[2] = "DL1ABC";
+        state.logbook.gSettings[5] = "UTC";
+        state.logbook.gUtcOffset = 2;
         forms::sim::chooseMenu(form.copypaste);
     }
     // Fills the boxes SET reads, then presses it.
@@ -57,10 +57,10 @@ TEST_F(Setup, QualityOutsideOneTo99IsRefusedAndTheWindowStays)
     const Case cases[] = {{"1", true, 1},    {"99", true, 99},  {"50.5", true, 50.5}, {"0", false, 65},
                           {"100", false, 65}, {"", false, 65}, {"abc", false, 65}};
     for (const Case& c : cases) {
-        state.station.gAutoSaveQuality = 65;
+        state.engine.gAutoSaveQuality = 65;
         setup.Show();
         set(c.typed, autoSave);
-        EXPECT_DOUBLE_EQ(state.station.gAutoSaveQuality.NumberOr0(), c.stored) << c.typed;
+        EXPECT_DOUBLE_EQ(state.engine.gAutoSaveQuality.NumberOr0(), c.stored) << c.typed;
         EXPECT_EQ(setup.Visible(), !c.accepted) << c.typed;
         EXPECT_EQ(prompts() == std::vector<std::string>{"jpgcompression is invalid"}, !c.accepted) << c.typed;
         // A refused quality sends nothing to the engine.
@@ -77,7 +77,7 @@ TEST_F(Setup, TheOffsetIsReadAsANumberAndShownWithItsSignPlace)
     };
     for (const Case c : {Case{"abc", 0, " 0"}, Case{"-3.5", -3.5, "-3.5"}, Case{"5.5h", 5.5, " 5.5"}}) {
         set("65", autoSave, c.typed);
-        EXPECT_DOUBLE_EQ(state.station.gUtcOffset.NumberOr0(), c.stored) << c.typed;
+        EXPECT_DOUBLE_EQ(state.logbook.gUtcOffset.NumberOr0(), c.stored) << c.typed;
         forms::sim::chooseMenu(form.copypaste);
         EXPECT_EQ(setup.Text2.Text(), c.shown) << c.typed;
     }
@@ -88,7 +88,7 @@ TEST_F(Setup, TheFolderGetsItsSeparatorAndIsComparedAsTheSameFolder)
     const std::string plain = folder.path() + "/AutoSave";
     set("65", plain);
     EXPECT_EQ(setup.Text3.Text(), plain + "/");
-    EXPECT_EQ(state.station.gAutoSaveDir, plain + "/");
+    EXPECT_EQ(state.engine.gAutoSaveDir, plain + "/");
     EXPECT_EQ(state.engine.gRxShowNewest, 1);
     EXPECT_EQ(form.Dir1.Path(), plain);
     EXPECT_TRUE(prompts().empty());
@@ -99,10 +99,10 @@ TEST_F(Setup, TheFolderGetsItsSeparatorAndIsComparedAsTheSameFolder)
     // Another spelling of the same folder, and the root.
     set("65", folder.path() + "//AutoSave/../AutoSave/");
     EXPECT_TRUE(prompts().empty());
-    EXPECT_EQ(state.station.gAutoSaveDir, plain + "/");
+    EXPECT_EQ(state.engine.gAutoSaveDir, plain + "/");
     set("65", "/");
     EXPECT_TRUE(prompts().empty());
-    EXPECT_EQ(state.station.gAutoSaveDir, "/");
+    EXPECT_EQ(state.engine.gAutoSaveDir, "/");
 }
 
 TEST_F(Setup, AMissingOrEmptyFolderIsRefusedButTheOptionsAreStillSent)
@@ -111,7 +111,7 @@ TEST_F(Setup, AMissingOrEmptyFolderIsRefusedButTheOptionsAreStillSent)
         setup.Show();
         set("65", typed);
         EXPECT_EQ(prompts(), std::vector<std::string>{"No such Directory, create and try again"}) << typed;
-        EXPECT_EQ(state.station.gAutoSaveDir, autoSave);
+        EXPECT_EQ(state.engine.gAutoSaveDir, autoSave);
         EXPECT_EQ(script->calls("hvxSetRxControl").size(), 1u);
         EXPECT_EQ(script->calls("hvxSetTxControl").size(), 1u);
         EXPECT_FALSE(setup.Visible());
@@ -144,14 +144,14 @@ TEST_F(Setup, AMaximumBelowOneIsRefusedAndDeletesNothing)
 TEST_F(Setup, AKeyInTheFolderBoxResetsTheMaximumAndEditingItTurnsItWhite)
 {
     setup.Text4.setText("12");
-    EXPECT_DOUBLE_EQ(state.station.gAutoSaveMax.NumberOr0(), 12);
+    EXPECT_DOUBLE_EQ(state.engine.gAutoSaveMax.NumberOr0(), 12);
     forms::sim::typeText(setup.Text3, "x");
     EXPECT_EQ(setup.Text4.Text(), "9000");
-    EXPECT_DOUBLE_EQ(state.station.gAutoSaveMax.NumberOr0(), 9000);
+    EXPECT_DOUBLE_EQ(state.engine.gAutoSaveMax.NumberOr0(), 9000);
     EXPECT_EQ(setup.Text4.BackColor(), static_cast<forms::Colour>(255));
     setup.Text4.setText("30");
     EXPECT_EQ(setup.Text4.BackColor(), static_cast<forms::Colour>(0xFFFFFF));
-    EXPECT_DOUBLE_EQ(state.station.gAutoSaveMax.NumberOr0(), 30);
+    EXPECT_DOUBLE_EQ(state.engine.gAutoSaveMax.NumberOr0(), 30);
 }
 
 TEST_F(Setup, TheCallSignFollowsEachChangeIntoTheEngine)
@@ -160,9 +160,9 @@ TEST_F(Setup, TheCallSignFollowsEachChangeIntoTheEngine)
     setup.Text1.setText("DL1AB");
     setup.Text1.setText("DL1ABD");
     EXPECT_EQ(script->calls("hvxSetFSKID").size(), 2u);
-    EXPECT_EQ(state.station.gSettings[2], "DL1ABD");
+    EXPECT_EQ(state.logbook.gSettings[2], "DL1ABD");
     setup.Option1.setValue(true);
-    EXPECT_EQ(state.station.gSettings[5], "LCL");
+    EXPECT_EQ(state.logbook.gSettings[5], "LCL");
 }
 
 TEST_F(Setup, TheEngineSettingsButtonSendsTheWordsButNotTheLmsMode)

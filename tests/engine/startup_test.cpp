@@ -49,7 +49,7 @@ TEST_F(StartUp, CreatesTheEngineAndItsFivePicturesInOrderThenStartsIt)
     EXPECT_EQ(script->calls("hvxSetTuneBitmap"), std::vector<std::string>{"hvxSetTuneBitmap(1003,1004,1002)"});
     EXPECT_EQ(script->calls("hvxSetSpecRange")[0], "hvxSetSpecRange(700,2000)");
     EXPECT_EQ(script->calls("hvxFillDIB"), std::vector<std::string>{"hvxFillDIB(1001,0)"});
-    EXPECT_EQ(state.station.gNotchHz, 50);
+    EXPECT_EQ(state.engine.gNotchHz, 50);
     EXPECT_EQ(script->calls("hvxDrawDIBbmp").back().substr(0, 33), "hvxDrawDIBbmp(1000,{0,0,320,256},");
 }
 
@@ -73,10 +73,10 @@ TEST_F(StartUp, TheModeListHoldsTheNamedModesUpToFiftyOne)
 TEST_F(StartUp, ARestoredTxModeTheListDoesNotHoldFallsBackToSixAndIsSelected)
 {
     scriptEngine(8);
-    state.station.gTxMode = 9;
+    state.engine.gTxMode = 9;
     ASSERT_TRUE(start());
-    EXPECT_EQ(state.station.gTxMode.Whole(), 6);
-    EXPECT_EQ(state.station.gRxMode.Whole(), 6);
+    EXPECT_EQ(state.engine.gTxMode.Whole(), 6);
+    EXPECT_EQ(state.engine.gRxMode.Whole(), 6);
     EXPECT_EQ(form.Combo2.ListIndex(), 6);
     EXPECT_EQ(form.Label37.Caption(), "PD 90");
 }
@@ -84,11 +84,11 @@ TEST_F(StartUp, ARestoredTxModeTheListDoesNotHoldFallsBackToSixAndIsSelected)
 TEST_F(StartUp, ARestoredTxModeInTheListIsSelectedAndShownAsRxMode)
 {
     scriptEngine(8);
-    state.station.gTxMode = 2;
+    state.engine.gTxMode = 2;
     ASSERT_TRUE(start());
     EXPECT_EQ(form.Combo2.ListIndex(), 2);
     EXPECT_EQ(form.Label37.Caption(), "Martin 1");
-    EXPECT_EQ(state.station.gRxMode.Whole(), 2);
+    EXPECT_EQ(state.engine.gRxMode.Whole(), 2);
 }
 
 TEST_F(StartUp, SpectrumKindFollowsNotchAndSpecFft)

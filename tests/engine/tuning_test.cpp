@@ -40,14 +40,14 @@ TEST_F(Tuning, ALeftPressOrDragPutsTheNotchUnderThePointer)
         {"before the left edge", &form.Picture16, false, 1, 0.5f, false},
     };
     for (const Case& c : cases) {
-        state.station.gNotchHz = 50;
+        state.engine.gNotchHz = 50;
         script->clearCalls();
         if (c.move)
             forms::sim::mouseMove(*c.box, c.button, 0, c.x, 5);
         else
             forms::sim::mouseDown(*c.box, c.button, 0, c.x, 5);
         const std::int32_t expected = pictavo::NotchFromX(c.x, width);
-        EXPECT_EQ(state.station.gNotchHz, c.set ? expected : 50) << c.name;
+        EXPECT_EQ(state.engine.gNotchHz, c.set ? expected : 50) << c.name;
         EXPECT_EQ(script->calls("hvxSetNotch").size(), c.set ? 1u : 0u) << c.name;
     }
 }
@@ -61,12 +61,12 @@ TEST_F(Tuning, NoNotchByMouseWhileSendingOrWithNotchOff)
     script->clearCalls();
     forms::sim::mouseDown(form.Picture16, 1, 0, 151, 5);
     EXPECT_TRUE(script->calls("hvxSetNotch").empty());
-    EXPECT_EQ(state.station.gNotchHz, 50);
+    EXPECT_EQ(state.engine.gNotchHz, 50);
 }
 
 TEST_F(Tuning, TheNotchSwitchSetsRangeAndNotch)
 {
-    state.station.gNotchHz = 1490;
+    state.engine.gNotchHz = 1490;
     form.Check11.setValue(0);
     EXPECT_EQ(script->calls(), (std::vector<std::string>{"hvxSetSpecRange(700,2000)", "hvxSetNotch(0)"}));
     script->clearCalls();
@@ -94,24 +94,24 @@ TEST_F(Tuning, TheLargeViewOpensAndClosesWithTheProcessingPanelsPicture)
     form.Frame9.setVisible(true);
     form.PicbufVisible.setVisible(true);
     forms::sim::mouseDown(form.Picture18, 4, 0, 5, 5);   // middle button: nothing
-    EXPECT_EQ(state.station.gLargeRxView, 0);
+    EXPECT_EQ(state.engine.gLargeRxView, 0);
     forms::sim::mouseDown(form.Picture18, 1, 0, 5, 5);
-    EXPECT_EQ(state.station.gLargeRxView, 1);
+    EXPECT_EQ(state.engine.gLargeRxView, 1);
     EXPECT_TRUE(form.Picture20.Visible());
     EXPECT_FALSE(form.PicbufVisible.Visible());
     EXPECT_FALSE(form.Command3.Enabled());
     EXPECT_FALSE(form.Command48.Enabled());
     forms::sim::mouseDown(form.Picture20, 2, 0, 5, 5);
-    EXPECT_EQ(state.station.gLargeRxView, 0);
+    EXPECT_EQ(state.engine.gLargeRxView, 0);
     EXPECT_FALSE(form.Picture20.Visible());
     EXPECT_TRUE(form.PicbufVisible.Visible());
     EXPECT_TRUE(form.Command3.Enabled());
 
     form.Picture21.setVisible(true);
-    state.station.gLargeRxView = 1;
+    state.engine.gLargeRxView = 1;
     forms::sim::mouseDown(form.Picture21, 1, 0, 5, 5);
     EXPECT_FALSE(form.Picture21.Visible());
-    EXPECT_EQ(state.station.gLargeRxView, 0);
+    EXPECT_EQ(state.engine.gLargeRxView, 0);
 }
 
 } // namespace

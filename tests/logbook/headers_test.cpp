@@ -41,7 +41,7 @@ TEST_F(HeadersTest, ChosenStripIsPaintedIntoItsBand)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         s->main.Picture1.setPicture(forms::Picture::create(320, 256, kWhite));
-        s->state.station.gHeaderIndex = c.index;
+        s->state.logbook.gHeaderIndex = c.index;
         engine_->clearCalls();
         s->logbook.ShowHeaders();
         for (int y : {0, 15, 16, 31, 32, 223, 224, 239, 240, 255}) {
@@ -57,7 +57,7 @@ TEST_F(HeadersTest, NothingHappensWithoutTheSwitchOrAHeader)
 {
     const std::pair<int, int> cases[] = {{0, 13}, {1, 3}, {1, 0}};
     for (const auto& [ticked, index] : cases) {
-        s->state.station.gHeaderIndex = index;
+        s->state.logbook.gHeaderIndex = index;
         s->setup.Check27.setValue(ticked);
         engine_->clearCalls();
         s->logbook.ShowHeaders();
@@ -68,12 +68,12 @@ TEST_F(HeadersTest, NothingHappensWithoutTheSwitchOrAHeader)
 
 TEST_F(HeadersTest, SwitchRecordsItsStateAndUntickingBlacksOutTheBand)
 {
-    s->state.station.gHeaderIndex = 13;
+    s->state.logbook.gHeaderIndex = 13;
     forms::sim::click(s->setup.Check27);
-    EXPECT_TRUE(s->state.station.gUseHeaderAlways.Equals(1));
+    EXPECT_TRUE(s->state.logbook.gUseHeaderAlways.Equals(1));
     EXPECT_EQ(canvas(10, 240), kBlue);
     forms::sim::click(s->setup.Check27);
-    EXPECT_TRUE(s->state.station.gUseHeaderAlways.Equals(0));
+    EXPECT_TRUE(s->state.logbook.gUseHeaderAlways.Equals(0));
     EXPECT_EQ(canvas(10, 240), 0u);
     EXPECT_EQ(canvas(10, 100), kWhite);
     EXPECT_EQ(engine_->calls("hvxDrawDIBdc").size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(HeadersTest, SwitchRecordsItsStateAndUntickingBlacksOutTheBand)
 TEST_F(HeadersTest, TheHeaderedCanvasReachesTheTxPictureWithinItsSize)
 {
     s->setup.Check27.setValue(1);
-    s->state.station.gHeaderIndex = 13;
+    s->state.logbook.gHeaderIndex = 13;
     // A mode larger than the engine's 800 x 616 TX picture.
     s->state.engine.gPicWidth = 1200;
     s->state.engine.gPicHeight = 900;

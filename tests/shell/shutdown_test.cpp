@@ -22,7 +22,7 @@ TEST_F(ShutdownTest, CloseWhileTheLargePanelIsShownOnlyReturnsToTheNormalView)
     auto s = startStation();
     pictavo::FormMain& m = s->main;
     m.Picture20.setVisible(true);
-    s->state.station.gLargeRxView = 1;
+    s->state.engine.gLargeRxView = 1;
     for (forms::CommandButton* b : {&m.Command11, &m.Command26, &m.Command45, &m.Command7, &m.Command1, &m.Command3,
                                     &m.Command48})
         b->setVisible(false);
@@ -31,7 +31,7 @@ TEST_F(ShutdownTest, CloseWhileTheLargePanelIsShownOnlyReturnsToTheNormalView)
     EXPECT_FALSE(s->close());
     EXPECT_TRUE(m.Loaded());
     EXPECT_FALSE(m.Picture20.Visible());
-    EXPECT_EQ(s->state.station.gLargeRxView, 0);
+    EXPECT_EQ(s->state.engine.gLargeRxView, 0);
     EXPECT_TRUE(m.Command3.Enabled());
     for (forms::CommandButton* b : {&m.Command11, &m.Command26, &m.Command45, &m.Command7, &m.Command1, &m.Command3,
                                     &m.Command48})
@@ -106,7 +106,7 @@ TEST_F(ShutdownTest, FailedWritesLeaveThePreviousFilesWhole)
     auto s = startStation();
     s->main.Text2.setText(std::string(200, 'm'));
     s->main.Text9.setText("70CM");
-    s->state.station.gSettings[3] = "70CM";
+    s->state.logbook.gSettings[3] = "70CM";
     s->main.Picture1.setAutoRedraw(true);
     s->main.Picture1.Line(0, 0, 100, 100, 0xFF0000, forms::LineBox::BF);
 
@@ -136,7 +136,7 @@ TEST_F(ShutdownTest, CanvasAtTheCloseIsKeptAsPicture21AndTheLastTransmitPicture)
     }
     auto s = startStation();
     // The table keeps it; the canvas itself comes back from the last transmit picture.
-    const forms::Picture kept = s->state.station.gSavedThumbs[21];
+    const forms::Picture kept = s->state.library.gSavedThumbs[21];
     ASSERT_TRUE(kept);
     EXPECT_EQ(pixelOf(s->main.Picture1.Picture(), 160, 128), 0x00FF00u);
     EXPECT_EQ(kept.pixelWidth(), 320);

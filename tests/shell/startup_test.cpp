@@ -23,20 +23,21 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderGivesTheDefaults)
 {
     auto s = startStation();
     ASSERT_FALSE(s->shell.ended());
-    const auto& st = s->state.station;
-    EXPECT_EQ(st.gSettings[2], "SETUP YOUR CALLSIGN");
-    EXPECT_EQ(st.gSettings[3], "20M");
-    EXPECT_EQ(st.gSettings[4], "595");
-    EXPECT_EQ(st.gSettings[5], "UTC");
+    const auto& logbook = s->state.logbook;
+    const auto& engine = s->state.engine;
+    EXPECT_EQ(logbook.gSettings[2], "SETUP YOUR CALLSIGN");
+    EXPECT_EQ(logbook.gSettings[3], "20M");
+    EXPECT_EQ(logbook.gSettings[4], "595");
+    EXPECT_EQ(logbook.gSettings[5], "UTC");
     EXPECT_EQ(s->main.Text9.Text(), "20M");
     EXPECT_EQ(s->main.Text10.Text(), "595");
-    EXPECT_TRUE(st.gAutoSaveQuality.Equals(65));
+    EXPECT_TRUE(engine.gAutoSaveQuality.Equals(65));
     EXPECT_EQ(s->setup.Text5.Text(), "65");
-    EXPECT_TRUE(st.gToneHz.Equals(1750));
+    EXPECT_TRUE(engine.gToneHz.Equals(1750));
     EXPECT_EQ(s->main.Command48.Caption(), "1750");
-    EXPECT_TRUE(st.gAutoSaveMax.Equals(9000));
+    EXPECT_TRUE(engine.gAutoSaveMax.Equals(9000));
     EXPECT_TRUE(std::filesystem::is_directory(file("AutoSave")));
-    EXPECT_EQ(st.gAutoSaveDir, folder_.path() + "/AutoSave/");
+    EXPECT_EQ(engine.gAutoSaveDir, folder_.path() + "/AutoSave/");
     EXPECT_EQ(s->main.Check25.Value(), 1);
     EXPECT_EQ(s->main.Label23.BackColor(), 0xFF00u);
     EXPECT_TRUE(s->main.Option5.Value());
@@ -102,13 +103,13 @@ TEST_F(StartupTest, StateFileFieldsAreApplied)
     const Case cases[] = {
         {"tone outside 1 to 2700", 133, "3000",
          [](Station& s) {
-             EXPECT_TRUE(s.state.station.gToneHz.Equals(1750));
+             EXPECT_TRUE(s.state.engine.gToneHz.Equals(1750));
              EXPECT_EQ(s.main.Command48.Caption(), "1750");
          }},
         {"tone kept", 133, "1200", [](Station& s) { EXPECT_EQ(s.main.Command48.Caption(), "1200"); }},
         {"quality 100", 134, "100",
          [](Station& s) {
-             EXPECT_TRUE(s.state.station.gAutoSaveQuality.Equals(65));
+             EXPECT_TRUE(s.state.engine.gAutoSaveQuality.Equals(65));
              EXPECT_EQ(s.setup.Text5.Text(), "65");
          }},
         {"shadow direction 4", 120, "4", [](Station& s) { EXPECT_TRUE(s.main.Option4.Value()); }},
@@ -128,11 +129,11 @@ TEST_F(StartupTest, StateFileFieldsAreApplied)
         {"black shadow colour", 122, "0",
          [](Station& s) {
              EXPECT_EQ(s.main.Picture1.BackColor(), 65535u);
-             EXPECT_EQ(s.state.station.gShadowColour, 0);
+             EXPECT_EQ(s.state.tools.gShadowColour, 0);
          }},
         {"pen colour", 121, "16711680", [](Station& s) {
              EXPECT_EQ(s.main.Label25.BackColor(), 16711680u);
-             EXPECT_EQ(s.state.shell.gTextSettings[7], "16711680");
+             EXPECT_EQ(s.state.tools.gTextSettings[7], "16711680");
          }},
         {"striped text", 118, "16776960",
          [](Station& s) {
@@ -140,8 +141,8 @@ TEST_F(StartupTest, StateFileFieldsAreApplied)
              EXPECT_EQ(std::count(s.log.begin(), s.log.end(), "Label36_Click"), 1);
          }},
         {"outline weight 2", 104, "2", [](Station& s) { EXPECT_EQ(s.main.Label47.Caption(), "Bold outline"); }},
-        {"call sign", 77, "\"DL1ABC\"", [](Station& s) { EXPECT_EQ(s.state.station.gSettings[2], "DL1ABC"); }},
-        {"time label too short", 80, "\"L\"", [](Station& s) { EXPECT_EQ(s.state.station.gSettings[5], "UTC"); }},
+        {"call sign", 77, "\"DL1ABC\"", [](Station& s) { EXPECT_EQ(s.state.logbook.gSettings[2], "DL1ABC"); }},
+        {"time label too short", 80, "\"L\"", [](Station& s) { EXPECT_EQ(s.state.logbook.gSettings[5], "UTC"); }},
         {"auto-save ticked", 123, "1", [](Station& s) { EXPECT_EQ(s.main.Check8.Value(), 1); }},
         {"shadow ticked", 115, "1", [](Station& s) { EXPECT_EQ(s.main.Check17.Value(), 1); }},
         {"saved-font slot 1", 136, "1",
@@ -248,7 +249,7 @@ TEST_F(StartupTest, CallLogBackupIsWrittenOnlyFromALogThatWasRead)
     writeFile("logdata", "DL1ABC Hans \"the\" operator\r\nG4XYZ Ann\r\n");
     auto s = startStation();
     EXPECT_EQ(contents("logdata.bak"), "\"DL1ABC Hans \"the\" operator\r\nG4XYZ Ann\r\n\"\r\n");
-    EXPECT_EQ(s->state.station.gLogTextUpper, "DL1ABC HANS \"THE\" OPERATOR\r\nG4XYZ ANN\r\n");
+    EXPECT_EQ(s->state.logbook.gLogTextUpper, "DL1ABC HANS \"THE\" OPERATOR\r\nG4XYZ ANN\r\n");
 }
 
 TEST_F(StartupTest, LibraryOpensOnTheDirectoryButtonUsedLast)

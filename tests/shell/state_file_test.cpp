@@ -21,51 +21,50 @@ using pictavo::Variant;
 AppState everyFieldSet()
 {
     AppState s;
-    auto& st = s.station;
     for (int i = 1; i <= 19; ++i)
-        s.shell.gTextSettings[static_cast<std::size_t>(i)] = "text " + std::to_string(i);
-    s.shell.gTextSettings[3] = "True";
+        s.tools.gTextSettings[static_cast<std::size_t>(i)] = "text " + std::to_string(i);
+    s.tools.gTextSettings[3] = "True";
     for (int i = 1; i <= 28; ++i) {
-        st.gSavedFonts[static_cast<std::size_t>(i)] = "Font " + std::to_string(i);
-        st.gSavedFontProps[static_cast<std::size_t>(i)] = "Props " + std::to_string(i);
+        s.tools.gSavedFonts[static_cast<std::size_t>(i)] = "Font " + std::to_string(i);
+        s.tools.gSavedFontProps[static_cast<std::size_t>(i)] = "Props " + std::to_string(i);
     }
     for (int i = 1; i <= 4; ++i)
-        st.gSavedColours[static_cast<std::size_t>(i)] = std::to_string(1000 * i);
-    st.gRestoreFlag5 = 1;
-    st.gToolTipsState = Variant();   // never set: an empty line
-    st.gSettings = {"", "", "DL1ABC", "2M", "59", "LCL"};
+        s.tools.gSavedColours[static_cast<std::size_t>(i)] = std::to_string(1000 * i);
+    s.shell.gRestoreFlag5 = 1;
+    s.shell.gToolTipsState = Variant();   // never set: an empty line
+    s.logbook.gSettings = {"", "", "DL1ABC", "2M", "59", "LCL"};
     for (int i = 1; i <= 14; ++i)
-        st.gSavedDirs[static_cast<std::size_t>(i)] = "/home/op/pictures " + std::to_string(i);
+        s.library.gSavedDirs[static_cast<std::size_t>(i)] = "/home/op/pictures " + std::to_string(i);
     for (int i = 1; i <= 8; ++i)
-        st.gDirListIndex[static_cast<std::size_t>(i)] = i * 3;
-    st.gDirListIndex[8] = Variant::Bool(true);
-    st.outlineColourIndex = 7;
-    st.gOutlineWeight = 2;
-    st.gShadowDepth = 0.5;
-    st.shadowLength = -3;
-    st.gDirButton = 4;
-    st.shadowEffectValue = 5;
-    st.gUtcOffset = -2.5;
-    st.gRestoreValues = {Variant(), 1, 0, 1, 4};
-    st.textStyleColour = 16776960;
-    st.shadowEffectSwitch = 255;
-    st.shadowDirection = "4";
-    st.mRestoreLongs = {0, 238, -2147483633, 1, 0, 1, 1};
-    st.gAutoSaveMax = 250;
-    st.gFormGeomA = 12075.5f;
-    st.gFormGeomB = 8700;
-    st.gFormGeomC = 15;
-    st.gFormGeomD = 3315;
-    st.gTxMode = 9;
-    st.gToneHz = 1200;
-    st.gAutoSaveQuality = 80;
-    st.gAutoSaveDir = "/srv/sstv/in/";
-    st.mSavedFontSlot = 2;
-    st.mFontStyleCode = 111;
-    st.gUseHeaderAlways = 1;
-    st.gHeaderIndex = 13;
-    st.gFileTypeLabel = 18;
-    st.gFtpDir = "/srv/ftp/";
+        s.library.gDirListIndex[static_cast<std::size_t>(i)] = i * 3;
+    s.library.gDirListIndex[8] = Variant::Bool(true);
+    s.shell.outlineColourIndex = 7;
+    s.tools.gOutlineWeight = 2;
+    s.tools.gShadowDepth = 0.5;
+    s.shell.shadowLength = -3;
+    s.library.gDirButton = 4;
+    s.shell.shadowEffectValue = 5;
+    s.logbook.gUtcOffset = -2.5;
+    s.shell.gRestoreValues = {Variant(), 1, 0, 1, 4};
+    s.shell.textStyleColour = 16776960;
+    s.shell.shadowEffectSwitch = 255;
+    s.shell.shadowDirection = "4";
+    s.shell.mRestoreLongs = {0, 238, -2147483633, 1, 0, 1, 1};
+    s.engine.gAutoSaveMax = 250;
+    s.shell.gFormGeomA = 12075.5f;
+    s.shell.gFormGeomB = 8700;
+    s.shell.gFormGeomC = 15;
+    s.shell.gFormGeomD = 3315;
+    s.engine.gTxMode = 9;
+    s.engine.gToneHz = 1200;
+    s.engine.gAutoSaveQuality = 80;
+    s.engine.gAutoSaveDir = "/srv/sstv/in/";
+    s.tools.mSavedFontSlot = 2;
+    s.shell.mFontStyleCode = 111;
+    s.logbook.gUseHeaderAlways = 1;
+    s.logbook.gHeaderIndex = 13;
+    s.library.gFileTypeLabel = 18;
+    s.engine.gFtpDir = "/srv/ftp/";
     return s;
 }
 
@@ -76,49 +75,47 @@ bool sameVariant(const Variant& a, const Variant& b)
 
 void expectSameFields(const AppState& a, const AppState& b)
 {
-    EXPECT_EQ(a.shell.gTextSettings, b.shell.gTextSettings);
-    const auto& x = a.station;
-    const auto& y = b.station;
-    EXPECT_EQ(x.gSavedFonts, y.gSavedFonts);
-    EXPECT_EQ(x.gSavedFontProps, y.gSavedFontProps);
-    EXPECT_EQ(x.gSavedColours, y.gSavedColours);
-    EXPECT_EQ(x.gSettings, y.gSettings);
-    EXPECT_EQ(x.gSavedDirs, y.gSavedDirs);
+    EXPECT_EQ(a.tools.gTextSettings, b.tools.gTextSettings);
+    EXPECT_EQ(a.tools.gSavedFonts, b.tools.gSavedFonts);
+    EXPECT_EQ(a.tools.gSavedFontProps, b.tools.gSavedFontProps);
+    EXPECT_EQ(a.tools.gSavedColours, b.tools.gSavedColours);
+    EXPECT_EQ(a.logbook.gSettings, b.logbook.gSettings);
+    EXPECT_EQ(a.library.gSavedDirs, b.library.gSavedDirs);
     for (std::size_t i = 1; i <= 8; ++i)
-        EXPECT_TRUE(sameVariant(x.gDirListIndex[i], y.gDirListIndex[i])) << "gDirListIndex " << i;
+        EXPECT_TRUE(sameVariant(a.library.gDirListIndex[i], b.library.gDirListIndex[i])) << "gDirListIndex " << i;
     for (std::size_t i = 1; i <= 3; ++i)
-        EXPECT_TRUE(sameVariant(x.gRestoreValues[i], y.gRestoreValues[i])) << "gRestoreValues " << i;
+        EXPECT_TRUE(sameVariant(a.shell.gRestoreValues[i], b.shell.gRestoreValues[i])) << "gRestoreValues " << i;
     const std::pair<const char*, std::pair<const Variant*, const Variant*>> variants[] = {
-        {"gRestoreFlag5", {&x.gRestoreFlag5, &y.gRestoreFlag5}},
-        {"gToolTipsState", {&x.gToolTipsState, &y.gToolTipsState}},
-        {"gOutlineWeight", {&x.gOutlineWeight, &y.gOutlineWeight}},
-        {"gShadowDepth", {&x.gShadowDepth, &y.gShadowDepth}},
-        {"gDirButton", {&x.gDirButton, &y.gDirButton}},
-        {"gUtcOffset", {&x.gUtcOffset, &y.gUtcOffset}},
-        {"gAutoSaveMax", {&x.gAutoSaveMax, &y.gAutoSaveMax}},
-        {"gFormGeomC", {&x.gFormGeomC, &y.gFormGeomC}},
-        {"gFormGeomD", {&x.gFormGeomD, &y.gFormGeomD}},
-        {"gTxMode", {&x.gTxMode, &y.gTxMode}},
-        {"gToneHz", {&x.gToneHz, &y.gToneHz}},
-        {"gAutoSaveQuality", {&x.gAutoSaveQuality, &y.gAutoSaveQuality}},
-        {"mSavedFontSlot", {&x.mSavedFontSlot, &y.mSavedFontSlot}},
-        {"gUseHeaderAlways", {&x.gUseHeaderAlways, &y.gUseHeaderAlways}},
-        {"gHeaderIndex", {&x.gHeaderIndex, &y.gHeaderIndex}},
-        {"gFileTypeLabel", {&x.gFileTypeLabel, &y.gFileTypeLabel}},
+        {"gRestoreFlag5", {&a.shell.gRestoreFlag5, &b.shell.gRestoreFlag5}},
+        {"gToolTipsState", {&a.shell.gToolTipsState, &b.shell.gToolTipsState}},
+        {"gOutlineWeight", {&a.tools.gOutlineWeight, &b.tools.gOutlineWeight}},
+        {"gShadowDepth", {&a.tools.gShadowDepth, &b.tools.gShadowDepth}},
+        {"gDirButton", {&a.library.gDirButton, &b.library.gDirButton}},
+        {"gUtcOffset", {&a.logbook.gUtcOffset, &b.logbook.gUtcOffset}},
+        {"gAutoSaveMax", {&a.engine.gAutoSaveMax, &b.engine.gAutoSaveMax}},
+        {"gFormGeomC", {&a.shell.gFormGeomC, &b.shell.gFormGeomC}},
+        {"gFormGeomD", {&a.shell.gFormGeomD, &b.shell.gFormGeomD}},
+        {"gTxMode", {&a.engine.gTxMode, &b.engine.gTxMode}},
+        {"gToneHz", {&a.engine.gToneHz, &b.engine.gToneHz}},
+        {"gAutoSaveQuality", {&a.engine.gAutoSaveQuality, &b.engine.gAutoSaveQuality}},
+        {"mSavedFontSlot", {&a.tools.mSavedFontSlot, &b.tools.mSavedFontSlot}},
+        {"gUseHeaderAlways", {&a.logbook.gUseHeaderAlways, &b.logbook.gUseHeaderAlways}},
+        {"gHeaderIndex", {&a.logbook.gHeaderIndex, &b.logbook.gHeaderIndex}},
+        {"gFileTypeLabel", {&a.library.gFileTypeLabel, &b.library.gFileTypeLabel}},
     };
     for (const auto& [name, pair] : variants)
         EXPECT_TRUE(sameVariant(*pair.first, *pair.second)) << name;
-    EXPECT_EQ(x.outlineColourIndex, y.outlineColourIndex);
-    EXPECT_EQ(x.shadowLength, y.shadowLength);
-    EXPECT_EQ(x.shadowEffectValue, y.shadowEffectValue);
-    EXPECT_EQ(x.textStyleColour, y.textStyleColour);
-    EXPECT_EQ(x.shadowEffectSwitch, y.shadowEffectSwitch);
-    EXPECT_EQ(x.mRestoreLongs, y.mRestoreLongs);
-    EXPECT_EQ(x.gFormGeomA, y.gFormGeomA);
-    EXPECT_EQ(x.gFormGeomB, y.gFormGeomB);
-    EXPECT_EQ(x.gAutoSaveDir, y.gAutoSaveDir);
-    EXPECT_EQ(x.mFontStyleCode, y.mFontStyleCode);
-    EXPECT_EQ(x.gFtpDir, y.gFtpDir);
+    EXPECT_EQ(a.shell.outlineColourIndex, b.shell.outlineColourIndex);
+    EXPECT_EQ(a.shell.shadowLength, b.shell.shadowLength);
+    EXPECT_EQ(a.shell.shadowEffectValue, b.shell.shadowEffectValue);
+    EXPECT_EQ(a.shell.textStyleColour, b.shell.textStyleColour);
+    EXPECT_EQ(a.shell.shadowEffectSwitch, b.shell.shadowEffectSwitch);
+    EXPECT_EQ(a.shell.mRestoreLongs, b.shell.mRestoreLongs);
+    EXPECT_EQ(a.shell.gFormGeomA, b.shell.gFormGeomA);
+    EXPECT_EQ(a.shell.gFormGeomB, b.shell.gFormGeomB);
+    EXPECT_EQ(a.engine.gAutoSaveDir, b.engine.gAutoSaveDir);
+    EXPECT_EQ(a.shell.mFontStyleCode, b.shell.mFontStyleCode);
+    EXPECT_EQ(a.engine.gFtpDir, b.engine.gFtpDir);
 }
 
 std::string readAll(const std::string& path)
@@ -143,7 +140,7 @@ TEST_F(StateFileTest, EveryFieldReadsBackAsWritten)
     pictavo::ReadStateFile(path(), read);
     expectSameFields(written, read);
     // Field 26 is written from the shadow direction and read as the text start-up tests.
-    EXPECT_EQ(read.station.shadowDirection, "4");
+    EXPECT_EQ(read.shell.shadowDirection, "4");
 }
 
 TEST_F(StateFileTest, ItemFormsOnTheirLines)
@@ -177,17 +174,17 @@ TEST_F(StateFileTest, ShortFileLeavesTheLaterCarriersAlone)
     std::ofstream(path(), std::ios::binary) << shortened;
 
     AppState read;
-    read.station.gSavedDirs[8] = "kept";
-    read.station.gToneHz = 800;
-    read.station.mFontStyleCode = -1;
-    read.station.gFtpDir = "kept too";
+    read.library.gSavedDirs[8] = "kept";
+    read.engine.gToneHz = 800;
+    read.shell.mFontStyleCode = -1;
+    read.engine.gFtpDir = "kept too";
     pictavo::ReadStateFile(path(), read);
-    EXPECT_EQ(read.station.gSettings[2], "DL1ABC");
-    EXPECT_EQ(read.station.gSavedDirs[7], "/home/op/pictures 7");
-    EXPECT_EQ(read.station.gSavedDirs[8], "kept");
-    EXPECT_TRUE(read.station.gToneHz.Equals(800));
-    EXPECT_EQ(read.station.mFontStyleCode, -1);
-    EXPECT_EQ(read.station.gFtpDir, "kept too");
+    EXPECT_EQ(read.logbook.gSettings[2], "DL1ABC");
+    EXPECT_EQ(read.library.gSavedDirs[7], "/home/op/pictures 7");
+    EXPECT_EQ(read.library.gSavedDirs[8], "kept");
+    EXPECT_TRUE(read.engine.gToneHz.Equals(800));
+    EXPECT_EQ(read.shell.mFontStyleCode, -1);
+    EXPECT_EQ(read.engine.gFtpDir, "kept too");
 }
 
 TEST_F(StateFileTest, QuoteInsideATextKeepsTheFollowingFieldsOnTheirLines)
@@ -195,11 +192,11 @@ TEST_F(StateFileTest, QuoteInsideATextKeepsTheFollowingFieldsOnTheirLines)
     const char* typed[] = {"AB\"C", "X\",\"Y", "\"", "QQ9\"\"QQQ"};
     for (const char* call : typed) {
         AppState written = everyFieldSet();
-        written.station.gSettings[2] = call;
+        written.logbook.gSettings[2] = call;
         ASSERT_TRUE(pictavo::WriteStateFile(path(), written));
         AppState read;
         pictavo::ReadStateFile(path(), read);
-        EXPECT_EQ(read.station.gSettings[2], call);
+        EXPECT_EQ(read.logbook.gSettings[2], call);
         expectSameFields(written, read);
     }
 }
@@ -207,10 +204,10 @@ TEST_F(StateFileTest, QuoteInsideATextKeepsTheFollowingFieldsOnTheirLines)
 TEST_F(StateFileTest, MissingFileChangesNothing)
 {
     AppState read;
-    read.station.gToneHz = 1234;
+    read.engine.gToneHz = 1234;
     pictavo::ReadStateFile(path(), read);
-    EXPECT_TRUE(read.station.gToneHz.Equals(1234));
-    EXPECT_TRUE(read.station.gSettings[2].empty());
+    EXPECT_TRUE(read.engine.gToneHz.Equals(1234));
+    EXPECT_TRUE(read.logbook.gSettings[2].empty());
 }
 
 TEST_F(StateFileTest, UnconvertibleNumberLeavesItsCarrier)
@@ -224,12 +221,12 @@ TEST_F(StateFileTest, UnconvertibleNumberLeavesItsCarrier)
         edited += line + "\r\n";
     std::ofstream(path(), std::ios::binary) << edited;
     AppState read;
-    read.station.mFontStyleCode = 5;
-    read.station.outlineColourIndex = 2;
+    read.shell.mFontStyleCode = 5;
+    read.shell.outlineColourIndex = 2;
     pictavo::ReadStateFile(path(), read);
-    EXPECT_EQ(read.station.mFontStyleCode, 5);
-    EXPECT_EQ(read.station.outlineColourIndex, 2);
-    EXPECT_TRUE(read.station.gUseHeaderAlways.Equals(1));
+    EXPECT_EQ(read.shell.mFontStyleCode, 5);
+    EXPECT_EQ(read.shell.outlineColourIndex, 2);
+    EXPECT_TRUE(read.logbook.gUseHeaderAlways.Equals(1));
 }
 
 // A fixture that cannot make its folder must fail the test, not write beside whatever path it got.

@@ -17,7 +17,7 @@ protected:
         for (const pictavo::ToolTipRow& row : pictavo::ToolTipRows()) {
             const forms::Control* c = s.main.findControl(row.control);
             ASSERT_NE(c, nullptr) << row.control;
-            const std::string& initial = s.state.station.gToolTipText[static_cast<std::size_t>(row.index)];
+            const std::string& initial = s.state.shell.gToolTipText[static_cast<std::size_t>(row.index)];
             EXPECT_EQ(c->ToolTipText(), shown ? initial : "") << row.control;
         }
         EXPECT_EQ(s.main.tooltipson.Checked(), shown);
@@ -27,7 +27,7 @@ protected:
 TEST_F(ToolTipsTest, TableHoldsTheInitialTips)
 {
     auto s = startStation();
-    const auto& tips = s->state.station.gToolTipText;
+    const auto& tips = s->state.shell.gToolTipText;
     EXPECT_EQ(pictavo::ToolTipRows().size(), 88u);
     EXPECT_EQ(tips[17], "Erase Unset Text or Drawing");
     EXPECT_EQ(tips[25], "Style of text. ");
@@ -42,10 +42,10 @@ TEST_F(ToolTipsTest, MenuEntryHidesAndShowsThem)
     auto s = startStation();
     forms::sim::chooseMenu(s->main.tooltipson);
     expectTips(*s, false);
-    EXPECT_TRUE(s->state.station.gToolTipsState.Equals(1));
+    EXPECT_TRUE(s->state.shell.gToolTipsState.Equals(1));
     forms::sim::chooseMenu(s->main.tooltipson);
     expectTips(*s, true);
-    EXPECT_TRUE(s->state.station.gToolTipsState.Equals(0));
+    EXPECT_TRUE(s->state.shell.gToolTipsState.Equals(0));
 }
 
 TEST_F(ToolTipsTest, HiddenTipsStayHiddenAfterARestart)
