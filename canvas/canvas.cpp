@@ -5,7 +5,7 @@
 
 #include "canvas/canvas_model.h"
 #include "canvas/engine_pictures.h"
-#include "canvas/guarded.h"
+#include "common/step_guard.h"
 
 namespace pictavo {
 
@@ -20,11 +20,11 @@ Canvas::Canvas(const CanvasControls& controls, AppState& state, common::HvxBindi
       random_(std::random_device{}())
 {
     c_.Command47.MouseDown = [this](int button, int shift, float x, float y) {
-        guarded([&] { Command47_MouseDown(button, shift, x, y); });
+        skipOnError([&] { Command47_MouseDown(button, shift, x, y); });
     };
-    c_.Command47.Click = [this] { guarded([&] { Command47_Click(); }); };
-    c_.Command12.Click = [this] { guarded([&] { Command12_Click(); }); };
-    c_.Command31.Click = [this] { guarded([&] { Command31_Click(); }); };
+    c_.Command47.Click = [this] { skipOnError([&] { Command47_Click(); }); };
+    c_.Command12.Click = [this] { skipOnError([&] { Command12_Click(); }); };
+    c_.Command31.Click = [this] { skipOnError([&] { Command31_Click(); }); };
 }
 
 void Canvas::setDstRectToMode()
@@ -55,7 +55,7 @@ void Canvas::setOff() { c_.Command47.setBackColor(ColourSetOff); }
 
 void Canvas::focusBack()
 {
-    stepIgnoringErrors([&] { c_.Text1.SetFocus(); });
+    skipOnError([&] { c_.Text1.SetFocus(); });
 }
 
 void Canvas::showStretchBar()

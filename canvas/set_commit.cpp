@@ -8,7 +8,7 @@
 
 #include "canvas/canvas.h"
 #include "canvas/canvas_model.h"
-#include "canvas/guarded.h"
+#include "common/step_guard.h"
 #include "canvas/mask_bitmap.h"
 #include "canvas/operator_messages.h"
 
@@ -67,7 +67,7 @@ void Canvas::Command47_Click()
         c_.Line1.setVisible(false);
         c_.Line2.setVisible(false);
     }
-    stepIgnoringErrors([&] { commitPendingItem(); });
+    skipOnError([&] { commitPendingItem(); });
     // The lines follow the running transmission, whichever branch committed.
     if (sending) {
         c_.Line1.setVisible(true);

@@ -1,10 +1,8 @@
 #pragma once
 
-// The signatures of the engine's functions as engine control calls them, and the guard that lets
-// a failing step be skipped.
+// The signatures of the engine's functions as engine control calls them.
 
 #include <cstdint>
-#include <exception>
 
 #include "platform/gdi/gdi.h"
 
@@ -25,17 +23,3 @@ using Title = std::int32_t (*)(const char*);
 inline constexpr std::int32_t kDrawMode = 4;
 
 } // namespace pictavo::hvxfn
-
-namespace pictavo {
-
-template <typename Step>
-void skipOnError(Step&& s) noexcept
-{
-    try {
-        s();
-    } catch (const std::exception&) {
-        // A step that fails is skipped; the handler goes on.
-    }
-}
-
-} // namespace pictavo

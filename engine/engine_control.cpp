@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/step_guard.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_values.h"
 #include "windows/form_setup.h"

@@ -1,6 +1,7 @@
 // The 200 ms pump: one engine job per tick, the displays redrawn, and the window kept in step with
 // the status word. Sending and receiving are held in the colours of Command3 and Command1.
 
+#include "common/step_guard.h"
 #include "canvas/canvas.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"

@@ -1,5 +1,6 @@
 // The TX mode list, TX=RX, and the two clipboard copies.
 
+#include "common/step_guard.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "platform/forms/clipboard.h"

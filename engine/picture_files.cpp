@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "common/step_guard.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"

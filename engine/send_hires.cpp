@@ -1,6 +1,7 @@
 // Send Hi-Res: a picture shown in the crop window's 640 x 512 area and sent from there at the TX
 // mode's full size, with a half-size copy left on the canvas.
 
+#include "common/step_guard.h"
 #include "windows/form_crop.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"

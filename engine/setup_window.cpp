@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/step_guard.h"
 #include "canvas/canvas.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/step_guard.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"

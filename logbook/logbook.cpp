@@ -1,8 +1,8 @@
 #include "logbook/logbook.h"
 
-#include <exception>
 #include <optional>
 
+#include "common/step_guard.h"
 #include "windows/form_crop.h"
 #include "engine/engine_control.h"
 #include "windows/form_setup.h"
@@ -13,16 +13,6 @@ namespace pictavo {
 namespace {
 
 using DrawFn = std::int32_t (*)(std::int32_t, const gdi::RECT*, std::int32_t, const gdi::RECT*, std::int32_t);
-
-template <typename Step>
-void step(Step&& s) noexcept
-{
-    try {
-        s();
-    } catch (const std::exception&) {
-        // Every step ignores runtime errors.
-    }
-}
 
 struct HeaderPlace {
     int slot;     // 4 to 12: Picture4 to Picture12
@@ -52,8 +42,8 @@ Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& sta
 
 void Logbook::commitCanvas()
 {
-    step([&] { form_.Picture1.setPicture(form_.Picture1.Image()); });
-    step([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
+    skipOnError([&] { form_.Picture1.setPicture(form_.Picture1.Image()); });
+    skipOnError([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
 }
 
 void Logbook::ShowHeaders()
@@ -66,7 +56,7 @@ void Logbook::ShowHeaders()
                                    &form_.Picture10, &form_.Picture11, &form_.Picture12};
     form_.Picture1.setAutoRedraw(true);
     if (const std::optional<HeaderPlace> place = placeOf(index)) {
-        step([&] {
+        skipOnError([&] {
             forms::PictureBox& strip = *strips[place->slot - 4];
             const forms::Picture picture = strip.Image();
             if (picture)
@@ -79,7 +69,7 @@ void Logbook::ShowHeaders()
     forms::DoEvents();
     EngineState& e = state_.engine;
     state_.canvas.gDstRect = {0, 0, e.gPicWidth, e.gPicHeight};
-    step([&] {
+    skipOnError([&] {
         engine_.call<DrawFn>("hvxDrawDIBbmp", e.hDibTx, &state_.canvas.gDstRect,
                              static_cast<std::int32_t>(form_.Picture1.Picture().Handle()),
                              static_cast<const gdi::RECT*>(nullptr), 4);
@@ -100,12 +90,12 @@ void Logbook::Check27_Click()
     st.gUseHeaderAlways = 0;
     form_.Picture1.setAutoRedraw(true);
     if (const std::optional<HeaderPlace> place = placeOf(st.gHeaderIndex.Whole())) {
-        step([&] {
+        skipOnError([&] {
             form_.Picture1.Line(0, static_cast<float>(place->top), 320, static_cast<float>(place->top + place->height),
                                 0, forms::LineBox::BF);
         });
     }
-    step([&] {
+    skipOnError([&] {
         engine_.call<DrawFn>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture1.hDC()), &state_.canvas.gDstRect,
                              static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), &state_.canvas.gSrcRect, 4);
     });

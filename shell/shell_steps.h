@@ -1,24 +1,13 @@
 #pragma once
 
-// Helpers of the shell's handlers: a step that fails is skipped and the next one runs.
+// Helpers of the shell's handlers: values shown as text and read back.
 
-#include <exception>
 #include <optional>
 #include <string>
 
 #include "common/variant.h"
 
 namespace pictavo::shell {
-
-template <typename Step>
-void step(Step&& s) noexcept
-{
-    try {
-        s();
-    } catch (const std::exception&) {
-        // Skipped: the step has no effect and the handler goes on.
-    }
-}
 
 // A value shown as text: numbers as the item forms write them, True/False, empty as "".
 std::string textOf(const Variant& value);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "windows/form_setup.h"
 #include "library/library.h"
@@ -19,8 +20,6 @@
 #include "tools/text_tools.h"
 
 namespace pictavo {
-
-using shell::step;
 
 namespace {
 
@@ -64,28 +63,28 @@ void StationShell::Form_Load()
 
 void StationShell::showLoadingWindow()
 {
-    step([&] { forms::Load(w_.loading); });
-    step([&] { forms::Load(w_.setup); });
-    step([&] { w_.loading.Show(); });
+    skipOnError([&] { forms::Load(w_.loading); });
+    skipOnError([&] { forms::Load(w_.setup); });
+    skipOnError([&] { w_.loading.Show(); });
 }
 
 void StationShell::placeLargePanels()
 {
     for (forms::PictureBox* panel : {&f_.Picture20, &f_.Picture21}) {
-        step([&] { panel->setWidth(f_.Width()); });
-        step([&] { panel->setHeight(512); });
-        step([&] { panel->setTop(0); });
-        step([&] { panel->setLeft(0); });
+        skipOnError([&] { panel->setWidth(f_.Width()); });
+        skipOnError([&] { panel->setHeight(512); });
+        skipOnError([&] { panel->setTop(0); });
+        skipOnError([&] { panel->setLeft(0); });
     }
     forms::DoEvents();
 }
 
 void StationShell::setUpPictureBuffers()
 {
-    step([&] { f_.PicbufVisible.setVisible(false); });
-    step([&] { f_.PicbufOriginal.setVisible(false); });
-    step([&] { f_.PicbufOriginal.setVisible(false); });
-    step([&] { f_.PicbufEdit.setVisible(false); });
+    skipOnError([&] { f_.PicbufVisible.setVisible(false); });
+    skipOnError([&] { f_.PicbufOriginal.setVisible(false); });
+    skipOnError([&] { f_.PicbufOriginal.setVisible(false); });
+    skipOnError([&] { f_.PicbufEdit.setVisible(false); });
     sub_.library.InitPicbuf(f_.PicbufVisible, f_.control<forms::ImageBox>("PicbufVisible"), false);
 }
 
@@ -125,12 +124,12 @@ void StationShell::readCallLog()
 
 void StationShell::setEditorStartValues()
 {
-    step([&] { f_.Command2.setEnabled(false); });
+    skipOnError([&] { f_.Command2.setEnabled(false); });
     s_.canvas.gPendingText.clear();
-    step([&] { f_.Text2.setText(""); });
-    step([&] { f_.Picture1.setForeColor(238); });
+    skipOnError([&] { f_.Text2.setText(""); });
+    skipOnError([&] { f_.Picture1.setForeColor(238); });
     s_.shell.gTextSettings[7] = "238";
-    step([&] { f_.Picture1.setBackColor(65535); });
+    skipOnError([&] { f_.Picture1.setBackColor(65535); });
 }
 
 void StationShell::readMessages()
@@ -142,7 +141,7 @@ void StationShell::readMessages()
     // Shutdown writes CR LF behind the text; only that is dropped.
     if (st_.gMessagesText.size() >= 2 && st_.gMessagesText.ends_with("\r\n"))
         st_.gMessagesText.resize(st_.gMessagesText.size() - 2);
-    step([&] { f_.Text2.setText(st_.gMessagesText); });
+    skipOnError([&] { f_.Text2.setText(st_.gMessagesText); });
 }
 
 void StationShell::applyStateFile()
@@ -151,12 +150,12 @@ void StationShell::applyStateFile()
     applyColoursAndSwitches();
     applyFileType();
     if (isOne(st_.gUseHeaderAlways))
-        step([&] { w_.setup.Check27.setValue(1); });
+        skipOnError([&] { w_.setup.Check27.setValue(1); });
     applyAutoSaveSettings();
     applySpectrumKindAgain();
     placeWindow();
     if (st_.gAutoSaveMax.NumberOr0() == 0)
-        step([&] { w_.setup.Text4.setText("9000"); });
+        skipOnError([&] { w_.setup.Text4.setText("9000"); });
     applyTextEffects();
     applyTextStyle();
     s_.shell.gTextSettings[7] = std::to_string(f_.Picture1.ForeColor());
@@ -164,28 +163,28 @@ void StationShell::applyStateFile()
     applyShadowDirection();
     applyScrollBars();
     if (st_.gOutlineWeight.AsNumber() == 1.0)
-        step([&] { f_.Label47.setCaption("Thin outline"); });
+        skipOnError([&] { f_.Label47.setCaption("Thin outline"); });
     else if (st_.gOutlineWeight.AsNumber() == 2.0)
-        step([&] { f_.Label47.setCaption("Bold outline"); });
+        skipOnError([&] { f_.Label47.setCaption("Bold outline"); });
     applyStationStrings();
     applyFonts();
     applySavedFontsAndColours();
-    step([&] { f_.Label16.setVisible(true); });
+    skipOnError([&] { f_.Label16.setVisible(true); });
     loadStoredPictures();
     setToolStartValues();
-    step([&] { st_.gTextFontSize = forms::FormatNumber(f_.Picture1.FontSize()); });
+    skipOnError([&] { st_.gTextFontSize = forms::FormatNumber(f_.Picture1.FontSize()); });
 }
 
 void StationShell::applyColoursAndSwitches()
 {
     const auto& longs = st_.mRestoreLongs;
     if (longs[1] > 0) {
-        step([&] { f_.Picture1.setForeColor(static_cast<forms::Colour>(longs[1])); });
-        step([&] { f_.Label25.setBackColor(static_cast<forms::Colour>(longs[1])); });
+        skipOnError([&] { f_.Picture1.setForeColor(static_cast<forms::Colour>(longs[1])); });
+        skipOnError([&] { f_.Label25.setBackColor(static_cast<forms::Colour>(longs[1])); });
     }
     if (longs[2] > 0) {
-        step([&] { f_.Picture1.setBackColor(static_cast<forms::Colour>(longs[2])); });
-        step([&] { f_.Label45.setBackColor(static_cast<forms::Colour>(longs[2])); });
+        skipOnError([&] { f_.Picture1.setBackColor(static_cast<forms::Colour>(longs[2])); });
+        skipOnError([&] { f_.Label45.setBackColor(static_cast<forms::Colour>(longs[2])); });
         st_.gShadowColour = longs[2];
     }
     struct Switch {
@@ -195,7 +194,7 @@ void StationShell::applyColoursAndSwitches()
     for (const Switch& s : {Switch{longs[3], &f_.Check8}, Switch{longs[4], &f_.Check7}, Switch{longs[5], &f_.Check11},
                             Switch{longs[6], &f_.Check12}}) {
         if (s.field == 1)
-            step([&] { s.box->setValue(1); });
+            skipOnError([&] { s.box->setValue(1); });
     }
 }
 
@@ -217,9 +216,9 @@ void StationShell::applyFileType()
     for (const TypeLabel& t : labels) {
         if (*chosen != t.number)
             continue;
-        step([&] { t.label->setBackColor(kGreenLabel); });
+        skipOnError([&] { t.label->setBackColor(kGreenLabel); });
         if (t.pattern != nullptr)
-            step([&] { f_.File1.setPattern(t.pattern); });
+            skipOnError([&] { f_.File1.setPattern(t.pattern); });
         return;
     }
 }
@@ -232,11 +231,11 @@ void StationShell::applyAutoSaveSettings()
     }
     if (const std::optional<double> quality = st_.gAutoSaveQuality.AsNumber(); quality && (*quality < 1 || *quality > 99)) {
         st_.gAutoSaveQuality = 65;
-        step([&] { w_.setup.Text5.setText("65"); });
+        skipOnError([&] { w_.setup.Text5.setText("65"); });
     }
     if (const std::optional<double> tone = st_.gToneHz.AsNumber(); tone && (*tone < 1 || *tone > 2700))
         st_.gToneHz = 1750;
-    step([&] { f_.Command48.setCaption(shell::textOf(st_.gToneHz)); });
+    skipOnError([&] { f_.Command48.setCaption(shell::textOf(st_.gToneHz)); });
 }
 
 void StationShell::applySpectrumKindAgain()
@@ -244,8 +243,8 @@ void StationShell::applySpectrumKindAgain()
     using TuneFn = std::int32_t (*)(std::int32_t);
     if (st_.gEngineResult == 0)
         return;
-    step([&] { f_.Check25.setValue(0); });
-    step([&] { f_.Check12.setValue(1); });
+    skipOnError([&] { f_.Check25.setValue(0); });
+    skipOnError([&] { f_.Check12.setValue(1); });
     // Before the engine exists these calls are not made; its start puts the spectrum kind in again.
     EngineControl& engine = sub_.engine;
     if (std::optional<std::int32_t> word = engine.call<TuneFn>("hvxSetTuneControl", -1)) {
@@ -256,10 +255,10 @@ void StationShell::applySpectrumKindAgain()
 
 void StationShell::placeWindow()
 {
-    step([&] { f_.setWidth(12075); });
-    step([&] { f_.setHeight(8700); });
-    step([&] { f_.setTop(0); });
-    step([&] { f_.setLeft((forms::Screen().Width() - f_.Width()) / 2); });
+    skipOnError([&] { f_.setWidth(12075); });
+    skipOnError([&] { f_.setHeight(8700); });
+    skipOnError([&] { f_.setTop(0); });
+    skipOnError([&] { f_.setLeft((forms::Screen().Width() - f_.Width()) / 2); });
 }
 
 void StationShell::applyTextEffects()
@@ -267,7 +266,7 @@ void StationShell::applyTextEffects()
     forms::CheckBox* boxes[] = {nullptr, &f_.Check17, &f_.Check15, &f_.Check16};
     for (int i = 1; i <= 3; ++i)
         if (isOne(st_.gRestoreValues[static_cast<std::size_t>(i)]))
-            step([&] { boxes[i]->setValue(1); });
+            skipOnError([&] { boxes[i]->setValue(1); });
 }
 
 void StationShell::applyTextStyle()
@@ -279,8 +278,8 @@ void StationShell::applyTextStyle()
                                                     : nullptr;
     if (caption == nullptr)
         return;
-    step([&] { f_.Label34.setBackColor(colour); });
-    step([&] { f_.Label34.setCaption(caption); });
+    skipOnError([&] { f_.Label34.setBackColor(colour); });
+    skipOnError([&] { f_.Label34.setCaption(caption); });
     if (colour != kNormalStyle)
         sub_.tools.Label36_Click();
 }
@@ -291,9 +290,9 @@ void StationShell::applyShadowEffect()
     if (st_.shadowEffectSwitch != 255)
         return;
     st_.gShadowEffect = 1;
-    step([&] { f_.Text13.setBackColor(255); });
+    skipOnError([&] { f_.Text13.setBackColor(255); });
     const int position = f_.HScroll5.Value();
-    step([&] { f_.Text13.setText(std::to_string(position)); });
+    skipOnError([&] { f_.Text13.setText(std::to_string(position)); });
     constexpr std::int32_t kEffectColours[] = {0, 0x0000FF, 0x00FF00, 0xBB000A, 0xD6EBEA, 0x80FFFF};
     if (position >= 1 && position <= 5)
         st_.gShadowEffectColour = kEffectColours[position];
@@ -302,22 +301,22 @@ void StationShell::applyShadowEffect()
 void StationShell::applyShadowDirection()
 {
     forms::OptionButton* directions[] = {&f_.Option2, &f_.Option3, &f_.Option4, &f_.Option5};
-    step([&] { f_.Option3.setValue(true); });
+    skipOnError([&] { f_.Option3.setValue(true); });
     const std::optional<double> chosen = shell::numberOf(st_.shadowDirection);
     if (!chosen) {
         for (forms::OptionButton* option : directions)
-            step([&] { option->setValue(true); });
+            skipOnError([&] { option->setValue(true); });
         return;
     }
     if (*chosen >= 2 && *chosen <= 5 && *chosen == std::floor(*chosen))
-        step([&] { directions[static_cast<int>(*chosen) - 2]->setValue(true); });
+        skipOnError([&] { directions[static_cast<int>(*chosen) - 2]->setValue(true); });
 }
 
 void StationShell::applyScrollBars()
 {
-    step([&] { f_.HScroll4.setValue(st_.outlineColourIndex); });
-    step([&] { f_.HScroll5.setValue(st_.shadowEffectValue); });
-    step([&] { f_.VScroll1.setValue(st_.shadowLength); });
+    skipOnError([&] { f_.HScroll4.setValue(st_.outlineColourIndex); });
+    skipOnError([&] { f_.HScroll5.setValue(st_.shadowEffectValue); });
+    skipOnError([&] { f_.VScroll1.setValue(st_.shadowLength); });
 }
 
 void StationShell::applyStationStrings()
@@ -329,8 +328,8 @@ void StationShell::applyStationStrings()
         settings[3] = "20M";
     if (settings[4].empty())
         settings[4] = "595";
-    step([&] { f_.Text9.setText(settings[3]); });
-    step([&] { f_.Text10.setText(settings[4]); });
+    skipOnError([&] { f_.Text9.setText(settings[3]); });
+    skipOnError([&] { f_.Text10.setText(settings[4]); });
     if (settings[5].size() < 2)
         settings[5] = "UTC";
 }
@@ -346,20 +345,20 @@ void StationShell::applyFonts()
         if (const std::optional<bool> flag = shell::booleanOf(value))
             set(*flag);
     };
-    step([&] { applyName(f_.Text1, text[1]); });
-    step([&] { applyFlag(text[4], [&](bool v) { f_.Text1.setFontItalic(v); }); });
-    step([&] { applyFlag(text[5], [&](bool v) { f_.Text1.setFontUnderline(v); }); });
-    step([&] { applyFlag(text[6], [&](bool v) { f_.Text1.setFontStrikethru(v); }); });
-    step([&] { f_.Text1.setFontBold(false); });
-    step([&] { applyName(f_.Picture1, text[8]); });
-    step([&] {
+    skipOnError([&] { applyName(f_.Text1, text[1]); });
+    skipOnError([&] { applyFlag(text[4], [&](bool v) { f_.Text1.setFontItalic(v); }); });
+    skipOnError([&] { applyFlag(text[5], [&](bool v) { f_.Text1.setFontUnderline(v); }); });
+    skipOnError([&] { applyFlag(text[6], [&](bool v) { f_.Text1.setFontStrikethru(v); }); });
+    skipOnError([&] { f_.Text1.setFontBold(false); });
+    skipOnError([&] { applyName(f_.Picture1, text[8]); });
+    skipOnError([&] {
         if (const std::optional<double> size = shell::numberOf(text[9]))
             f_.Picture1.setFontSize(static_cast<float>(*size));
     });
-    step([&] { applyFlag(text[11], [&](bool v) { f_.Picture1.setFontItalic(v); }); });
-    step([&] { applyFlag(text[12], [&](bool v) { f_.Picture1.setFontUnderline(v); }); });
-    step([&] { applyFlag(text[13], [&](bool v) { f_.Picture1.setFontStrikethru(v); }); });
-    step([&] { f_.Picture1.setFontBold(false); });
+    skipOnError([&] { applyFlag(text[11], [&](bool v) { f_.Picture1.setFontItalic(v); }); });
+    skipOnError([&] { applyFlag(text[12], [&](bool v) { f_.Picture1.setFontUnderline(v); }); });
+    skipOnError([&] { applyFlag(text[13], [&](bool v) { f_.Picture1.setFontStrikethru(v); }); });
+    skipOnError([&] { f_.Picture1.setFontBold(false); });
     text[2] = text[9];
 }
 
@@ -371,7 +370,7 @@ void StationShell::applySavedFontsAndColours()
     };
     for (const FontButton& b : {FontButton{&f_.Command21, 1}, FontButton{&f_.Command25, 8},
                                 FontButton{&f_.Command23, 15}, FontButton{&f_.Command24, 22}}) {
-        step([&] {
+        skipOnError([&] {
             const std::string& name = st_.gSavedFonts[static_cast<std::size_t>(b.entry)];
             if (!name.empty())
                 b.button->setFontName(name);
@@ -379,7 +378,7 @@ void StationShell::applySavedFontsAndColours()
     }
     forms::Label* saved[] = {&f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
     for (int i = 0; i < 4; ++i) {
-        step([&] {
+        skipOnError([&] {
             const std::optional<double> colour = shell::numberOf(st_.gSavedColours[static_cast<std::size_t>(i) + 1]);
             if (colour && *colour >= INT32_MIN && *colour <= INT32_MAX)
                 saved[i]->setBackColor(static_cast<forms::Colour>(static_cast<std::int32_t>(std::nearbyint(*colour))));
@@ -394,26 +393,26 @@ void StationShell::loadStoredPictures()
     forms::PictureBox* strips[] = {&f_.Picture4,  &f_.Picture5,  &f_.Picture6, &f_.Picture7, &f_.Picture8,
                                    &f_.Picture9,  &f_.Picture10, &f_.Picture11, &f_.Picture12};
     for (int i = 0; i < 9; ++i)
-        step([&] { strips[i]->setPicture(table[static_cast<std::size_t>(22 + i)]); });
-    step([&] { f_.Image13.setPicture(table[21]); });
+        skipOnError([&] { strips[i]->setPicture(table[static_cast<std::size_t>(22 + i)]); });
+    skipOnError([&] { f_.Image13.setPicture(table[21]); });
     forms::ImageBox* savedStrip[] = {&f_.Image2, &f_.Image3, &f_.Image5, &f_.Image4};
     for (int i = 0; i < 4; ++i)
-        step([&] { savedStrip[i]->setPicture(table[static_cast<std::size_t>(1 + i)]); });
+        skipOnError([&] { savedStrip[i]->setPicture(table[static_cast<std::size_t>(1 + i)]); });
     forms::ImageBox* history[] = {&f_.Image12, &f_.Image17, &f_.Image18, &f_.Image19};
     for (int i = 0; i < 4; ++i)
-        step([&] { history[i]->setPicture(table[static_cast<std::size_t>(35 + i)]); });
+        skipOnError([&] { history[i]->setPicture(table[static_cast<std::size_t>(35 + i)]); });
 }
 
 void StationShell::setToolStartValues()
 {
     s_.canvas.gPasteSize = 120;
-    step([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
-    step([&] { f_.HScroll1.setValue(3); });
-    step([&] { f_.HScroll2.setValue(1); });
-    step([&] { f_.Text1.setText(""); });
-    step([&] { f_.Text3.setText(""); });
-    step([&] { f_.Text4.setText(""); });
-    step([&] { f_.Text5.setText("1"); });
+    skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
+    skipOnError([&] { f_.HScroll1.setValue(3); });
+    skipOnError([&] { f_.HScroll2.setValue(1); });
+    skipOnError([&] { f_.Text1.setText(""); });
+    skipOnError([&] { f_.Text3.setText(""); });
+    skipOnError([&] { f_.Text4.setText(""); });
+    skipOnError([&] { f_.Text5.setText("1"); });
 }
 
 } // namespace pictavo
