@@ -101,12 +101,11 @@ bool EngineControl::drawDroppedPicture(const std::string& file)
 {
     FormCrop& crop = *crop_;
     forms::Picture picture;
-    try {
+    skipOnError([&] {
         form_.PicbufVisible.setFilename(file);
         form_.PicbufVisible.Load();
         picture = form_.PicbufVisible.Picture();
-    } catch (const std::exception&) {
-    }
+    });
     if (!picture) {
         forms::MsgBox("Cannot read the picture " + file + ". Nothing is sent.", forms::vbOKOnly);
         return false;
