@@ -15,7 +15,4 @@ std::string textOf(const Variant& value);
 // "True"/"False" or a number (non-zero is True); nullopt for anything else.
 std::optional<bool> booleanOf(const std::string& text);
 
-// A number written as text; nullopt when it is none.
-std::optional<double> numberOf(const std::string& text);
-
 } // namespace pictavo::shell

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/number_text.h"
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "windows/form_setup.h"
@@ -302,7 +303,7 @@ void StationShell::applyShadowDirection()
 {
     forms::OptionButton* directions[] = {&f_.Option2, &f_.Option3, &f_.Option4, &f_.Option5};
     skipOnError([&] { f_.Option3.setValue(true); });
-    const std::optional<double> chosen = shell::numberOf(st_.shadowDirection);
+    const std::optional<double> chosen = NumberInText(st_.shadowDirection, BlankText::NoNumber);
     if (!chosen) {
         for (forms::OptionButton* option : directions)
             skipOnError([&] { option->setValue(true); });
@@ -352,7 +353,7 @@ void StationShell::applyFonts()
     skipOnError([&] { f_.Text1.setFontBold(false); });
     skipOnError([&] { applyName(f_.Picture1, text[8]); });
     skipOnError([&] {
-        if (const std::optional<double> size = shell::numberOf(text[9]))
+        if (const std::optional<double> size = NumberInText(text[9], BlankText::NoNumber))
             f_.Picture1.setFontSize(static_cast<float>(*size));
     });
     skipOnError([&] { applyFlag(text[11], [&](bool v) { f_.Picture1.setFontItalic(v); }); });
@@ -379,7 +380,8 @@ void StationShell::applySavedFontsAndColours()
     forms::Label* saved[] = {&f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
     for (int i = 0; i < 4; ++i) {
         skipOnError([&] {
-            const std::optional<double> colour = shell::numberOf(st_.gSavedColours[static_cast<std::size_t>(i) + 1]);
+            const std::optional<double> colour =
+                NumberInText(st_.gSavedColours[static_cast<std::size_t>(i) + 1], BlankText::NoNumber);
             if (colour && *colour >= INT32_MIN && *colour <= INT32_MAX)
                 saved[i]->setBackColor(static_cast<forms::Colour>(static_cast<std::int32_t>(std::nearbyint(*colour))));
         });
