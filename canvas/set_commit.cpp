@@ -52,7 +52,7 @@ void Canvas::Command47_Click()
         return;
 
     s_.gRepeatHeld = 0;
-    const bool sending = c_.Command3.BackColor() == ColourToolOn;
+    const bool sending = c_.Command3.BackColor() == ColourTxOn;
     if (sending) {
         c_.Line1.setVisible(false);
         c_.Line2.setVisible(false);

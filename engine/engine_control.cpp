@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::size_t kEngineStringLength = 20;
 constexpr int kModeListEnd = 50;
-constexpr std::int32_t kGreen = 0xC000;
 
 int innerPixels(float scaled) { return static_cast<int>(std::lrint(scaled)); }
 
@@ -237,7 +236,7 @@ void EngineControl::applySavedFontSlot()
     const Slot& slot = slots[static_cast<int>(*number)];
     if (tools_ != nullptr)
         tools_->fontbutton();
-    skipOnError([&] { slot.button->setBackColor(kGreen); });
+    skipOnError([&] { slot.button->setBackColor(ColourFontSlotChosen); });
     skipOnError([&] { form_.Text1.setFontName(state_.station.gSavedFonts[slot.entry]); });
     skipOnError([&] { form_.Picture1.setFontName(state_.station.gSavedFontProps[slot.entry]); });
 }

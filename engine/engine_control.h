@@ -16,6 +16,7 @@
 
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
+#include "common/tool_colours.h"
 #include "platform/forms/picture.h"
 
 namespace pictavo {
@@ -31,11 +32,6 @@ class TextTools;
 // The message that ends the program when the engine library cannot be used.
 inline constexpr const char* kEngineMissingMessage =
     "Halvexcore.DLL missing. Please install in Application Directory.";
-
-// Colours of the engine buttons.
-inline constexpr std::int32_t ColourIdle = 0x8080;
-inline constexpr std::int32_t ColourTxOn = 255;
-inline constexpr std::int32_t ColourRxOn = 0xFF00;
 
 // The TX mode taken when the chosen or restored one has no name in the engine.
 inline constexpr int kFallbackTxMode = 6;

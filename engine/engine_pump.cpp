@@ -49,9 +49,9 @@ void EngineControl::Timer1_Timer()
         followIdle();
     if (status & kStatusRxStarted)
         followReceptionStart();
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn) && status == kStatusIdle)
+    if (form_.Command3.BackColor() == ColourTxOn && status == kStatusIdle)
         endTransmission();
-    if (form_.Command1.BackColor() == static_cast<forms::Colour>(ColourRxOn) && status == kStatusIdle)
+    if (form_.Command1.BackColor() == ColourRxOn && status == kStatusIdle)
         endReception();
     // The engine has answered the last transmit request one way or the other.
     if ((status & kStatusSending) || status == kStatusIdle)
@@ -136,7 +136,7 @@ void EngineControl::hideProgressLines()
 
 void EngineControl::followIdle()
 {
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourIdle))
+    if (form_.Command3.BackColor() == ColourIdle)
         hideProgressLines();
     skipOnError([&] {
         form_.Check7.setEnabled(true);
@@ -153,7 +153,7 @@ void EngineControl::followReceptionStart()
     call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
     skipOnError([&] { form_.Label56.setCaption(""); });
     skipOnError([&] {
-        if (form_.Command3.BackColor() != static_cast<forms::Colour>(ColourTxOn))
+        if (form_.Command3.BackColor() != ColourTxOn)
             form_.Command1.setBackColor(ColourRxOn);
     });
     if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0)) {

@@ -47,7 +47,7 @@ void EngineControl::Check7_Click()
 
 void EngineControl::copye_Click()
 {
-    form_.Command47.setBackColor(forms::vbButtonFace);
+    form_.Command47.setBackColor(ColourSetOff);
     form_.Picture1.setAutoRedraw(true);
     forms::Clipboard::Clear();
     form_.Picture1.Cls();

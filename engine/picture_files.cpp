@@ -85,7 +85,7 @@ void EngineControl::autoSaveReceivedPicture()
     pruneAutoSaveFolder();
     if (library_ == nullptr)
         return;
-    if (form_.Text7.BackColor() == static_cast<forms::Colour>(0xFF00) && form_.HScroll3.Value() == 1)
+    if (form_.Text7.BackColor() == ColourChosen && form_.HScroll3.Value() == 1)
         library_->Text7_Click();
     if (state_.engine.gRxShowNewest == 1)
         library_->Text7_DblClick();

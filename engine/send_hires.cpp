@@ -40,7 +40,7 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
     if (crop_ == nullptr || (!fromDialog && files.empty()))
         return;
     // A running transmission, a request the pump has not seen yet, or a held tone: nothing changes.
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn) || sendRequested_ ||
+    if (form_.Command3.BackColor() == ColourTxOn || sendRequested_ ||
         state_.engine.gToneOn == 1)
         return;
     // The backup has a holder of its own: Picture14 carries the date-stamp strip.

@@ -30,7 +30,7 @@ std::optional<std::int32_t> EngineControl::controlWord(const char* function)
 
 void EngineControl::Command3_Click()
 {
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn))
+    if (form_.Command3.BackColor() == ColourTxOn)
         return;
     // The button turns red only at the pump's next tick: until then a second request would
     // restart the transmission.
@@ -137,7 +137,7 @@ void EngineControl::Command48_MouseDown(int button, int, float, float)
         skipOnError([&] {
             form_.Line1.setVisible(false);
             form_.Line2.setVisible(false);
-            form_.Command48.setBackColor(255);
+            form_.Command48.setBackColor(ColourTxOn);
             form_.Command3.setBackColor(ColourIdle);
             form_.Command1.setBackColor(ColourIdle);
         });

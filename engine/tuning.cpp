@@ -67,7 +67,7 @@ void EngineControl::Check25_Click()
 
 void EngineControl::notchByMouse(int button, float x)
 {
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn) || x < 1 || x > 302)
+    if (form_.Command3.BackColor() == ColourTxOn || x < 1 || x > 302)
         return;
     if (button != 1 || form_.Check11.Value() != 1)
         return;

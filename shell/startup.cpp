@@ -5,6 +5,7 @@
 
 #include "common/number_text.h"
 #include "common/step_guard.h"
+#include "common/tool_colours.h"
 #include "engine/engine_control.h"
 #include "windows/form_setup.h"
 #include "library/library.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr const char* kLogFileName = "logdata";
 constexpr const char* kLogBackupName = "logdata.bak";
-constexpr forms::Colour kGreenLabel = 0xFF00;
-constexpr forms::Colour kNormalStyle = 0xC0C0;
-constexpr forms::Colour kGradStyle = 255;
-constexpr forms::Colour kStripedStyle = 0xFFFF00;
 
 std::string programFile(const char* name) { return forms::App::Path() + "/" + name; }
 
@@ -217,7 +214,7 @@ void StationShell::applyFileType()
     for (const TypeLabel& t : labels) {
         if (*chosen != t.number)
             continue;
-        skipOnError([&] { t.label->setBackColor(kGreenLabel); });
+        skipOnError([&] { t.label->setBackColor(ColourChosen); });
         if (t.pattern != nullptr)
             skipOnError([&] { f_.File1.setPattern(t.pattern); });
         return;
@@ -273,25 +270,25 @@ void StationShell::applyTextEffects()
 void StationShell::applyTextStyle()
 {
     const auto colour = static_cast<forms::Colour>(st_.textStyleColour);
-    const char* caption = colour == kNormalStyle  ? "Normal Text"
-                          : colour == kGradStyle    ? "Grad Text"
-                          : colour == kStripedStyle ? "Striped Text"
-                                                    : nullptr;
+    const char* caption = colour == StyleNormalText    ? "Normal Text"
+                          : colour == StyleGradText    ? "Grad Text"
+                          : colour == StyleStripedText ? "Striped Text"
+                                                       : nullptr;
     if (caption == nullptr)
         return;
     skipOnError([&] { f_.Label34.setBackColor(colour); });
     skipOnError([&] { f_.Label34.setCaption(caption); });
-    if (colour != kNormalStyle)
+    if (colour != StyleNormalText)
         sub_.tools.Label36_Click();
 }
 
 void StationShell::applyShadowEffect()
 {
     st_.gShadowEffectColour = 255;
-    if (st_.shadowEffectSwitch != 255)
+    if (st_.shadowEffectSwitch != static_cast<std::int32_t>(ColourToolOn))
         return;
     st_.gShadowEffect = 1;
-    skipOnError([&] { f_.Text13.setBackColor(255); });
+    skipOnError([&] { f_.Text13.setBackColor(ColourToolOn); });
     const int position = f_.HScroll5.Value();
     skipOnError([&] { f_.Text13.setText(std::to_string(position)); });
     constexpr std::int32_t kEffectColours[] = {0, 0x0000FF, 0x00FF00, 0xBB000A, 0xD6EBEA, 0x80FFFF};
