@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/step_guard.h"
+#include "common/tune_words.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_values.h"
 #include "windows/form_setup.h"
@@ -212,8 +213,7 @@ void EngineControl::setSpectrumKind()
     StationState& st = state_.station;
     st.gEngineResult = call<hvxfn::Int1>("hvxSetTuneControl", -1).value_or(st.gEngineResult);
     if (form_.Check11.Value() == 0) {
-        st.gEngineResult =
-            static_cast<std::int32_t>((static_cast<std::uint32_t>(st.gEngineResult) & 0xFFFFFFC8u) | 0x25u);
+        st.gEngineResult = common::withSpectrumKind(st.gEngineResult, common::kTuneSpectrumFm);
         call<hvxfn::Int1>("hvxSetTuneControl", st.gEngineResult);
     } else {
         Check11_Click();

@@ -5,15 +5,14 @@
 #include "canvas/canvas.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
+#include "halvexcore/halvexcore.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
 namespace {
 
-constexpr std::int32_t kStatusFskId = 0x10;
-constexpr std::int32_t kStatusSending = 0x8;
-constexpr std::int32_t kStatusIdle = 0x20;
-constexpr std::int32_t kStatusRxStarted = 0x4;
+// Nothing sent or received: the status word holds only the redrawn displays.
+constexpr std::int32_t kStatusIdle = HVX_STATUS_TUNING;
 
 } // namespace
 
@@ -41,20 +40,20 @@ void EngineControl::Timer1_Timer()
     state_.canvas.gDstRect = {0, 0, 320, 256};
     drawDisplays();
 
-    if (status & kStatusFskId)
+    if (status & HVX_STATUS_FSKID)
         showFskId();
-    if (status & kStatusSending)
+    if (status & HVX_STATUS_SENDING)
         followSending();
     if (status == kStatusIdle)
         followIdle();
-    if (status & kStatusRxStarted)
+    if (status & HVX_STATUS_RX_STARTED)
         followReceptionStart();
     if (form_.Command3.BackColor() == ColourTxOn && status == kStatusIdle)
         endTransmission();
     if (form_.Command1.BackColor() == ColourRxOn && status == kStatusIdle)
         endReception();
     // The engine has answered the last transmit request one way or the other.
-    if ((status & kStatusSending) || status == kStatusIdle)
+    if ((status & HVX_STATUS_SENDING) || status == kStatusIdle)
         sendRequested_ = false;
 }
 

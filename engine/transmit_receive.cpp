@@ -8,17 +8,13 @@
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
+#include "halvexcore/halvexcore.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "windows/form_main.h"
 #include "tools/text_tools.h"
 
 namespace pictavo {
-namespace {
-
-constexpr std::int32_t kLoopbackBits = 0x10000 | 0x20000;
-
-} // namespace
 
 std::optional<std::int32_t> EngineControl::controlWord(const char* function)
 {
@@ -65,7 +61,7 @@ bool EngineControl::sendFromPicture(std::int32_t source)
         skipOnError([&] { form_.Picture15.SetFocus(); });
         return false;
     }
-    if (auto word = controlWord("hvxSetTxControl"); word && (*word & kLoopbackBits))
+    if (auto word = controlWord("hvxSetTxControl"); word && (*word & (HVX_TX_LOOPBACK_INTERNAL | HVX_TX_LOOPBACK_EXTERNAL)))
         call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
     state_.canvas.gDstRect = {0, 0, e.gPicWidth, e.gPicHeight};
     if (e.gPicHeight != 0)
@@ -109,11 +105,12 @@ void EngineControl::Command45_Click()
 void EngineControl::Command11_Click()
 {
     std::int32_t rest = controlWord("hvxSetRxControl").value_or(0);
-    for (std::int32_t field : {0x30000000, 0x20000000, 0x10000000, 0x2000000, 0x1000000})
+    for (std::int32_t field : {HVX_RX_FILTER_VERY_SHARP, HVX_RX_FILTER_SHARP, HVX_RX_FILTER_BROAD, HVX_RX_DEMOD_HILBERT,
+                               HVX_RX_DEMOD_ZERO_CROSSING})
         if (rest >= field)
             rest -= field;
     bool buffered = false;
-    for (std::int32_t buffer : {0x200000, 0x100000})
+    for (std::int32_t buffer : {HVX_RX_BUFFER_FILE, HVX_RX_BUFFER_RAM})
         if (rest >= buffer) {
             rest -= buffer;
             buffered = true;

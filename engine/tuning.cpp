@@ -1,6 +1,7 @@
 // The tuning displays: notch on and off, the spectrum kind, the notch under the mouse, the large
 // RX view and the enlarged preview.
 
+#include "common/tune_words.h"
 #include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
@@ -8,13 +9,6 @@
 #include "windows/form_main.h"
 
 namespace pictavo {
-namespace {
-
-constexpr std::uint32_t kSpectrumKindMask = 0xFFFFFFC8u;
-constexpr std::uint32_t kSpectrumFft = 0x12;
-constexpr std::uint32_t kSpectrumFm = 0x25;
-
-} // namespace
 
 void EngineControl::Check11_Click()
 {
@@ -31,11 +25,11 @@ void EngineControl::Check11_Click()
 
 namespace {
 
-void writeSpectrumKind(EngineControl& engine, std::int32_t& scratch, std::uint32_t kind)
+void writeSpectrumKind(EngineControl& engine, std::int32_t& scratch, std::int32_t kind)
 {
     if (auto word = engine.call<hvxfn::Int1>("hvxSetTuneControl", -1))
         scratch = *word;
-    scratch = static_cast<std::int32_t>((static_cast<std::uint32_t>(scratch) & kSpectrumKindMask) | kind);
+    scratch = common::withSpectrumKind(scratch, kind);
     engine.call<hvxfn::Int1>("hvxSetTuneControl", scratch);
 }
 
@@ -45,7 +39,7 @@ void EngineControl::Check12_Click()
 {
     if (form_.Check12.Value() == 1) {
         form_.Check25.setValue(0);
-        writeSpectrumKind(*this, state_.station.gEngineResult, kSpectrumFft);
+        writeSpectrumKind(*this, state_.station.gEngineResult, common::kTuneSpectrumFft);
     }
     if (form_.Check12.Value() == 0) {
         form_.Check25.setValue(1);
@@ -57,7 +51,7 @@ void EngineControl::Check25_Click()
 {
     if (form_.Check25.Value() == 1) {
         form_.Check12.setValue(0);
-        writeSpectrumKind(*this, state_.station.gEngineResult, kSpectrumFm);
+        writeSpectrumKind(*this, state_.station.gEngineResult, common::kTuneSpectrumFm);
     }
     if (form_.Check25.Value() == 0) {
         form_.Check12.setValue(1);

@@ -6,6 +6,7 @@
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "common/tune_words.h"
 #include "engine/engine_control.h"
 #include "windows/form_setup.h"
 #include "library/library.h"
@@ -246,7 +247,7 @@ void StationShell::applySpectrumKindAgain()
     // Before the engine exists these calls are not made; its start puts the spectrum kind in again.
     EngineControl& engine = sub_.engine;
     if (std::optional<std::int32_t> word = engine.call<TuneFn>("hvxSetTuneControl", -1)) {
-        st_.gEngineResult = static_cast<std::int32_t>((static_cast<std::uint32_t>(*word) & 0xFFFFFFC8u) | 0x12u);
+        st_.gEngineResult = common::withSpectrumKind(*word, common::kTuneSpectrumFft);
         engine.call<TuneFn>("hvxSetTuneControl", st_.gEngineResult);
     }
 }
