@@ -6,6 +6,7 @@
 #include "canvas/canvas_model.h"
 #include "canvas/engine_pictures.h"
 #include "common/step_guard.h"
+#include "halvexcore/halvexcore.h"
 
 namespace pictavo {
 
@@ -46,7 +47,8 @@ void Canvas::copyCanvasToTx()
     }
     if (dst.right <= dst.left || dst.bottom <= dst.top)
         return;
-    engine_pictures::hvxDrawDIBbmp(hvx_, app_.engine.hDibTx, &dst, c_.Picture1.Picture().Handle(), nullptr, 4);
+    engine_pictures::hvxDrawDIBbmp(hvx_, app_.engine.hDibTx, &dst, c_.Picture1.Picture().Handle(), nullptr,
+                                   HVX_DRAW_MODE);
 }
 
 bool Canvas::setIsRed() const { return c_.Command47.BackColor() == ColourToolOn; }

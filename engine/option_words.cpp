@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "halvexcore/halvexcore.h"
 #include "windows/form_setup.h"
@@ -79,28 +78,28 @@ bool decodeTopDown(std::int32_t& rest, const std::vector<OptionBox>& largestFirs
 
 } // namespace
 
-void EngineControl::CheckRxSettings() { controlWord("hvxSetRxControl"); }
+void EngineControl::CheckRxSettings() { controlWord<hvx::SetRxControl>(); }
 
 void EngineControl::sendControlWords()
 {
-    call<hvxfn::Int1>("hvxSetRxControl", encode(rxBoxes(setup_)));
-    call<hvxfn::Int1>("hvxSetTxControl", encode(txBoxes(setup_)));
+    call<hvx::SetRxControl>(encode(rxBoxes(setup_)));
+    call<hvx::SetTxControl>(encode(txBoxes(setup_)));
 }
 
 void EngineControl::sendLmsMode()
 {
     if (setup_.Check3.Value() == 1)
-        call<hvxfn::Int1>("hvxSetLMS", 0);
+        call<hvx::SetLMS>(0);
     if (setup_.Check28.Value() == 1)
-        call<hvxfn::Int1>("hvxSetLMS", 1);
+        call<hvx::SetLMS>(1);
     if (setup_.Check29.Value() == 1)
-        call<hvxfn::Int1>("hvxSetLMS", 2);
+        call<hvx::SetLMS>(2);
 }
 
 void EngineControl::CheckRxTxSettings()
 {
     FormSetup& s = setup_;
-    if (auto lms = controlWord("hvxSetLMS")) {
+    if (auto lms = controlWord<hvx::SetLMS>()) {
         if (*lms == 0)
             s.Check3.setValue(1);
         else if (*lms == 1)
@@ -108,7 +107,7 @@ void EngineControl::CheckRxTxSettings()
         else if (*lms == 2)
             s.Check29.setValue(1);
     }
-    if (auto rx = controlWord("hvxSetRxControl")) {
+    if (auto rx = controlWord<hvx::SetRxControl>()) {
         std::int32_t rest = *rx;
         if (!decodeTopDown(rest, {{&s.Check26, HVX_RX_FILTER_VERY_SHARP},
                                   {&s.Check25, HVX_RX_FILTER_SHARP},
@@ -129,7 +128,7 @@ void EngineControl::CheckRxTxSettings()
                              {&s.Check2, HVX_RX_AFC},
                              {&s.Check1, HVX_RX_FSKID}});
     }
-    if (auto tx = controlWord("hvxSetTxControl")) {
+    if (auto tx = controlWord<hvx::SetTxControl>()) {
         std::int32_t rest = *tx;
         if (!decodeTopDown(rest, {{&s.Check23, HVX_TX_LOOPBACK_EXTERNAL}, {&s.Check22, HVX_TX_LOOPBACK_INTERNAL}}))
             s.Check21.setValue(1);

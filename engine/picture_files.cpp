@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/step_guard.h"
-#include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
 #include "library/library.h"

@@ -2,7 +2,6 @@
 // RX view and the enlarged preview.
 
 #include "common/tune_words.h"
-#include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
 #include "platform/forms/screen.h"
@@ -14,12 +13,12 @@ void EngineControl::Check11_Click()
 {
     const int value = form_.Check11.Value();
     if (value == 1) {
-        call<hvxfn::Int2>("hvxSetSpecRange", 0, 3000);
+        call<hvx::SetSpecRange>(0, 3000);
         forms::DoEvents();
-        call<hvxfn::Int1>("hvxSetNotch", state_.station.gNotchHz);
+        call<hvx::SetNotch>(state_.station.gNotchHz);
     } else if (value == 0) {
-        call<hvxfn::Int2>("hvxSetSpecRange", 700, 2000);
-        call<hvxfn::Int1>("hvxSetNotch", 0);
+        call<hvx::SetSpecRange>(700, 2000);
+        call<hvx::SetNotch>(0);
     }
 }
 
@@ -27,10 +26,10 @@ namespace {
 
 void writeSpectrumKind(EngineControl& engine, std::int32_t& scratch, std::int32_t kind)
 {
-    if (auto word = engine.call<hvxfn::Int1>("hvxSetTuneControl", -1))
+    if (auto word = engine.call<hvx::SetTuneControl>(-1))
         scratch = *word;
     scratch = common::withSpectrumKind(scratch, kind);
-    engine.call<hvxfn::Int1>("hvxSetTuneControl", scratch);
+    engine.call<hvx::SetTuneControl>(scratch);
 }
 
 } // namespace
@@ -66,7 +65,7 @@ void EngineControl::notchByMouse(int button, float x)
     if (button != 1 || form_.Check11.Value() != 1)
         return;
     state_.station.gNotchHz = NotchFromX(x, form_.Picture16.ScaleWidth());
-    call<hvxfn::Int1>("hvxSetNotch", state_.station.gNotchHz);
+    call<hvx::SetNotch>(state_.station.gNotchHz);
 }
 
 void EngineControl::Picture18_MouseDown(int button, int, float, float)

@@ -12,8 +12,6 @@
 namespace pictavo {
 namespace {
 
-using DrawFn = std::int32_t (*)(std::int32_t, const gdi::RECT*, std::int32_t, const gdi::RECT*, std::int32_t);
-
 struct HeaderPlace {
     int slot;     // 4 to 12: Picture4 to Picture12
     int height;   // 32 or 16
@@ -70,9 +68,9 @@ void Logbook::ShowHeaders()
     EngineState& e = state_.engine;
     state_.canvas.gDstRect = {0, 0, e.gPicWidth, e.gPicHeight};
     skipOnError([&] {
-        engine_.call<DrawFn>("hvxDrawDIBbmp", e.hDibTx, &state_.canvas.gDstRect,
-                             static_cast<std::int32_t>(form_.Picture1.Picture().Handle()),
-                             static_cast<const gdi::RECT*>(nullptr), 4);
+        engine_.call<hvx::DrawDIBbmp>(e.hDibTx, hvx::rect(&state_.canvas.gDstRect),
+                                      static_cast<std::int32_t>(form_.Picture1.Picture().Handle()), nullptr,
+                                      HVX_DRAW_MODE);
     });
 }
 
@@ -96,8 +94,10 @@ void Logbook::Check27_Click()
         });
     }
     skipOnError([&] {
-        engine_.call<DrawFn>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture1.hDC()), &state_.canvas.gDstRect,
-                             static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), &state_.canvas.gSrcRect, 4);
+        engine_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()),
+                                     hvx::rect(&state_.canvas.gDstRect),
+                                     static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
+                                     hvx::rect(&state_.canvas.gSrcRect), HVX_DRAW_MODE);
     });
     commitCanvas();
     form_.Picture1.setAutoRedraw(false);

@@ -239,16 +239,15 @@ void StationShell::applyAutoSaveSettings()
 
 void StationShell::applySpectrumKindAgain()
 {
-    using TuneFn = std::int32_t (*)(std::int32_t);
     if (st_.gEngineResult == 0)
         return;
     skipOnError([&] { f_.Check25.setValue(0); });
     skipOnError([&] { f_.Check12.setValue(1); });
     // Before the engine exists these calls are not made; its start puts the spectrum kind in again.
     EngineControl& engine = sub_.engine;
-    if (std::optional<std::int32_t> word = engine.call<TuneFn>("hvxSetTuneControl", -1)) {
+    if (std::optional<std::int32_t> word = engine.call<hvx::SetTuneControl>(-1)) {
         st_.gEngineResult = common::withSpectrumKind(*word, common::kTuneSpectrumFft);
-        engine.call<TuneFn>("hvxSetTuneControl", st_.gEngineResult);
+        engine.call<hvx::SetTuneControl>(st_.gEngineResult);
     }
 }
 
