@@ -16,10 +16,10 @@
 
 namespace {
 
-using namespace halvex::rx::RxBits;
 
 constexpr double kRate = 11025.0;
-constexpr std::uint32_t kControl = DemodHilbert | 0x20000000 | Afc | AutoSlant | BufferRam | 0x20000;
+constexpr std::uint32_t kControl =
+    HVX_RX_DEMOD_HILBERT | HVX_RX_FILTER_SHARP | HVX_RX_AFC | HVX_RX_AUTO_SLANT | HVX_RX_BUFFER_RAM | HVX_RX_SYNC_LEVEL_2;
 
 struct Row {
     bool vis;

@@ -9,7 +9,7 @@ namespace brevio {
 
 void Terminal::BRX_Click()
 {
-    if ((s_.EngineStatus & StatusReceiving) != 0) {
+    if ((s_.EngineStatus & HVX_STATUS_RECEIVING) != 0) {
         engine_.hvxStopScan(-1);
     } else {
         engine_.hvxStartScan(selectedMode(form_.CbRX));
@@ -18,7 +18,7 @@ void Terminal::BRX_Click()
 
 void Terminal::BTX_Click()
 {
-    if ((s_.EngineStatus & StatusSending) != 0) {
+    if ((s_.EngineStatus & HVX_STATUS_SENDING) != 0) {
         engine_.hvxSendStop();
     } else {
         engine_.hvxSendPic(selectedMode(form_.CbTX));
@@ -28,7 +28,7 @@ void Terminal::BTX_Click()
 
 void Terminal::BTUNE_Click()
 {
-    if ((s_.EngineStatus & StatusSending) != 0) {
+    if ((s_.EngineStatus & HVX_STATUS_SENDING) != 0) {
         engine_.hvxSendStop();
         if (!s_.TxIsPicture) {
             return;   // the tone that was sounding is only stopped
@@ -58,7 +58,7 @@ void Terminal::CbRX_Click()
         return;
     }
     UpdateRxMode();
-    if ((s_.EngineStatus & StatusReceiving) != 0) {
+    if ((s_.EngineStatus & HVX_STATUS_RECEIVING) != 0) {
         engine_.hvxStopScan(1);
         engine_.hvxStartScan(mode);
     }
@@ -104,7 +104,7 @@ void Terminal::loadPictureOntoTx(const std::function<void(gdi::HBITMAP picture, 
 void Terminal::KL_Click()
 {
     loadPictureOntoTx([this](gdi::HBITMAP picture, RECT& size) {
-        engine_.hvxDrawDIBbmp(s_.TxDib, &s_.TxImageRect, picture, &size, StretchCopy);
+        engine_.hvxDrawDIBbmp(s_.TxDib, &s_.TxImageRect, picture, &size, HVX_DRAW_MODE);
     });
 }
 
@@ -135,7 +135,7 @@ void Terminal::KC_Click()
         return;
     }
     const std::int32_t copy = engine_.hvxCreateDIB(s_.RxImageRect.right, s_.RxImageRect.bottom);
-    engine_.hvxDrawDIBbmp(copy, &s_.RxImageRect, s_.RxDib, &s_.RxImageRect, StretchCopy);
+    engine_.hvxDrawDIBbmp(copy, &s_.RxImageRect, s_.RxDib, &s_.RxImageRect, HVX_DRAW_MODE);
     engine_.hvxCopyDIB(copy);
     engine_.hvxDeleteDIB(copy);
 }
@@ -148,7 +148,7 @@ void Terminal::KP_Click()
         showTxTab();
         RECT size{};
         if (engine_.hvxGetDIBSize(&size, pasted) != 0) {
-            engine_.hvxDrawDIBbmp(s_.TxDib, &s_.TxImageRect, pasted, &size, StretchCopy);
+            engine_.hvxDrawDIBbmp(s_.TxDib, &s_.TxImageRect, pasted, &size, HVX_DRAW_MODE);
             PBPIC_Paint();
         }
         engine_.hvxDeleteDIB(pasted);
@@ -200,11 +200,11 @@ void Terminal::TB_ButtonClick(forms::ToolbarButton& button)
 {
     switch (button.Index()) {
     case 1:
-        s_.RxControl = withBit(s_.RxControl, RxAfc, button.Value() != 0);
+        s_.RxControl = withBit(s_.RxControl, HVX_RX_AFC, button.Value() != 0);
         engine_.hvxSetRxControl(s_.RxControl);
         break;
     case 2:
-        s_.RxControl = withBit(s_.RxControl, RxLms, button.Value() != 0);
+        s_.RxControl = withBit(s_.RxControl, HVX_RX_LMS, button.Value() != 0);
         engine_.hvxSetRxControl(s_.RxControl);
         break;
     default:

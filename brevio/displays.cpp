@@ -24,13 +24,13 @@ void Terminal::PBPIC_Paint()
     const gdi::HDC dc = form_.PBPIC.hDC();
     switch (s_.PicTab) {
     case PicTabSync:
-        engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.SyncDib, &s_.SyncRect, StretchCopy);
+        engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.SyncDib, &s_.SyncRect, HVX_DRAW_MODE);
         break;
     case PicTabRx:
-        engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.RxDib, &s_.RxImageRect, StretchCopy);
+        engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.RxDib, &s_.RxImageRect, HVX_DRAW_MODE);
         break;
     default:
-        engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.TxDib, &s_.TxImageRect, StretchCopy);
+        engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.TxDib, &s_.TxImageRect, HVX_DRAW_MODE);
         s_.TxCursorRow = -1;
         break;
     }
@@ -43,7 +43,7 @@ void paintDisplay(Engine& engine, forms::PictureBox& box, std::int32_t dib, RECT
     if (!box.Visible()) {
         return;
     }
-    engine.hvxDrawDIBdc(box.hDC(), &rect, dib, &rect, StretchCopy);
+    engine.hvxDrawDIBdc(box.hDC(), &rect, dib, &rect, HVX_DRAW_MODE);
     box.Refresh();
 }
 } // namespace

@@ -1,26 +1,29 @@
 #include "brevio/engine.h"
 
+#include "common/hvx_calls.h"
+
 namespace brevio {
 
 namespace {
 using I = std::int32_t;
+namespace hvx = common::hvx;
 }
 
 Engine::Engine(const std::string& programFolder) : binding_(programFolder) {}
 
-template <typename Fn, typename... Args>
-auto Engine::call(const char* name, Args... args)
+template <typename Entry, typename... Args>
+auto Engine::call(Args... args)
 {
     // After one failure the engine is not called again: the program is ending.
     if (failure_) {
         throw *failure_;
     }
-    auto result = binding_.call<Fn>(name, args...);
+    auto result = binding_.call<Entry>(args...);
     if (!result) {
         if (binding_.libraryMissing()) {
             failure_.emplace("Halvexcore.DLL missing. Please install in Application Directory.", true);
         } else {
-            failure_.emplace(std::string("Halvexcore.DLL has no function ") + name +
+            failure_.emplace(std::string("Halvexcore.DLL has no function ") + Entry::name +
                                  ". Please install a matching version in Application Directory.",
                              false);
         }
@@ -33,67 +36,67 @@ auto Engine::call(const char* name, Args... args)
     }
 }
 
-void Engine::hvxCreate(I window, I flags) { call<decltype(&::hvxCreate)>("hvxCreate", window, flags); }
-void Engine::hvxStart() { call<decltype(&::hvxStart)>("hvxStart"); }
-void Engine::hvxDelete() { call<decltype(&::hvxDelete)>("hvxDelete"); }
-const char* Engine::hvxGetVersion() { return call<decltype(&::hvxGetVersion)>("hvxGetVersion"); }
+void Engine::hvxCreate(I window, I flags) { call<hvx::Create>(window, flags); }
+void Engine::hvxStart() { call<hvx::Start>(); }
+void Engine::hvxDelete() { call<hvx::Delete>(); }
+const char* Engine::hvxGetVersion() { return call<hvx::GetVersion>(); }
 I Engine::hvxStrCopy(char* buffer, I size, const char* text)
 {
-    return call<decltype(&::hvxStrCopy)>("hvxStrCopy", buffer, size, text);
+    return call<hvx::StrCopy>(buffer, size, text);
 }
-const char* Engine::hvxGetModeName(I mode) { return call<decltype(&::hvxGetModeName)>("hvxGetModeName", mode); }
-I Engine::hvxGetMode(I which) { return call<decltype(&::hvxGetMode)>("hvxGetMode", which); }
-I Engine::hvxGetImageSize(I mode) { return call<decltype(&::hvxGetImageSize)>("hvxGetImageSize", mode); }
-I Engine::hvxGetModeSize(I mode) { return call<decltype(&::hvxGetModeSize)>("hvxGetModeSize", mode); }
-I Engine::hvxGetModeLength(I mode) { return call<decltype(&::hvxGetModeLength)>("hvxGetModeLength", mode); }
-void Engine::hvxSetSpecRange(I lowHz, I spanHz) { call<decltype(&::hvxSetSpecRange)>("hvxSetSpecRange", lowHz, spanHz); }
-I Engine::hvxSetRxControl(I word) { return call<decltype(&::hvxSetRxControl)>("hvxSetRxControl", word); }
-I Engine::hvxSetTxControl(I word) { return call<decltype(&::hvxSetTxControl)>("hvxSetTxControl", word); }
-I Engine::hvxSetTuneControl(I word) { return call<decltype(&::hvxSetTuneControl)>("hvxSetTuneControl", word); }
-void Engine::hvxSetBitmap(I rx, I sync, I tx) { call<decltype(&::hvxSetBitmap)>("hvxSetBitmap", rx, sync, tx); }
+const char* Engine::hvxGetModeName(I mode) { return call<hvx::GetModeName>(mode); }
+I Engine::hvxGetMode(I which) { return call<hvx::GetMode>(which); }
+I Engine::hvxGetImageSize(I mode) { return call<hvx::GetImageSize>(mode); }
+I Engine::hvxGetModeSize(I mode) { return call<hvx::GetModeSize>(mode); }
+I Engine::hvxGetModeLength(I mode) { return call<hvx::GetModeLength>(mode); }
+void Engine::hvxSetSpecRange(I lowHz, I spanHz) { call<hvx::SetSpecRange>(lowHz, spanHz); }
+I Engine::hvxSetRxControl(I word) { return call<hvx::SetRxControl>(word); }
+I Engine::hvxSetTxControl(I word) { return call<hvx::SetTxControl>(word); }
+I Engine::hvxSetTuneControl(I word) { return call<hvx::SetTuneControl>(word); }
+void Engine::hvxSetBitmap(I rx, I sync, I tx) { call<hvx::SetBitmap>(rx, sync, tx); }
 void Engine::hvxSetTuneBitmap(I spectrum, I waterfall, I level)
 {
-    call<decltype(&::hvxSetTuneBitmap)>("hvxSetTuneBitmap", spectrum, waterfall, level);
+    call<hvx::SetTuneBitmap>(spectrum, waterfall, level);
 }
-I Engine::hvxCreateDIB(I width, I height) { return call<decltype(&::hvxCreateDIB)>("hvxCreateDIB", width, height); }
-void Engine::hvxDeleteDIB(I dib) { call<decltype(&::hvxDeleteDIB)>("hvxDeleteDIB", dib); }
-void Engine::hvxFillDIB(I dib, I colour) { call<decltype(&::hvxFillDIB)>("hvxFillDIB", dib, colour); }
-I Engine::hvxGetClearColor() { return call<decltype(&::hvxGetClearColor)>("hvxGetClearColor"); }
+I Engine::hvxCreateDIB(I width, I height) { return call<hvx::CreateDIB>(width, height); }
+void Engine::hvxDeleteDIB(I dib) { call<hvx::DeleteDIB>(dib); }
+void Engine::hvxFillDIB(I dib, I colour) { call<hvx::FillDIB>(dib, colour); }
+I Engine::hvxGetClearColor() { return call<hvx::GetClearColor>(); }
 void Engine::hvxDrawDIBdc(I dc, const HvxRect* target, I dib, const HvxRect* source, I how)
 {
-    call<decltype(&::hvxDrawDIBdc)>("hvxDrawDIBdc", dc, target, dib, source, how);
+    call<hvx::DrawDIBdc>(dc, target, dib, source, how);
 }
 void Engine::hvxDrawDIBbmp(I dib, const HvxRect* target, I source, const HvxRect* sourceRect, I how)
 {
-    call<decltype(&::hvxDrawDIBbmp)>("hvxDrawDIBbmp", dib, target, source, sourceRect, how);
+    call<hvx::DrawDIBbmp>(dib, target, source, sourceRect, how);
 }
 void Engine::hvxDrawTransDIBbmp(I dib, I x, I y, I source, I transparent)
 {
-    call<decltype(&::hvxDrawTransDIBbmp)>("hvxDrawTransDIBbmp", dib, x, y, source, transparent);
+    call<hvx::DrawTransDIBbmp>(dib, x, y, source, transparent);
 }
-I Engine::hvxGetDIBSize(HvxRect* size, I dib) { return call<decltype(&::hvxGetDIBSize)>("hvxGetDIBSize", size, dib); }
-void Engine::hvxCopyDIB(I dib) { call<decltype(&::hvxCopyDIB)>("hvxCopyDIB", dib); }
-I Engine::hvxPasteDIB() { return call<decltype(&::hvxPasteDIB)>("hvxPasteDIB"); }
-void Engine::hvxSendPic(I mode) { call<decltype(&::hvxSendPic)>("hvxSendPic", mode); }
-void Engine::hvxSendTone(I hz) { call<decltype(&::hvxSendTone)>("hvxSendTone", hz); }
-void Engine::hvxSendStop() { call<decltype(&::hvxSendStop)>("hvxSendStop"); }
-void Engine::hvxStartScan(I mode) { call<decltype(&::hvxStartScan)>("hvxStartScan", mode); }
-void Engine::hvxStopScan(I how) { call<decltype(&::hvxStopScan)>("hvxStopScan", how); }
-void Engine::hvxReSync() { call<decltype(&::hvxReSync)>("hvxReSync"); }
-void Engine::hvxCorrectSlant() { call<decltype(&::hvxCorrectSlant)>("hvxCorrectSlant"); }
-I Engine::hvxDoJob(I what) { return call<decltype(&::hvxDoJob)>("hvxDoJob", what); }
-I Engine::hvxGetPos(I which) { return call<decltype(&::hvxGetPos)>("hvxGetPos", which); }
-const char* Engine::hvxGetFSKID() { return call<decltype(&::hvxGetFSKID)>("hvxGetFSKID"); }
-I Engine::hvxSetNotch(I hz) { return call<decltype(&::hvxSetNotch)>("hvxSetNotch", hz); }
-I Engine::hvxGetSampleFreq(I which) { return call<decltype(&::hvxGetSampleFreq)>("hvxGetSampleFreq", which); }
-I Engine::hvxOption() { return call<decltype(&::hvxOption)>("hvxOption"); }
+I Engine::hvxGetDIBSize(HvxRect* size, I dib) { return call<hvx::GetDIBSize>(size, dib); }
+void Engine::hvxCopyDIB(I dib) { call<hvx::CopyDIB>(dib); }
+I Engine::hvxPasteDIB() { return call<hvx::PasteDIB>(); }
+void Engine::hvxSendPic(I mode) { call<hvx::SendPic>(mode); }
+void Engine::hvxSendTone(I hz) { call<hvx::SendTone>(hz); }
+void Engine::hvxSendStop() { call<hvx::SendStop>(); }
+void Engine::hvxStartScan(I mode) { call<hvx::StartScan>(mode); }
+void Engine::hvxStopScan(I how) { call<hvx::StopScan>(how); }
+void Engine::hvxReSync() { call<hvx::ReSync>(); }
+void Engine::hvxCorrectSlant() { call<hvx::CorrectSlant>(); }
+I Engine::hvxDoJob(I what) { return call<hvx::DoJob>(what); }
+I Engine::hvxGetPos(I which) { return call<hvx::GetPos>(which); }
+const char* Engine::hvxGetFSKID() { return call<hvx::GetFSKID>(); }
+I Engine::hvxSetNotch(I hz) { return call<hvx::SetNotch>(hz); }
+I Engine::hvxGetSampleFreq(I which) { return call<hvx::GetSampleFreq>(which); }
+I Engine::hvxOption() { return call<hvx::Option>(); }
 
 void Engine::releaseAfterFailure(const std::vector<std::int32_t>& dibs)
 {
     if (!binding_.libraryMissing()) {
-        binding_.call<decltype(&::hvxDelete)>("hvxDelete");
+        binding_.call<hvx::Delete>();
         for (I dib : dibs) {
-            binding_.call<decltype(&::hvxDeleteDIB)>("hvxDeleteDIB", dib);
+            binding_.call<hvx::DeleteDIB>(dib);
         }
     }
     // The handler that was running when the program ended stops at its next engine call.

@@ -80,9 +80,9 @@ public:
     std::string BrevioEngineString(const char* address);
 
 private:
-    // Calls the engine's function of that name with the signature its header declares.
-    template <typename Fn, typename... Args>
-    auto call(const char* name, Args... args);
+    // Calls the engine's function an entry of the call table (common/hvx_calls.h) names.
+    template <typename Entry, typename... Args>
+    auto call(Args... args);
 
     common::HvxBinding binding_;
     std::optional<EngineFailure> failure_;

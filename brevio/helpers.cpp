@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/tune_words.h"
+
 namespace brevio {
 
 RECT imageRect(std::int32_t packedSize)
@@ -111,9 +113,15 @@ std::string txFrameCaption(std::int32_t txClock)
     return "TX-" + formatSampleFreq(txClock);
 }
 
-std::int32_t tuneWordSpectrumOff(std::int32_t tuneControl) { return tuneControl & ~0x30; }
-std::int32_t tuneWordSpectrumFft(std::int32_t tuneControl) { return (tuneControl & ~0x37) | 0x12; }
-std::int32_t tuneWordSpectrumFm(std::int32_t tuneControl) { return (tuneControl & ~0x37) | 0x25; }
+std::int32_t tuneWordSpectrumOff(std::int32_t tuneControl) { return tuneControl & ~HVX_TUNE_SPECTRUM_MASK; }
+std::int32_t tuneWordSpectrumFft(std::int32_t tuneControl)
+{
+    return common::withSpectrumKind(tuneControl, common::kTuneSpectrumFft);
+}
+std::int32_t tuneWordSpectrumFm(std::int32_t tuneControl)
+{
+    return common::withSpectrumKind(tuneControl, common::kTuneSpectrumFm);
+}
 
 int viewMenuEntry(std::int32_t tuneControl)
 {
@@ -144,7 +152,7 @@ std::int32_t otherTuneFreq(std::int32_t tuneFreq)
 
 bool slantUsable(std::int32_t rxLine, std::int32_t rxControl)
 {
-    return rxLine > 16 && (rxControl & 0x300000) != 0;
+    return rxLine > 16 && (rxControl & HVX_RX_BUFFER_MASK) != 0;
 }
 
 bool clipboardPollDue(std::int32_t& countdown)

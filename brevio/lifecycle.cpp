@@ -55,8 +55,8 @@ void Terminal::Form_Load()
         form_.CbRX.setListIndex(modes_.defaultPosition);
     }
 
-    form_.TB.Buttons(1).setValue((s_.RxControl & RxAfc) != 0 ? forms::tbrPressed : forms::tbrUnpressed);
-    form_.TB.Buttons(2).setValue((s_.RxControl & RxLms) != 0 ? forms::tbrPressed : forms::tbrUnpressed);
+    form_.TB.Buttons(1).setValue((s_.RxControl & HVX_RX_AFC) != 0 ? forms::tbrPressed : forms::tbrUnpressed);
+    form_.TB.Buttons(2).setValue((s_.RxControl & HVX_RX_LMS) != 0 ? forms::tbrPressed : forms::tbrUnpressed);
     form_.TB.Buttons(3).setEnabled(false);
 
     UpdateRxMode();
@@ -72,25 +72,25 @@ void Terminal::Timer_Timer()
 {
     const std::int32_t status = engine_.hvxDoJob(1);
 
-    if ((status & StatusPicturesRedrawn) != 0) {
+    if ((status & HVX_STATUS_RX_REDRAWN) != 0) {
         if (s_.PicTab != PicTabTx) {
             PBPIC_Paint();
         }
-        if (engine_.hvxGetSampleFreq(2) != s_.RxSampleFreq && (s_.RxControl & RxAutoSlant) != 0) {
+        if (engine_.hvxGetSampleFreq(2) != s_.RxSampleFreq && (s_.RxControl & HVX_RX_AUTO_SLANT) != 0) {
             ShowSampleFreqs();
         }
     }
-    if ((status & StatusDisplaysRedrawn) != 0) {
+    if ((status & HVX_STATUS_TUNING) != 0) {
         PBSPEC_Paint();
         PBWATER_Paint();
     }
     PBLEVEL_Paint();
 
-    if ((status & StatusReceiving) != 0) {
+    if ((status & HVX_STATUS_RECEIVING) != 0) {
         s_.RxPos = engine_.hvxGetPos(0);
         form_.TB.Buttons(3).setEnabled(slantUsable(s_.RxPos, s_.RxControl));
     }
-    if ((status & StatusSending) != 0) {
+    if ((status & HVX_STATUS_SENDING) != 0) {
         s_.TxPos = engine_.hvxGetPos(1);
         if (s_.PicTab == PicTabTx) {
             UpdateTxCursor(1);
@@ -98,27 +98,27 @@ void Terminal::Timer_Timer()
     }
 
     if (status != s_.EngineStatus) {
-        const std::int32_t before = s_.EngineStatus & (StatusReceiving | StatusSending);
-        const std::int32_t now = status & (StatusReceiving | StatusSending);
+        const std::int32_t before = s_.EngineStatus & (HVX_STATUS_RECEIVING | HVX_STATUS_SENDING);
+        const std::int32_t now = status & (HVX_STATUS_RECEIVING | HVX_STATUS_SENDING);
         s_.EngineStatus = status;
-        if ((status & StatusRxModeDetected) != 0) {
+        if ((status & HVX_STATUS_RX_STARTED) != 0) {
             s_.RxMode = engine_.hvxGetMode(0);
             selectMode(form_.CbRX, s_.RxMode);
             UpdateRxMode();
         }
         if (before != now) {
             UpdateControls();
-            const bool receptionEnded = (before & StatusReceiving) != 0 && (now & StatusReceiving) == 0;
+            const bool receptionEnded = (before & HVX_STATUS_RECEIVING) != 0 && (now & HVX_STATUS_RECEIVING) == 0;
             if (receptionEnded && receptionComplete(s_.RxPos, s_.RxImageRect.bottom)) {
                 KC_Click();
                 selectMode(form_.CbTX, s_.RxMode);
             }
-            const bool transmissionEnded = (before & StatusSending) != 0 && (now & StatusSending) == 0;
+            const bool transmissionEnded = (before & HVX_STATUS_SENDING) != 0 && (now & HVX_STATUS_SENDING) == 0;
             if (transmissionEnded) {
                 UpdateTxCursor(0);
             }
         }
-        if ((status & StatusFskIdReceived) != 0) {
+        if ((status & HVX_STATUS_FSKID) != 0) {
             form_.LID.setCaption(engine_.BrevioEngineString(engine_.hvxGetFSKID()));
         }
     }
@@ -130,17 +130,17 @@ void Terminal::Timer_Timer()
 
 void Terminal::UpdateControls()
 {
-    const bool sending = (s_.EngineStatus & StatusSending) != 0;
+    const bool sending = (s_.EngineStatus & HVX_STATUS_SENDING) != 0;
     form_.BTX.setCaption(sending ? "Stop" : "TX");
     form_.CbTX.setEnabled(!sending);
     form_.BTUNE.setEnabled(!sending);
 
-    const bool receiving = (s_.EngineStatus & StatusReceiving) != 0;
+    const bool receiving = (s_.EngineStatus & HVX_STATUS_RECEIVING) != 0;
     form_.BRX.setCaption(receiving ? "Stop" : "RX");
     form_.BRESYNC.setEnabled(receiving);
 
     form_.BTUNE.setCaption(std::to_string(s_.TuneFreq));
-    form_.LID.setEnabled((s_.RxControl & RxFskId) != 0);
+    form_.LID.setEnabled((s_.RxControl & HVX_RX_FSKID) != 0);
 }
 
 void Terminal::UpdateRxMode()

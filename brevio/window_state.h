@@ -8,24 +8,9 @@
 
 namespace brevio {
 
-constexpr std::int32_t StatusPicturesRedrawn = 0x01;
-constexpr std::int32_t StatusReceiving = 0x02;
-constexpr std::int32_t StatusRxModeDetected = 0x04;
-constexpr std::int32_t StatusSending = 0x08;
-constexpr std::int32_t StatusFskIdReceived = 0x10;
-constexpr std::int32_t StatusDisplaysRedrawn = 0x20;
-
-constexpr std::int32_t RxFskId = 0x01;
-constexpr std::int32_t RxAfc = 0x02;
-constexpr std::int32_t RxLms = 0x04;
-constexpr std::int32_t RxAutoSlant = 0x40;
-
 constexpr std::int32_t PicTabSync = 1;
 constexpr std::int32_t PicTabRx = 2;
 constexpr std::int32_t PicTabTx = 3;
-
-// The constant the draw calls pass for a stretched copy.
-constexpr std::int32_t StretchCopy = 4;
 
 struct WindowState {
     std::int32_t RxDib = 0;

@@ -5,7 +5,8 @@
 
 #include "canvas/canvas_model.h"
 #include "canvas/engine_pictures.h"
-#include "canvas/guarded.h"
+#include "common/step_guard.h"
+#include "halvexcore/halvexcore.h"
 
 namespace pictavo {
 
@@ -14,11 +15,11 @@ Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& 
       random_(std::random_device{}())
 {
     c_.Command47.MouseDown = [this](int button, int shift, float x, float y) {
-        guarded([&] { Command47_MouseDown(button, shift, x, y); });
+        skipOnError([&] { Command47_MouseDown(button, shift, x, y); });
     };
-    c_.Command47.Click = [this] { guarded([&] { Command47_Click(); }); };
-    c_.Command12.Click = [this] { guarded([&] { Command12_Click(); }); };
-    c_.Command31.Click = [this] { guarded([&] { Command31_Click(); }); };
+    c_.Command47.Click = [this] { skipOnError([&] { Command47_Click(); }); };
+    c_.Command12.Click = [this] { skipOnError([&] { Command12_Click(); }); };
+    c_.Command31.Click = [this] { skipOnError([&] { Command31_Click(); }); };
 }
 
 void Canvas::setDstRectToMode()
@@ -46,7 +47,8 @@ void Canvas::copyCanvasToTx()
     }
     if (dst.right <= dst.left || dst.bottom <= dst.top)
         return;
-    engine_pictures::hvxDrawDIBbmp(hvx_, app_.engine.hDibTx, &dst, c_.Picture1.Picture().Handle(), nullptr, 4);
+    engine_pictures::hvxDrawDIBbmp(hvx_, app_.engine.hDibTx, &dst, c_.Picture1.Picture().Handle(), nullptr,
+                                   HVX_DRAW_MODE);
 }
 
 bool Canvas::setIsRed() const { return c_.Command47.BackColor() == ColourToolOn; }
@@ -55,7 +57,7 @@ void Canvas::setOff() { c_.Command47.setBackColor(ColourSetOff); }
 
 void Canvas::focusBack()
 {
-    stepIgnoringErrors([&] { c_.Text1.SetFocus(); });
+    skipOnError([&] { c_.Text1.SetFocus(); });
 }
 
 void Canvas::showStretchBar()

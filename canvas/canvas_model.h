@@ -7,24 +7,13 @@
 
 #include <optional>
 
+#include "common/tool_colours.h"
 #include "platform/forms/imagebox.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/types.h"
 
 namespace pictavo {
-
-constexpr forms::Colour ColourToolOn = 255;
-constexpr forms::Colour ColourToolOff = 0xC0C0;
-constexpr forms::Colour ColourSetOff = forms::vbButtonFace;
-
-// OOPS keeps its state in its background colour.
-constexpr forms::Colour OopsUnarmed = 0x808080;
-constexpr forms::Colour OopsShowingAfter = 0xFFFFFF;
-constexpr forms::Colour OopsShowingBefore = 0;
-
-constexpr forms::Colour StyleNormalText = 0xC0C0;
-constexpr forms::Colour StyleGradText = 255;
 
 namespace canvas_ops {
 

@@ -2,15 +2,15 @@
 // TX picture.
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
 #include "canvas/canvas.h"
 #include "canvas/canvas_model.h"
-#include "canvas/guarded.h"
 #include "canvas/mask_bitmap.h"
 #include "canvas/operator_messages.h"
+#include "common/number_text.h"
+#include "common/step_guard.h"
 
 namespace pictavo {
 namespace {
@@ -21,22 +21,12 @@ constexpr const char* kThingsCaption = "  Things";
 
 bool ticked(const forms::CheckBox& box) { return box.Value() == forms::vbChecked; }
 
-// The number at the start of a text, as the state file's decimal colours are read; 0 when none.
-long leadingNumber(const std::string& text)
+// The pen colour kept as text: the decimal number start-up and the pen nudge write; black for a
+// text that holds no colour.
+forms::Colour colourOfText(const std::string& text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    long value = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 0xFFFFFFFL)
-            break;
-    }
-    return negative ? -value : value;
+    const double value = NumberInText(text, BlankText::Zero).value_or(0);
+    return value >= 0 && value <= 0xFFFFFFFF ? static_cast<forms::Colour>(value) : 0;
 }
 
 } // namespace
@@ -62,12 +52,12 @@ void Canvas::Command47_Click()
         return;
 
     s_.gRepeatHeld = 0;
-    const bool sending = c_.Command3.BackColor() == ColourToolOn;
+    const bool sending = c_.Command3.BackColor() == ColourTxOn;
     if (sending) {
         c_.Line1.setVisible(false);
         c_.Line2.setVisible(false);
     }
-    stepIgnoringErrors([&] { commitPendingItem(); });
+    skipOnError([&] { commitPendingItem(); });
     // The lines follow the running transmission, whichever branch committed.
     if (sending) {
         c_.Line1.setVisible(true);
@@ -246,7 +236,7 @@ void Canvas::commitText()
     s_.gPendingText = c_.Text1.Text();
     s_.gTextAngle = 0;
     if (!chosenColour.empty())
-        c_.Picture1.setForeColor(static_cast<forms::Colour>(leadingNumber(chosenColour)));
+        c_.Picture1.setForeColor(colourOfText(chosenColour));
     app_.tools.gTextSettings[7] = chosenColour;
     showStretchBar();
     copyCanvasToTx();

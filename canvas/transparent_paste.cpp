@@ -12,7 +12,7 @@ namespace {
 
 using namespace canvas_ops;
 
-// Sizes of the canvas Parts are pixels; a box's size is in its container's scale.
+// The canvas measures in pixels; a box's size is in its container's scale.
 void setOuterSizeInPixels(forms::Control& box, float width, float height)
 {
     if (auto* container = dynamic_cast<forms::Surface*>(box.Container())) {

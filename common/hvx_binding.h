@@ -4,6 +4,7 @@
 // looked up at its first call; a missing library or function makes that call fail, so the caller
 // can report it and skip the step instead of crashing.
 
+#include <concepts>
 #include <map>
 #include <optional>
 #include <string>
@@ -11,6 +12,13 @@
 #include <utility>
 
 namespace common {
+
+// An entry of the engine's call table (common/hvx_calls.h): a function's name and its type.
+template <typename Entry>
+concept HvxFunction = requires {
+    typename Entry::Type;
+    { Entry::name } -> std::convertible_to<const char*>;
+};
 
 class HvxBinding {
 public:
@@ -30,6 +38,7 @@ public:
     // Calls the named function with the signature Fn (a function pointer type). The result is
     // empty when the function could not be bound; for a void function the result is true.
     template <typename Fn, typename... Args>
+        requires std::is_pointer_v<Fn>
     auto call(const char* name, Args&&... args)
     {
         using Result = decltype(std::declval<Fn>()(std::forward<Args>(args)...));
@@ -46,6 +55,14 @@ public:
             }
             return std::optional<Result>{reinterpret_cast<Fn>(address)(std::forward<Args>(args)...)};
         }
+    }
+
+    // The same for the function an entry of the call table names, with the type the engine's
+    // header gives it.
+    template <HvxFunction Entry, typename... Args>
+    auto call(Args&&... args)
+    {
+        return call<typename Entry::Type>(Entry::name, std::forward<Args>(args)...);
     }
 
     bool libraryOpen() const { return handle_ != nullptr; }

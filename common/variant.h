@@ -4,9 +4,10 @@
 // hold whatever was put into them, and write it back in the same form.
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "common/number_text.h"
 
 namespace pictavo {
 
@@ -46,18 +47,7 @@ struct Variant {
         case Kind::Boolean: return boolean ? -1.0 : 0.0;
         case Kind::String: break;
         }
-        const char* begin = text.c_str();
-        while (*begin == ' ')
-            ++begin;
-        if (*begin == '\0')
-            return 0.0;
-        char* end = nullptr;
-        const double value = std::strtod(begin, &end);
-        while (end != nullptr && *end == ' ')
-            ++end;
-        if (end == begin || *end != '\0' || !std::isfinite(value))
-            return std::nullopt;
-        return value;
+        return NumberInText(text, BlankText::Zero);
     }
     // Empty and texts that are no number count as 0, as the program's comparisons take them.
     double NumberOr0() const { return AsNumber().value_or(0.0); }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/engine_calls.h"
+#include "common/step_guard.h"
+#include "common/tune_words.h"
 #include "engine/engine_values.h"
 #include "windows/form_setup.h"
 #include "logbook/headers.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::size_t kEngineStringLength = 20;
 constexpr int kModeListEnd = 50;
-constexpr std::int32_t kGreen = 0xC000;
 
 int innerPixels(float scaled) { return static_cast<int>(std::lrint(scaled)); }
 
@@ -75,7 +75,7 @@ void EngineControl::wireEvents()
 std::string EngineControl::EngineString(const char* pointer)
 {
     std::string buffer(kEngineStringLength, '\0');
-    hvx_.call<hvxfn::StrCopy>("hvxStrCopy", buffer.data(), static_cast<std::int32_t>(kEngineStringLength), pointer);
+    hvx_.call<hvx::StrCopy>(buffer.data(), static_cast<std::int32_t>(kEngineStringLength), pointer);
     return buffer;
 }
 
@@ -87,7 +87,7 @@ std::string EngineControl::EngineText(const std::string& engineString)
 void EngineControl::GetModeImageSize()
 {
     std::optional<std::int32_t> packed =
-        call<hvxfn::Int1>("hvxGetImageSize", static_cast<std::int32_t>(state_.engine.gRxMode.Whole()));
+        call<hvx::GetImageSize>(static_cast<std::int32_t>(state_.engine.gRxMode.Whole()));
     if (!packed)
         return;
     const ModeSize size = SplitImageSize(*packed);
@@ -98,7 +98,7 @@ void EngineControl::GetModeImageSize()
 bool EngineControl::bindAndStart()
 {
     // The version query is the binding's test, so it comes before the engine is created.
-    std::optional<const char*> versionPointer = hvx_.call<hvxfn::Text0>("hvxGetVersion");
+    std::optional<const char*> versionPointer = hvx_.call<hvx::GetVersion>();
     if (versionPointer)
         version_ = EngineString(*versionPointer);
     skipOnError([&] {
@@ -118,9 +118,9 @@ bool EngineControl::bindAndStart()
     if (form_.Check7.Value() == 1)
         skipOnError([&] { Check7_Click(); });
     skipOnError([&] { form_.Label37.setCaption(form_.Combo2.Text()); });
-    call<hvxfn::Int2>("hvxFillDIB", state_.engine.hDibRx, 0);
+    call<hvx::FillDIB>(state_.engine.hDibRx, 0);
     skipOnError([&] {
-        std::optional<const char*> fsk = call<hvxfn::SetText>("hvxSetFSKID", static_cast<const char*>(nullptr));
+        std::optional<const char*> fsk = call<hvx::SetFSKID>(nullptr);
         if (fsk)
             form_.Label56.setCaption(EngineText(EngineString(*fsk)));
     });
@@ -136,14 +136,13 @@ bool EngineControl::bindAndStart()
         const std::string title =
             "Set clock sample rate not above 11025+- for slower computers.     Halvex Engine VER: " +
             EngineText(version_);
-        call<hvxfn::Title>("hvxSetOptionTitle", title.c_str());
+        call<hvx::SetOptionTitle>(title.c_str());
     });
     applySavedFontSlot();
     skipOnError([&] {
         state_.canvas.gDstRect = {0, 0, 320, 256};
-        call<hvxfn::Draw>("hvxDrawDIBbmp", state_.engine.hDibTx, &state_.canvas.gDstRect,
-                          static_cast<std::int32_t>(form_.Picture1.Picture().Handle()),
-                          static_cast<const gdi::RECT*>(nullptr), hvxfn::kDrawMode);
+        call<hvx::DrawDIBbmp>(state_.engine.hDibTx, hvx::rect(&state_.canvas.gDstRect),
+                              static_cast<std::int32_t>(form_.Picture1.Picture().Handle()), nullptr, HVX_DRAW_MODE);
     });
     return true;
 }
@@ -151,29 +150,29 @@ bool EngineControl::bindAndStart()
 void EngineControl::createEngine()
 {
     EngineState& e = state_.engine;
-    std::optional<std::int32_t> created = hvx_.call<hvxfn::Int2>("hvxCreate", form_.hWnd(), 0);
+    std::optional<std::int32_t> created = hvx_.call<hvx::Create>(form_.hWnd(), 0);
     e.engineExists = created.has_value();
     if (!e.engineExists)
         return;
-    e.hDibTx = call<hvxfn::Int2>("hvxCreateDIB", 800, 616).value_or(0);
-    e.hDibRx = call<hvxfn::Int2>("hvxCreateDIB", 800, 616).value_or(0);
-    call<hvxfn::Int3>("hvxSetBitmap", e.hDibRx, 0, e.hDibTx);
+    e.hDibTx = call<hvx::CreateDIB>(800, 616).value_or(0);
+    e.hDibRx = call<hvx::CreateDIB>(800, 616).value_or(0);
+    call<hvx::SetBitmap>(e.hDibRx, 0, e.hDibTx);
     auto displayPicture = [&](forms::PictureBox& box) {
-        return call<hvxfn::Int2>("hvxCreateDIB", innerPixels(box.ScaleWidth()), innerPixels(box.ScaleHeight()))
+        return call<hvx::CreateDIB>(innerPixels(box.ScaleWidth()), innerPixels(box.ScaleHeight()))
             .value_or(0);
     };
     e.hDibLevel = displayPicture(form_.Picture15);
     e.hDibSpectrum = displayPicture(form_.Picture16);
     e.hDibWaterfall = displayPicture(form_.Picture17);
-    call<hvxfn::Int3>("hvxSetTuneBitmap", e.hDibSpectrum, e.hDibWaterfall, e.hDibLevel);
-    call<hvxfn::Int2>("hvxSetSpecRange", 700, 2000);
-    call<hvxfn::Int0>("hvxStart");
+    call<hvx::SetTuneBitmap>(e.hDibSpectrum, e.hDibWaterfall, e.hDibLevel);
+    call<hvx::SetSpecRange>(700, 2000);
+    call<hvx::Start>();
 }
 
 void EngineControl::fillTxModeList()
 {
     for (int mode = 0; mode <= kModeListEnd; ++mode) {
-        std::optional<const char*> name = call<hvxfn::Text1>("hvxGetModeName", mode);
+        std::optional<const char*> name = call<hvx::GetModeName>(mode);
         if (!name)
             return;
         const std::string text = EngineString(*name);
@@ -202,11 +201,10 @@ void EngineControl::selectRestoredTxMode()
 void EngineControl::setSpectrumKind()
 {
     EngineState& e = state_.engine;
-    e.gEngineResult = call<hvxfn::Int1>("hvxSetTuneControl", -1).value_or(e.gEngineResult);
+    e.gEngineResult = call<hvx::SetTuneControl>(-1).value_or(e.gEngineResult);
     if (form_.Check11.Value() == 0) {
-        e.gEngineResult =
-            static_cast<std::int32_t>((static_cast<std::uint32_t>(e.gEngineResult) & 0xFFFFFFC8u) | 0x25u);
-        call<hvxfn::Int1>("hvxSetTuneControl", e.gEngineResult);
+        e.gEngineResult = common::withSpectrumKind(e.gEngineResult, common::kTuneSpectrumFm);
+        call<hvx::SetTuneControl>(e.gEngineResult);
     } else {
         Check11_Click();
     }
@@ -227,7 +225,7 @@ void EngineControl::applySavedFontSlot()
         return;
     const Slot& slot = slots[static_cast<int>(*number)];
     tools_.fontbutton();
-    skipOnError([&] { slot.button->setBackColor(kGreen); });
+    skipOnError([&] { slot.button->setBackColor(ColourFontSlotChosen); });
     skipOnError([&] { form_.Text1.setFontName(state_.tools.gSavedFonts[slot.entry]); });
     skipOnError([&] { form_.Picture1.setFontName(state_.tools.gSavedFontProps[slot.entry]); });
 }
@@ -237,9 +235,9 @@ void EngineControl::deleteEngine()
     // The pump must not run against an engine that is going away.
     skipOnError([&] { form_.Timer1.setEnabled(false); });
     EngineState& e = state_.engine;
-    call<hvxfn::Int0>("hvxDelete");
+    call<hvx::Delete>();
     for (std::int32_t* dib : {&e.hDibRx, &e.hDibTx, &e.hDibSpectrum, &e.hDibWaterfall, &e.hDibLevel})
-        call<hvxfn::Int1>("hvxDeleteDIB", *dib);
+        call<hvx::DeleteDIB>(*dib);
     e.engineExists = false;
     for (std::int32_t* dib : {&e.hDibRx, &e.hDibTx, &e.hDibSpectrum, &e.hDibWaterfall, &e.hDibLevel})
         *dib = 0;

@@ -16,9 +16,13 @@
 
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
+#include "common/hvx_calls.h"
+#include "common/tool_colours.h"
 #include "platform/forms/picture.h"
 
 namespace pictavo {
+
+namespace hvx = common::hvx;
 
 class Canvas;
 class FormCrop;
@@ -31,11 +35,6 @@ class TextTools;
 // The message that ends the program when the engine library cannot be used.
 inline constexpr const char* kEngineMissingMessage =
     "Halvexcore.DLL missing. Please install in Application Directory.";
-
-// Colours of the engine buttons.
-inline constexpr std::int32_t ColourIdle = 0x8080;
-inline constexpr std::int32_t ColourTxOn = 255;
-inline constexpr std::int32_t ColourRxOn = 0xFF00;
 
 // The TX mode taken when the chosen or restored one has no name in the engine.
 inline constexpr int kFallbackTxMode = 6;
@@ -56,9 +55,17 @@ public:
     EngineControl(const EngineControl&) = delete;
     EngineControl& operator=(const EngineControl&) = delete;
 
-    // An engine call, made only while the engine exists (from hvxCreate to hvxDelete); otherwise,
-    // or when the function cannot be bound, nothing is called and the result is empty.
+    // An engine call through the call table (call<hvx::DoJob>(1)), made only while the engine
+    // exists (from hvxCreate to hvxDelete); otherwise, or when the function cannot be bound,
+    // nothing is called and the result is empty.
+    template <common::HvxFunction Entry, typename... Args>
+    auto call(Args&&... args)
+    {
+        return call<typename Entry::Type>(Entry::name, std::forward<Args>(args)...);
+    }
+    // The same by name with the type given: for test stand-ins that call as the handlers do.
     template <typename Fn, typename... Args>
+        requires std::is_pointer_v<Fn>
     auto call(const char* name, Args&&... args)
     {
         using Result = decltype(std::declval<Fn>()(std::forward<Args>(args)...));
@@ -156,7 +163,16 @@ private:
     // The steps transmit and Send Hi-Res share once the TX picture's source is known; false when
     // the tone holds the transmitter.
     bool sendFromPicture(std::int32_t source);
-    std::optional<std::int32_t> controlWord(const char* function);
+    // The option word in force (hvx::SetRxControl, SetTxControl or SetLMS asked with -1), also
+    // kept in gEngineResult.
+    template <typename Entry>
+    std::optional<std::int32_t> controlWord()
+    {
+        std::optional<std::int32_t> word = call<Entry>(-1);
+        if (word)
+            state_.engine.gEngineResult = *word;
+        return word;
+    }
 
     // Send Hi-Res.
     void sendHiRes(bool fromDialog, const std::vector<std::string>& files);

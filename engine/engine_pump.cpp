@@ -1,18 +1,17 @@
 // The 200 ms pump: one engine job per tick, the displays redrawn, and the window kept in step with
 // the status word. Sending and receiving are held in the colours of Command3 and Command1.
 
+#include "common/step_guard.h"
 #include "canvas/canvas.h"
-#include "engine/engine_calls.h"
 #include "engine/engine_control.h"
+#include "halvexcore/halvexcore.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
 namespace {
 
-constexpr std::int32_t kStatusFskId = 0x10;
-constexpr std::int32_t kStatusSending = 0x8;
-constexpr std::int32_t kStatusIdle = 0x20;
-constexpr std::int32_t kStatusRxStarted = 0x4;
+// Nothing sent or received: the status word holds only the redrawn displays.
+constexpr std::int32_t kStatusIdle = HVX_STATUS_TUNING;
 
 } // namespace
 
@@ -31,29 +30,29 @@ void EngineControl::Timer1_Timer()
     if (e.gTxModeChanged == 1) {
         e.gTxModeChanged = 0;
         skipOnError([&] {
-            if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(state_.engine.gTxMode.Whole())))
+            if (auto name = call<hvx::GetModeName>(static_cast<std::int32_t>(state_.engine.gTxMode.Whole())))
                 form_.Combo2.setText(EngineText(EngineString(*name)));
         });
     }
-    const std::int32_t status = call<hvxfn::Int1>("hvxDoJob", 1).value_or(0);
+    const std::int32_t status = call<hvx::DoJob>(1).value_or(0);
     state_.canvas.gSrcRect = {0, 0, e.rxPicWidth, e.rxPicHeight};
     state_.canvas.gDstRect = {0, 0, 320, 256};
     drawDisplays();
 
-    if (status & kStatusFskId)
+    if (status & HVX_STATUS_FSKID)
         showFskId();
-    if (status & kStatusSending)
+    if (status & HVX_STATUS_SENDING)
         followSending();
     if (status == kStatusIdle)
         followIdle();
-    if (status & kStatusRxStarted)
+    if (status & HVX_STATUS_RX_STARTED)
         followReceptionStart();
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn) && status == kStatusIdle)
+    if (form_.Command3.BackColor() == ColourTxOn && status == kStatusIdle)
         endTransmission();
-    if (form_.Command1.BackColor() == static_cast<forms::Colour>(ColourRxOn) && status == kStatusIdle)
+    if (form_.Command1.BackColor() == ColourRxOn && status == kStatusIdle)
         endReception();
     // The engine has answered the last transmit request one way or the other.
-    if ((status & kStatusSending) || status == kStatusIdle)
+    if ((status & HVX_STATUS_SENDING) || status == kStatusIdle)
         sendRequested_ = false;
 }
 
@@ -64,19 +63,19 @@ void EngineControl::drawDisplays()
     const int large = state_.engine.gLargeRxView;
     skipOnError([&] {
         if (large == 0) {
-            const gdi::RECT* whole = nullptr;
-            call<hvxfn::Draw>("hvxDrawDIBwnd", form_.Picture15.hWnd(), whole, e.hDibLevel, whole, hvxfn::kDrawMode);
-            call<hvxfn::Draw>("hvxDrawDIBwnd", form_.Picture17.hWnd(), whole, e.hDibWaterfall, whole, hvxfn::kDrawMode);
-            call<hvxfn::Draw>("hvxDrawDIBwnd", form_.Picture16.hWnd(), whole, e.hDibSpectrum, whole, hvxfn::kDrawMode);
-            call<hvxfn::Draw>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture18.hDC()), &c.gDstRect, e.hDibRx,
-                              &c.gSrcRect, hvxfn::kDrawMode);
+            const HvxRect* whole = nullptr;
+            call<hvx::DrawDIBwnd>(form_.Picture15.hWnd(), whole, e.hDibLevel, whole, HVX_DRAW_MODE);
+            call<hvx::DrawDIBwnd>(form_.Picture17.hWnd(), whole, e.hDibWaterfall, whole, HVX_DRAW_MODE);
+            call<hvx::DrawDIBwnd>(form_.Picture16.hWnd(), whole, e.hDibSpectrum, whole, HVX_DRAW_MODE);
+            call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture18.hDC()), hvx::rect(&c.gDstRect), e.hDibRx,
+                                 hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
             form_.Picture18.Refresh();
         } else if (large == 1) {
             const auto dc = static_cast<std::int32_t>(form_.Picture20.hDC());
             c.gDstRect = {110, 7, 730, 506};
-            call<hvxfn::Draw>("hvxDrawDIBdc", dc, &c.gDstRect, e.hDibRx, &c.gSrcRect, hvxfn::kDrawMode);
+            call<hvx::DrawDIBdc>(dc, hvx::rect(&c.gDstRect), e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
             c.gDstRect = {44, 480, 110, 612};
-            call<hvxfn::Draw>("hvxDrawDIBdc", dc, &c.gDstRect, e.hDibSpectrum, &c.gSrcRect, hvxfn::kDrawMode);
+            call<hvx::DrawDIBdc>(dc, hvx::rect(&c.gDstRect), e.hDibSpectrum, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
             form_.Picture20.Refresh();
         }
     });
@@ -85,12 +84,12 @@ void EngineControl::drawDisplays()
 void EngineControl::showFskId()
 {
     skipOnError([&] {
-        if (auto id = call<hvxfn::Text0>("hvxGetFSKID"))
+        if (auto id = call<hvx::GetFSKID>())
             form_.Label56.setCaption(EngineText(EngineString(*id)));
     });
     // Asked a second time, as the call box has always been filled; its change runs the lookup.
     skipOnError([&] {
-        if (auto id = call<hvxfn::Text0>("hvxGetFSKID"))
+        if (auto id = call<hvx::GetFSKID>())
             form_.Text3.setText(EngineText(EngineString(*id)));
     });
 }
@@ -103,11 +102,11 @@ void EngineControl::followSending()
     });
     const double scale = state_.engine.gTxLineScale;
     skipOnError([&] {
-        if (auto played = call<hvxfn::Int1>("hvxGetPos", 2))
+        if (auto played = call<hvx::GetPos>(2))
             form_.Line1.setY2(static_cast<float>(*played * scale));
     });
     skipOnError([&] {
-        if (auto generated = call<hvxfn::Int1>("hvxGetPos", 1))
+        if (auto generated = call<hvx::GetPos>(1))
             form_.Line2.setY2(static_cast<float>(*generated * scale));
     });
     skipOnError([&] {
@@ -135,7 +134,7 @@ void EngineControl::hideProgressLines()
 
 void EngineControl::followIdle()
 {
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourIdle))
+    if (form_.Command3.BackColor() == ColourIdle)
         hideProgressLines();
     skipOnError([&] {
         form_.Check7.setEnabled(true);
@@ -148,20 +147,20 @@ void EngineControl::followIdle()
 void EngineControl::followReceptionStart()
 {
     EngineState& e = state_.engine;
-    call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
+    call<hvx::FillDIB>(e.hDibRx, 0);
     skipOnError([&] { form_.Label56.setCaption(""); });
     skipOnError([&] {
-        if (form_.Command3.BackColor() != static_cast<forms::Colour>(ColourTxOn))
+        if (form_.Command3.BackColor() != ColourTxOn)
             form_.Command1.setBackColor(ColourRxOn);
     });
-    if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0)) {
+    if (auto mode = call<hvx::GetMode>(0)) {
         e.gRxMode = *mode;
         GetModeImageSize();
         e.rxPicWidth = e.gPicWidth;
         e.rxPicHeight = e.gPicHeight;
     }
     skipOnError([&] {
-        if (auto name = call<hvxfn::Text1>("hvxGetModeName", static_cast<std::int32_t>(e.gRxMode.Whole())))
+        if (auto name = call<hvx::GetModeName>(static_cast<std::int32_t>(e.gRxMode.Whole())))
             form_.Label37.setCaption(EngineText(EngineString(*name)));
     });
     skipOnError([&] {
@@ -170,7 +169,7 @@ void EngineControl::followReceptionStart()
             e.gTxMode = e.gRxMode;
         }
     });
-    call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
+    call<hvx::FillDIB>(e.hDibRx, 0);
     skipOnError([&] { form_.Text11.setText(form_.Label37.Caption()); });
 }
 
@@ -190,10 +189,10 @@ void EngineControl::endReception()
         form_.Command7.setBackColor(ColourIdle);
     });
     if (form_.Check11.Value() == 1) {
-        call<hvxfn::Int2>("hvxSetSpecRange", 0, 3000);
-        call<hvxfn::Int1>("hvxSetNotch", state_.engine.gNotchHz);
+        call<hvx::SetSpecRange>(0, 3000);
+        call<hvx::SetNotch>(state_.engine.gNotchHz);
     }
-    const std::optional<std::int32_t> lines = call<hvxfn::Int1>("hvxGetPos", 0);
+    const std::optional<std::int32_t> lines = call<hvx::GetPos>(0);
     if (!lines || !(*lines > e.rxPicHeight / 2.0))
         return;
     skipOnError([&] {
@@ -203,8 +202,8 @@ void EngineControl::endReception()
     });
     skipOnError([&] {
         c.gDstRect = {0, 0, 320, 256};
-        call<hvxfn::Draw>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture19.hDC()), &c.gDstRect, e.hDibRx,
-                          &c.gSrcRect, hvxfn::kDrawMode);
+        call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture19.hDC()), hvx::rect(&c.gDstRect), e.hDibRx,
+                             hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
         form_.Image12.setPicture(form_.Picture19.Image());
     });
     if (form_.Check8.Value() == 1)

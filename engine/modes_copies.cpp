@@ -1,6 +1,6 @@
 // The TX mode list, TX=RX, and the two clipboard copies.
 
-#include "engine/engine_calls.h"
+#include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "platform/forms/clipboard.h"
 #include "windows/form_main.h"
@@ -15,7 +15,7 @@ void EngineControl::Combo2_Click()
     } else {
         const int position = form_.Combo2.ListIndex();
         e.gTxMode = position;
-        std::optional<const char*> name = call<hvxfn::Text1>("hvxGetModeName", position);
+        std::optional<const char*> name = call<hvx::GetModeName>(position);
         if (!name || EngineString(*name)[0] == '\0')
             e.gTxMode = kFallbackTxMode;
     }
@@ -35,18 +35,18 @@ void EngineControl::Check7_Click()
     form_.Combo2.setEnabled(false);
     // Ticked from the state file before the engine exists: no mode is reported, and the
     // restored TX mode stays.
-    std::optional<std::int32_t> mode = call<hvxfn::Int1>("hvxGetMode", 0);
+    std::optional<std::int32_t> mode = call<hvx::GetMode>(0);
     if (!mode)
         return;
     e.gRxMode = *mode;
-    if (auto name = call<hvxfn::Text1>("hvxGetModeName", *mode))
+    if (auto name = call<hvx::GetModeName>(*mode))
         form_.Combo2.setText(EngineText(EngineString(*name)));
     e.gTxMode = e.gRxMode;
 }
 
 void EngineControl::copye_Click()
 {
-    form_.Command47.setBackColor(forms::vbButtonFace);
+    form_.Command47.setBackColor(ColourSetOff);
     form_.Picture1.setAutoRedraw(true);
     forms::Clipboard::Clear();
     form_.Picture1.Cls();
@@ -61,12 +61,12 @@ void EngineControl::copyrx_Click()
     CanvasState& c = state_.canvas;
     c.gDstRect = {0, 0, 320, 256};
     c.gSrcRect = {0, 0, e.rxPicWidth, e.rxPicHeight};
-    const std::int32_t copy = call<hvxfn::Int2>("hvxCreateDIB", 320, 256).value_or(0);
+    const std::int32_t copy = call<hvx::CreateDIB>(320, 256).value_or(0);
     if (copy == 0)
         return;
-    call<hvxfn::Draw>("hvxDrawDIBbmp", copy, &c.gDstRect, e.hDibRx, &c.gSrcRect, hvxfn::kDrawMode);
-    call<hvxfn::Int1>("hvxCopyDIB", copy);
-    call<hvxfn::Int1>("hvxDeleteDIB", copy);
+    call<hvx::DrawDIBbmp>(copy, hvx::rect(&c.gDstRect), e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+    call<hvx::CopyDIB>(copy);
+    call<hvx::DeleteDIB>(copy);
 }
 
 } // namespace pictavo

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/engine_calls.h"
 #include "engine/engine_control.h"
+#include "halvexcore/halvexcore.h"
 #include "windows/form_setup.h"
 
 namespace pictavo {
@@ -18,17 +18,36 @@ struct OptionBox {
 // In encoding order; zero boxes add nothing.
 std::vector<OptionBox> rxBoxes(FormSetup& s)
 {
-    return {{&s.Check1, 0x1},        {&s.Check2, 0x2},         {&s.Check3, 0x4},         {&s.Check4, 0x8},
-            {&s.Check5, 0x10},       {&s.Check6, 0x20},        {&s.Check7, 0x40},        {&s.Check8, 0x80},
-            {&s.Check9, 0},          {&s.Check10, 0x10000},    {&s.Check11, 0x20000},    {&s.Check12, 0},
-            {&s.Check13, 0x100000},  {&s.Check14, 0x200000},   {&s.Check15, 0},          {&s.Check16, 0x1000000},
-            {&s.Check17, 0x2000000}, {&s.Check18, 0},          {&s.Check24, 0x10000000}, {&s.Check25, 0x20000000},
-            {&s.Check26, 0x30000000}};
+    return {{&s.Check1, HVX_RX_FSKID},
+            {&s.Check2, HVX_RX_AFC},
+            {&s.Check3, HVX_RX_LMS},
+            {&s.Check4, HVX_RX_AUTO_RESTART},
+            {&s.Check5, HVX_RX_AUTO_STOP},
+            {&s.Check6, HVX_RX_AUTO_RESYNC},
+            {&s.Check7, HVX_RX_AUTO_SLANT},
+            {&s.Check8, HVX_RX_AUTO_CLEAR},
+            {&s.Check9, 0},
+            {&s.Check10, HVX_RX_SYNC_LEVEL_1},
+            {&s.Check11, HVX_RX_SYNC_LEVEL_2},
+            {&s.Check12, 0},
+            {&s.Check13, HVX_RX_BUFFER_RAM},
+            {&s.Check14, HVX_RX_BUFFER_FILE},
+            {&s.Check15, 0},
+            {&s.Check16, HVX_RX_DEMOD_ZERO_CROSSING},
+            {&s.Check17, HVX_RX_DEMOD_HILBERT},
+            {&s.Check18, 0},
+            {&s.Check24, HVX_RX_FILTER_BROAD},
+            {&s.Check25, HVX_RX_FILTER_SHARP},
+            {&s.Check26, HVX_RX_FILTER_VERY_SHARP}};
 }
 
 std::vector<OptionBox> txBoxes(FormSetup& s)
 {
-    return {{&s.Check19, 0x1}, {&s.Check20, 0x2}, {&s.Check21, 0}, {&s.Check22, 0x10000}, {&s.Check23, 0x20000}};
+    return {{&s.Check19, HVX_TX_FSKID},
+            {&s.Check20, HVX_TX_CWID},
+            {&s.Check21, 0},
+            {&s.Check22, HVX_TX_LOOPBACK_INTERNAL},
+            {&s.Check23, HVX_TX_LOOPBACK_EXTERNAL}};
 }
 
 std::int32_t encode(const std::vector<OptionBox>& boxes)
@@ -59,28 +78,28 @@ bool decodeTopDown(std::int32_t& rest, const std::vector<OptionBox>& largestFirs
 
 } // namespace
 
-void EngineControl::CheckRxSettings() { controlWord("hvxSetRxControl"); }
+void EngineControl::CheckRxSettings() { controlWord<hvx::SetRxControl>(); }
 
 void EngineControl::sendControlWords()
 {
-    call<hvxfn::Int1>("hvxSetRxControl", encode(rxBoxes(setup_)));
-    call<hvxfn::Int1>("hvxSetTxControl", encode(txBoxes(setup_)));
+    call<hvx::SetRxControl>(encode(rxBoxes(setup_)));
+    call<hvx::SetTxControl>(encode(txBoxes(setup_)));
 }
 
 void EngineControl::sendLmsMode()
 {
     if (setup_.Check3.Value() == 1)
-        call<hvxfn::Int1>("hvxSetLMS", 0);
+        call<hvx::SetLMS>(0);
     if (setup_.Check28.Value() == 1)
-        call<hvxfn::Int1>("hvxSetLMS", 1);
+        call<hvx::SetLMS>(1);
     if (setup_.Check29.Value() == 1)
-        call<hvxfn::Int1>("hvxSetLMS", 2);
+        call<hvx::SetLMS>(2);
 }
 
 void EngineControl::CheckRxTxSettings()
 {
     FormSetup& s = setup_;
-    if (auto lms = controlWord("hvxSetLMS")) {
+    if (auto lms = controlWord<hvx::SetLMS>()) {
         if (*lms == 0)
             s.Check3.setValue(1);
         else if (*lms == 1)
@@ -88,24 +107,32 @@ void EngineControl::CheckRxTxSettings()
         else if (*lms == 2)
             s.Check29.setValue(1);
     }
-    if (auto rx = controlWord("hvxSetRxControl")) {
+    if (auto rx = controlWord<hvx::SetRxControl>()) {
         std::int32_t rest = *rx;
-        if (!decodeTopDown(rest, {{&s.Check26, 0x30000000}, {&s.Check25, 0x20000000}, {&s.Check24, 0x10000000}}))
+        if (!decodeTopDown(rest, {{&s.Check26, HVX_RX_FILTER_VERY_SHARP},
+                                  {&s.Check25, HVX_RX_FILTER_SHARP},
+                                  {&s.Check24, HVX_RX_FILTER_BROAD}}))
             s.Check18.setValue(1);
-        if (!decodeTopDown(rest, {{&s.Check17, 0x2000000}, {&s.Check16, 0x1000000}}))
+        if (!decodeTopDown(rest, {{&s.Check17, HVX_RX_DEMOD_HILBERT}, {&s.Check16, HVX_RX_DEMOD_ZERO_CROSSING}}))
             s.Check15.setValue(1);
-        if (!decodeTopDown(rest, {{&s.Check14, 0x200000}, {&s.Check13, 0x100000}}))
+        if (!decodeTopDown(rest, {{&s.Check14, HVX_RX_BUFFER_FILE}, {&s.Check13, HVX_RX_BUFFER_RAM}}))
             s.Check12.setValue(1);
-        if (!decodeTopDown(rest, {{&s.Check11, 0x20000}, {&s.Check10, 0x10000}}))
+        if (!decodeTopDown(rest, {{&s.Check11, HVX_RX_SYNC_LEVEL_2}, {&s.Check10, HVX_RX_SYNC_LEVEL_1}}))
             s.Check9.setValue(1);
-        decodeTopDown(rest, {{&s.Check8, 0x80}, {&s.Check7, 0x40}, {&s.Check6, 0x20}, {&s.Check5, 0x10},
-                             {&s.Check4, 0x8}, {&s.Check3, 0x4}, {&s.Check2, 0x2}, {&s.Check1, 0x1}});
+        decodeTopDown(rest, {{&s.Check8, HVX_RX_AUTO_CLEAR},
+                             {&s.Check7, HVX_RX_AUTO_SLANT},
+                             {&s.Check6, HVX_RX_AUTO_RESYNC},
+                             {&s.Check5, HVX_RX_AUTO_STOP},
+                             {&s.Check4, HVX_RX_AUTO_RESTART},
+                             {&s.Check3, HVX_RX_LMS},
+                             {&s.Check2, HVX_RX_AFC},
+                             {&s.Check1, HVX_RX_FSKID}});
     }
-    if (auto tx = controlWord("hvxSetTxControl")) {
+    if (auto tx = controlWord<hvx::SetTxControl>()) {
         std::int32_t rest = *tx;
-        if (!decodeTopDown(rest, {{&s.Check23, 0x20000}, {&s.Check22, 0x10000}}))
+        if (!decodeTopDown(rest, {{&s.Check23, HVX_TX_LOOPBACK_EXTERNAL}, {&s.Check22, HVX_TX_LOOPBACK_INTERNAL}}))
             s.Check21.setValue(1);
-        decodeTopDown(rest, {{&s.Check20, 0x2}, {&s.Check19, 0x1}});
+        decodeTopDown(rest, {{&s.Check20, HVX_TX_CWID}, {&s.Check19, HVX_TX_FSKID}});
     }
 }
 

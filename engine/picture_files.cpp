@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/engine_calls.h"
+#include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
 #include "library/library.h"
@@ -82,7 +82,7 @@ void EngineControl::autoSaveReceivedPicture()
     storeJpeg(form_.Picture19.Image(), folder + FreeAutoSaveName(folder, timeStampNow()));
     skipOnError([&] { form_.File2.Refresh(); });
     pruneAutoSaveFolder();
-    if (form_.Text7.BackColor() == static_cast<forms::Colour>(0xFF00) && form_.HScroll3.Value() == 1)
+    if (form_.Text7.BackColor() == ColourChosen && form_.HScroll3.Value() == 1)
         library_.Text7_Click();
     if (state_.engine.gRxShowNewest == 1)
         library_.Text7_DblClick();

@@ -1,8 +1,8 @@
 // Send Hi-Res: a picture shown in the crop window's 640 x 512 area and sent from there at the TX
 // mode's full size, with a half-size copy left on the canvas.
 
+#include "common/step_guard.h"
 #include "windows/form_crop.h"
-#include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
 #include "library/library.h"
@@ -39,7 +39,7 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
     if (!fromDialog && files.empty())
         return;
     // A running transmission, a request the pump has not seen yet, or a held tone: nothing changes.
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn) || sendRequested_ ||
+    if (form_.Command3.BackColor() == ColourTxOn || sendRequested_ ||
         state_.engine.gToneOn == 1)
         return;
     // The backup has a holder of its own: Picture14 carries the date-stamp strip.
@@ -81,9 +81,9 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
             c.gDstRect = {0, 0, 320, 256};
             form_.Picture1.setAutoRedraw(true);
             form_.Picture1.Line(0, 0, 320, 256, 0, forms::LineBox::BF);
-            call<hvxfn::Draw>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture1.hDC()), &c.gDstRect,
-                              static_cast<std::int32_t>(crop.Picture1.Picture().Handle()), &c.gSrcRect,
-                              hvxfn::kDrawMode);
+            call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()), hvx::rect(&c.gDstRect),
+                                 static_cast<std::int32_t>(crop.Picture1.Picture().Handle()), hvx::rect(&c.gSrcRect),
+                                 HVX_DRAW_MODE);
             form_.Picture1.setPicture(form_.Picture1.Image());
             form_.Image6.setPicture(form_.Picture1.Image());
             form_.Picture1.setAutoRedraw(false);
@@ -99,12 +99,11 @@ bool EngineControl::drawDroppedPicture(const std::string& file)
 {
     FormCrop& crop = crop_;
     forms::Picture picture;
-    try {
+    skipOnError([&] {
         form_.PicbufVisible.setFilename(file);
         form_.PicbufVisible.Load();
         picture = form_.PicbufVisible.Picture();
-    } catch (const std::exception&) {
-    }
+    });
     if (!picture) {
         forms::MsgBox("Cannot read the picture " + file + ". Nothing is sent.", forms::vbOKOnly);
         return false;
@@ -121,9 +120,9 @@ bool EngineControl::drawDroppedPicture(const std::string& file)
     c.gDstRect = FitIntoCropArea(width, height);
     c.gSrcRect = {0, 0, width, height};
     skipOnError([&] {
-        call<hvxfn::Draw>("hvxDrawDIBdc", static_cast<std::int32_t>(crop.Picture1.hDC()), &c.gDstRect,
-                          static_cast<std::int32_t>(form_.Picture3.Picture().Handle()), &c.gSrcRect,
-                          hvxfn::kDrawMode);
+        call<hvx::DrawDIBdc>(static_cast<std::int32_t>(crop.Picture1.hDC()), hvx::rect(&c.gDstRect),
+                             static_cast<std::int32_t>(form_.Picture3.Picture().Handle()), hvx::rect(&c.gSrcRect),
+                             HVX_DRAW_MODE);
     });
     forms::DoEvents();
     skipOnError([&] {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/step_guard.h"
 #include "canvas/canvas.h"
-#include "engine/engine_calls.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
 #include "windows/form_setup.h"
@@ -159,9 +159,9 @@ void EngineControl::setupCommand3_Click()
     skipOnError([&] { setup_.Hide(); });
     forms::DoEvents();
     sendControlWords();
-    call<hvxfn::Int0>("hvxOption");
+    call<hvx::Option>();
     CheckRxTxSettings();
-    if (auto fsk = call<hvxfn::SetText>("hvxSetFSKID", static_cast<const char*>(nullptr)))
+    if (auto fsk = call<hvx::SetFSKID>(nullptr))
         setup_.Text1.setText(EngineText(EngineString(*fsk)));
     skipOnError([&] { setup_.Show(); });
 }
@@ -170,7 +170,7 @@ void EngineControl::setupText1_Change()
 {
     state_.logbook.gSettings[2] = setup_.Text1.Text();
     // The engine's FSK identification follows each keystroke, without SET.
-    call<hvxfn::SetText>("hvxSetFSKID", state_.logbook.gSettings[2].c_str());
+    call<hvx::SetFSKID>(state_.logbook.gSettings[2].c_str());
 }
 
 void EngineControl::setupText3_Change() { state_.engine.gRxShowNewest = 1; }

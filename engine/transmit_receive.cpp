@@ -4,32 +4,19 @@
 #include <cmath>
 #include <string>
 
-#include "engine/engine_calls.h"
+#include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
+#include "halvexcore/halvexcore.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "windows/form_main.h"
 #include "tools/text_tools.h"
 
 namespace pictavo {
-namespace {
-
-constexpr std::int32_t kLoopbackBits = 0x10000 | 0x20000;
-
-} // namespace
-
-std::optional<std::int32_t> EngineControl::controlWord(const char* function)
-{
-    std::optional<std::int32_t> word = call<hvxfn::Int1>(function, -1);
-    if (word)
-        state_.engine.gEngineResult = *word;
-    return word;
-}
-
 void EngineControl::Command3_Click()
 {
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn))
+    if (form_.Command3.BackColor() == ColourTxOn)
         return;
     // The button turns red only at the pump's next tick: until then a second request would
     // restart the transmission.
@@ -51,10 +38,10 @@ bool EngineControl::sendFromPicture(std::int32_t source)
     EngineState& e = state_.engine;
     // With TX=RX the mode is taken first, so the picture is drawn at the size of the mode sent.
     if (form_.Check7.Value() == 1) {
-        if (auto mode = call<hvxfn::Int1>("hvxGetMode", 0))
+        if (auto mode = call<hvx::GetMode>(0))
             e.gTxMode = *mode;
     }
-    if (auto packed = call<hvxfn::Int1>("hvxGetImageSize", static_cast<std::int32_t>(e.gTxMode.Whole()))) {
+    if (auto packed = call<hvx::GetImageSize>(static_cast<std::int32_t>(e.gTxMode.Whole()))) {
         const ModeSize size = SplitImageSize(*packed);
         e.gPicWidth = size.width;
         e.gPicHeight = size.height;
@@ -63,16 +50,16 @@ bool EngineControl::sendFromPicture(std::int32_t source)
         skipOnError([&] { form_.Picture15.SetFocus(); });
         return false;
     }
-    if (auto word = controlWord("hvxSetTxControl"); word && (*word & kLoopbackBits))
-        call<hvxfn::Int2>("hvxFillDIB", e.hDibRx, 0);
+    const auto word = controlWord<hvx::SetTxControl>();
+    if (word && (*word & (HVX_TX_LOOPBACK_INTERNAL | HVX_TX_LOOPBACK_EXTERNAL)))
+        call<hvx::FillDIB>(e.hDibRx, 0);
     state_.canvas.gDstRect = {0, 0, e.gPicWidth, e.gPicHeight};
     if (e.gPicHeight != 0)
         e.gTxLineScale = 256.0 / e.gPicHeight;
-    call<hvxfn::Draw>("hvxDrawDIBbmp", e.hDibTx, &state_.canvas.gDstRect, source,
-                      static_cast<const gdi::RECT*>(nullptr), hvxfn::kDrawMode);
-    call<hvxfn::Int2>("hvxSetSpecRange", 700, 2000);
-    call<hvxfn::Int1>("hvxSetNotch", 0);
-    if (call<hvxfn::Int1>("hvxSendPic", static_cast<std::int32_t>(e.gTxMode.Whole())))
+    call<hvx::DrawDIBbmp>(e.hDibTx, hvx::rect(&state_.canvas.gDstRect), source, nullptr, HVX_DRAW_MODE);
+    call<hvx::SetSpecRange>(700, 2000);
+    call<hvx::SetNotch>(0);
+    if (call<hvx::SendPic>(static_cast<std::int32_t>(e.gTxMode.Whole())))
         sendRequested_ = true;
     focusWaterfall();
     return true;
@@ -80,16 +67,16 @@ bool EngineControl::sendFromPicture(std::int32_t source)
 
 void EngineControl::Command1_Click()
 {
-    call<hvxfn::Int0>("hvxSendStop");
-    call<hvxfn::Int1>("hvxStopScan", 1);
+    call<hvx::SendStop>();
+    call<hvx::StopScan>(1);
     hideProgressLines();
     focusWaterfall();
 }
 
 void EngineControl::Command7_Click()
 {
-    call<hvxfn::Int0>("hvxSendStop");
-    call<hvxfn::Int1>("hvxStartScan", static_cast<std::int32_t>(state_.engine.gTxMode.Whole()));
+    call<hvx::SendStop>();
+    call<hvx::StartScan>(static_cast<std::int32_t>(state_.engine.gTxMode.Whole()));
     skipOnError([&] {
         form_.Command7.setBackColor(ColourRxOn);
         form_.Command3.setBackColor(ColourIdle);
@@ -100,18 +87,19 @@ void EngineControl::Command7_Click()
 
 void EngineControl::Command45_Click()
 {
-    call<hvxfn::Int0>("hvxReSync");
+    call<hvx::ReSync>();
     focusWaterfall();
 }
 
 void EngineControl::Command11_Click()
 {
-    std::int32_t rest = controlWord("hvxSetRxControl").value_or(0);
-    for (std::int32_t field : {0x30000000, 0x20000000, 0x10000000, 0x2000000, 0x1000000})
+    std::int32_t rest = controlWord<hvx::SetRxControl>().value_or(0);
+    for (std::int32_t field : {HVX_RX_FILTER_VERY_SHARP, HVX_RX_FILTER_SHARP, HVX_RX_FILTER_BROAD, HVX_RX_DEMOD_HILBERT,
+                               HVX_RX_DEMOD_ZERO_CROSSING})
         if (rest >= field)
             rest -= field;
     bool buffered = false;
-    for (std::int32_t buffer : {0x200000, 0x100000})
+    for (std::int32_t buffer : {HVX_RX_BUFFER_FILE, HVX_RX_BUFFER_RAM})
         if (rest >= buffer) {
             rest -= buffer;
             buffered = true;
@@ -122,7 +110,7 @@ void EngineControl::Command11_Click()
         focusWaterfall();
         return;
     }
-    call<hvxfn::Int0>("hvxCorrectSlant");
+    call<hvx::CorrectSlant>();
     skipOnError([&] { form_.Picture1.SetFocus(); });
 }
 
@@ -134,12 +122,12 @@ void EngineControl::Command48_MouseDown(int button, int, float, float)
         skipOnError([&] {
             form_.Line1.setVisible(false);
             form_.Line2.setVisible(false);
-            form_.Command48.setBackColor(255);
+            form_.Command48.setBackColor(ColourTxOn);
             form_.Command3.setBackColor(ColourIdle);
             form_.Command1.setBackColor(ColourIdle);
         });
-        call<hvxfn::Int0>("hvxSendStop");
-        call<hvxfn::Int1>("hvxSendTone", static_cast<std::int32_t>(std::nearbyint(e.gToneHz.NumberOr0())));
+        call<hvx::SendStop>();
+        call<hvx::SendTone>(static_cast<std::int32_t>(std::nearbyint(e.gToneHz.NumberOr0())));
         return;
     }
     if (button != 2)
@@ -163,7 +151,7 @@ void EngineControl::Command48_MouseUp(int button, int, float, float)
 {
     if (button != 1)
         return;
-    call<hvxfn::Int0>("hvxSendStop");
+    call<hvx::SendStop>();
     skipOnError([&] { form_.Command48.setBackColor(ColourIdle); });
     state_.engine.gToneOn = 0;
     focusWaterfall();

@@ -1,42 +1,35 @@
 // The tuning displays: notch on and off, the spectrum kind, the notch under the mouse, the large
 // RX view and the enlarged preview.
 
-#include "engine/engine_calls.h"
+#include "common/tune_words.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
 #include "platform/forms/screen.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
-namespace {
-
-constexpr std::uint32_t kSpectrumKindMask = 0xFFFFFFC8u;
-constexpr std::uint32_t kSpectrumFft = 0x12;
-constexpr std::uint32_t kSpectrumFm = 0x25;
-
-} // namespace
 
 void EngineControl::Check11_Click()
 {
     const int value = form_.Check11.Value();
     if (value == 1) {
-        call<hvxfn::Int2>("hvxSetSpecRange", 0, 3000);
+        call<hvx::SetSpecRange>(0, 3000);
         forms::DoEvents();
-        call<hvxfn::Int1>("hvxSetNotch", state_.engine.gNotchHz);
+        call<hvx::SetNotch>(state_.engine.gNotchHz);
     } else if (value == 0) {
-        call<hvxfn::Int2>("hvxSetSpecRange", 700, 2000);
-        call<hvxfn::Int1>("hvxSetNotch", 0);
+        call<hvx::SetSpecRange>(700, 2000);
+        call<hvx::SetNotch>(0);
     }
 }
 
 namespace {
 
-void writeSpectrumKind(EngineControl& engine, std::int32_t& scratch, std::uint32_t kind)
+void writeSpectrumKind(EngineControl& engine, std::int32_t& scratch, std::int32_t kind)
 {
-    if (auto word = engine.call<hvxfn::Int1>("hvxSetTuneControl", -1))
+    if (auto word = engine.call<hvx::SetTuneControl>(-1))
         scratch = *word;
-    scratch = static_cast<std::int32_t>((static_cast<std::uint32_t>(scratch) & kSpectrumKindMask) | kind);
-    engine.call<hvxfn::Int1>("hvxSetTuneControl", scratch);
+    scratch = common::withSpectrumKind(scratch, kind);
+    engine.call<hvx::SetTuneControl>(scratch);
 }
 
 } // namespace
@@ -45,7 +38,7 @@ void EngineControl::Check12_Click()
 {
     if (form_.Check12.Value() == 1) {
         form_.Check25.setValue(0);
-        writeSpectrumKind(*this, state_.engine.gEngineResult, kSpectrumFft);
+        writeSpectrumKind(*this, state_.engine.gEngineResult, common::kTuneSpectrumFft);
     }
     if (form_.Check12.Value() == 0) {
         form_.Check25.setValue(1);
@@ -57,7 +50,7 @@ void EngineControl::Check25_Click()
 {
     if (form_.Check25.Value() == 1) {
         form_.Check12.setValue(0);
-        writeSpectrumKind(*this, state_.engine.gEngineResult, kSpectrumFm);
+        writeSpectrumKind(*this, state_.engine.gEngineResult, common::kTuneSpectrumFm);
     }
     if (form_.Check25.Value() == 0) {
         form_.Check12.setValue(1);
@@ -67,12 +60,12 @@ void EngineControl::Check25_Click()
 
 void EngineControl::notchByMouse(int button, float x)
 {
-    if (form_.Command3.BackColor() == static_cast<forms::Colour>(ColourTxOn) || x < 1 || x > 302)
+    if (form_.Command3.BackColor() == ColourTxOn || x < 1 || x > 302)
         return;
     if (button != 1 || form_.Check11.Value() != 1)
         return;
     state_.engine.gNotchHz = NotchFromX(x, form_.Picture16.ScaleWidth());
-    call<hvxfn::Int1>("hvxSetNotch", state_.engine.gNotchHz);
+    call<hvx::SetNotch>(state_.engine.gNotchHz);
 }
 
 void EngineControl::Picture18_MouseDown(int button, int, float, float)

@@ -33,6 +33,36 @@ typedef struct HvxRect {
 #define HVX_TX_LOOPBACK_INTERNAL 0x10000
 #define HVX_TX_LOOPBACK_EXTERNAL 0x20000
 
+/* RX control word: eight flags, then fields of two bits each. */
+#define HVX_RX_FSKID 0x1          /* FSK identification received */
+#define HVX_RX_AFC 0x2
+#define HVX_RX_LMS 0x4            /* LMS filtering, of the kind hvxSetLMS chooses */
+#define HVX_RX_AUTO_RESTART 0x8
+#define HVX_RX_AUTO_STOP 0x10
+#define HVX_RX_AUTO_RESYNC 0x20
+#define HVX_RX_AUTO_SLANT 0x40
+#define HVX_RX_AUTO_CLEAR 0x80
+#define HVX_RX_SYNC_LEVEL_MASK 0x30000      /* 0 plain sync */
+#define HVX_RX_SYNC_LEVEL_1 0x10000
+#define HVX_RX_SYNC_LEVEL_2 0x20000
+#define HVX_RX_BUFFER_MASK 0x300000         /* 0 no buffer */
+#define HVX_RX_BUFFER_RAM 0x100000
+#define HVX_RX_BUFFER_FILE 0x200000
+#define HVX_RX_DEMOD_MASK 0x3000000         /* 0 PLL */
+#define HVX_RX_DEMOD_ZERO_CROSSING 0x1000000
+#define HVX_RX_DEMOD_HILBERT 0x2000000
+#define HVX_RX_FILTER_MASK 0x30000000       /* a number: 0 off, 1 broad, 2 sharp, 3 very sharp */
+#define HVX_RX_FILTER_SHIFT 28
+#define HVX_RX_FILTER_BROAD 0x10000000
+#define HVX_RX_FILTER_SHARP 0x20000000
+#define HVX_RX_FILTER_VERY_SHARP 0x30000000
+
+/* Tune control word: bits 4-5 choose what the spectrum display shows. */
+#define HVX_TUNE_SPECTRUM_MASK 0x30
+#define HVX_TUNE_SPECTRUM_OFF 0x00
+#define HVX_TUNE_SPECTRUM_FFT 0x10
+#define HVX_TUNE_SPECTRUM_FM 0x20
+
 /* Life cycle. hvxCreate makes the engine (again) for a window; hvxStart starts its clock and
    audio; hvxDelete stops it and keeps its settings. */
 HVX_API int32_t hvxCreate(int32_t window, int32_t reserved);
@@ -65,7 +95,9 @@ HVX_API int32_t hvxSetTuneBitmap(int32_t spectrum, int32_t waterfall, int32_t le
 
 /* Engine pictures are bitmaps of the platform's raster layer: any bitmap handle is accepted as
    a source, and every draw is done when the call returns. A null source rectangle means the
-   whole source, a null destination rectangle the whole destination. mode is reserved (4). */
+   whole source, a null destination rectangle the whole destination. mode is reserved: pass
+   HVX_DRAW_MODE. */
+#define HVX_DRAW_MODE 4
 HVX_API int32_t hvxCreateDIB(int32_t width, int32_t height);
 HVX_API int32_t hvxDeleteDIB(int32_t dib);
 HVX_API int32_t hvxFillDIB(int32_t dib, int32_t colour);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "common/step_guard.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/drive_list_box.h"
 #include "platform/forms/folder_listing.h"
@@ -43,20 +44,18 @@ void Library::InitPicbuf(picbuf::Picbuf& buffer, forms::ImageBox& display, bool 
                          const std::optional<std::string>& fileName)
 {
     // The buffer shows through its box, which carries its look; it has no scroll bars of its own.
-    try {
+    // A look the box cannot take is skipped.
+    skipOnError([&] {
         display.setBackColor(0);
         display.setBorderStyle(1);
-    } catch (const std::exception&) {
-        // A look the box cannot take is skipped.
-    }
+    });
     if (!fileName)
         return;
-    try {
+    // A missing or unreadable picture leaves the buffer as it was.
+    skipOnError([&] {
         buffer.setFilename(forms::App::Path() + "/../Images/" + *fileName);
         buffer.Load();
-    } catch (const std::exception&) {
-        // A missing or unreadable picture leaves the buffer as it was.
-    }
+    });
 }
 
 void Library::Dir1_Change()
@@ -85,11 +84,8 @@ void Library::Drive1_Change()
         const auto* numbered = dynamic_cast<const forms::Error*>(&error);
         const bool notReady = numbered != nullptr && numbered->Number() == forms::errDeviceUnavailable;
         forms::MsgBox(notReady ? kDriveNotReadyMessage : kApplicationErrorMessage, forms::vbExclamation);
-        try {
-            form_.Drive1.setDrive(form_.Dir1.Path());
-        } catch (const std::exception&) {
-            // The drive list keeps what it shows.
-        }
+        // The drive list keeps what it shows when it cannot follow.
+        skipOnError([&] { form_.Drive1.setDrive(form_.Dir1.Path()); });
     }
 }
 

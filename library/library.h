@@ -1,8 +1,7 @@
 #pragma once
 
 // Picture library and picture files on the main window: the picture-buffer set-up and the folder
-// and drive lists. Handlers marked "later" are not built yet: they do nothing here and are virtual
-// so that a stand-in can take their place.
+// and drive lists.
 
 #include <optional>
 #include <string>
@@ -38,7 +37,8 @@ public:
     void Dir1_Change();
     void Drive1_Change();
 
-    // Handlers of other Parts (later).
+    // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
+    // their place.
     virtual void Check8_Click() {}
     virtual void HScroll2_Change() {}
     virtual void Label13_Click() {}

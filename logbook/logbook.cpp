@@ -1,9 +1,10 @@
 #include "logbook/logbook.h"
 
-#include <exception>
 #include <optional>
 
 #include "canvas/canvas.h"
+#include "common/hvx_calls.h"
+#include "common/step_guard.h"
 #include "windows/form_crop.h"
 #include "windows/form_setup.h"
 #include "platform/forms/screen.h"
@@ -11,18 +12,6 @@
 
 namespace pictavo {
 namespace {
-
-using DrawFn = std::int32_t (*)(std::int32_t, const gdi::RECT*, std::int32_t, const gdi::RECT*, std::int32_t);
-
-template <typename Step>
-void step(Step&& s) noexcept
-{
-    try {
-        s();
-    } catch (const std::exception&) {
-        // Every step ignores runtime errors.
-    }
-}
 
 struct HeaderPlace {
     int slot;     // 4 to 12: Picture4 to Picture12
@@ -61,7 +50,7 @@ void Logbook::ShowHeaders()
                                    &form_.Picture10, &form_.Picture11, &form_.Picture12};
     form_.Picture1.setAutoRedraw(true);
     if (const std::optional<HeaderPlace> place = placeOf(index)) {
-        step([&] {
+        skipOnError([&] {
             forms::PictureBox& strip = *strips[place->slot - 4];
             const forms::Picture picture = strip.Image();
             if (picture)
@@ -70,9 +59,9 @@ void Logbook::ShowHeaders()
         });
     }
     form_.Picture1.setAutoRedraw(false);
-    step([&] { canvas_.commitCanvasImage(); });
+    skipOnError([&] { canvas_.commitCanvasImage(); });
     forms::DoEvents();
-    step([&] { canvas_.copyCanvasToTx(); });
+    skipOnError([&] { canvas_.copyCanvasToTx(); });
 }
 
 void Logbook::Check27_Click()
@@ -89,18 +78,20 @@ void Logbook::Check27_Click()
     book.gUseHeaderAlways = 0;
     form_.Picture1.setAutoRedraw(true);
     if (const std::optional<HeaderPlace> place = placeOf(book.gHeaderIndex.Whole())) {
-        step([&] {
+        skipOnError([&] {
             form_.Picture1.Line(0, static_cast<float>(place->top), 320, static_cast<float>(place->top + place->height),
                                 0, forms::LineBox::BF);
         });
     }
-    step([&] {
+    skipOnError([&] {
         // Engine calls only while the engine exists.
         if (state_.engine.engineExists)
-            hvx_.call<DrawFn>("hvxDrawDIBdc", static_cast<std::int32_t>(form_.Picture1.hDC()), &state_.canvas.gDstRect,
-                             static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), &state_.canvas.gSrcRect, 4);
+            hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()),
+                                              common::hvx::rect(&state_.canvas.gDstRect),
+                                              static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
+                                              common::hvx::rect(&state_.canvas.gSrcRect), HVX_DRAW_MODE);
     });
-    step([&] { canvas_.commitCanvasImage(); });
+    skipOnError([&] { canvas_.commitCanvasImage(); });
     form_.Picture1.setAutoRedraw(false);
 }
 

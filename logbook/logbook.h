@@ -1,8 +1,6 @@
 #pragma once
 
-// Headers, QSL and call log on the main window: the automatic header and its switch. Handlers
-// marked "later" are not built yet: they do nothing here and are virtual so that a stand-in can
-// take their place.
+// Headers, QSL and call log on the main window: the automatic header and its switch.
 
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
@@ -26,7 +24,8 @@ public:
     // "Use Header Always" on the setup window.
     void Check27_Click();
 
-    // Handlers of other Parts (later).
+    // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
+    // their place.
     virtual void makeheader_Click() {}
     virtual void makeheader16_Click() {}
 

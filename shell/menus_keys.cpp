@@ -13,8 +13,6 @@
 namespace pictavo {
 namespace {
 
-using TextFn0 = const char* (*)();
-
 constexpr const char* kAboutCredits =
     "Pictavo composes, sends and receives pictures by slow-scan television through the Halvex engine. "
     "Thanks to every operator who tried it on the air and reported what went wrong.";
@@ -44,7 +42,7 @@ void StationShell::about_Click()
     EngineControl& engine = sub_.engine;
     // Once the engine is gone, the version read at start-up stands in for it.
     std::string version = engine.versionText();
-    if (std::optional<const char*> pointer = engine.call<TextFn0>("hvxGetVersion"))
+    if (std::optional<const char*> pointer = engine.call<hvx::GetVersion>())
         version = engine.EngineString(*pointer);
     forms::MsgBox(std::string(kAboutCredits) + "\r" + kAboutClosing, forms::vbOKOnly, kAboutTitle + version);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/number_text.h"
 #include "platform/forms/text_file.h"
 
 namespace pictavo::shell {
@@ -28,16 +29,9 @@ std::optional<bool> booleanOf(const std::string& text)
         return false;
     if (text.empty())
         return std::nullopt;
-    if (const std::optional<double> n = numberOf(text))
+    if (const std::optional<double> n = NumberInText(text, BlankText::NoNumber))
         return *n != 0;
     return std::nullopt;
-}
-
-std::optional<double> numberOf(const std::string& text)
-{
-    if (text.find_first_not_of(' ') == std::string::npos)
-        return std::nullopt;
-    return Variant::Text(text).AsNumber();
 }
 
 } // namespace pictavo::shell

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "common/step_guard.h"
 #include "windows/form_crop.h"
 #include "engine/engine_control.h"
 #include "windows/form_setup.h"
@@ -16,8 +17,6 @@
 #include "shell/stored_pictures.h"
 
 namespace pictavo {
-
-using shell::step;
 
 namespace {
 
@@ -55,7 +54,7 @@ void StationShell::waitWithEvents()
 
 void StationShell::Form_Unload(int& /*cancel*/)
 {
-    step([&] {
+    skipOnError([&] {
         s_.shell.mFontStyleCode = static_cast<std::int16_t>((f_.Check6.Value() == 1 ? 1 : 0) +
                                                        (f_.Check14.Value() == 1 ? 10 : 0) +
                                                        (f_.Check13.Value() == 1 ? 100 : 0));
@@ -65,9 +64,9 @@ void StationShell::Form_Unload(int& /*cancel*/)
     forms::ChDrive(forms::App::Path());
     forms::ChDir(forms::App::Path());
     storeLastTxPicture();
-    step([&] { s_.library.gSavedThumbs[21] = f_.Picture1.Image().copy(); });
-    step([&] { forms::Unload(w_.setup); });
-    step([&] { forms::Unload(w_.crop); });
+    skipOnError([&] { s_.library.gSavedThumbs[21] = f_.Picture1.Image().copy(); });
+    skipOnError([&] { forms::Unload(w_.setup); });
+    skipOnError([&] { forms::Unload(w_.crop); });
     writeMessages();
     gatherControlValues();
     WriteStateFile(forms::App::Path() + "/" + kStateFileName, s_);
@@ -77,7 +76,7 @@ void StationShell::Form_Unload(int& /*cancel*/)
 
 void StationShell::storeLastTxPicture()
 {
-    step([&] {
+    skipOnError([&] {
         f_.PicbufVisible.setFilename(forms::App::Path() + "/" + kLastTxImageName);
         f_.PicbufVisible.setPicture(f_.Picture1.Image());
         f_.PicbufVisible.setImageFormat(kPicbufBmp);
@@ -87,7 +86,7 @@ void StationShell::storeLastTxPicture()
 
 void StationShell::writeMessages()
 {
-    step([&] {
+    skipOnError([&] {
         s_.logbook.gMessagesText = f_.Text2.Text();
         forms::OutputFile out(forms::App::Path() + "/" + kMessagesFileName);
         out.Print(s_.logbook.gMessagesText);
@@ -98,7 +97,7 @@ void StationShell::writeMessages()
 void StationShell::gatherControlValues()
 {
     auto& text = s_.tools.gTextSettings;
-    step([&] {
+    skipOnError([&] {
         const std::string canvasSize = text[9];
         text[1] = f_.Text1.FontName();
         text[2] = canvasSize;
@@ -150,10 +149,10 @@ void StationShell::storePictureTable()
     forms::PictureBox* strips[] = {&f_.Picture4,  &f_.Picture5,  &f_.Picture6, &f_.Picture7, &f_.Picture8,
                                    &f_.Picture9,  &f_.Picture10, &f_.Picture11, &f_.Picture12};
     for (int i = 0; i < 9; ++i)
-        step([&] { table[static_cast<std::size_t>(22 + i)] = strips[i]->Image().copy(); });
+        skipOnError([&] { table[static_cast<std::size_t>(22 + i)] = strips[i]->Image().copy(); });
     forms::ImageBox* history[] = {&f_.Image12, &f_.Image17, &f_.Image18, &f_.Image19};
     for (int i = 0; i < 4; ++i)
-        step([&] { table[static_cast<std::size_t>(35 + i)] = history[i]->Picture(); });
+        skipOnError([&] { table[static_cast<std::size_t>(35 + i)] = history[i]->Picture(); });
     SaveStoredPictures(forms::App::Path(), table);
 }
 

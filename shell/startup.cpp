@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/number_text.h"
+#include "common/step_guard.h"
+#include "common/tool_colours.h"
+#include "common/tune_words.h"
 #include "engine/engine_control.h"
 #include "windows/form_setup.h"
 #include "library/library.h"
@@ -20,16 +24,10 @@
 
 namespace pictavo {
 
-using shell::step;
-
 namespace {
 
 constexpr const char* kLogFileName = "logdata";
 constexpr const char* kLogBackupName = "logdata.bak";
-constexpr forms::Colour kGreenLabel = 0xFF00;
-constexpr forms::Colour kNormalStyle = 0xC0C0;
-constexpr forms::Colour kGradStyle = 255;
-constexpr forms::Colour kStripedStyle = 0xFFFF00;
 
 std::string programFile(const char* name) { return forms::App::Path() + "/" + name; }
 
@@ -64,28 +62,28 @@ void StationShell::Form_Load()
 
 void StationShell::showLoadingWindow()
 {
-    step([&] { forms::Load(w_.loading); });
-    step([&] { forms::Load(w_.setup); });
-    step([&] { w_.loading.Show(); });
+    skipOnError([&] { forms::Load(w_.loading); });
+    skipOnError([&] { forms::Load(w_.setup); });
+    skipOnError([&] { w_.loading.Show(); });
 }
 
 void StationShell::placeLargePanels()
 {
     for (forms::PictureBox* panel : {&f_.Picture20, &f_.Picture21}) {
-        step([&] { panel->setWidth(f_.Width()); });
-        step([&] { panel->setHeight(512); });
-        step([&] { panel->setTop(0); });
-        step([&] { panel->setLeft(0); });
+        skipOnError([&] { panel->setWidth(f_.Width()); });
+        skipOnError([&] { panel->setHeight(512); });
+        skipOnError([&] { panel->setTop(0); });
+        skipOnError([&] { panel->setLeft(0); });
     }
     forms::DoEvents();
 }
 
 void StationShell::setUpPictureBuffers()
 {
-    step([&] { f_.PicbufVisible.setVisible(false); });
-    step([&] { f_.PicbufOriginal.setVisible(false); });
-    step([&] { f_.PicbufOriginal.setVisible(false); });
-    step([&] { f_.PicbufEdit.setVisible(false); });
+    skipOnError([&] { f_.PicbufVisible.setVisible(false); });
+    skipOnError([&] { f_.PicbufOriginal.setVisible(false); });
+    skipOnError([&] { f_.PicbufOriginal.setVisible(false); });
+    skipOnError([&] { f_.PicbufEdit.setVisible(false); });
     sub_.library.InitPicbuf(f_.PicbufVisible, f_.control<forms::ImageBox>("PicbufVisible"), false);
 }
 
@@ -125,12 +123,12 @@ void StationShell::readCallLog()
 
 void StationShell::setEditorStartValues()
 {
-    step([&] { f_.Command2.setEnabled(false); });
+    skipOnError([&] { f_.Command2.setEnabled(false); });
     s_.canvas.gPendingText.clear();
-    step([&] { f_.Text2.setText(""); });
-    step([&] { f_.Picture1.setForeColor(238); });
+    skipOnError([&] { f_.Text2.setText(""); });
+    skipOnError([&] { f_.Picture1.setForeColor(238); });
     s_.tools.gTextSettings[7] = "238";
-    step([&] { f_.Picture1.setBackColor(65535); });
+    skipOnError([&] { f_.Picture1.setBackColor(65535); });
 }
 
 void StationShell::readMessages()
@@ -143,7 +141,7 @@ void StationShell::readMessages()
     // Shutdown writes CR LF behind the text; only that is dropped.
     if (text.size() >= 2 && text.ends_with("\r\n"))
         text.resize(text.size() - 2);
-    step([&] { f_.Text2.setText(text); });
+    skipOnError([&] { f_.Text2.setText(text); });
 }
 
 void StationShell::applyStateFile()
@@ -152,12 +150,12 @@ void StationShell::applyStateFile()
     applyColoursAndSwitches();
     applyFileType();
     if (isOne(s_.logbook.gUseHeaderAlways))
-        step([&] { w_.setup.Check27.setValue(1); });
+        skipOnError([&] { w_.setup.Check27.setValue(1); });
     applyAutoSaveSettings();
     applySpectrumKindAgain();
     placeWindow();
     if (s_.engine.gAutoSaveMax.NumberOr0() == 0)
-        step([&] { w_.setup.Text4.setText("9000"); });
+        skipOnError([&] { w_.setup.Text4.setText("9000"); });
     applyTextEffects();
     applyTextStyle();
     s_.tools.gTextSettings[7] = std::to_string(f_.Picture1.ForeColor());
@@ -165,28 +163,28 @@ void StationShell::applyStateFile()
     applyShadowDirection();
     applyScrollBars();
     if (s_.tools.gOutlineWeight.AsNumber() == 1.0)
-        step([&] { f_.Label47.setCaption("Thin outline"); });
+        skipOnError([&] { f_.Label47.setCaption("Thin outline"); });
     else if (s_.tools.gOutlineWeight.AsNumber() == 2.0)
-        step([&] { f_.Label47.setCaption("Bold outline"); });
+        skipOnError([&] { f_.Label47.setCaption("Bold outline"); });
     applyStationStrings();
     applyFonts();
     applySavedFontsAndColours();
-    step([&] { f_.Label16.setVisible(true); });
+    skipOnError([&] { f_.Label16.setVisible(true); });
     loadStoredPictures();
     setToolStartValues();
-    step([&] { s_.tools.gTextFontSize = forms::FormatNumber(f_.Picture1.FontSize()); });
+    skipOnError([&] { s_.tools.gTextFontSize = forms::FormatNumber(f_.Picture1.FontSize()); });
 }
 
 void StationShell::applyColoursAndSwitches()
 {
     const auto& longs = s_.shell.mRestoreLongs;
     if (longs[1] > 0) {
-        step([&] { f_.Picture1.setForeColor(static_cast<forms::Colour>(longs[1])); });
-        step([&] { f_.Label25.setBackColor(static_cast<forms::Colour>(longs[1])); });
+        skipOnError([&] { f_.Picture1.setForeColor(static_cast<forms::Colour>(longs[1])); });
+        skipOnError([&] { f_.Label25.setBackColor(static_cast<forms::Colour>(longs[1])); });
     }
     if (longs[2] > 0) {
-        step([&] { f_.Picture1.setBackColor(static_cast<forms::Colour>(longs[2])); });
-        step([&] { f_.Label45.setBackColor(static_cast<forms::Colour>(longs[2])); });
+        skipOnError([&] { f_.Picture1.setBackColor(static_cast<forms::Colour>(longs[2])); });
+        skipOnError([&] { f_.Label45.setBackColor(static_cast<forms::Colour>(longs[2])); });
         s_.tools.gShadowColour = longs[2];
     }
     struct Switch {
@@ -196,7 +194,7 @@ void StationShell::applyColoursAndSwitches()
     for (const Switch& s : {Switch{longs[3], &f_.Check8}, Switch{longs[4], &f_.Check7}, Switch{longs[5], &f_.Check11},
                             Switch{longs[6], &f_.Check12}}) {
         if (s.field == 1)
-            step([&] { s.box->setValue(1); });
+            skipOnError([&] { s.box->setValue(1); });
     }
 }
 
@@ -218,9 +216,9 @@ void StationShell::applyFileType()
     for (const TypeLabel& t : labels) {
         if (*chosen != t.number)
             continue;
-        step([&] { t.label->setBackColor(kGreenLabel); });
+        skipOnError([&] { t.label->setBackColor(ColourChosen); });
         if (t.pattern != nullptr)
-            step([&] { f_.File1.setPattern(t.pattern); });
+            skipOnError([&] { f_.File1.setPattern(t.pattern); });
         return;
     }
 }
@@ -234,34 +232,33 @@ void StationShell::applyAutoSaveSettings()
     }
     if (const std::optional<double> quality = e.gAutoSaveQuality.AsNumber(); quality && (*quality < 1 || *quality > 99)) {
         e.gAutoSaveQuality = 65;
-        step([&] { w_.setup.Text5.setText("65"); });
+        skipOnError([&] { w_.setup.Text5.setText("65"); });
     }
     if (const std::optional<double> tone = e.gToneHz.AsNumber(); tone && (*tone < 1 || *tone > 2700))
         e.gToneHz = 1750;
-    step([&] { f_.Command48.setCaption(shell::textOf(e.gToneHz)); });
+    skipOnError([&] { f_.Command48.setCaption(shell::textOf(e.gToneHz)); });
 }
 
 void StationShell::applySpectrumKindAgain()
 {
-    using TuneFn = std::int32_t (*)(std::int32_t);
     if (s_.engine.gEngineResult == 0)
         return;
-    step([&] { f_.Check25.setValue(0); });
-    step([&] { f_.Check12.setValue(1); });
+    skipOnError([&] { f_.Check25.setValue(0); });
+    skipOnError([&] { f_.Check12.setValue(1); });
     // Before the engine exists these calls are not made; its start puts the spectrum kind in again.
     EngineControl& engine = sub_.engine;
-    if (std::optional<std::int32_t> word = engine.call<TuneFn>("hvxSetTuneControl", -1)) {
-        s_.engine.gEngineResult = static_cast<std::int32_t>((static_cast<std::uint32_t>(*word) & 0xFFFFFFC8u) | 0x12u);
-        engine.call<TuneFn>("hvxSetTuneControl", s_.engine.gEngineResult);
+    if (std::optional<std::int32_t> word = engine.call<hvx::SetTuneControl>(-1)) {
+        s_.engine.gEngineResult = common::withSpectrumKind(*word, common::kTuneSpectrumFft);
+        engine.call<hvx::SetTuneControl>(s_.engine.gEngineResult);
     }
 }
 
 void StationShell::placeWindow()
 {
-    step([&] { f_.setWidth(12075); });
-    step([&] { f_.setHeight(8700); });
-    step([&] { f_.setTop(0); });
-    step([&] { f_.setLeft((forms::Screen().Width() - f_.Width()) / 2); });
+    skipOnError([&] { f_.setWidth(12075); });
+    skipOnError([&] { f_.setHeight(8700); });
+    skipOnError([&] { f_.setTop(0); });
+    skipOnError([&] { f_.setLeft((forms::Screen().Width() - f_.Width()) / 2); });
 }
 
 void StationShell::applyTextEffects()
@@ -269,33 +266,33 @@ void StationShell::applyTextEffects()
     forms::CheckBox* boxes[] = {nullptr, &f_.Check17, &f_.Check15, &f_.Check16};
     for (int i = 1; i <= 3; ++i)
         if (isOne(s_.shell.gRestoreValues[static_cast<std::size_t>(i)]))
-            step([&] { boxes[i]->setValue(1); });
+            skipOnError([&] { boxes[i]->setValue(1); });
 }
 
 void StationShell::applyTextStyle()
 {
     const auto colour = static_cast<forms::Colour>(s_.shell.textStyleColour);
-    const char* caption = colour == kNormalStyle  ? "Normal Text"
-                          : colour == kGradStyle    ? "Grad Text"
-                          : colour == kStripedStyle ? "Striped Text"
+    const char* caption = colour == StyleNormalText    ? "Normal Text"
+                          : colour == StyleGradText    ? "Grad Text"
+                          : colour == StyleStripedText ? "Striped Text"
                                                     : nullptr;
     if (caption == nullptr)
         return;
-    step([&] { f_.Label34.setBackColor(colour); });
-    step([&] { f_.Label34.setCaption(caption); });
-    if (colour != kNormalStyle)
+    skipOnError([&] { f_.Label34.setBackColor(colour); });
+    skipOnError([&] { f_.Label34.setCaption(caption); });
+    if (colour != StyleNormalText)
         sub_.tools.Label36_Click();
 }
 
 void StationShell::applyShadowEffect()
 {
     s_.tools.gShadowEffectColour = 255;
-    if (s_.shell.shadowEffectSwitch != 255)
+    if (s_.shell.shadowEffectSwitch != static_cast<std::int32_t>(ColourToolOn))
         return;
     s_.tools.gShadowEffect = 1;
-    step([&] { f_.Text13.setBackColor(255); });
+    skipOnError([&] { f_.Text13.setBackColor(ColourToolOn); });
     const int position = f_.HScroll5.Value();
-    step([&] { f_.Text13.setText(std::to_string(position)); });
+    skipOnError([&] { f_.Text13.setText(std::to_string(position)); });
     constexpr std::int32_t kEffectColours[] = {0, 0x0000FF, 0x00FF00, 0xBB000A, 0xD6EBEA, 0x80FFFF};
     if (position >= 1 && position <= 5)
         s_.tools.gShadowEffectColour = kEffectColours[position];
@@ -304,22 +301,22 @@ void StationShell::applyShadowEffect()
 void StationShell::applyShadowDirection()
 {
     forms::OptionButton* directions[] = {&f_.Option2, &f_.Option3, &f_.Option4, &f_.Option5};
-    step([&] { f_.Option3.setValue(true); });
-    const std::optional<double> chosen = shell::numberOf(s_.shell.shadowDirection);
+    skipOnError([&] { f_.Option3.setValue(true); });
+    const std::optional<double> chosen = NumberInText(s_.shell.shadowDirection, BlankText::NoNumber);
     if (!chosen) {
         for (forms::OptionButton* option : directions)
-            step([&] { option->setValue(true); });
+            skipOnError([&] { option->setValue(true); });
         return;
     }
     if (*chosen >= 2 && *chosen <= 5 && *chosen == std::floor(*chosen))
-        step([&] { directions[static_cast<int>(*chosen) - 2]->setValue(true); });
+        skipOnError([&] { directions[static_cast<int>(*chosen) - 2]->setValue(true); });
 }
 
 void StationShell::applyScrollBars()
 {
-    step([&] { f_.HScroll4.setValue(s_.shell.outlineColourIndex); });
-    step([&] { f_.HScroll5.setValue(s_.shell.shadowEffectValue); });
-    step([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
+    skipOnError([&] { f_.HScroll4.setValue(s_.shell.outlineColourIndex); });
+    skipOnError([&] { f_.HScroll5.setValue(s_.shell.shadowEffectValue); });
+    skipOnError([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
 }
 
 void StationShell::applyStationStrings()
@@ -331,8 +328,8 @@ void StationShell::applyStationStrings()
         settings[3] = "20M";
     if (settings[4].empty())
         settings[4] = "595";
-    step([&] { f_.Text9.setText(settings[3]); });
-    step([&] { f_.Text10.setText(settings[4]); });
+    skipOnError([&] { f_.Text9.setText(settings[3]); });
+    skipOnError([&] { f_.Text10.setText(settings[4]); });
     if (settings[5].size() < 2)
         settings[5] = "UTC";
 }
@@ -348,20 +345,20 @@ void StationShell::applyFonts()
         if (const std::optional<bool> flag = shell::booleanOf(value))
             set(*flag);
     };
-    step([&] { applyName(f_.Text1, text[1]); });
-    step([&] { applyFlag(text[4], [&](bool v) { f_.Text1.setFontItalic(v); }); });
-    step([&] { applyFlag(text[5], [&](bool v) { f_.Text1.setFontUnderline(v); }); });
-    step([&] { applyFlag(text[6], [&](bool v) { f_.Text1.setFontStrikethru(v); }); });
-    step([&] { f_.Text1.setFontBold(false); });
-    step([&] { applyName(f_.Picture1, text[8]); });
-    step([&] {
-        if (const std::optional<double> size = shell::numberOf(text[9]))
+    skipOnError([&] { applyName(f_.Text1, text[1]); });
+    skipOnError([&] { applyFlag(text[4], [&](bool v) { f_.Text1.setFontItalic(v); }); });
+    skipOnError([&] { applyFlag(text[5], [&](bool v) { f_.Text1.setFontUnderline(v); }); });
+    skipOnError([&] { applyFlag(text[6], [&](bool v) { f_.Text1.setFontStrikethru(v); }); });
+    skipOnError([&] { f_.Text1.setFontBold(false); });
+    skipOnError([&] { applyName(f_.Picture1, text[8]); });
+    skipOnError([&] {
+        if (const std::optional<double> size = NumberInText(text[9], BlankText::NoNumber))
             f_.Picture1.setFontSize(static_cast<float>(*size));
     });
-    step([&] { applyFlag(text[11], [&](bool v) { f_.Picture1.setFontItalic(v); }); });
-    step([&] { applyFlag(text[12], [&](bool v) { f_.Picture1.setFontUnderline(v); }); });
-    step([&] { applyFlag(text[13], [&](bool v) { f_.Picture1.setFontStrikethru(v); }); });
-    step([&] { f_.Picture1.setFontBold(false); });
+    skipOnError([&] { applyFlag(text[11], [&](bool v) { f_.Picture1.setFontItalic(v); }); });
+    skipOnError([&] { applyFlag(text[12], [&](bool v) { f_.Picture1.setFontUnderline(v); }); });
+    skipOnError([&] { applyFlag(text[13], [&](bool v) { f_.Picture1.setFontStrikethru(v); }); });
+    skipOnError([&] { f_.Picture1.setFontBold(false); });
     text[2] = text[9];
 }
 
@@ -374,7 +371,7 @@ void StationShell::applySavedFontsAndColours()
     };
     for (const FontButton& b : {FontButton{&f_.Command21, 1}, FontButton{&f_.Command25, 8},
                                 FontButton{&f_.Command23, 15}, FontButton{&f_.Command24, 22}}) {
-        step([&] {
+        skipOnError([&] {
             const std::string& name = tools.gSavedFonts[static_cast<std::size_t>(b.entry)];
             if (!name.empty())
                 b.button->setFontName(name);
@@ -382,8 +379,8 @@ void StationShell::applySavedFontsAndColours()
     }
     forms::Label* saved[] = {&f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
     for (int i = 0; i < 4; ++i) {
-        step([&] {
-            const std::optional<double> colour = shell::numberOf(tools.gSavedColours[static_cast<std::size_t>(i) + 1]);
+        skipOnError([&] {
+            const std::optional<double> colour = NumberInText(tools.gSavedColours[static_cast<std::size_t>(i) + 1], BlankText::NoNumber);
             if (colour && *colour >= INT32_MIN && *colour <= INT32_MAX)
                 saved[i]->setBackColor(static_cast<forms::Colour>(static_cast<std::int32_t>(std::nearbyint(*colour))));
         });
@@ -397,26 +394,26 @@ void StationShell::loadStoredPictures()
     forms::PictureBox* strips[] = {&f_.Picture4,  &f_.Picture5,  &f_.Picture6, &f_.Picture7, &f_.Picture8,
                                    &f_.Picture9,  &f_.Picture10, &f_.Picture11, &f_.Picture12};
     for (int i = 0; i < 9; ++i)
-        step([&] { strips[i]->setPicture(table[static_cast<std::size_t>(22 + i)]); });
-    step([&] { f_.Image13.setPicture(table[21]); });
+        skipOnError([&] { strips[i]->setPicture(table[static_cast<std::size_t>(22 + i)]); });
+    skipOnError([&] { f_.Image13.setPicture(table[21]); });
     forms::ImageBox* savedStrip[] = {&f_.Image2, &f_.Image3, &f_.Image5, &f_.Image4};
     for (int i = 0; i < 4; ++i)
-        step([&] { savedStrip[i]->setPicture(table[static_cast<std::size_t>(1 + i)]); });
+        skipOnError([&] { savedStrip[i]->setPicture(table[static_cast<std::size_t>(1 + i)]); });
     forms::ImageBox* history[] = {&f_.Image12, &f_.Image17, &f_.Image18, &f_.Image19};
     for (int i = 0; i < 4; ++i)
-        step([&] { history[i]->setPicture(table[static_cast<std::size_t>(35 + i)]); });
+        skipOnError([&] { history[i]->setPicture(table[static_cast<std::size_t>(35 + i)]); });
 }
 
 void StationShell::setToolStartValues()
 {
     s_.canvas.gPasteSize = 120;
-    step([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
-    step([&] { f_.HScroll1.setValue(3); });
-    step([&] { f_.HScroll2.setValue(1); });
-    step([&] { f_.Text1.setText(""); });
-    step([&] { f_.Text3.setText(""); });
-    step([&] { f_.Text4.setText(""); });
-    step([&] { f_.Text5.setText("1"); });
+    skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
+    skipOnError([&] { f_.HScroll1.setValue(3); });
+    skipOnError([&] { f_.HScroll2.setValue(1); });
+    skipOnError([&] { f_.Text1.setText(""); });
+    skipOnError([&] { f_.Text3.setText(""); });
+    skipOnError([&] { f_.Text4.setText(""); });
+    skipOnError([&] { f_.Text5.setText("1"); });
 }
 
 } // namespace pictavo

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "common/step_guard.h"
 #include "canvas/canvas.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
@@ -14,8 +15,6 @@
 #include "shell/station_shell.h"
 
 namespace pictavo {
-
-using shell::step;
 
 namespace {
 
@@ -44,32 +43,32 @@ void StationShell::checkscreensize()
     forms::PictureBox& p1 = f_.Picture1;
     forms::PictureBox& p2 = f_.Picture2;
     forms::PictureBox& p3 = f_.Picture3;
-    step([&] { p3.setAutoRedraw(true); });
-    step([&] { p3.setWidth(kCanvasWidth); });
-    step([&] {
+    skipOnError([&] { p3.setAutoRedraw(true); });
+    skipOnError([&] { p3.setWidth(kCanvasWidth); });
+    skipOnError([&] {
         if (const forms::Picture kept = f_.Image6.Picture())
             p3.PaintPicture(kept, 0, 0, 320, 256);
     });
-    step([&] { p3.setAutoRedraw(false); });
-    step([&] { p3.setPicture(p3.Image()); });
+    skipOnError([&] { p3.setAutoRedraw(false); });
+    skipOnError([&] { p3.setPicture(p3.Image()); });
     sub_.canvas.Command12_Click();
-    step([&] { f_.Image6.setPicture(p1.Image()); });
+    skipOnError([&] { f_.Image6.setPicture(p1.Image()); });
     for (forms::PictureBox* box : {&p1, &p2}) {
-        step([&] { box->setAutoRedraw(true); });
-        step([&] { box->setWidth(kCanvasWidth); });
-        step([&] { box->setScaleWidth(320); });
+        skipOnError([&] { box->setAutoRedraw(true); });
+        skipOnError([&] { box->setWidth(kCanvasWidth); });
+        skipOnError([&] { box->setScaleWidth(320); });
         if (box == &p2)
-            step([&] { box->setLeft(kWorkBoxLeft); });
-        step([&] {
+            skipOnError([&] { box->setLeft(kWorkBoxLeft); });
+        skipOnError([&] {
             if (const forms::Picture kept = f_.Image6.Picture())
                 box->PaintPicture(kept, 0, 0, 320, 256);
         });
-        step([&] { box->setPicture(box->Image()); });
-        step([&] { box->setAutoRedraw(false); });
+        skipOnError([&] { box->setPicture(box->Image()); });
+        skipOnError([&] { box->setAutoRedraw(false); });
     }
-    step([&] { f_.Image13.setPicture(p1.Image()); });
-    step([&] { f_.Image14.setPicture(p1.Image()); });
-    step([&] { f_.Image6.setPicture(p3.Picture()); });
+    skipOnError([&] { f_.Image13.setPicture(p1.Image()); });
+    skipOnError([&] { f_.Image14.setPicture(p1.Image()); });
+    skipOnError([&] { f_.Image6.setPicture(p3.Picture()); });
 }
 
 void StationShell::setUpEditor()
@@ -77,17 +76,17 @@ void StationShell::setUpEditor()
     toolTips_.capture();
     toolTips_.applySaved();
     openLibraryFolder();
-    step([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
-    step([&] { f_.Picture1.setFontSize(26); });
-    step([&] { f_.Text12.setText(kHeaderInstructions); });
-    step([&] { f_.Text1.setFontSize(12); });
-    step([&] { f_.Text1.setFontItalic(false); });
-    step([&] { f_.Text1.setText("TYPE HERE"); });
-    step([&] { f_.Picture1.setFontItalic(false); });
+    skipOnError([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
+    skipOnError([&] { f_.Picture1.setFontSize(26); });
+    skipOnError([&] { f_.Text12.setText(kHeaderInstructions); });
+    skipOnError([&] { f_.Text1.setFontSize(12); });
+    skipOnError([&] { f_.Text1.setFontItalic(false); });
+    skipOnError([&] { f_.Text1.setText("TYPE HERE"); });
+    skipOnError([&] { f_.Picture1.setFontItalic(false); });
     s_.logbook.gHeaderBackColour = 0xFFFFFF;
     sub_.canvas.Command12_Click();
-    step([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
-    step([&] { f_.VScroll3.setValue(6); });
+    skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
+    skipOnError([&] { f_.VScroll3.setValue(6); });
     s_.logbook.gLogTextUpper = upperCase(s_.logbook.gLogText);
     s_.logbook.gLogSearchPos = static_cast<double>(s_.logbook.gLogText.size()) / 20;
     s_.tools.gShapeRadius = 100;
@@ -96,22 +95,22 @@ void StationShell::setUpEditor()
     s_.canvas.gBlendPercent1 = 50;
     s_.canvas.gBlendPercent2 = 50;
     s_.canvas.resetDirtyBox();
-    step([&] { w_.loading.Hide(); });
-    step([&] { forms::Unload(w_.loading); });
+    skipOnError([&] { w_.loading.Hide(); });
+    skipOnError([&] { forms::Unload(w_.loading); });
     applyFontStyleCode();
 }
 
 void StationShell::openLibraryFolder()
 {
     const long button = s_.library.gDirButton.Whole();
-    step([&] {
+    skipOnError([&] {
         if (button >= 0 && button <= 18)
             f_.File1.setPath(s_.library.gSavedDirs[static_cast<std::size_t>(button)]);
     });
     if (button == 0)
-        step([&] { f_.File1.setPath(forms::App::Path()); });
-    step([&] { f_.Dir1.setPath(f_.File1.Path()); });
-    step([&] { f_.Drive1.setDrive(f_.File1.Path()); });
+        skipOnError([&] { f_.File1.setPath(forms::App::Path()); });
+    skipOnError([&] { f_.Dir1.setPath(f_.File1.Path()); });
+    skipOnError([&] { f_.Drive1.setDrive(f_.File1.Path()); });
 }
 
 void StationShell::applyFontStyleCode()
@@ -119,14 +118,14 @@ void StationShell::applyFontStyleCode()
     int code = s_.shell.mFontStyleCode;
     if (code >= 100) {
         code -= 100;
-        step([&] { f_.Check13.setValue(1); });
+        skipOnError([&] { f_.Check13.setValue(1); });
     }
     if (code >= 10) {
         code -= 10;
-        step([&] { f_.Check14.setValue(1); });
+        skipOnError([&] { f_.Check14.setValue(1); });
     }
     if (code >= 1)
-        step([&] { f_.Check6.setValue(1); });
+        skipOnError([&] { f_.Check6.setValue(1); });
 }
 
 } // namespace pictavo

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/number_text.h"
 #include "platform/forms/text_file.h"
 
 namespace pictavo {
@@ -59,7 +60,7 @@ std::optional<double> numberOf(const LineItem& item)
     case LineItem::Kind::Quoted:
     case LineItem::Kind::Bare: break;
     }
-    return Variant::Text(item.text).AsNumber();
+    return NumberInText(item.text, BlankText::Zero);
 }
 
 template <typename Int>

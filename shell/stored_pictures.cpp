@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "common/step_guard.h"
+
 namespace pictavo {
 namespace {
 
@@ -10,11 +12,8 @@ void saveEntry(const std::string& folder, const std::array<forms::Picture, 55>& 
     const forms::Picture& picture = table[static_cast<std::size_t>(n)];
     if (!picture)
         return;
-    try {
-        forms::SavePicture(picture, folder + "/" + StoredPictureName(n));
-    } catch (const std::exception&) {
-        // Skipped: the previous file stays whole.
-    }
+    // A picture that cannot be saved leaves the previous file whole.
+    skipOnError([&] { forms::SavePicture(picture, folder + "/" + StoredPictureName(n)); });
 }
 
 } // namespace

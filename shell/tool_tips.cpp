@@ -1,7 +1,6 @@
 #include "shell/tool_tips.h"
 
-#include <exception>
-
+#include "common/step_guard.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -31,13 +30,12 @@ constexpr ToolTipRow kRows[] = {
 template <typename Action>
 void forEachRow(FormMain& form, Action&& action)
 {
+    // A control that cannot take a tip keeps the one it has.
     for (const ToolTipRow& row : kRows) {
-        try {
+        skipOnError([&] {
             if (forms::Control* control = form.findControl(row.control))
                 action(row, *control);
-        } catch (const std::exception&) {
-            // A control that cannot take a tip keeps the one it has.
-        }
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/text_tools.h"
 
+#include "common/tool_colours.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -20,9 +21,8 @@ void TextTools::wireEvents()
 
 void TextTools::fontbutton()
 {
-    constexpr forms::Colour kResting = 0x8080;
     for (forms::CommandButton* button : {&form_.Command21, &form_.Command23, &form_.Command24, &form_.Command25})
-        button->setBackColor(kResting);
+        button->setBackColor(ColourIdle);
 }
 
 } // namespace pictavo

@@ -1,7 +1,6 @@
 #pragma once
 
-// Text and drawing tools on the main window. Handlers marked "later" are not built yet: they do
-// nothing here and are virtual so that a stand-in can take their place.
+// Text and drawing tools on the main window.
 
 #include "tools/tools.h"
 
@@ -16,7 +15,8 @@ public:
     // The four saved-font buttons back to their resting colour.
     void fontbutton();
 
-    // Handlers of other Parts (later).
+    // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
+    // their place.
     virtual void Label36_Click() {}            // Try of the text style
     virtual void Option1_Click() {}            // "Text" mode
     virtual void Label32_Click() {}            // PatFil on or off

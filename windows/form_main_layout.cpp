@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/tool_colours.h"
 #include "platform/forms/types.h"
 #include "windows/builtin_pictures.h"
 
@@ -16,12 +17,6 @@ constexpr float u(float pixels) { return pixels * kMainTwipsPerUnitY / kMainTwip
 constexpr float tw(float twips) { return twips / 15.0f; }
 
 const char* const kMain = "FormMain";
-
-constexpr forms::Colour kToolOff = 0xC0C0;    // tool labels and toggles at rest
-constexpr forms::Colour kIdle = 0x8080;       // engine and panel buttons at rest
-constexpr forms::Colour kChosen = 0xFF00;     // the chosen type or fit label
-constexpr forms::Colour kToolOn = 255;
-constexpr forms::Colour kButtonFace = forms::vbButtonFace;
 
 // The library's delete target and the RX strip's look the same.
 const forms::Picture& deleteTarget()
@@ -64,7 +59,7 @@ std::vector<forms::ControlDef> engineColumn()
     const float x = u(2), w = u(38), h = 35;
     auto engine = [&](const char* name, float top, const char* caption, float fontSize = 8) {
         return forms::ControlDef{Kind::CommandButton, name, -1, kMain, x, top, w, h, caption,
-                                 {{"Style", 1}, {"BackColor", kIdle}, {"FontSize", fontSize}}};
+                                 {{"Style", 1}, {"BackColor", ColourIdle}, {"FontSize", fontSize}}};
     };
     return {
         engine("Command3", 8, "TX"),
@@ -78,10 +73,10 @@ std::vector<forms::ControlDef> engineColumn()
          {{"ScaleMode", forms::vbPixels}, {"BorderStyle", 1}, {"Appearance", 0}, {"BackColor", 0}}},
         {Kind::CommandButton, "Command34", -1, kMain, x, 372, w, h, "Send Hi-Res", {{"FontSize", 7}}},
         {Kind::CommandButton, "Command20", -1, kMain, x, 414, w, h, "Load Pic",
-         {{"Style", 1}, {"BackColor", kIdle},
+         {{"Style", 1}, {"BackColor", ColourIdle},
           {"ToolTipText", "Opens the picture library, Click again to close it"}}},
         {Kind::CommandButton, "Command8", -1, kMain, x, 451, w, h, "Load Msg",
-         {{"Style", 1}, {"BackColor", kIdle}, {"ToolTipText", "Load Saved Messages"}}},
+         {{"Style", 1}, {"BackColor", ColourIdle}, {"ToolTipText", "Load Saved Messages"}}},
         {Kind::CommandButton, "Command22", -1, kMain, x, 488, w, h, "Paste TX"},
     };
 }
@@ -128,7 +123,7 @@ std::vector<forms::ControlDef> receiveSide()
         {Kind::CommandButton, "Command9", -1, kMain, u(186), 509, u(62), 19, "Delete Call",
          {{"ToolTipText", "Delete this call from the log"}}},
         {Kind::Label, "Label48", -1, kMain, u(250), 509, u(57), 19, "Wild Card",
-         {{"BackColor", kToolOff}, {"Alignment", 2}, {"ToolTipText", wildTip}}},
+         {{"BackColor", ColourToolOff}, {"Alignment", 2}, {"ToolTipText", wildTip}}},
         {Kind::ImageBox, "Image7", -1, kMain, u(309), 487, u(57), 41, "",
          {{"Stretch", true}, {"BorderStyle", 1}, {"ToolTipText", mugTip}}},
     };
@@ -174,7 +169,7 @@ std::vector<forms::ControlDef> textAndTools()
     auto toolLabel = [](const char* name, float left, float top, float width, const char* caption,
                         const char* tip) {
         return forms::ControlDef{Kind::Label, name, -1, kMain, u(left), top, u(width), 18, caption,
-                                 {{"BackColor", kToolOff}, {"Alignment", 2}, {"BorderStyle", 1},
+                                 {{"BackColor", ColourToolOff}, {"Alignment", 2}, {"BorderStyle", 1},
                                   {"ToolTipText", tip}}};
     };
     auto colour = [&](const char* name, int slot, forms::Colour c, const char* caption, const char* tip) {
@@ -184,7 +179,7 @@ std::vector<forms::ControlDef> textAndTools()
     };
     auto savedFont = [](const char* name, float left, const char* caption) {
         return forms::ControlDef{Kind::CommandButton, name, -1, kMain, u(left), 380, u(30), 19, caption,
-                                 {{"Style", 1}, {"BackColor", kIdle}, {"ToolTipText", "Saved Font"}}};
+                                 {{"Style", 1}, {"BackColor", ColourIdle}, {"ToolTipText", "Saved Font"}}};
     };
     auto item = [](const char* name, float left, float width, const char* caption, const char* tip) {
         return forms::ControlDef{Kind::CommandButton, name, -1, kMain, u(left), 430, u(width), 20, caption,
@@ -203,7 +198,7 @@ std::vector<forms::ControlDef> textAndTools()
           {"ToolTipText", "Text mode. Type in textbox or load from messages"}}},
         toolLabel("Label34", 418, 317, 64, "Normal Text", "Style of text. "),
         {Kind::Label, "Label36", -1, kMain, u(484), 317, u(26), 18, "Try",
-         {{"BackColor", kToolOn}, {"Alignment", 2}, {"BorderStyle", 1}}},
+         {{"BackColor", ColourToolOn}, {"Alignment", 2}, {"BorderStyle", 1}}},
         toolLabel("Label31", 512, 317, 34, "Horiz", "Toggles text Horizontal or Vertical"),
         {Kind::CheckBox, "Check6", -1, kMain, u(548), 317, u(44), 18, "Bold", {{"ToolTipText", "Bold text on/off"}}},
         {Kind::CheckBox, "Check13", -1, kMain, u(594), 317, u(50), 18, "Under", {{"ToolTipText", "Underline Text"}}},
@@ -223,7 +218,7 @@ std::vector<forms::ControlDef> textAndTools()
 
         {Kind::CheckBox, "Check17", -1, kMain, u(372), 359, u(60), 18, "Shadow", {{"ToolTipText", "Make extrusion on text"}}},
         {Kind::TextBox, "Text13", -1, kMain, u(434), 359, u(30), 17, " Off",
-         {{"Locked", true}, {"BackColor", kToolOff},
+         {{"Locked", true}, {"BackColor", ColourToolOff},
           {"ToolTipText", "When ON, use scroll bar to change text shadow effects."}}},
         {Kind::HScrollBar, "HScroll5", -1, kMain, u(466), 359, u(76), 17, "", {{"Min", 1}, {"Max", 5}, {"Value", 1}}},
         toolLabel("Label32", 546, 359, 34, "PatFil",
@@ -267,7 +262,7 @@ std::vector<forms::ControlDef> textAndTools()
         item("Command28", 552, 42, "Flip V", "Flip Picture, Pic in Pic or Overlays  Vertically"),
         item("Command29", 596, 42, "Flip H", "Flip Picture, Pic in Pic or Overlays  Horizontally"),
         {Kind::Label, "Label24", -1, kMain, u(640), 431, u(54), 18, "  Crop",
-         {{"BackColor", kToolOff}, {"BorderStyle", 1},
+         {{"BackColor", ColourToolOff}, {"BorderStyle", 1},
           {"ToolTipText", "Mark area with mouse then release. Click rt button keeping left button pressed to cancel"}}},
 
         {Kind::Shape, "Shape1", -1, kMain, u(370), 453, u(324), 24, "", {{"BorderWidth", 1}}},
@@ -337,24 +332,24 @@ std::vector<forms::ControlDef> rightColumn()
         {Kind::HScrollBar, "HScroll3", -1, kMain, u(696), 379, u(74), 17, "",
          {{"Min", 1}, {"Max", 999}, {"Value", 1}, {"SmallChange", 1}, {"LargeChange", 1}}},
         {Kind::TextBox, "Text7", -1, kMain, u(772), 379, u(25), 17, "R",
-         {{"BackColor", kIdle}, {"Alignment", 2}, {"ToolTipText", "Brings up RX thumbnails of selected program"}}},
-        cell(Kind::CommandButton, "Command47", 0, 400, "SET", {{"Style", 1}, {"BackColor", kButtonFace}}),
+         {{"BackColor", ColourIdle}, {"Alignment", 2}, {"ToolTipText", "Brings up RX thumbnails of selected program"}}},
+        cell(Kind::CommandButton, "Command47", 0, 400, "SET", {{"Style", 1}, {"BackColor", ColourSetOff}}),
         cell(Kind::CommandButton, "Command12", 1, 400, "Undo", {{"ToolTipText", "Erase Unset Text or Drawing"}}),
         {Kind::CommandButton, "Command31", -1, kMain, u(696), 421, u(101), 19, "OOPS!!",
-         {{"Style", 1}, {"BackColor", 0x808080}, {"ToolTipText", oopsTip}}},
+         {{"Style", 1}, {"BackColor", OopsUnarmed}, {"ToolTipText", oopsTip}}},
         {Kind::ComboBox, "Combo1", -1, kMain, u(696), 442, u(101), 21, "  Things",
          {{"Style", 0},
           {"List", {"X-Hatch", "Globe", "Ellipse", "Circle", "Box", "Test Patern", "User Color", "Black", "White",
                     "Red", "Green", "Blue"}}}},
         cell(Kind::Label, "Label54", 0, 466, " QSL",
-             {{"BackColor", kToolOff}, {"BorderStyle", 1},
+             {{"BackColor", ColourToolOff}, {"BorderStyle", 1},
               {"ToolTipText", "Make QSL Overlay, Recipient is entry in call log or entered manually"}}),
         cell(Kind::Label, "Label53", 1, 466, " Date",
-             {{"BackColor", kToolOff}, {"BorderStyle", 1}, {"ToolTipText", "Puts current date near bottom of picture"}}),
+             {{"BackColor", ColourToolOff}, {"BorderStyle", 1}, {"ToolTipText", "Puts current date near bottom of picture"}}),
         cell(Kind::CommandButton, "Command37", 0, 487, "16",
-             {{"Style", 1}, {"BackColor", kIdle}, {"ToolTipText", headerTip}}),
+             {{"Style", 1}, {"BackColor", ColourIdle}, {"ToolTipText", headerTip}}),
         cell(Kind::CommandButton, "Command35", 1, 487, "32",
-             {{"Style", 1}, {"BackColor", kIdle}, {"ToolTipText", headerTip}}),
+             {{"Style", 1}, {"BackColor", ColourIdle}, {"ToolTipText", headerTip}}),
         cell(Kind::CommandButton, "Command13", 0, 508, "Adjust",
              {{"ToolTipText", "Click for brightness and contrast etc"}}),
         cell(Kind::CommandButton, "Command49", 1, 508, "Adj RX"),
@@ -394,29 +389,29 @@ std::vector<forms::ControlDef> library()
         thumb("Image9", 162, 16),
         thumb("Image10", 3, 145),
         thumb("Image11", 162, 145),
-        fitLabel("Label27", 3, 66, "<<<< Prev  4", kToolOff),
-        fitLabel("Label13", 71, 66, " >>>> Next 4", kToolOff),
-        fitLabel("Label70", 139, 44, "Correct", kToolOff),
-        fitLabel("Label71", 185, 68, "Spread  Fill", kChosen),
-        fitLabel("Label72", 255, 68, "Stretch  Fill", kToolOff),
+        fitLabel("Label27", 3, 66, "<<<< Prev  4", ColourToolOff),
+        fitLabel("Label13", 71, 66, " >>>> Next 4", ColourToolOff),
+        fitLabel("Label70", 139, 44, "Correct", ColourToolOff),
+        fitLabel("Label71", 185, 68, "Spread  Fill", ColourChosen),
+        fitLabel("Label72", 255, 68, "Stretch  Fill", ColourToolOff),
         {Kind::DriveListBox, "Drive1", -1, f, u(3), 300, u(150), 21, "", {{"DragIcon", DragIconCarry()}}},
         {Kind::Label, "Label17", -1, f, u(157), 302, u(60), 18, "With Crop",
-         {{"BackColor", kToolOff}, {"Alignment", 2}, {"BorderStyle", 1}}},
+         {{"BackColor", ColourToolOff}, {"Alignment", 2}, {"BorderStyle", 1}}},
         {Kind::ImageBox, "Image16", -1, f, u(297), 298, u(24), 24, "", {{"Stretch", true}, {"Picture", deleteTarget()}}},
         {Kind::DirListBox, "Dir1", -1, f, u(3), 324, u(150), 146, "", {{"DragIcon", DragIconRelease()}}},
         {Kind::FileListBox, "File1", -1, f, u(157), 324, u(112), 146, "",
          {{"Pattern", "*.bmp;*.jpg;*.gif;*.dib;*.pcx;*.png;*tga;*.tif;*.ico;*.rle;*.wmf;*.cur"},
           {"ToolTipText", "Drag from thumbnails at left to main or other thumbnail screen, Drop here for Save"}}},
-        typeLabel("Label15", 0, "BMP", kToolOff),
-        typeLabel("Label16", 1, "GIF", kToolOff, false),   // start-up shows it
-        typeLabel("Label18", 2, "JPG", kToolOff),
-        typeLabel("Label19", 3, "PCX", kToolOff),
-        typeLabel("Label20", 4, "PNG", kToolOff),
-        typeLabel("Label21", 5, "TGA", kToolOff),
-        typeLabel("Label22", 6, "TIF", kToolOff),
-        typeLabel("Label23", 7, " All Files", kChosen),
-        typeLabel("Label43", 8, "Icons", kToolOff, true, "Shows the icons inside program files"),
-        typeLabel("Label39", 9, "0", kToolOff),
+        typeLabel("Label15", 0, "BMP", ColourToolOff),
+        typeLabel("Label16", 1, "GIF", ColourToolOff, false),   // start-up shows it
+        typeLabel("Label18", 2, "JPG", ColourToolOff),
+        typeLabel("Label19", 3, "PCX", ColourToolOff),
+        typeLabel("Label20", 4, "PNG", ColourToolOff),
+        typeLabel("Label21", 5, "TGA", ColourToolOff),
+        typeLabel("Label22", 6, "TIF", ColourToolOff),
+        typeLabel("Label23", 7, " All Files", ColourChosen),
+        typeLabel("Label43", 8, "Icons", ColourToolOff, true, "Shows the icons inside program files"),
+        typeLabel("Label39", 9, "0", ColourToolOff),
         dirButton("Command14", 1, "Dir*1"),
         dirButton("Command15", 2, "Dir 2"),
         dirButton("Command16", 3, "Dir 3"),
@@ -464,7 +459,7 @@ std::vector<forms::ControlDef> panels()
         filter("Command27", 224, 84, 90, "Cancel"),
 
         {Kind::Frame, s, -1, kMain, u(506), 298, u(188), 106, "Save Color",
-         {{"BackColor", kToolOff}, {"Visible", false}}},
+         {{"BackColor", ColourToolOff}, {"Visible", false}}},
         saveColour("Check20", 0, "Save   Color   to   C1", 0xFFFF),
         saveColour("Check21", 1, "Save   Color   to   C2", 0xFFFF),
         saveColour("Check22", 2, "Save   Color  to   C3", 0xFFFF),

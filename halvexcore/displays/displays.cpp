@@ -56,7 +56,7 @@ struct Displays::Impl {
     double sampleRate;
     int lowHz = 700;
     int spanHz = 2000;
-    std::uint32_t tuneControl = TuneBits::SpectrumFft;
+    std::uint32_t tuneControl = HVX_TUNE_SPECTRUM_FFT;
     double notchHz = 0.0;
     SpectrumAnalyser analyser;
     rx::Demodulator demodulator;
@@ -169,15 +169,15 @@ bool Displays::process(std::span<const float> samples, const gdi::PixelView& spe
     Impl& i = *impl_;
     i.newRows.clear();
     i.analyser.push(samples, [&](const std::vector<float>& levels) { i.newRows.push_back(levels); });
-    const std::uint32_t kind = i.tuneControl & TuneBits::SpectrumMask;
-    if (kind == TuneBits::SpectrumFm)
+    const std::uint32_t kind = i.tuneControl & HVX_TUNE_SPECTRUM_MASK;
+    if (kind == HVX_TUNE_SPECTRUM_FM)
         i.updateFm(samples, std::max(spectrum.width, 1));
 
     if (spectrum) {
         clear(spectrum, kBackground);
-        if (kind == TuneBits::SpectrumFft)
+        if (kind == HVX_TUNE_SPECTRUM_FFT)
             i.drawFft(spectrum);
-        else if (kind == TuneBits::SpectrumFm)
+        else if (kind == HVX_TUNE_SPECTRUM_FM)
             i.drawFm(spectrum);
         i.drawNotch(spectrum);
     }

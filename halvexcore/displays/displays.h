@@ -3,6 +3,7 @@
 // The tuning displays: spectrum (FFT or FM decoder), waterfall and level meter, drawn from the
 // received audio into the engine's display pictures.
 
+#include "halvexcore/halvexcore.h"
 #include "platform/gdi/gdi.h"
 
 #include <cstdint>
@@ -10,14 +11,6 @@
 #include <span>
 
 namespace halvex::displays {
-
-// Bits 4-5 of the tune control word: what the spectrum shows.
-namespace TuneBits {
-constexpr std::uint32_t SpectrumMask = 0x30;
-constexpr std::uint32_t SpectrumOff = 0x00;
-constexpr std::uint32_t SpectrumFft = 0x10;
-constexpr std::uint32_t SpectrumFm = 0x20;
-} // namespace TuneBits
 
 class Displays {
 public:

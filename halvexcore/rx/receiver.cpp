@@ -45,28 +45,28 @@ constexpr double kConfirmMargin = 0.15;
 
 double syncThreshold(std::uint32_t control)
 {
-    switch (control & RxBits::SyncLevelMask) {
-    case 0x10000: return 0.4;
-    case 0x20000: return 0.25;
+    switch (control & HVX_RX_SYNC_LEVEL_MASK) {
+    case HVX_RX_SYNC_LEVEL_1: return 0.4;
+    case HVX_RX_SYNC_LEVEL_2: return 0.25;
     default: return 0.55;
     }
 }
 
 ReceptionBuffer::Kind bufferKind(std::uint32_t control)
 {
-    switch (control & RxBits::BufferMask) {
-    case RxBits::BufferRam: return ReceptionBuffer::Kind::Ram;
-    case RxBits::BufferFile: return ReceptionBuffer::Kind::File;
-    case RxBits::BufferRam | RxBits::BufferFile: return ReceptionBuffer::Kind::Ram;
+    switch (control & HVX_RX_BUFFER_MASK) {
+    case HVX_RX_BUFFER_RAM: return ReceptionBuffer::Kind::Ram;
+    case HVX_RX_BUFFER_FILE: return ReceptionBuffer::Kind::File;
+    case HVX_RX_BUFFER_RAM | HVX_RX_BUFFER_FILE: return ReceptionBuffer::Kind::Ram;
     default: return ReceptionBuffer::Kind::Off;
     }
 }
 
 Demodulator::Kind demodulatorKind(std::uint32_t control)
 {
-    if ((control & RxBits::DemodMask) == RxBits::DemodHilbert)
+    if ((control & HVX_RX_DEMOD_MASK) == HVX_RX_DEMOD_HILBERT)
         return Demodulator::Kind::Hilbert;
-    if (control & RxBits::DemodZeroCrossing)
+    if (control & HVX_RX_DEMOD_ZERO_CROSSING)
         return Demodulator::Kind::ZeroCrossing;
     return Demodulator::Kind::Pll;
 }
@@ -152,7 +152,7 @@ struct Receiver::Impl {
 
     void applyControl()
     {
-        band.setSharpness(static_cast<BandFilter::Sharpness>((control & RxBits::FilterMask) >> RxBits::FilterShift));
+        band.setSharpness(static_cast<BandFilter::Sharpness>((control & HVX_RX_FILTER_MASK) >> HVX_RX_FILTER_SHIFT));
         demodulator.setKind(demodulatorKind(control));
         applyLms();
     }
@@ -164,7 +164,7 @@ struct Receiver::Impl {
         else if (lmsMode == 2)
             lms.setKind(LmsFilter::Kind::AutoNotchSlow);
         else
-            lms.setKind(control & RxBits::LmsSmoothing ? LmsFilter::Kind::NoiseSmoothing : LmsFilter::Kind::Off);
+            lms.setKind(control & HVX_RX_LMS ? LmsFilter::Kind::NoiseSmoothing : LmsFilter::Kind::Off);
     }
 
     // --- starting and ending ---
@@ -184,7 +184,7 @@ struct Receiver::Impl {
         r.lastGoodPosition = r.timing.periodStart(0) + r.sync.syncOffsetMs() * r.timing.samplesPerMs;
         buffer.start(bufferKind(control), static_cast<std::int64_t>(origin) - 64, history);
         // Auto-Clear wipes the whole picture, so no rest of a larger earlier picture stays around it.
-        if (control & RxBits::AutoClear)
+        if (control & HVX_RX_AUTO_CLEAR)
             fill(rx, rx.width, rx.height, clearColour);
         else
             fill(rx, mode.width, mode.height, clearColour);
@@ -205,7 +205,7 @@ struct Receiver::Impl {
                                  reception->timing.periodStart(std::min(reception->nextPeriod, reception->lastGoodPeriod + 1)));
         buffer.freeze();
         result.ended = true;
-        if (control & RxBits::FskId) {
+        if (control & HVX_RX_FSKID) {
             fsk.start(reception ? reception->offsetHz : 0.0);
             fskUntil = history.end() + static_cast<std::int64_t>(kFskListenSeconds * sampleRate);
         }
@@ -249,7 +249,7 @@ struct Receiver::Impl {
         const bool afterLastPicture = v.endSample - kVisMs * sampleRate / 1000.0 >= quietFrom;
         if (!receiving && afterLastPicture) {
             start(v.mode, v.endSample, v.offsetHz, false, rx, result);
-        } else if (control & RxBits::AutoRestart) {
+        } else if (control & HVX_RX_AUTO_RESTART) {
             end(result);
             start(v.mode, v.endSample, v.offsetHz, false, rx, result);
         }
@@ -332,7 +332,7 @@ struct Receiver::Impl {
             if (phase.strength < threshold) {
                 ++r.acquireWindow;
                 // Nothing lines up for this long: there is no picture to lock onto.
-                if ((control & RxBits::AutoStop) && r.acquireWindow * r.timing.periodMs > kSignalLostMs) {
+                if ((control & HVX_RX_AUTO_STOP) && r.acquireWindow * r.timing.periodMs > kSignalLostMs) {
                     r.acquiring = false;
                     r.lostBeforeLock = true;
                 }
@@ -350,7 +350,7 @@ struct Receiver::Impl {
     double scanGuardMs() const
     {
         static constexpr double guard[] = {0.2, 0.3, 0.4, 0.5};
-        return guard[(control & RxBits::FilterMask) >> RxBits::FilterShift];
+        return guard[(control & HVX_RX_FILTER_MASK) >> HVX_RX_FILTER_SHIFT];
     }
 
     // On a noisy signal a pixel read over more samples than its own slot is worth the blur: as
@@ -416,7 +416,7 @@ struct Receiver::Impl {
         if (!readSpan(a, b))
             return;
         SyncObservation o =
-            r.sync.measure(p, track, searchMs, scratch, a, r.offsetHz, (control & RxBits::SyncLevelMask) != 0);
+            r.sync.measure(p, track, searchMs, scratch, a, r.offsetHz, (control & HVX_RX_SYNC_LEVEL_MASK) != 0);
         r.sync.add(o);
         if (o.strength < syncThreshold(control))
             return;
@@ -425,7 +425,7 @@ struct Receiver::Impl {
         r.noiseHz = r.noiseHz < 0.0 ? o.spreadHz : r.noiseHz + kNoiseGain * (o.spreadHz - r.noiseHz);
         // Noise pulls the measured sync tone towards the middle of the band; AFC follows it only
         // where the signal is clean enough for that pull to be small.
-        if ((control & RxBits::Afc) && o.spreadHz < kAfcCleanHz) {
+        if ((control & HVX_RX_AFC) && o.spreadHz < kAfcCleanHz) {
             const double measured = o.hz - kSyncHz;
             r.offsetHz = std::clamp(r.offsetHz + kAfcGain * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);
         }
@@ -522,20 +522,20 @@ struct Receiver::Impl {
             r.lines = std::min(r.nextPeriod * r.mode.linesPerPeriod, r.mode.height);
             result.redrawn = true;
 
-            if (control & RxBits::AutoResync)
+            if (control & HVX_RX_AUTO_RESYNC)
                 autoResync(r, rx, result);
-            if ((control & RxBits::AutoSlant) && r.nextPeriod % kSlantEveryPeriods == 0)
+            if ((control & HVX_RX_AUTO_SLANT) && r.nextPeriod % kSlantEveryPeriods == 0)
                 slant(r, rx, result, false);
 
             const int lostAfter =
                 std::max(kSignalLostPeriods, static_cast<int>(std::ceil(kSignalLostMs / r.timing.periodMs)));
-            if ((control & RxBits::AutoStop) && p - r.lastGoodPeriod >= lostAfter) {
+            if ((control & HVX_RX_AUTO_STOP) && p - r.lastGoodPeriod >= lostAfter) {
                 r.lines = std::min((r.lastGoodPeriod + 1) * r.mode.linesPerPeriod, r.mode.height);
                 end(result);
             }
         }
         if (receiving && r.nextPeriod >= periods) {
-            if (control & RxBits::AutoSlant)
+            if (control & HVX_RX_AUTO_SLANT)
                 slant(r, rx, result, false);
             end(result);
         }
@@ -615,7 +615,7 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
     if (i.clearPending) {
         i.clearPending = false;
         if (i.reception) {
-            if (i.control & RxBits::AutoClear)
+            if (i.control & HVX_RX_AUTO_CLEAR)
                 fill(rx, rx.width, rx.height, i.clearColour);
             else
                 fill(rx, i.reception->mode.width, i.reception->mode.height, i.clearColour);

@@ -51,7 +51,7 @@ Settings clampSettings(Settings s)
     if (s.txControl < 0)
         s.txControl = 0;
     if (s.tuneControl < 0)
-        s.tuneControl = 0x10;
+        s.tuneControl = kDefaultTuneControl;
     return s;
 }
 

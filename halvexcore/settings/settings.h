@@ -13,11 +13,17 @@
 #include <string_view>
 #include <type_traits>
 
+#include "halvexcore/halvexcore.h"
+
 namespace halvex {
 
 // A first start listens the way a station wants: FSK ID, AFC, Auto-Stop, Auto-Slant, the finer sync
 // level, the picture kept in RAM, the Hilbert demodulator behind the sharp DSP filter.
-constexpr std::int32_t kDefaultRxControl = 0x22110053;
+constexpr std::int32_t kDefaultRxControl = HVX_RX_FSKID | HVX_RX_AFC | HVX_RX_AUTO_STOP | HVX_RX_AUTO_SLANT |
+                                           HVX_RX_SYNC_LEVEL_1 | HVX_RX_BUFFER_RAM | HVX_RX_DEMOD_HILBERT |
+                                           HVX_RX_FILTER_SHARP;
+// The spectrum shows the FFT.
+constexpr std::int32_t kDefaultTuneControl = HVX_TUNE_SPECTRUM_FFT;
 
 struct Settings {
     std::string input;    // "" default sound card, "loopback", "file:PATH" or a device name
@@ -30,7 +36,7 @@ struct Settings {
     std::int32_t rxControl = kDefaultRxControl;
     std::int32_t txControl = 0x0;
     std::int32_t lmsMode = 0;
-    std::int32_t tuneControl = 0x10;
+    std::int32_t tuneControl = kDefaultTuneControl;
     std::string fskCall;
 };
 

@@ -108,8 +108,8 @@ TEST(BrevioLoopback, APictureSentInMartin1ComesBackInTheRxViewAndOnTheClipboard)
     for (int step = 0; step < 400 && !ended; ++step) {
         window.Timer.fire();
         const std::int32_t status = terminal.state().EngineStatus;
-        received = received || (status & brevio::StatusReceiving) != 0;
-        ended = received && (status & (brevio::StatusReceiving | brevio::StatusSending)) == 0;
+        received = received || (status & HVX_STATUS_RECEIVING) != 0;
+        ended = received && (status & (HVX_STATUS_RECEIVING | HVX_STATUS_SENDING)) == 0;
     }
     ASSERT_TRUE(received) << "the loopback reception never started";
     ASSERT_TRUE(ended) << "the reception did not end";

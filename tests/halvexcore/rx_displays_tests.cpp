@@ -11,7 +11,6 @@
 namespace {
 
 using halvex::displays::Displays;
-using namespace halvex::displays::TuneBits;
 
 constexpr double kRate = 11025.0;
 
@@ -80,7 +79,10 @@ TEST(RxDisplays, SpectrumShowsTheToneAtItsFrequency)
     const struct {
         std::uint32_t kind;
         double hz;
-    } cases[] = {{SpectrumFft, 1500.0}, {SpectrumFft, 2300.0}, {SpectrumFm, 1200.0}, {SpectrumFm, 1900.0}};
+    } cases[] = {{HVX_TUNE_SPECTRUM_FFT, 1500.0},
+                 {HVX_TUNE_SPECTRUM_FFT, 2300.0},
+                 {HVX_TUNE_SPECTRUM_FM, 1200.0},
+                 {HVX_TUNE_SPECTRUM_FM, 1900.0}};
     for (const auto& c : cases) {
         Displays d(kRate);
         d.setSpecRange(700, 2000);
@@ -109,7 +111,7 @@ TEST(RxDisplays, RangeNotchAndOff)
     EXPECT_EQ(s.spectrum.at(100, 5), s.spectrum.at(100, 55));   // the notch mark runs top to bottom
     EXPECT_NE(s.spectrum.at(100, 5), s.spectrum.at(99, 5));
 
-    d.setTuneControl(SpectrumOff);
+    d.setTuneControl(HVX_TUNE_SPECTRUM_OFF);
     s.feed(d, tone(1200.0, 0.4));
     EXPECT_EQ(s.spectrum.column(80), 0);   // nothing but the background (and the notch mark)
 }
@@ -169,7 +171,7 @@ TEST(RxDisplays, SyncPictureShowsTheSlant)
     for (double ppm : {0.0, 300.0}) {
         std::vector<float> s = rxtest::transmit(martin1, rxtest::pictureFor(martin1), kRate);
         rxtest::clockError(s, ppm);
-        const rxtest::Reception r = rxtest::receive(s, kRate, halvex::rx::RxBits::DemodHilbert);
+        const rxtest::Reception r = rxtest::receive(s, kRate, HVX_RX_DEMOD_HILBERT);
         auto darkest = [&](int row) {
             int best = 0;
             auto grey = [&](int x) { return r.sync[static_cast<std::size_t>(row) * rxtest::kRxWidth + x] & 0xFF; };

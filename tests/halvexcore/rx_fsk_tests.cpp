@@ -8,7 +8,6 @@
 
 namespace {
 
-using namespace halvex::rx::RxBits;
 
 constexpr double kRate = 11025.0;
 constexpr int kRobot36 = 5;
@@ -55,8 +54,8 @@ TEST(RxFskId, FramesWithAndWithoutChecksum)
         {"VK3ABC/MM", false, true, -80.0},
     };
     for (const auto& c : cases) {
-        const rxtest::Reception r =
-            rxtest::receive(pictureWithFrame(c.call, c.leadIn, c.checksum, c.offsetHz), kRate, DemodHilbert | FskId);
+        const rxtest::Reception r = rxtest::receive(pictureWithFrame(c.call, c.leadIn, c.checksum, c.offsetHz), kRate,
+                                                    HVX_RX_DEMOD_HILBERT | HVX_RX_FSKID);
         EXPECT_TRUE(r.fskReceived) << c.call;
         EXPECT_EQ(r.fskId, c.call) << c.call << (c.checksum ? " with checksum" : "");
     }
@@ -68,10 +67,10 @@ TEST(RxFskId, TransmitterIdentificationRoundTrip)
     ids.fsk = true;
     ids.call = "on4abc";
     const std::vector<float> s = rxtest::transmit(kRobot36, rxtest::pictureFor(kRobot36), kRate, ids);
-    const rxtest::Reception on = rxtest::receive(s, kRate, DemodHilbert | FskId);
+    const rxtest::Reception on = rxtest::receive(s, kRate, HVX_RX_DEMOD_HILBERT | HVX_RX_FSKID);
     EXPECT_EQ(on.fskId, "ON4ABC");
     // Without FSK ID RX the frame is not listened for.
-    const rxtest::Reception off = rxtest::receive(s, kRate, DemodHilbert);
+    const rxtest::Reception off = rxtest::receive(s, kRate, HVX_RX_DEMOD_HILBERT);
     EXPECT_FALSE(off.fskReceived);
     EXPECT_TRUE(off.ended);
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-using namespace halvex::rx::RxBits;
 
 constexpr double kRate = 11025.0;
 constexpr int kScottie1 = 0;
@@ -25,7 +24,7 @@ TEST(RxOptions, NotchAndAutoNotchRemoveAnInterferingCarrier)
     addCarrier(s, 1750.0, 0.5);   // as strong as the picture
     auto quality = [&](double notchHz, int lms) {
         halvex::rx::Receiver rx(kRate);
-        rx.setRxControl(DemodHilbert);
+        rx.setRxControl(HVX_RX_DEMOD_HILBERT);
         rx.setNotch(notchHz);
         rx.setLmsMode(lms);
         rxtest::Reception r;
@@ -45,8 +44,8 @@ TEST(RxOptions, LmsNoiseSmoothingHelpsInNoise)
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
     std::vector<float> s = rxtest::transmit(kMartin1, source, kRate);
     rxtest::addNoise(s, 8.0, kRate);
-    const rxtest::Reception plain = rxtest::receive(s, kRate, DemodHilbert);
-    const rxtest::Reception smoothed = rxtest::receive(s, kRate, DemodHilbert | LmsSmoothing);
+    const rxtest::Reception plain = rxtest::receive(s, kRate, HVX_RX_DEMOD_HILBERT);
+    const rxtest::Reception smoothed = rxtest::receive(s, kRate, HVX_RX_DEMOD_HILBERT | HVX_RX_LMS);
     EXPECT_EQ(smoothed.mode, kMartin1);
     EXPECT_GE(rxtest::psnr(smoothed.pixels, source), rxtest::psnr(plain.pixels, source) + 10.0);
 }
@@ -66,14 +65,14 @@ TEST(RxOptions, AutoRestartFollowsANewVis)
     const halvex::tx::Picture second = rxtest::pictureFor(kScottie1, rxtest::photoPicture);
     const std::vector<float> s = brokenOffThenNew(second);
 
-    const rxtest::Reception restarted = rxtest::receive(s, kRate, DemodHilbert | AutoRestart);
+    const rxtest::Reception restarted = rxtest::receive(s, kRate, HVX_RX_DEMOD_HILBERT | HVX_RX_AUTO_RESTART);
     EXPECT_EQ(restarted.startedCount, 2);
     EXPECT_EQ(restarted.mode, kScottie1);
     EXPECT_EQ(restarted.lines, 256);
     EXPECT_GE(rxtest::psnr(restarted.pixels, second), 30.0);
 
     // Without it the first picture runs on and the new VIS goes unheeded.
-    const rxtest::Reception kept = rxtest::receive(s, kRate, DemodHilbert);
+    const rxtest::Reception kept = rxtest::receive(s, kRate, HVX_RX_DEMOD_HILBERT);
     EXPECT_EQ(kept.startedCount, 1);
     EXPECT_EQ(kept.mode, kMartin1);
 }
@@ -85,7 +84,7 @@ TEST(RxOptions, ReceptionStartClearsThePicture)
     const std::vector<float> s = rxtest::transmit(kMartin1, rxtest::pictureFor(kMartin1), kRate);
     for (bool autoClear : {false, true}) {
         halvex::rx::Receiver rx(kRate);
-        rx.setRxControl(DemodHilbert | (autoClear ? AutoClear : 0u));
+        rx.setRxControl(HVX_RX_DEMOD_HILBERT | (autoClear ? HVX_RX_AUTO_CLEAR : 0u));
         rx.setClearColour(clear);
         rxtest::Reception r;
         std::fill(r.pixels.begin(), r.pixels.end(), 0xFFFFFFFFu);

@@ -11,7 +11,6 @@
 
 namespace {
 
-using halvex::rx::RxBits::DemodHilbert;
 
 constexpr double kRate = 11025.0;
 
@@ -20,7 +19,7 @@ TEST(RxRoundTrip, EveryModeComesBackFromItsVis)
     for (int mode = 0; mode < halvex::modeCount(); ++mode) {
         const halvex::Mode& m = *halvex::findMode(mode);
         const halvex::tx::Picture source = rxtest::pictureFor(mode);
-        const rxtest::Reception r = rxtest::receive(rxtest::transmit(mode, source, kRate), kRate, DemodHilbert);
+        const rxtest::Reception r = rxtest::receive(rxtest::transmit(mode, source, kRate), kRate, HVX_RX_DEMOD_HILBERT);
         EXPECT_TRUE(r.started) << m.name;
         EXPECT_EQ(r.mode, mode) << m.name;
         EXPECT_TRUE(r.ended) << m.name;
@@ -34,7 +33,6 @@ TEST(RxRoundTrip, EveryModeComesBackFromItsVis)
 
 namespace {
 
-using namespace halvex::rx::RxBits;
 
 constexpr int kScottie1 = 0;
 constexpr int kMartin1 = 3;
@@ -60,7 +58,7 @@ TEST(RxRoundTrip, ForcedScanLocksOntoTheLines)
     for (int mode : {kScottie1, kMartin1, kRobot36, kPd120}) {
         const halvex::tx::Picture source = rxtest::pictureFor(mode);
         halvex::rx::Receiver rx(kRate);
-        rx.setRxControl(DemodHilbert);
+        rx.setRxControl(HVX_RX_DEMOD_HILBERT);
         ASSERT_TRUE(rx.startScan(mode));
         EXPECT_TRUE(rx.receiving());
         rxtest::Reception r;
@@ -88,7 +86,7 @@ TEST(RxRoundTrip, StopScanEndsTheReception)
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
     const std::vector<float> s = rxtest::transmit(kMartin1, source, kRate);
     halvex::rx::Receiver rx(kRate);
-    rx.setRxControl(DemodHilbert);
+    rx.setRxControl(HVX_RX_DEMOD_HILBERT);
     rxtest::Reception r;
     rxtest::run(rx, s, kRate, r, 0, static_cast<std::size_t>(30 * kRate));
     ASSERT_TRUE(rx.receiving());
@@ -116,13 +114,13 @@ TEST(RxRoundTrip, AutoStopWhenTheSignalEndsMidPicture)
             t = noiseAfter ? t * 0.35f : 0.0f;
         cut.insert(cut.end(), tail.begin(), tail.end());
 
-        const rxtest::Reception stopped = rxtest::receive(cut, kRate, DemodHilbert | AutoStop);
+        const rxtest::Reception stopped = rxtest::receive(cut, kRate, HVX_RX_DEMOD_HILBERT | HVX_RX_AUTO_STOP);
         EXPECT_TRUE(stopped.ended) << noiseAfter;
         EXPECT_NEAR(stopped.lines, 128, 2) << noiseAfter;
         EXPECT_EQ(rxtest::psnr(stopped.pixels, source, 120) >= 35.0, true) << noiseAfter;
 
         // Without Auto-Stop the reception runs to the picture's end.
-        const rxtest::Reception running = rxtest::receive(cut, kRate, DemodHilbert);
+        const rxtest::Reception running = rxtest::receive(cut, kRate, HVX_RX_DEMOD_HILBERT);
         EXPECT_EQ(running.lines, 256) << noiseAfter;
     }
 }
@@ -177,11 +175,11 @@ TEST(RxRoundTrip, GarbageAndSilenceNeverStartAReception)
         rxtest::addNoise(v, 20.0, kRate, 8);
         inputs.emplace_back(halvex::findMode(mode)->name, v);
     }
-    for (std::uint32_t demod : {0u, DemodZeroCrossing, DemodHilbert})
+    for (std::uint32_t demod : {0, HVX_RX_DEMOD_ZERO_CROSSING, HVX_RX_DEMOD_HILBERT})
         for (const auto& [name, samples] : inputs) {
             halvex::rx::Receiver rx(kRate);
-            rx.setRxControl(demod | FskId | Afc | AutoRestart | AutoStop | AutoResync | AutoSlant | BufferRam |
-                            0x20000 | 0x30000000);
+            rx.setRxControl(demod | HVX_RX_FSKID | HVX_RX_AFC | HVX_RX_AUTO_RESTART | HVX_RX_AUTO_STOP |
+                            HVX_RX_AUTO_RESYNC | HVX_RX_AUTO_SLANT | HVX_RX_BUFFER_RAM | 0x20000 | 0x30000000);
             rx.setNotch(1000.0);
             rxtest::Reception r;
             rxtest::run(rx, samples, kRate, r);
@@ -194,7 +192,7 @@ TEST(RxRoundTrip, GarbageAndSilenceNeverStartAReception)
 TEST(RxRoundTrip, EveryDemodulatorAndFilterDecodes)
 {
     const std::pair<const char*, std::uint32_t> demods[] = {
-        {"PLL", 0u}, {"zero-crossing", DemodZeroCrossing}, {"Hilbert", DemodHilbert}};
+        {"PLL", 0u}, {"zero-crossing", HVX_RX_DEMOD_ZERO_CROSSING}, {"Hilbert", HVX_RX_DEMOD_HILBERT}};
     const std::pair<const char*, std::uint32_t> filters[] = {
         {"off", 0u}, {"broad", 0x10000000u}, {"sharp", 0x20000000u}, {"very sharp", 0x30000000u}};
     for (int mode : {kMartin1, kRobot36}) {
@@ -264,7 +262,7 @@ TEST(RxRoundTrip, FullRangeSendersStillDecode)
 {
     const int pd50 = 13;
     const halvex::tx::Picture source = rxtest::pictureFor(pd50, rxtest::photoPicture);
-    const rxtest::Reception r = rxtest::receive(fullRangePd(pd50, source), kRate, DemodHilbert);
+    const rxtest::Reception r = rxtest::receive(fullRangePd(pd50, source), kRate, HVX_RX_DEMOD_HILBERT);
     EXPECT_EQ(r.mode, pd50);
     EXPECT_EQ(r.lines, 256);
     EXPECT_GE(rxtest::psnr(r.pixels, source), 25.0);

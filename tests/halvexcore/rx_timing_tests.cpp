@@ -10,7 +10,6 @@
 
 namespace {
 
-using namespace halvex::rx::RxBits;
 
 constexpr double kRate = 11025.0;
 constexpr int kMartin1 = 3;
@@ -39,16 +38,16 @@ TEST(RxTiming, AutoSlantRemovesOffsetAndClockError)
         std::uint32_t buffer;
         double rate;
     } cases[] = {
-        {kMartin1, {100.0, 200.0}, BufferRam, kRate},
-        {kMartin1, {-100.0, -200.0}, BufferFile, kRate},
-        {kScottie1, {50.0, -150.0}, BufferRam, kRate},
-        {kPd120, {-50.0, 200.0}, BufferRam, kRate},
-        {kMartin1, {60.0, -200.0}, BufferRam, 48000.0},   // the receiver works on every 4th sample there
+        {kMartin1, {100.0, 200.0}, HVX_RX_BUFFER_RAM, kRate},
+        {kMartin1, {-100.0, -200.0}, HVX_RX_BUFFER_FILE, kRate},
+        {kScottie1, {50.0, -150.0}, HVX_RX_BUFFER_RAM, kRate},
+        {kPd120, {-50.0, 200.0}, HVX_RX_BUFFER_RAM, kRate},
+        {kMartin1, {60.0, -200.0}, HVX_RX_BUFFER_RAM, 48000.0},   // the receiver works on every 4th sample there
     };
     for (const auto& c : cases) {
         const halvex::tx::Picture source = rxtest::pictureFor(c.mode);
-        const rxtest::Reception r =
-            rxtest::receive(onAir(c.mode, source, c.air, c.rate), c.rate, DemodHilbert | AutoSlant | c.buffer);
+        const rxtest::Reception r = rxtest::receive(onAir(c.mode, source, c.air, c.rate), c.rate,
+                                                    HVX_RX_DEMOD_HILBERT | HVX_RX_AUTO_SLANT | c.buffer);
         const std::string name = halvex::findMode(c.mode)->name + std::string(" at ") + std::to_string(c.rate);
         EXPECT_EQ(r.mode, c.mode) << name;
         EXPECT_EQ(r.lines, halvex::findMode(c.mode)->height) << name;
@@ -60,7 +59,7 @@ TEST(RxTiming, AutoSlantRemovesOffsetAndClockError)
 TEST(RxTiming, WithoutSlantCorrectionTheClockErrorSlantsThePicture)
 {
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
-    const rxtest::Reception r = rxtest::receive(onAir(kMartin1, source, {0.0, 300.0}), kRate, DemodHilbert);
+    const rxtest::Reception r = rxtest::receive(onAir(kMartin1, source, {0.0, 300.0}), kRate, HVX_RX_DEMOD_HILBERT);
     EXPECT_LT(rxtest::psnr(r.pixels, source), 25.0);
     EXPECT_EQ(r.rxClock, kRate);
 }
@@ -69,9 +68,9 @@ TEST(RxTiming, CorrectSlantRedrawsTheBufferedReception)
 {
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
     const std::vector<float> signal = onAir(kMartin1, source, {30.0, 300.0});
-    for (std::uint32_t buffer : {BufferRam, BufferFile}) {
+    for (std::uint32_t buffer : {HVX_RX_BUFFER_RAM, HVX_RX_BUFFER_FILE}) {
         halvex::rx::Receiver rx(kRate);
-        rx.setRxControl(DemodHilbert | buffer);
+        rx.setRxControl(HVX_RX_DEMOD_HILBERT | buffer);
         rxtest::Reception r;
         rxtest::run(rx, signal, kRate, r);
         ASSERT_TRUE(r.ended);
@@ -90,7 +89,7 @@ TEST(RxTiming, CorrectSlantNeedsTheBuffer)
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
     halvex::rx::Receiver rx(kRate);
     EXPECT_FALSE(rx.correctSlant());   // nothing received yet
-    rx.setRxControl(DemodHilbert);
+    rx.setRxControl(HVX_RX_DEMOD_HILBERT);
     rxtest::Reception r;
     rxtest::run(rx, onAir(kMartin1, source, {0.0, 300.0}), kRate, r);
     EXPECT_FALSE(rx.correctSlant());
@@ -117,14 +116,14 @@ TEST(RxTiming, AutoResyncRealignsAfterLostSamples)
         return rxtest::psnr(rows, lower);
     };
 
-    const rxtest::Reception plain = rxtest::receive(signal, kRate, DemodHilbert);
+    const rxtest::Reception plain = rxtest::receive(signal, kRate, HVX_RX_DEMOD_HILBERT);
     EXPECT_LT(lowerPsnr(plain), 25.0);
-    const rxtest::Reception resynced = rxtest::receive(signal, kRate, DemodHilbert | AutoResync);
+    const rxtest::Reception resynced = rxtest::receive(signal, kRate, HVX_RX_DEMOD_HILBERT | HVX_RX_AUTO_RESYNC);
     EXPECT_GE(lowerPsnr(resynced), 33.0);
 
     // hvxReSync at the end puts the phase onto the last pulses.
     halvex::rx::Receiver rx(kRate);
-    rx.setRxControl(DemodHilbert | BufferRam);
+    rx.setRxControl(HVX_RX_DEMOD_HILBERT | HVX_RX_BUFFER_RAM);
     rxtest::Reception manual;
     rxtest::run(rx, signal, kRate, manual);
     rx.reSync();
@@ -137,7 +136,7 @@ TEST(RxTiming, VisToleratesMistuning)
     for (double offset : {-120.0, -100.0, 100.0, 120.0}) {
         const halvex::tx::Picture source = rxtest::pictureFor(kScottie1);
         halvex::rx::Receiver rx(kRate);
-        rx.setRxControl(DemodHilbert);
+        rx.setRxControl(HVX_RX_DEMOD_HILBERT);
         rxtest::Reception r;
         rxtest::run(rx, onAir(kScottie1, source, {offset, 0.0}), kRate, r);
         EXPECT_EQ(r.mode, kScottie1) << offset;
@@ -191,7 +190,7 @@ TEST(RxTiming, DoubtfulVisBitsAreSettledByParityAndSyncPulses)
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
     for (const Case& c : cases) {
         const rxtest::Reception r =
-            rxtest::receive(martin1WithDoubtfulBits(c.doubtful, source), kRate, DemodHilbert | 0x20000000);
+            rxtest::receive(martin1WithDoubtfulBits(c.doubtful, source), kRate, HVX_RX_DEMOD_HILBERT | 0x20000000);
         EXPECT_EQ(r.startedCount, 1) << c.what;
         EXPECT_EQ(r.mode, kMartin1) << c.what;
         EXPECT_EQ(r.lines, 256) << c.what;

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <sstream>
 
+#include "common/number_text.h"
 #include "shell/state_file.h"
 #include "station_fixture.h"
 #include "support/temp_folder.h"
@@ -227,6 +229,29 @@ TEST_F(StateFileTest, UnconvertibleNumberLeavesItsCarrier)
     EXPECT_EQ(read.shell.mFontStyleCode, 5);
     EXPECT_EQ(read.shell.outlineColourIndex, 2);
     EXPECT_TRUE(read.logbook.gUseHeaderAlways.Equals(1));
+}
+
+// Carriers and the values kept as text read numbers through one reader; only a text of blanks
+// reads differently for the two.
+TEST(NumberInText, WholeTextNumbersOnly)
+{
+    using pictavo::BlankText;
+    using pictavo::NumberInText;
+    struct Case {
+        const char* text;
+        std::optional<double> carrier;   // BlankText::Zero
+        std::optional<double> value;     // BlankText::NoNumber
+    };
+    const std::optional<double> none;
+    const Case cases[] = {
+        {"", 0.0, none},     {"   ", 0.0, none},   {"42", 42.0, 42.0}, {"  -2.5e1 ", -25.0, -25.0},
+        {"0x10", 16.0, 16.0}, {"12abc", none, none}, {"1 2", none, none}, {"nan", none, none},
+        {"inf", none, none},  {"1e999", none, none}, {"abc", none, none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberInText(c.text, BlankText::Zero), c.carrier) << '"' << c.text << '"';
+        EXPECT_EQ(NumberInText(c.text, BlankText::NoNumber), c.value) << '"' << c.text << '"';
+    }
 }
 
 // A fixture that cannot make its folder must fail the test, not write beside whatever path it got.

@@ -1,25 +1,19 @@
 #pragma once
 
-// Handlers skip a step that fails and go on; no error leaves a handler.
-
 #include <exception>
 
 namespace pictavo {
 
+// Runs one step of a handler; a step that fails is skipped so that the handler goes on and no
+// error leaves it.
 template <typename Step>
-void stepIgnoringErrors(Step&& step) noexcept
+void skipOnError(Step&& step) noexcept
 {
     try {
         step();
     } catch (const std::exception&) {
         // The step has no effect; the next one runs.
     }
-}
-
-template <typename Handler>
-void guarded(Handler&& handler) noexcept
-{
-    stepIgnoringErrors(handler);
 }
 
 } // namespace pictavo
