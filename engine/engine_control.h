@@ -61,21 +61,14 @@ public:
     template <common::HvxFunction Entry, typename... Args>
     auto call(Args&&... args)
     {
-        return call<typename Entry::Type>(Entry::name, std::forward<Args>(args)...);
-    }
-    // The same by name with the type given: for test stand-ins that call as the handlers do.
-    template <typename Fn, typename... Args>
-        requires std::is_pointer_v<Fn>
-    auto call(const char* name, Args&&... args)
-    {
-        using Result = decltype(std::declval<Fn>()(std::forward<Args>(args)...));
+        using Result = decltype(std::declval<typename Entry::Type>()(std::forward<Args>(args)...));
         if (!state_.engine.engineExists) {
             if constexpr (std::is_void_v<Result>)
                 return false;
             else
                 return std::optional<Result>{};
         }
-        return hvx_.call<Fn>(name, std::forward<Args>(args)...);
+        return hvx_.call<Entry>(std::forward<Args>(args)...);
     }
 
     // The engine text behind pointer, copied into 20 characters padded with NULs.

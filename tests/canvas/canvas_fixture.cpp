@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "common/hvx_calls.h"
 #include "support/program_folder.h"
 #include "support/temp_folder.h"
 
@@ -73,19 +74,19 @@ CanvasFixture::CanvasFixture()
     state.engine.gPicHeight = 256;
     state.engine.engineExists = true;
     state.engine.hDibTx =
-        hvx.call<std::int32_t (*)(std::int32_t, std::int32_t)>("hvxCreateDIB", 800, 616).value_or(0);
+        hvx.call<common::hvx::CreateDIB>(800, 616).value_or(0);
     state.tools.gTextSettings[7] = "238";
     fillTx(kBlack);
 }
 
 CanvasFixture::~CanvasFixture()
 {
-    hvx.call<std::int32_t (*)(std::int32_t)>("hvxDeleteDIB", state.engine.hDibTx);
+    hvx.call<common::hvx::DeleteDIB>(state.engine.hDibTx);
 }
 
 void CanvasFixture::fillTx(gdi::COLORREF colour)
 {
-    hvx.call<std::int32_t (*)(std::int32_t, std::int32_t)>("hvxFillDIB", state.engine.hDibTx,
+    hvx.call<common::hvx::FillDIB>(state.engine.hDibTx,
                                                             static_cast<std::int32_t>(colour));
 }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/hvx_calls.h"
 #include "engine/engine_values.h"
 #include "platform/gdi/gdi.h"
 
@@ -77,7 +78,7 @@ protected:
         form.Combo2.Clear();
         ASSERT_TRUE(engine->bindAndStart());
         // No identification after the picture: the run ends with the picture.
-        engine->call<std::int32_t (*)(std::int32_t)>("hvxSetTxControl", 0);
+        engine->call<common::hvx::SetTxControl>(0);
     }
     int modeNumber(const std::string& name)
     {

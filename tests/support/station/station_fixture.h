@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/hvx_calls.h"
 #include "pictavo/station.h"
 #include "platform/forms/dialog_service.h"
 #include "platform/forms/scripted_dialogs.h"
@@ -30,17 +31,15 @@ CallLog& recordedCalls();
 struct RecordingEngine : pictavo::EngineControl {
     using EngineControl::EngineControl;
     // Stand-ins that call the engine as the real handlers will, through the guard.
-    void Timer1_Timer() override { note("Timer1_Timer"); call<Fn1>("hvxDoJob", 1); }
-    void Command1_Click() override { note("Command1_Click"); call<Fn0>("hvxSendStop"); }
-    void Command3_Click() override { note("Command3_Click"); call<Fn1>("hvxSendPic", 0); }
-    void Command7_Click() override { note("Command7_Click"); call<Fn1>("hvxStartScan", 0); }
-    void Check11_Click() override { note("Check11_Click"); call<Fn1>("hvxSetNotch", 50); }
-    void Check12_Click() override { note("Check12_Click"); call<Fn1>("hvxSetTuneControl", 0x12); }
+    void Timer1_Timer() override { note("Timer1_Timer"); call<common::hvx::DoJob>(1); }
+    void Command1_Click() override { note("Command1_Click"); call<common::hvx::SendStop>(); }
+    void Command3_Click() override { note("Command3_Click"); call<common::hvx::SendPic>(0); }
+    void Command7_Click() override { note("Command7_Click"); call<common::hvx::StartScan>(0); }
+    void Check11_Click() override { note("Check11_Click"); call<common::hvx::SetNotch>(50); }
+    void Check12_Click() override { note("Check12_Click"); call<common::hvx::SetTuneControl>(0x12); }
     void copypaste_Click() override { note("copypaste_Click"); }
     void copyrx_Click() override { note("copyrx_Click"); }
     void copye_Click() override { note("copye_Click"); }
-    using Fn0 = std::int32_t (*)();
-    using Fn1 = std::int32_t (*)(std::int32_t);
     static void note(const char* name) { recordedCalls().push_back(name); }
 };
 
