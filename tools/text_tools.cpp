@@ -16,7 +16,7 @@ TextTools::TextTools(FormMain& form, AppState& state, Canvas& canvas)
 
 void TextTools::wireEvents()
 {
-    wireTextBlockEvents();
+    wireRenderingEvents();
     wireAttributeEvents();
     wireModeEvents();
     wireFontEvents();
@@ -26,7 +26,7 @@ void TextTools::wireEvents()
     f_.savecolor.Click = [this] { savecolor_Click(); };
 }
 
-void TextTools::wireTextBlockEvents()
+void TextTools::wireRenderingEvents()
 {
     f_.Check15.Click = [this] {
         skipOnError([&] { Check15_Click(); });

@@ -88,7 +88,7 @@ public:
 
 private:
     void wireEvents();
-    void wireTextBlockEvents();
+    void wireRenderingEvents();
     void wireAttributeEvents();
     void wireModeEvents();
     void wireFontEvents();
