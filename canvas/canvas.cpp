@@ -14,6 +14,9 @@ Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& 
     : c_(canvasControlsOf(form)), s_(state.canvas), app_(state), hvx_(hvx), tools_(tools), headers_(headers),
       random_(std::random_device{}())
 {
+    c_.Picture1.MouseDown = [this](int button, int shift, float x, float y) {
+        skipOnError([&] { Picture1_MouseDown(button, shift, x, y); });
+    };
     c_.Command47.MouseDown = [this](int button, int shift, float x, float y) {
         skipOnError([&] { Command47_MouseDown(button, shift, x, y); });
     };

@@ -35,6 +35,8 @@ public:
     void copyCanvasToTx();
 
 private:
+    // A press on the canvas. Only the text placement of Text mode is here yet.
+    void Picture1_MouseDown(int button, int shift, float x, float y);
     // SET pressed: the Follow Mouse backing copy.
     void Command47_MouseDown(int button, int shift, float x, float y);
     // OOPS: between the pictures before and after the last drop.

@@ -56,7 +56,10 @@ struct CanvasState {
     int gRepeatHeld = 0;
     std::string gSelText;
     std::string gPendingText;
+    // The line last handed to the rotated-line printer.
+    std::string gWorkText;
     int gTextAngle = 0;   // tenths of a degree
+    int gTextAngleSaved = 0;   // the angle put aside while BkGnd or Grad Text keep the text level
     int gDragKind = DragNone;
     int gDragStrip = StripNone;
     std::uint32_t gKeyColour = 0;

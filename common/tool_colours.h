@@ -28,6 +28,9 @@ inline constexpr forms::Colour OopsUnarmed = 0x808080;
 inline constexpr forms::Colour OopsShowingAfter = 0xFFFFFF;
 inline constexpr forms::Colour OopsShowingBefore = 0;
 
+// The text box while it lists the results of a wild-card search of the call log.
+inline constexpr forms::Colour ColourWildCard = 0xC0FFFF;
+
 // The text style label keeps the style in its background colour.
 inline constexpr forms::Colour StyleNormalText = 0xC0C0;
 inline constexpr forms::Colour StyleGradText = 255;

@@ -1,15 +1,27 @@
 #pragma once
 
 // The text and drawing tools' state: the text fonts and current colour, the saved fonts and
-// colours, the outline and shadow of the text, the Things shapes and the processing panel's source.
+// colours, the text block as last printed, the outline and shadow of the text, the Things shapes
+// and the processing panel's source.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "common/variant.h"
+#include "platform/forms/picture.h"
 
 namespace pictavo {
+
+// What the tools are busy with, where the other tools must know.
+enum ToolState : int {
+    ToolIdle = 0,
+    ToolColourDrag = 201,   // a colour button or a canvas colour is being dragged for a fill
+    ToolPanelOpen = 255,    // the image-processing panel is open
+    ToolStampText = 7270,   // QSL or date text is laid out: the text renderers run without SET
+};
+
+enum OutlineWeight : int { OutlineFine = 0, OutlineThin = 1, OutlineBold = 2 };
 
 struct ToolsState {
     // Entries 1 to 19 as the state file numbers them (0 is unused); entry 7 is the current
@@ -21,6 +33,19 @@ struct ToolsState {
     std::array<std::string, 29> gSavedFontProps;
     std::array<std::string, 5> gSavedColours;
     Variant mSavedFontSlot;
+
+    // The text block as last printed: lines 1 to 20, the top of each line (or of each character
+    // row of vertical text), and the step between lines in canvas pixels.
+    std::array<std::string, 21> gTextLines;
+    std::array<float, 21> gTextLineTops{};
+    double gTextStretch = 0;
+
+    int gToolState = ToolIdle;
+    // The current colour that Fix Col put aside, as decimal text.
+    std::string gFixColSavedColour;
+    // The canvas picture the last picture rotation step placed: while the canvas still shows it,
+    // the next step turns the same base further.
+    forms::Picture gRotatedCanvas;
 
     // Outline, shadow and shadow effect of the text, and the canvas font size as text.
     Variant gOutlineWeight;

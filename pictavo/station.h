@@ -38,9 +38,9 @@ class BasicStation {
 public:
     explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
         : hvx(programFolder),
-          tools(main),
+          // The canvas is made later; the tools and the logbook only keep the reference until they run.
+          tools(main, state, canvas),
           library(main, state),
-          // The canvas is made next; the logbook only keeps the reference until it runs.
           logbook(main, setup, crop, state, hvx, canvas),
           canvas(main, state, hvx, tools, logbook),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),

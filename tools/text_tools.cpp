@@ -1,28 +1,169 @@
 #include "tools/text_tools.h"
 
+#include "canvas/canvas.h"
+#include "canvas/canvas_model.h"
+#include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
 
-TextTools::TextTools(FormMain& form) : form_(form) { wireEvents(); }
+TextTools::TextTools(FormMain& form, AppState& state, Canvas& canvas)
+    : f_(form), app_(state), c_(state.canvas), t_(state.tools), canvas_(canvas), random_(std::random_device{}())
+{
+    wireEvents();
+}
 
 void TextTools::wireEvents()
 {
-    form_.Label36.Click = [this] { Label36_Click(); };
-    form_.Option1.Click = [this] { Option1_Click(); };
-    form_.Label32.Click = [this] { Label32_Click(); };
-    form_.Label38.Click = [this] { Label38_Click(); };
-    form_.Command13.Click = [this] { Command13_Click(); };
-    form_.changefont.Click = [this] { changefont_Click(); };
-    form_.savefontandcolor.Click = [this] { savefontandcolor_Click(); };
-    form_.savecolor.Click = [this] { savecolor_Click(); };
+    wireRenderingEvents();
+    wireAttributeEvents();
+    wireModeEvents();
+    wireFontEvents();
+    f_.Label32.Click = [this] { Label32_Click(); };
+    f_.Label38.Click = [this] { Label38_Click(); };
+    f_.Command13.Click = [this] { Command13_Click(); };
+    f_.savecolor.Click = [this] { savecolor_Click(); };
 }
 
-void TextTools::fontbutton()
+void TextTools::wireRenderingEvents()
 {
-    for (forms::CommandButton* button : {&form_.Command21, &form_.Command23, &form_.Command24, &form_.Command25})
-        button->setBackColor(ColourIdle);
+    f_.Check15.Click = [this] {
+        skipOnError([&] { Check15_Click(); });
+        skipOnError([&] { afterEffectBoxClick(f_.Check15, &TextTools::Check17_Click); });
+    };
+    f_.Check16.Click = [this] { skipOnError([&] { Check16_Click(); }); };
+    f_.Check17.Click = [this] {
+        skipOnError([&] { Check17_Click(); });
+        skipOnError([&] { afterEffectBoxClick(f_.Check17, &TextTools::Check15_Click); });
+    };
+    for (forms::CheckBox* box : {&f_.Check15, &f_.Check17}) {
+        box->MouseDown = [this](int, int, float, float) { releasedEffectBox_ = nullptr; };
+        box->MouseUp = [this, box](int button, int, float, float) {
+            skipOnError([&] { effectBox_MouseUp(*box, button); });
+        };
+    }
+    f_.Label34.Click = [this] { skipOnError([&] { Label34_Click(); }); };
+    f_.Label36.Click = [this] { skipOnError([&] { Label36_Click(); }); };
+    f_.Timer2.TimerEvent = [this] { skipOnError([&] { Timer2_Timer(); }); };
+    f_.Label31.Click = [this] { skipOnError([&] { Label31_Click(); }); };
+}
+
+void TextTools::wireAttributeEvents()
+{
+    f_.Check6.Click = [this] { skipOnError([&] { Check6_Click(); }); };
+    f_.Check13.Click = [this] { skipOnError([&] { Check13_Click(); }); };
+    f_.Check14.Click = [this] { skipOnError([&] { Check14_Click(); }); };
+    f_.Label47.Click = [this] { skipOnError([&] { Label47_Click(); }); };
+    f_.HScroll4.Change = [this] { skipOnError([&] { HScroll4_Change(); }); };
+    f_.HScroll5.Change = [this] { skipOnError([&] { HScroll5_Change(); }); };
+    f_.Text13.MouseDown = [this](int button, int shift, float x, float y) {
+        skipOnError([&] { Text13_MouseDown(button, shift, x, y); });
+    };
+    f_.VScroll1.Change = [this] { skipOnError([&] { VScroll1_Change(); }); };
+    f_.VScroll3.Change = [this] { skipOnError([&] { VScroll3_Change(); }); };
+}
+
+void TextTools::wireModeEvents()
+{
+    f_.Option1.Click = [this] { skipOnError([&] { Option1_Click(); }); };
+    f_.Option1.MouseUp = [this](int, int, float, float) {
+        skipOnError([&] { f_.Label32.setBackColor(ColourToolOff); });
+    };
+    f_.Option2.Click = [this] { skipOnError([&] { Option2_Click(); }); };
+    f_.Option3.Click = [this] { skipOnError([&] { Option3_Click(); }); };
+    f_.Option4.Click = [this] { skipOnError([&] { Option4_Click(); }); };
+    f_.Option5.Click = [this] { skipOnError([&] { Option5_Click(); }); };
+    for (forms::OptionButton* direction : {&f_.Option2, &f_.Option3, &f_.Option4, &f_.Option5})
+        direction->MouseUp = [this](int, int, float, float) { skipOnError([&] { shadowDirection_MouseUp(); }); };
+    f_.Text1.Change = [this] { skipOnError([&] { Text1_Change(); }); };
+    f_.Text1.DblClick = [this] { skipOnError([&] { Text1_DblClick(); }); };
+    f_.Text1.MouseDown = [this](int button, int shift, float x, float y) {
+        skipOnError([&] { Text1_MouseDown(button, shift, x, y); });
+    };
+    f_.Text1.MouseUp = [this](int button, int shift, float x, float y) {
+        skipOnError([&] { Text1_MouseUp(button, shift, x, y); });
+    };
+}
+
+void TextTools::wireFontEvents()
+{
+    f_.changefont.Click = [this] { skipOnError([&] { changefont_Click(); }); };
+    f_.savefontandcolor.Click = [this] { skipOnError([&] { savefontandcolor_Click(); }); };
+    for (int slot = 0; slot < 4; ++slot) {
+        savedFontButton(slot).MouseDown = [this, slot](int button, int, float, float) {
+            skipOnError([&] { savedFont_MouseDown(slot, button); });
+        };
+    }
+}
+
+bool TextTools::setIsArmed() const { return f_.Command47.BackColor() == ColourToolOn; }
+
+void TextTools::armSet() { f_.Command47.setBackColor(ColourToolOn); }
+
+void TextTools::setIdle() { f_.Command47.setBackColor(ColourSetOff); }
+
+bool TextTools::textIsVertical() const { return f_.Label31.BackColor() == ColourToolOn; }
+
+bool TextTools::backgroundIsOn() const { return f_.Check16.Value() == forms::vbChecked; }
+
+bool TextTools::styleIsGradOrStriped() const
+{
+    const forms::Colour style = f_.Label34.BackColor();
+    return style == StyleGradText || style == StyleStripedText;
+}
+
+void TextTools::focusTextBox()
+{
+    skipOnError([&] { f_.Text1.SetFocus(); });
+}
+
+void TextTools::showOutlineColour()
+{
+    // Slider value v picks colour button v + 1; any other value keeps the colour shown.
+    forms::Label* colours[] = {&f_.Label1, &f_.Label2, &f_.Label3, &f_.Label4,  &f_.Label5,  &f_.Label6,
+                               &f_.Label7, &f_.Label8, &f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
+    const int value = f_.HScroll4.Value();
+    if (value >= 0 && value <= 11)
+        f_.Text8.setBackColor(colours[value]->BackColor());
+}
+
+float TextTools::canvasFontSize() const { return f_.Picture1.FontSize(); }
+
+void TextTools::fullRedraw()
+{
+    DrawTextBlock();
+    Check17_Click();
+    Check15_Click();
+}
+
+void TextTools::rerender()
+{
+    canvas_ops::clear(f_.Picture1);
+    f_.Picture1.setCurrentX(c_.gTextX);
+    f_.Picture1.setCurrentY(c_.gTextY);
+    if (c_.gTryState == 1)
+        Label36_Click();
+    else
+        fullRedraw();
+}
+
+void TextTools::showPendingAgain(void (TextTools::*render)())
+{
+    if (!setIsArmed())
+        return;
+    if (c_.gTryState == 1)
+        Label36_Click();
+    else
+        (this->*render)();
+}
+
+void TextTools::shadowAndOutlineAgain()
+{
+    // The shadow ends with the outline itself.
+    Check17_Click();
+    if (f_.Check17.Value() == forms::vbUnchecked && f_.Check15.Value() == forms::vbChecked)
+        Check15_Click();
 }
 
 } // namespace pictavo

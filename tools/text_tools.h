@@ -1,35 +1,154 @@
 #pragma once
 
-// Text and drawing tools on the main window.
+// The text tool on the main window: the text block printed on the canvas with its outline, shadow
+// and background, the Normal, Grad and Striped styles, the attribute controls, the orientation and
+// the rotation steps, Text mode and the text box, the fonts and the four saved fonts. Wires the
+// events of its own controls.
 
+#include <random>
+
+#include "common/app_state.h"
 #include "tools/tools.h"
+
+namespace forms {
+class CheckBox;
+class CommandButton;
+class PictureBox;
+}
 
 namespace pictavo {
 
+class Canvas;
 class FormMain;
 
 class TextTools : public Tools {
 public:
-    explicit TextTools(FormMain& form);
+    TextTools(FormMain& form, AppState& state, Canvas& canvas);
 
+    // The text block (text_block.cpp).
+    void DrawTextBlock() final;
+    // Prints gWorkText at the text position in a font made for the text angle.
+    void textrotate();
+
+    // Outline, shadow and background (outline_shadow.cpp).
+    void Check15_Click() final;
+    void Check17_Click() final;
+    void Check16_Click();
+
+    // The styles (styled_text.cpp).
+    void Label34_Click();
+    void Label36_Click() final;
+    void RenderStyledText() final;
+    void Timer2_Timer();
+
+    // The attribute controls (text_attributes.cpp).
+    void Check6_Click();
+    void Check13_Click();
+    void Check14_Click();
+    void Label47_Click();
+    void HScroll4_Change();
+    void HScroll5_Change();
+    void Text13_MouseDown(int button, int shift, float x, float y);
+    void VScroll1_Change();
+    void VScroll3_Change();
+
+    // Orientation and rotation (orientation.cpp); the QSL layout turns vertical text back.
+    void Label31_Click();
+    void rotateclockwise() final;
+    void rotateanticlockwise() final;
+
+    // Text mode, shadow direction and the text box (text_mode.cpp).
+    void Option1_Click() final;
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Option5_Click();
+    // Option2_MouseUp to Option5_MouseUp: the shadow shown again in the picked direction.
+    void shadowDirection_MouseUp();
+    void Text1_Change();
+    void Text1_DblClick();
+    void Text1_MouseDown(int button, int shift, float x, float y);
+    void Text1_MouseUp(int button, int shift, float x, float y);
+
+    // Fonts and saved fonts (fonts.cpp).
+    void changefont_Click();
+    void savefontandcolor_Click();
+    // Saved-font slot k (0 to 3, F1 to F4): the left button chooses it, the right one stores it.
+    void savedFont_MouseDown(int slot, int button);
     // The four saved-font buttons back to their resting colour.
     void fontbutton();
 
     // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
     // their place.
-    virtual void Label36_Click() {}            // Try of the text style
-    virtual void Option1_Click() {}            // "Text" mode
     virtual void Label32_Click() {}            // PatFil on or off
     virtual void Label38_Click() {}            // ColFill on or off
     virtual void Command13_Click() {}          // image-processing panel
-    virtual void changefont_Click() {}
-    virtual void savefontandcolor_Click() {}
+    virtual void Command38_Click() {}          // Accept of the image-processing panel
     virtual void savecolor_Click() {}
 
 private:
     void wireEvents();
+    void wireRenderingEvents();
+    void wireAttributeEvents();
+    void wireModeEvents();
+    void wireFontEvents();
 
-    FormMain& form_;
+    // text_block.cpp
+    int splitPendingText();
+    void printLines(int count);
+    void printColumns(int count);
+
+    // outline_shadow.cpp
+    // Check15_MouseUp and Check17_MouseUp: an effect switched off leaves the text with the other.
+    // The left button's release comes before the box changes, so its redraw waits for the click.
+    void effectBox_MouseUp(const forms::CheckBox& box, int button);
+    void afterEffectBoxClick(const forms::CheckBox& box, void (TextTools::*otherEffect)());
+    void redrawWithoutEffectOf(const forms::CheckBox& box, void (TextTools::*otherEffect)());
+    void stampOutline(float x, float y);
+    void stepInShadowDirection();
+
+    // styled_text.cpp
+    void drawGradBands(int red, int green, int blue, int backRed, int backGreen, int backBlue);
+    void drawStripes(int red, int green, int blue, int backRed, int backGreen, int backBlue);
+    int randomStep();
+
+    // orientation.cpp
+    void rotateStep(bool clockwise);
+    void rotateText(bool clockwise);
+    void rotatePicture(bool clockwise);
+    void takeCanvasAsRotationBase();
+
+    // fonts.cpp
+    bool chooseFont();
+    void SaveFontSlot(int slot);
+    forms::CommandButton& savedFontButton(int slot);
+
+    // Shared steps.
+    bool setIsArmed() const;
+    void armSet();
+    void setIdle();
+    bool textIsVertical() const;
+    bool backgroundIsOn() const;
+    bool styleIsGradOrStriped() const;
+    void focusTextBox();
+    // Clears the canvas's drawing layer and renders the pending text again: Try while a trial is
+    // shown, else the text with its shadow and outline.
+    void rerender();
+    void fullRedraw();
+    // While a text is pending: Try while a trial is shown, else render.
+    void showPendingAgain(void (TextTools::*render)());
+    void shadowAndOutlineAgain();
+    // The outline colour swatch takes the colour button the outline slider points at.
+    void showOutlineColour();
+    float canvasFontSize() const;
+
+    FormMain& f_;
+    AppState& app_;
+    CanvasState& c_;
+    ToolsState& t_;
+    Canvas& canvas_;
+    std::mt19937 random_;
+    const forms::CheckBox* releasedEffectBox_ = nullptr;
 };
 
 } // namespace pictavo

@@ -1,7 +1,6 @@
 #pragma once
 
-// Text and drawing tools: the routines the canvas runs. Not built yet: each does nothing here,
-// and is virtual so a stand-in renderer can take its place.
+// Text and drawing tools: the routines the canvas runs.
 
 namespace pictavo {
 
@@ -9,10 +8,19 @@ class Tools {
 public:
     virtual ~Tools() = default;
 
-    virtual void DrawTextBlock() {}
-    virtual void Check17_Click() {}      // Shadow
-    virtual void Check15_Click() {}      // Outline
-    virtual void RenderStyledText() {}   // "Grad Text" and "Striped Text"
+    // The pending text at the text position in the canvas font and pen colour.
+    virtual void DrawTextBlock() = 0;
+    virtual void Check17_Click() = 0;      // Shadow
+    virtual void Check15_Click() = 0;      // Outline
+    virtual void RenderStyledText() = 0;   // "Grad Text" and "Striped Text"
+    virtual void Label36_Click() = 0;      // Try of the text style
+    virtual void Option1_Click() = 0;      // "Text" mode
+    // One step of the rotate buttons: the pending text by 10 degrees, else the picture by an eighth
+    // of a half turn.
+    virtual void rotateclockwise() = 0;
+    virtual void rotateanticlockwise() = 0;
+
+    // Not built yet: does nothing here, and is virtual so a stand-in can take its place.
     virtual void Combo1_Click() {}       // the chosen Things entry
 };
 

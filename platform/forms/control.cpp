@@ -124,6 +124,9 @@ void Control::setForeColor(Colour c)
 const std::string& Control::FontName() const { return impl_->font.name; }
 void Control::setFontName(const std::string& name)
 {
+    // A name of no face cannot be applied: the font stays as it was.
+    if (name.find_first_not_of(' ') == std::string::npos)
+        throw Error(errInvalidPropertyValue, "Invalid property value");
     impl_->font.name = name;
     impl_->applyFont();
 }

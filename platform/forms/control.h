@@ -84,7 +84,7 @@ public:
     void setForeColor(Colour c);
 
     const std::string& FontName() const;
-    void setFontName(const std::string& name);
+    void setFontName(const std::string& name);   // an empty or blank name throws Error 380
     float FontSize() const;
     void setFontSize(float points);
     bool FontBold() const;

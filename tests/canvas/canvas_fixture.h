@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window, the real engine library opened by name from a
-// program folder of its own, scripted dialogs and stand-ins for the text tools and headers.
+// program folder of its own, scripted dialogs and stand-ins for the Things tool and headers.
 
 #include <gtest/gtest.h>
 
@@ -17,26 +17,12 @@
 
 namespace canvas_test {
 
-// Records the routines SET and OOPS run; a test may give them something to draw.
+// The Things tool is not built yet: a test may give it something to draw. The text renderers are
+// the real ones.
 struct StandInTools : pictavo::TextTools {
     using TextTools::TextTools;
     std::vector<std::string> calls;
-    std::function<void()> drawText;
     std::function<void()> drawThing;
-    void DrawTextBlock() override
-    {
-        calls.push_back("DrawTextBlock");
-        if (drawText)
-            drawText();
-    }
-    void Check17_Click() override { calls.push_back("Check17_Click"); }
-    void Check15_Click() override { calls.push_back("Check15_Click"); }
-    void RenderStyledText() override
-    {
-        calls.push_back("RenderStyledText");
-        if (drawText)
-            drawText();
-    }
     void Combo1_Click() override
     {
         calls.push_back("Combo1_Click");

@@ -2,6 +2,9 @@
 // canvas and in the engine's TX picture, and what it must leave alone.
 
 #include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "canvas_fixture.h"
 #include "platform/forms/simulation.h"
@@ -20,12 +23,6 @@ protected:
         state.canvas.gTextY = 40;
     }
     void pressSet() { forms::sim::click(ui.Command47); }
-    // A 4 x 4 mark where the current position is, in the pen colour, as a text renderer draws.
-    void markAtCurrentPosition()
-    {
-        const float x = ui.Picture1.CurrentX(), y = ui.Picture1.CurrentY();
-        ui.Picture1.Line(x, y, x + 3, y + 3, ui.Picture1.ForeColor(), forms::LineBox::BF);
-    }
     enum class Layer { Base, Image, Tx };
     gdi::COLORREF pixelIn(Layer layer, int x, int y) const
     {
@@ -177,7 +174,6 @@ TEST_F(Set, DrawingIsCommittedIntoTheOopsSlotThatItsStateNames)
         EXPECT_TRUE(setIsOff());
         EXPECT_EQ(state.canvas.gDirtyMinX, 340);
         EXPECT_EQ(state.canvas.gTextX, 1030);
-        EXPECT_TRUE(tools.calls.empty() || tools.calls.front() == "DrawTextBlock");
     }
 }
 
@@ -234,21 +230,20 @@ TEST_F(Set, PicInPicPaintsTheItemAtItsSize)
 TEST_F(Set, TextIsCommittedInANudgedColourAndTheColourIsPutBack)
 {
     struct Case {
-        const char* name;
-        forms::Colour style;
-        std::vector<std::string> renderers;
+        const char* style;
+        forms::Colour colour;
+        bool patterned;   // the text's pixels take the style's pattern instead of the pen colour
     };
     const Case cases[] = {
-        {"Normal Text", pictavo::StyleNormalText, {"DrawTextBlock", "Check17_Click", "Check15_Click"}},
-        {"Grad Text", pictavo::StyleGradText, {"RenderStyledText"}},
-        {"Striped Text", 0xFFFF00, {"RenderStyledText"}},
+        {"Normal Text", pictavo::StyleNormalText, false},
+        {"Grad Text", pictavo::StyleGradText, true},
+        {"Striped Text", pictavo::StyleStripedText, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.style);
         setCanvas(plain(320, 256, kGrey));
-        tools.calls.clear();
-        tools.drawText = [&] { markAtCurrentPosition(); };
-        ui.Label34.setBackColor(c.style);
+        ui.Label34.setCaption(c.style);
+        ui.Label34.setBackColor(c.colour);
         ui.Command31.setBackColor(pictavo::OopsUnarmed);
         ui.Text1.setText("CQ DE TEST");
         ui.Timer2.setEnabled(true);
@@ -259,22 +254,42 @@ TEST_F(Set, TextIsCommittedInANudgedColourAndTheColourIsPutBack)
         makePending();
         pressSet();
 
-        EXPECT_EQ(tools.calls, c.renderers);
-        const gdi::COLORREF mark = basePixel(31, 41);
-        EXPECT_GE(gdi::GetRValue(mark), 239);
-        EXPECT_LE(gdi::GetRValue(mark), 243);
-        EXPECT_GE(gdi::GetGValue(mark), 1);
-        EXPECT_LE(gdi::GetGValue(mark), 5);
-        EXPECT_GE(gdi::GetBValue(mark), 1);
-        EXPECT_LE(gdi::GetBValue(mark), 5);
-        EXPECT_EQ(txPixel(31, 41), mark);
-        EXPECT_EQ(basePixel(34, 41), kGrey);
+        // The marked part only, printed at the text position.
+        std::vector<std::pair<int, int>> text;
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (basePixel(x, y) != kGrey)
+                    text.emplace_back(x, y);
+        ASSERT_FALSE(text.empty());
+        std::set<gdi::COLORREF> colours;
+        for (const auto& [x, y] : text) {
+            EXPECT_GE(x, 30);
+            EXPECT_LT(x, 30 + 40);
+            EXPECT_GE(y, 40);
+            EXPECT_LT(y, 40 + 20);
+            const gdi::COLORREF pixel = basePixel(x, y);
+            colours.insert(pixel);
+            EXPECT_EQ(txPixel(x, y), pixel);
+            EXPECT_EQ(pixelOf(ui.Image6.Picture(), x, y), pixel);
+        }
+        if (c.patterned) {
+            EXPECT_GT(colours.size(), 1u);
+        } else {
+            ASSERT_EQ(colours.size(), 1u);
+            const gdi::COLORREF mark = *colours.begin();
+            EXPECT_GE(gdi::GetRValue(mark), 239);
+            EXPECT_LE(gdi::GetRValue(mark), 243);
+            EXPECT_GE(gdi::GetGValue(mark), 1);
+            EXPECT_LE(gdi::GetGValue(mark), 5);
+            EXPECT_GE(gdi::GetBValue(mark), 1);
+            EXPECT_LE(gdi::GetBValue(mark), 5);
+            const auto [x, y] = text.front();
+            EXPECT_EQ(pixelOf(ui.Image13.Picture(), x, y), mark) << "OOPS grey: the before slot";
+        }
         EXPECT_EQ(ui.Picture1.ForeColor(), 238u);
         EXPECT_EQ(state.tools.gTextSettings[7], "238");
         EXPECT_EQ(state.canvas.gTextX, 1030);
         EXPECT_EQ(state.canvas.gTextY, 1040);
-        EXPECT_EQ(pixelOf(ui.Image6.Picture(), 31, 41), mark);
-        EXPECT_EQ(pixelOf(ui.Image13.Picture(), 31, 41), mark) << "OOPS grey: the before slot";
         EXPECT_EQ(state.canvas.gPendingText, "CQ DE TEST");
         EXPECT_EQ(state.canvas.gTextAngle, 0);
         EXPECT_TRUE(state.canvas.gSelText.empty());
@@ -330,7 +345,6 @@ TEST_F(Set, RotatedGradTextIsRefusedWithoutAnyChange)
     EXPECT_EQ(basePixel(35, 45), kGrey);
     EXPECT_EQ(shownPixel(35, 45), kRed);
     EXPECT_EQ(txPixel(35, 45), kBlack);
-    EXPECT_TRUE(tools.calls.empty());
     EXPECT_EQ(state.canvas.gTextX, 30);
 }
 

@@ -119,6 +119,24 @@ TEST(FormFont, ControlsWithoutAFontOfTheirOwnTakeTheFormsFont)
     EXPECT_EQ(form.control<Label>("Own").FontName(), "Arial");
 }
 
+TEST(FormFont, ANameOfNoFaceIsRefusedAndTheFontStays)
+{
+    const FormLayout layout{"F", "", {{"FontName", "Arial"}}, {{Kind::TextBox, "Text1", -1, "F", 0, 0, 10, 10, ""}}};
+    Form form(layout);
+    auto& box = form.control<TextBox>("Text1");
+    for (const char* name : {"", "   "}) {
+        try {
+            box.setFontName(name);
+            ADD_FAILURE() << "accepted \"" << name << "\"";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.Number(), errInvalidPropertyValue);
+        }
+        EXPECT_EQ(box.FontName(), "Arial");
+    }
+    box.setFontName("Courier New");
+    EXPECT_EQ(box.FontName(), "Courier New");
+}
+
 TEST(DesignPictures, PictureStartPropertiesComeBackAfterUnload)
 {
     const Picture icon = Picture::create(32, 32, 0x00FF00);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tool_colours.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/simulation.h"
@@ -23,8 +24,6 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
         {&m.savepic, "savepic_Click"},
         {&m.selectsource, "selectsource_Click"},
         {&m.acquire, "acquire_Click"},
-        {&m.changefont, "changefont_Click"},
-        {&m.savefontandcolor, "savefontandcolor_Click"},
         {&m.savecolor, "savecolor_Click"},
         {&m.makeheader16, "makeheader16_Click"},
         {&m.makeheader, "makeheader_Click"},
@@ -35,6 +34,29 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
         forms::sim::chooseMenu(*item);
         EXPECT_EQ(s->handlers(), CallLog{handler}) << item->Name();
     }
+}
+
+TEST_F(MenusKeysTest, FontMenuOpensTheFontDialogOrOnlyFocusesTheTextBox)
+{
+    auto s = startStation();
+    s->main.Picture1.SetFocus();
+    forms::sim::chooseMenu(s->main.savefontandcolor);
+    EXPECT_EQ(s->main.ActiveControl(), &s->main.Text1);
+    EXPECT_TRUE(dialogs_->records().empty());
+    forms::sim::chooseMenu(s->main.changefont);
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    EXPECT_EQ(dialogs_->records()[0].kind, forms::ScriptedDialogs::Kind::Font);
+}
+
+TEST_F(MenusKeysTest, CtrlTSwitchesToTextMode)
+{
+    auto s = startStation();
+    s->main.Option8.setValue(true);
+    s->main.Command47.setBackColor(pictavo::ColourToolOn);
+    forms::sim::pressKey(s->main.Picture1, forms::vbKeyT, forms::vbCtrlMask);
+    EXPECT_TRUE(s->main.Option1.Value());
+    EXPECT_FALSE(s->main.Option8.Value());
+    EXPECT_EQ(s->main.Command47.BackColor(), pictavo::ColourSetOff);
 }
 
 TEST_F(MenusKeysTest, AboutShowsTheEngineVersionAsTheEngineGivesIt)
@@ -73,7 +95,6 @@ TEST_F(MenusKeysTest, KeysRunTheirShortcutsWhereverTheFocusIs)
         {"Ctrl+F5", forms::vbKeyF5, forms::vbCtrlMask, false, {"Command3_Click"}},
         {"F6", forms::vbKeyF6, 0, true, {"Command7_Click"}},
         {"Shift+F9", forms::vbKeyF9, forms::vbShiftMask, false, {"Command1_Click"}},
-        {"Ctrl+T", forms::vbKeyT, forms::vbCtrlMask, true, {"Option1_Click"}},
         {"Ctrl+O", forms::vbKeyO, forms::vbCtrlMask, false, {"Option6_Click"}},
         {"Ctrl+F", forms::vbKeyF, forms::vbCtrlMask, true, {"Label32_Click"}},
         {"Ctrl+P", forms::vbKeyP, forms::vbCtrlMask, false, {"Option7_Click"}},

@@ -45,12 +45,8 @@ struct RecordingEngine : pictavo::EngineControl {
 
 struct RecordingTools : pictavo::TextTools {
     using TextTools::TextTools;
-    void Label36_Click() override { recordedCalls().push_back("Label36_Click"); }
-    void Option1_Click() override { recordedCalls().push_back("Option1_Click"); }
     void Label32_Click() override { recordedCalls().push_back("Label32_Click"); }
     void Label38_Click() override { recordedCalls().push_back("Label38_Click"); }
-    void changefont_Click() override { recordedCalls().push_back("changefont_Click"); }
-    void savefontandcolor_Click() override { recordedCalls().push_back("savefontandcolor_Click"); }
     void savecolor_Click() override { recordedCalls().push_back("savecolor_Click"); }
 };
 

@@ -1,0 +1,194 @@
+// The text block: the pending text split into at most 20 lines and printed on the canvas's
+// drawing layer, line by line in a font made for the text angle, or as columns of characters.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "canvas/canvas.h"
+#include "common/tool_colours.h"
+#include "platform/forms/screen.h"
+#include "platform/gdi/gdi.h"
+#include "tools/text_tools.h"
+#include "windows/form_main.h"
+
+namespace pictavo {
+namespace {
+
+constexpr int kMaxLines = 20;
+constexpr std::size_t kMaxLineLength = 1501;
+
+// The length of the UTF-8 sequence that starts with lead, so that a column never splits a letter.
+std::size_t sequenceLength(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+gdi::LOGFONTA lineFont(const FormMain& f, int angle)
+{
+    gdi::LOGFONTA font;
+    const double size = f.Picture1.FontSize();
+    font.lfHeight = -static_cast<std::int32_t>(std::nearbyint(size * 18 / forms::Screen().TwipsPerPixelY()));
+    font.lfWidth = 0;
+    font.lfEscapement = angle;
+    font.lfOrientation = 0;
+    font.lfWeight = f.Check6.Value() == forms::vbChecked ? 2400 : 400;
+    font.lfItalic = f.Check14.Value() == forms::vbChecked ? 255 : 0;
+    font.lfUnderline = f.Check13.Value() == forms::vbChecked ? 255 : 0;
+    font.lfStrikeOut = 0;
+    font.lfCharSet = 1;
+    font.lfOutPrecision = 0;
+    font.lfClipPrecision = 0;
+    font.lfQuality = 2;
+    font.lfPitchAndFamily = 0;
+    // The field holds 31 characters and the closing zero; the rest stays blank.
+    std::memset(font.lfFaceName, ' ', sizeof font.lfFaceName);
+    const std::string& name = f.Picture1.FontName();
+    const std::size_t length = std::min(name.size(), sizeof font.lfFaceName - 1);
+    std::memcpy(font.lfFaceName, name.data(), length);
+    font.lfFaceName[length] = '\0';
+    return font;
+}
+
+// The font of one line, selected into the canvas while it prints; the canvas's own font comes back.
+class LineFont {
+public:
+    LineFont(gdi::HDC dc, const gdi::LOGFONTA& record)
+        : dc_(dc), font_(gdi::CreateFontIndirectA(&record)), kept_(gdi::SelectObject(dc, font_))
+    {
+    }
+    ~LineFont()
+    {
+        gdi::SelectObject(dc_, kept_);
+        gdi::DeleteObject(font_);
+    }
+    LineFont(const LineFont&) = delete;
+    LineFont& operator=(const LineFont&) = delete;
+
+private:
+    gdi::HDC dc_;
+    gdi::HFONT font_;
+    gdi::HGDIOBJ kept_;
+};
+
+} // namespace
+
+void TextTools::DrawTextBlock()
+{
+    if (!setIsArmed() && t_.gToolState != ToolStampText)
+        return;
+    if (f_.Label48.BackColor() == ColourToolOn)
+        return;   // the text box lists a wild-card search, not text to print
+    if (!f_.Option1.Value()) {
+        canvas_.Command12_Click();
+        return;
+    }
+    if (!c_.gSelText.empty())
+        c_.gPendingText = c_.gSelText;
+    const int count = splitPendingText();
+    const float x0 = c_.gTextX;
+    const float y0 = c_.gTextY;
+    if (textIsVertical())
+        printColumns(count);
+    else
+        printLines(count);
+    c_.gTextX = x0;
+    c_.gTextY = y0;
+}
+
+int TextTools::splitPendingText()
+{
+    const std::string& text = c_.gPendingText;
+    for (int n = 1; n <= kMaxLines; ++n) {
+        t_.gTextLineTops[static_cast<std::size_t>(n)] = 0;
+        t_.gTextLines[static_cast<std::size_t>(n)].clear();
+    }
+    std::size_t p = 0;
+    for (int n = 1; n <= kMaxLines; ++n) {
+        std::string& line = t_.gTextLines[static_cast<std::size_t>(n)];
+        std::size_t position = p;
+        for (; position < p + kMaxLineLength; ++position) {
+            if (position >= text.size())
+                return n;
+            if (text[position] == '\r')
+                break;
+            line += text[position];
+        }
+        // Past the CR and the LF behind it; a line cut at its length loses the next two characters.
+        p = position + 2;
+    }
+    return kMaxLines;
+}
+
+void TextTools::printLines(int count)
+{
+    const float size = canvasFontSize();
+    t_.gTextStretch = size * 1.9;
+    c_.gWorkText = " " + t_.gTextLines[1];
+    if (backgroundIsOn())
+        c_.gWorkText += " ";
+    textrotate();
+    t_.gTextLineTops[1] = c_.gTextY;
+    for (int n = 2; n <= count; ++n) {
+        const double d = static_cast<double>(c_.gTextAngle) * size / 470;
+        c_.gTextX = static_cast<float>(c_.gTextX + d);
+        // A turned block steps sideways along the angle and down by less.
+        if (c_.gTextAngle <= 0)
+            c_.gTextY = static_cast<float>(c_.gTextY + t_.gTextStretch + d);
+        else
+            c_.gTextY = static_cast<float>(c_.gTextY + t_.gTextStretch - d);
+        t_.gTextLineTops[static_cast<std::size_t>(n)] = c_.gTextY;
+        c_.gWorkText = " " + t_.gTextLines[static_cast<std::size_t>(n)];
+        textrotate();
+    }
+}
+
+void TextTools::printColumns(int count)
+{
+    const bool background = backgroundIsOn();
+    if (background)
+        t_.gTextStretch = canvasFontSize() * 1.5;
+    const float y0 = c_.gTextY;
+    forms::PictureBox& canvas = f_.Picture1;
+    for (int n = 1; n <= count; ++n) {
+        const std::string& line = t_.gTextLines[static_cast<std::size_t>(n)];
+        std::size_t row = 1;
+        for (std::size_t at = 0; at < line.size(); ++row) {
+            const std::size_t length = sequenceLength(static_cast<unsigned char>(line[at]));
+            const std::string letter = line.substr(at, length);
+            at += length;
+            canvas.setCurrentX(c_.gTextX);
+            canvas.setCurrentY(c_.gTextY);
+            if (row <= kMaxLines)
+                t_.gTextLineTops[row] = c_.gTextY;
+            if (background) {
+                canvas.Print("     ");   // the background box of the row
+                canvas.setCurrentX(c_.gTextX);
+                canvas.setCurrentY(c_.gTextY);
+                canvas.Print(" " + letter);
+            } else {
+                canvas.Print(letter);
+            }
+            c_.gTextY = static_cast<float>(c_.gTextY + t_.gTextStretch);
+        }
+        c_.gTextX = static_cast<float>(c_.gTextX + (background ? 1.3 : 2.0) * t_.gTextStretch);
+        c_.gTextY = y0;
+    }
+}
+
+void TextTools::textrotate()
+{
+    const LineFont font(f_.Picture1.hDC(), lineFont(f_, c_.gTextAngle));
+    f_.Picture1.setCurrentX(c_.gTextX);
+    f_.Picture1.setCurrentY(c_.gTextY);
+    f_.Picture1.Print(c_.gWorkText);
+}
+
+} // namespace pictavo

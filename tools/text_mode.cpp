@@ -1,0 +1,133 @@
+// Text mode, the shadow direction buttons and the events of the text box.
+
+#include "canvas/canvas.h"
+#include "canvas/canvas_model.h"
+#include "common/tool_colours.h"
+#include "platform/forms/form.h"
+#include "tools/text_tools.h"
+#include "windows/form_main.h"
+
+namespace pictavo {
+
+using namespace canvas_ops;
+
+namespace {
+constexpr int kBorderSolid = 1;
+constexpr int kBorderDashed = 2;
+} // namespace
+
+void TextTools::Option1_Click()
+{
+    f_.Label73.setBackColor(ColourToolOff);
+    // Clearing a ticked box runs its own handler, which passes through Pic in Pic; the steps below
+    // end that mode again.
+    f_.Check18.setValue(forms::vbUnchecked);
+    f_.Check19.setValue(forms::vbUnchecked);
+    c_.gRotateSteps = 0;
+    c_.gTextAngle = 0;
+    if (styleIsGradOrStriped()) {
+        c_.gTryState = 1;
+        hold(f_.Image6, image(f_.Picture1));
+    }
+    if (f_.Label29.BackColor() == ColourToolOn) {
+        f_.Label29.setBackColor(ColourToolOff);
+        t_.gTextSettings[7] = t_.gFixColSavedColour;
+    }
+    setIdle();
+    clear(f_.Picture1);
+    if (f_.Check18.Value() == forms::vbUnchecked && !f_.Option6.Value() && !f_.Option7.Value())
+        canvas_.Command12_Click();
+    hold(f_.Image6, f_.Picture1.Picture());
+    // The text tool's frame is the marked one.
+    f_.Shape1.setDrawMode(forms::vbCopyPen);
+    f_.Shape1.setBorderStyle(kBorderSolid);
+    f_.Shape2.setDrawMode(forms::vbMergePenNot);
+    f_.Shape2.setBorderStyle(kBorderDashed);
+    f_.Shape3.setDrawMode(forms::vbCopyPen);
+    f_.Shape3.setBorderStyle(kBorderSolid);
+    f_.Option6.setValue(false);
+    f_.Option7.setValue(false);
+    f_.Option8.setBackColor(0);
+    f_.Text6.setBackColor(0);
+    f_.Option1.setBackColor(0);
+    f_.Option1.setValue(true);
+    f_.Option7.setBackColor(0);
+    f_.Option6.setBackColor(0);
+}
+
+// One shadow step s = font size / 60 each; the canvas's y grows downwards.
+void TextTools::Option2_Click()
+{
+    const float s = canvasFontSize() / 60;
+    c_.gTextX += s;
+    c_.gTextY += s;
+}
+
+void TextTools::Option3_Click()
+{
+    const float s = canvasFontSize() / 60;
+    c_.gTextX -= s;
+    c_.gTextY += s;
+}
+
+void TextTools::Option4_Click()
+{
+    const float s = canvasFontSize() / 60;
+    c_.gTextX += s;
+    c_.gTextY -= s;
+}
+
+void TextTools::Option5_Click()
+{
+    const float s = canvasFontSize() / 60;
+    c_.gTextX -= s;
+    c_.gTextY -= s;
+}
+
+void TextTools::shadowDirection_MouseUp()
+{
+    if (setIsArmed()) {
+        if (c_.gTryState == 1) {
+            Label36_Click();
+            return;
+        }
+        if (f_.Check17.Value() == forms::vbChecked) {
+            clear(f_.Picture1);
+            Check17_Click();
+        }
+    }
+    focusTextBox();
+}
+
+void TextTools::Text1_Change()
+{
+    canvas_.Command12_Click();   // typing discards the text drawn and not set
+    c_.gSelText.clear();
+}
+
+void TextTools::Text1_DblClick()
+{
+    setIdle();
+    f_.Text1.setText("");
+    clear(f_.Picture1);
+}
+
+void TextTools::Text1_MouseDown(int, int, float, float)
+{
+    if (f_.Text1.BackColor() == ColourWildCard) {
+        // The wild-card search of the call log ends; its toggle belongs to the call log.
+        if (f_.Label48.Click)
+            f_.Label48.Click();
+        f_.Text3.SetFocus();
+        return;
+    }
+    f_.Label32.setBackColor(ColourToolOff);
+}
+
+void TextTools::Text1_MouseUp(int, int, float, float)
+{
+    const auto* box = dynamic_cast<const forms::TextBox*>(f_.ActiveControl());
+    c_.gSelText = box != nullptr ? box->SelText() : std::string();
+}
+
+} // namespace pictavo
