@@ -54,6 +54,15 @@ public:
     OpenDevice(const OpenDevice&) = delete;
     OpenDevice& operator=(const OpenDevice&) = delete;
 
+    // A picture the platform would refuse is refused before the device starts, where the device
+    // can say what it will send.
+    void checkAnnouncedPicture() const
+    {
+        SANE_Parameters parameters{};
+        if (sane_get_parameters(handle_, &parameters) == SANE_STATUS_GOOD)
+            frameByteLimit(layoutOf(parameters));
+    }
+
     // Starts the next frame and reads it whole; returns whether it was the last one.
     bool readFrame(FrameAssembler& frames) const
     {
@@ -62,8 +71,7 @@ public:
         SANE_Parameters parameters{};
         if (const SANE_Status status = sane_get_parameters(handle_, &parameters); status != SANE_STATUS_GOOD)
             throw deviceError("The scanner gave no picture size", status);
-        const FrameLayout layout{kindOf(parameters.format), parameters.depth, parameters.pixels_per_line,
-                                 parameters.bytes_per_line, parameters.lines};
+        const FrameLayout layout = layoutOf(parameters);
         const std::size_t limit = frameByteLimit(layout);
 
         std::vector<std::uint8_t> bytes;
@@ -85,6 +93,11 @@ public:
     }
 
 private:
+    static FrameLayout layoutOf(const SANE_Parameters& p)
+    {
+        return {kindOf(p.format), p.depth, p.pixels_per_line, p.bytes_per_line, p.lines};
+    }
+
     SANE_Handle handle_ = nullptr;
 };
 
@@ -114,6 +127,7 @@ std::vector<DeviceInfo> SaneSession::devices() const
 ScannedPicture SaneSession::scan(const std::string& deviceName) const
 {
     const OpenDevice device(deviceName);
+    device.checkAnnouncedPicture();
     FrameAssembler frames;
     // A three-pass scanner sends red, green and blue one after the other; no device sends more.
     constexpr int kMostFrames = 3;
