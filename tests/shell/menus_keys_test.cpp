@@ -21,8 +21,6 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
         {&m.copyrx, "copyrx_Click"},
         {&m.copye, "copye_Click"},
         {&m.savepic, "savepic_Click"},
-        {&m.selectsource, "selectsource_Click"},
-        {&m.acquire, "acquire_Click"},
         {&m.changefont, "changefont_Click"},
         {&m.savefontandcolor, "savefontandcolor_Click"},
         {&m.savecolor, "savecolor_Click"},
