@@ -23,7 +23,10 @@ std::string currentFolderOf(const std::string& drive)
 
 } // namespace
 
-Library::Library(FormMain& form, AppState& state) : form_(form), state_(state) { wireEvents(); }
+Library::Library(FormMain& form, AppState& state, Canvas& canvas) : form_(form), state_(state), canvas_(canvas)
+{
+    wireEvents();
+}
 
 void Library::wireEvents()
 {
@@ -38,6 +41,7 @@ void Library::wireEvents()
     form_.savepic.Click = [this] { savepic_Click(); };
     form_.selectsource.Click = [this] { selectsource_Click(); };
     form_.acquire.Click = [this] { acquire_Click(); };
+    wireFileTypeEvents();
 }
 
 void Library::InitPicbuf(picbuf::Picbuf& buffer, forms::ImageBox& display, bool /*scrollBars*/,

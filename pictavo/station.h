@@ -40,9 +40,9 @@ public:
         : hvx(programFolder),
           // The canvas is made later; the tools and the logbook only keep the reference until they run.
           tools(main, state, canvas),
-          library(main, state),
           logbook(main, setup, crop, state, hvx, canvas),
           canvas(main, state, hvx, tools, logbook),
+          library(main, state, canvas),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
           shell({main, setup, crop, loading}, state, {engine, canvas, editModes, tools, library, logbook},
                 std::move(options))
@@ -58,9 +58,9 @@ public:
     FormCrop crop;
     Form2 loading;
     typename Parts::ToolsType tools;
-    typename Parts::LibraryType library;
     typename Parts::LogbookType logbook;
     Canvas canvas;
+    typename Parts::LibraryType library;
     typename Parts::EngineType engine;
     typename Parts::EditModesType editModes;
     StationShell shell;

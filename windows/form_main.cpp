@@ -236,6 +236,7 @@ FormMain::FormMain()
       Line2(control<forms::Line>("Line2")),
       Timer1(control<forms::Timer>("Timer1")),
       Timer2(control<forms::Timer>("Timer2")),
+      Twiz1(control<twain::TwainControl>("Twiz1")),
       Drive1(control<forms::DriveListBox>("Drive1")),
       Dir1(control<forms::DirListBox>("Dir1")),
       File1(control<forms::FileListBox>("File1")),

@@ -9,6 +9,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/common_dialog.h"
 #include "platform/picbuf/picbuf_control.h"
+#include "platform/twain/twain_control.h"
 
 namespace pictavo {
 
@@ -271,6 +272,9 @@ public:
     // Timers
     forms::Timer& Timer1;
     forms::Timer& Timer2;
+
+    // The scanner: select source and acquire to the clipboard.
+    twain::TwainControl& Twiz1;
 
     // Drive, folder and file lists
     forms::DriveListBox& Drive1;

@@ -516,6 +516,7 @@ std::vector<forms::ControlDef> hiddenHolders()
         holder("PicbufOriginal", 320, 256),
         {Kind::Timer, "Timer1", -1, kMain, 0, 0, 0, 0, "", {{"Interval", 200}, {"Enabled", true}}},
         {Kind::Timer, "Timer2", -1, kMain, 0, 0, 0, 0, "", {{"Interval", 500}, {"Enabled", false}}},
+        {Kind::Twain, "Twiz1", -1, kMain, 0, 0, 0, 0, ""},
     };
 }
 

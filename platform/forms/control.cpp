@@ -36,6 +36,7 @@ const char* kindName(Kind kind)
     case Kind::TabStrip: return "TabStrip";
     case Kind::Toolbar: return "Toolbar";
     case Kind::ImageList: return "ImageList";
+    case Kind::Twain: return "Twain";
     }
     return "?";
 }

@@ -45,6 +45,7 @@ enum class Kind {
     TabStrip,
     Toolbar,
     ImageList,
+    Twain,   // the acquisition control of platform/twain, invisible at run time
 };
 
 const char* kindName(Kind kind);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one process-wide dialog service that every box of the program goes through: message boxes,
-// input boxes and the common dialog's open, save, colour, font and help boxes. The real service
+// input boxes, list choices and the common dialog's open, save, colour, font and help boxes. The real service
 // shows Qt dialogs; tests install a ScriptedDialogs (scripted_dialogs.h), which records each box and
 // answers from a queue. The classic calls MsgBox and InputBox are in dialogs.h.
 
@@ -92,6 +92,14 @@ struct FontDialogRequest {
     int flags = 0;
 };
 
+// A choice of one entry of a list, such as the scanner to use.
+struct ListDialogRequest {
+    std::string title;
+    std::string prompt;
+    std::vector<std::string> items;
+    int selected = 0;         // the entry offered first
+};
+
 struct HelpRequest {
     std::string helpFile;
     int helpCommand = 0;
@@ -107,6 +115,8 @@ public:
     virtual std::optional<FileDialogAnswer> fileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<Colour> colourDialog(const ColourDialogRequest& request) = 0;
     virtual std::optional<FontChoice> fontDialog(const FontDialogRequest& request) = 0;
+    // The index of the entry chosen; nullopt on Cancel.
+    virtual std::optional<int> listDialog(const ListDialogRequest& request) = 0;
     virtual void help(const HelpRequest& request) = 0;
 };
 

@@ -12,8 +12,8 @@
 
 namespace forms {
 
-// Errors of the drive, folder and file lists besides Error 380 for an index out of range.
-constexpr int errDeviceUnavailable = 68;
+// Errors of the drive, folder and file lists besides Error 380 for an index out of range and
+// Error 68 (errDeviceUnavailable) for a drive that is not ready.
 constexpr int errPathNotFound = 76;
 
 class FileListBox : public Control {

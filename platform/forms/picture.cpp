@@ -1,13 +1,14 @@
 #include "platform/forms/picture.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 
 #include "platform/forms/picture_data.h"
 #include "platform/forms/types.h"
 #include "platform/gdi/gdi_qt.h"
+#include "platform/picbuf/picture_file.h"
+
+#include <cstring>
 
 namespace forms {
 
@@ -97,18 +98,22 @@ Picture LoadPicture(const std::string& path)
 {
     if (path.empty())
         return {};
-    const QString file = QString::fromStdString(path);
-    const QFileInfo info(file);
-    if (!info.exists() || !info.isFile())
-        throw Error(errFileNotFound, "File not found: " + path);
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw Error(errInvalidPicture, "Invalid picture: " + path);
+    const picbuf::FilePicture file = picbuf::ReadPictureFile(path);
+    QImage image(file.width, file.height, QImage::Format_RGB32);
+    for (int y = 0; y < file.height; ++y)
+        std::memcpy(image.scanLine(y), file.words.data() + static_cast<std::size_t>(y) * file.width,
+                    static_cast<std::size_t>(file.width) * sizeof(std::uint32_t));
     Picture picture = Picture::adoptBitmap(gdi::qt::adoptImage(image));
-    if (picture && image.hasAlphaChannel())
-        picture.data()->mask = image.convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Alpha8);
+    if (picture && file.transparent) {
+        QImage mask(file.width, file.height, QImage::Format_Alpha8);
+        for (int y = 0; y < file.height; ++y) {
+            const std::uint32_t* in = file.words.data() + static_cast<std::size_t>(y) * file.width;
+            uchar* out = mask.scanLine(y);
+            for (int x = 0; x < file.width; ++x)
+                out[x] = static_cast<uchar>(in[x] >> 24);
+        }
+        picture.data()->mask = mask;
+    }
     return picture;
 }
 

@@ -46,8 +46,10 @@ private:
     std::shared_ptr<detail::PictureData> data_;
 };
 
-// Reads BMP, JPEG, GIF, PNG or ICO (keeping their transparent parts); an empty path gives no picture. Throws Error 53 when the
-// file is missing and 481 when it is not a picture.
+// The system picture loader: reads a picture file as the picture buffer reads it (its formats and
+// size caps, BMP, DIB, RLE, JPEG, GIF, PNG, ICO, CUR, WMF ...; EMF refused with its message),
+// keeping transparent parts. An empty path gives no picture. Throws Error 53 when the file is
+// missing and 481 when it is not a picture this platform reads.
 Picture LoadPicture(const std::string& path);
 
 // Writes picture as a 24-bit BMP, replacing the file whole. Throws Error on failure.

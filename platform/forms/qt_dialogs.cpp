@@ -209,6 +209,26 @@ public:
                           chosen.italic(), chosen.underline(), chosen.strikeOut()};
     }
 
+    std::optional<int> listDialog(const ListDialogRequest& request) override
+    {
+        QStringList items;
+        for (const std::string& item : request.items)
+            items << toQt(item);
+        QInputDialog dialog;
+        dialog.setWindowTitle(toQt(request.title));
+        dialog.setLabelText(displayText(request.prompt));
+        dialog.setComboBoxItems(items);
+        dialog.setComboBoxEditable(false);
+        if (request.selected >= 0 && request.selected < items.size())
+            dialog.setTextValue(items[request.selected]);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        const qsizetype chosen = items.indexOf(dialog.textValue());
+        if (chosen < 0)
+            return std::nullopt;
+        return static_cast<int>(chosen);
+    }
+
     void help(const HelpRequest& request) override
     {
         // A help file named without a folder is looked for in the current folder.

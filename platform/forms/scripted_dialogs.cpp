@@ -36,6 +36,10 @@ void ScriptedDialogs::answerFont(FontChoice font) { answers_.emplace_back(Answer
 
 void ScriptedDialogs::cancelFont() { answers_.emplace_back(AnswerKind::Font).cancel = true; }
 
+void ScriptedDialogs::answerList(int index) { answers_.emplace_back(AnswerKind::List).button = index; }
+
+void ScriptedDialogs::cancelList() { answers_.emplace_back(AnswerKind::List).cancel = true; }
+
 std::vector<ScriptedDialogs::Record> ScriptedDialogs::unexpectedBoxes() const
 {
     std::vector<Record> found;
@@ -152,6 +156,22 @@ void ScriptedDialogs::help(const HelpRequest& request)
     r.help = request;
 }
 
+std::optional<int> ScriptedDialogs::listDialog(const ListDialogRequest& request)
+{
+    Record& r = record(Kind::List);
+    r.prompt = request.prompt;
+    r.title = request.title;
+    r.list = request;
+    const auto answer = take(AnswerKind::List);
+    r.unexpected = !answer;
+    const bool listed = answer && answer->button >= 0 && answer->button < static_cast<int>(request.items.size());
+    r.cancelled = !answer || answer->cancel || !listed;
+    if (r.cancelled)
+        return std::nullopt;
+    r.answer = answer->button;
+    return answer->button;
+}
+
 const char* ToString(ScriptedDialogs::Kind kind)
 {
     switch (kind) {
@@ -169,6 +189,8 @@ const char* ToString(ScriptedDialogs::Kind kind)
         return "font dialog";
     case ScriptedDialogs::Kind::Help:
         return "help";
+    case ScriptedDialogs::Kind::List:
+        return "list choice";
     }
     return "?";
 }

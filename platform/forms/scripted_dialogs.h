@@ -17,7 +17,7 @@ namespace forms {
 
 class ScriptedDialogs : public DialogService {
 public:
-    enum class Kind { MessageBox, InputBox, OpenFile, SaveFile, Colour, Font, Help };
+    enum class Kind { MessageBox, InputBox, OpenFile, SaveFile, Colour, Font, Help, List };
 
     struct Record {
         Kind kind = Kind::MessageBox;
@@ -30,9 +30,10 @@ public:
         ColourDialogRequest colour;
         FontDialogRequest font;
         HelpRequest help;
+        ListDialogRequest list;
         bool unexpected = false;
         bool cancelled = false;        // the box was answered with Cancel (or a message box with vbCancel)
-        int answer = 0;                // message boxes: the answer given
+        int answer = 0;                // message boxes: the answer given; list choices: the entry chosen
     };
 
     // Answers, used in the order the boxes come.
@@ -45,6 +46,8 @@ public:
     void cancelColour();
     void answerFont(FontChoice font);
     void cancelFont();
+    void answerList(int index);   // an index the list does not have is taken as Cancel
+    void cancelList();
 
     const std::vector<Record>& records() const { return records_; }
     std::vector<Record> unexpectedBoxes() const;
@@ -57,9 +60,10 @@ public:
     std::optional<Colour> colourDialog(const ColourDialogRequest& request) override;
     std::optional<FontChoice> fontDialog(const FontDialogRequest& request) override;
     void help(const HelpRequest& request) override;
+    std::optional<int> listDialog(const ListDialogRequest& request) override;
 
 private:
-    enum class AnswerKind { MessageBox, InputBox, File, Colour, Font };
+    enum class AnswerKind { MessageBox, InputBox, File, Colour, Font, List };
     struct Answer {
         explicit Answer(AnswerKind k) : kind(k) {}
         AnswerKind kind;

@@ -71,6 +71,7 @@ constexpr int errInvalidProcedureCall = 5;
 constexpr int errOverflow = 6;
 constexpr int errSubscriptOutOfRange = 9;
 constexpr int errFileNotFound = 53;
+constexpr int errDeviceUnavailable = 68;   // a drive that is not ready, a scanner that cannot be used
 constexpr int errPathFileAccess = 75;
 constexpr int errControlArrayElementMissing = 340;
 constexpr int errInvalidPropertyValue = 380;

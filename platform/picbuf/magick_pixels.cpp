@@ -20,11 +20,18 @@ Magick::Image toMagick(const Pixels& pixels)
     return image;
 }
 
-Pixels fromMagick(Magick::Image image)
+Pixels fromMagick(Magick::Image image, std::vector<std::uint8_t>* alpha)
 {
     if (image.colorSpace() != Magick::sRGBColorspace && image.colorSpace() != Magick::RGBColorspace &&
         image.colorSpace() != Magick::GRAYColorspace) {
         image.colorSpace(Magick::sRGBColorspace);
+    }
+    if (alpha != nullptr) {
+        alpha->clear();
+        if (image.matte()) {
+            alpha->resize(image.columns() * image.rows());
+            image.write(0, 0, image.columns(), image.rows(), "A", Magick::CharPixel, alpha->data());
+        }
     }
     if (image.matte()) {
         Magick::Image backdrop(image.size(), Magick::Color(0, 0, 0));

@@ -2,6 +2,7 @@
 
 #include "platform/picbuf/file_io.h"
 #include "platform/picbuf/picture_codec.h"
+#include "platform/picbuf/picture_file.h"
 #include "platform/picbuf/picture_filters.h"
 #include "platform/picbuf/picture_format.h"
 #include "platform/picbuf/pixels.h"
@@ -138,9 +139,12 @@ void PictureBuffer::Load()
     if (path.empty()) {
         throw Error(errBadFileName, "No file name to load from");
     }
-    const std::vector<unsigned char> bytes = detail::readRegularFile(path);
-    const std::string decoder = detail::decoderFor(bytes, path);
-    impl_->picture = detail::decodePicture(bytes, decoder, path);
+    FilePicture file = ReadPictureFile(path);
+    // The buffer holds opaque pictures: transparency stays laid over black.
+    for (std::uint32_t& word : file.words) {
+        word |= 0xFF000000u;
+    }
+    impl_->picture = Pixels{file.width, file.height, std::move(file.words)};
     changed();
 }
 

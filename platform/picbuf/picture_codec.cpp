@@ -71,13 +71,14 @@ Magick::Image readChecked(const Magick::Blob& blob, const std::string& decoder, 
 
 } // namespace
 
-Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path)
+Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path,
+                     std::vector<std::uint8_t>* alpha)
 {
     ensureMagickStarted();
     capDecoderResources();
     try {
         const Magick::Blob blob(bytes.data(), bytes.size());
-        return fromMagick(readChecked(blob, decoder, path));
+        return fromMagick(readChecked(blob, decoder, path), alpha);
     } catch (const Magick::ErrorResourceLimit&) {
         throw Error(forms::errInvalidPicture, "Picture too large to load: " + path);
     } catch (const Magick::Exception& failure) {

@@ -12,8 +12,9 @@
 namespace picbuf::detail {
 
 // Decodes the first picture of the bytes with the named decoder, after checking its size
-// against the caps. Throws picbuf::Error; path is only for the message.
-Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path);
+// against the caps. Throws picbuf::Error; path is only for the message. alpha as fromMagick's.
+Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path,
+                     std::vector<std::uint8_t>* alpha = nullptr);
 
 // Encodes pixels in the format; jpegQuality 1 to 99 is used by JPEG only.
 std::vector<unsigned char> encodePicture(const Pixels& pixels, const StoreFormat& format, int jpegQuality);

@@ -275,7 +275,7 @@ Bytes gifHeaderOnly(int width, int height)
     return out;
 }
 
-Bytes iconFile(const Image& image, bool cursor)
+Bytes iconFile(const Image& image, bool cursor, int clearColumns)
 {
     const std::size_t maskRowBytes = static_cast<std::size_t>((image.width + 31) / 32 * 4);
     const std::size_t pixelBytes = static_cast<std::size_t>(image.width) * image.height * 4;
@@ -302,7 +302,7 @@ Bytes iconFile(const Image& image, bool cursor)
     }
     for (int y = image.height - 1; y >= 0; --y) {
         for (int x = 0; x < image.width; ++x) {
-            add32(out, 0xFF000000u | image.at(x, y));
+            add32(out, (x < clearColumns ? 0u : 0xFF000000u) | image.at(x, y));
         }
     }
     out.insert(out.end(), maskRowBytes * image.height, 0);

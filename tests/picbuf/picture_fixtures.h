@@ -66,7 +66,8 @@ Bytes readBytes(const std::string& path);
 // Files in formats the buffer reads but does not write.
 Bytes gifFile(const Image& image);                      // at most 4 distinct colours
 Bytes gifHeaderOnly(int width, int height);            // a picture whose size alone is the point
-Bytes iconFile(const Image& image, bool cursor);
+// The leftmost clearColumns columns are fully transparent.
+Bytes iconFile(const Image& image, bool cursor, int clearColumns = 0);
 Bytes rle8BitmapFile(const Image& image);               // at most 256 distinct colours
 Bytes headerlessDibFile(const Image& image);
 Bytes wmfFile(std::uint32_t fillRgb);                   // one filled rectangle over the whole frame

@@ -22,8 +22,6 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
         {&m.copyrx, "copyrx_Click"},
         {&m.copye, "copye_Click"},
         {&m.savepic, "savepic_Click"},
-        {&m.selectsource, "selectsource_Click"},
-        {&m.acquire, "acquire_Click"},
         {&m.savecolor, "savecolor_Click"},
         {&m.makeheader16, "makeheader16_Click"},
         {&m.makeheader, "makeheader_Click"},

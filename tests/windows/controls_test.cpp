@@ -65,6 +65,7 @@ const Group kFormMainControls[] = {
     {"FormMain", Kind::Shape, "Shape1 Shape2 Shape3"},
     {"Picture1", Kind::Line, "Line1 Line2"},
     {"FormMain", Kind::Timer, "Timer1 Timer2"},
+    {"FormMain", Kind::Twain, "Twiz1"},
     {"Frame2", Kind::DriveListBox, "Drive1"},
     {"Frame2", Kind::DirListBox, "Dir1"},
     {"Frame2", Kind::FileListBox, "File1"},

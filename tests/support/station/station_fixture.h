@@ -54,8 +54,6 @@ struct RecordingLibrary : pictavo::Library {
     using Library::Library;
     void loadpic_Click() override { recordedCalls().push_back("loadpic_Click"); }
     void savepic_Click() override { recordedCalls().push_back("savepic_Click"); }
-    void selectsource_Click() override { recordedCalls().push_back("selectsource_Click"); }
-    void acquire_Click() override { recordedCalls().push_back("acquire_Click"); }
 };
 
 struct RecordingLogbook : pictavo::Logbook {

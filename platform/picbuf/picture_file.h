@@ -1,0 +1,26 @@
+#pragma once
+
+// Reading a picture file the one way this platform reads picture files: regular files only, the
+// picture buffer's formats (BMP, DIB, RLE, JPEG, GIF, PNG, TIFF, Targa, PCX, ICO, CUR, WMF) and its
+// size caps, EMF and FIF refused with its messages. The buffer's Load and the system picture
+// loader (forms::LoadPicture) both read through here.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace picbuf {
+
+struct FilePicture {
+    int width = 0;
+    int height = 0;
+    // Rows top-down, each pixel 0xAARRGGBB; where a pixel is not opaque its colour is laid over black.
+    std::vector<std::uint32_t> words;
+    bool transparent = false;   // some pixel is not fully opaque
+};
+
+// Throws picbuf::Error: 53 for a missing file, 75 for one that cannot be read, 481 for anything
+// that is not a picture of a known format within the caps.
+FilePicture ReadPictureFile(const std::string& path);
+
+} // namespace picbuf

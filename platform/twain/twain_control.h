@@ -1,0 +1,35 @@
+#pragma once
+
+// The acquisition control of a form: chooses a scanner or camera among SANE's devices and scans
+// one picture onto the clipboard. It is invisible at run time; its layout row gives it its name.
+// SANE reads its configuration as usual (SANE_CONFIG_DIR and the system's sane.d), at every call,
+// so devices plugged in while the program runs are found.
+
+#include <string>
+
+#include "platform/forms/control.h"
+#include "platform/forms/layout.h"
+
+namespace twain {
+
+class TwainControl : public forms::Control {
+public:
+    TwainControl(forms::Control* container, const forms::ControlDef& def);
+    ~TwainControl() override;
+
+    // Lists the devices in a list choice titled "Select Source"; the one chosen is used by every
+    // later AcquireToClipboard. Cancel keeps the choice as it was; without any device a message box
+    // says so and the choice is kept.
+    void SelectSource();
+
+    // Scans one picture with the device's own defaults from the source chosen (the first device
+    // listed while none was chosen) and puts it on the clipboard as a bitmap. Throws forms::Error
+    // (68 when no device can be used, 481 for a picture the device cannot deliver whole) and then
+    // leaves the clipboard as it was.
+    void AcquireToClipboard();
+
+    // The SANE name of the source chosen ("test:0"); "" while none was chosen.
+    const std::string& SourceName() const;
+};
+
+} // namespace twain

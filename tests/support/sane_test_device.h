@@ -1,0 +1,52 @@
+#pragma once
+
+// SANE's own "test" backend as the only scanner, through a configuration folder of the test's own:
+// dll.conf names the backend and test.conf sets the virtual devices, so no real scanner, network
+// backend or system configuration takes part. SANE_CONFIG_DIR points there from the first use on.
+
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace test_support {
+
+class SaneTestDevices {
+public:
+    // options: lines of test.conf ("mode Color", "depth 16" ...); devices 0 leaves dll.conf empty,
+    // so SANE finds no scanner at all.
+    explicit SaneTestDevices(int devices = 1, const std::vector<std::string>& options = {})
+    {
+        // The backend takes what test.conf leaves out from its own minimums, so the picture's
+        // resolution and frame are always given; a later line overrides an earlier one.
+        std::string conf = "number_of_devices " + std::to_string(devices > 0 ? devices : 1) +
+                           "\nresolution 50.0\ntl_x 0.0\ntl_y 0.0\nbr_x 80.0\nbr_y 100.0\n";
+        for (const std::string& line : options)
+            conf += line + "\n";
+        folder().write("test.conf", conf);
+        folder().write("dll.conf", devices > 0 ? "test\n" : "");
+    }
+    // Afterwards there is no scanner again.
+    ~SaneTestDevices() { folder().write("dll.conf", ""); }
+    SaneTestDevices(const SaneTestDevices&) = delete;
+    SaneTestDevices& operator=(const SaneTestDevices&) = delete;
+
+private:
+    // One folder for the whole test program, since SANE reads SANE_CONFIG_DIR once a process.
+    // Without a trailing ":" SANE looks in this folder only.
+    static const TempFolder& folder()
+    {
+        static const TempFolder shared("sane-test");
+        static const bool pointed = ::setenv("SANE_CONFIG_DIR", shared.path().c_str(), 1) == 0;
+        (void)pointed;
+        return shared;
+    }
+};
+
+// The test backend's picture at its default 50 dpi over its default 80 x 100 mm.
+constexpr int kSaneTestWidth = 157;
+constexpr int kSaneTestHeight = 196;
+
+} // namespace test_support
