@@ -39,10 +39,10 @@ public:
     explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
         : hvx(programFolder),
           tools(main),
-          library(main, state),
           // The canvas is made next; the logbook only keeps the reference until it runs.
           logbook(main, setup, crop, state, hvx, canvas),
           canvas(main, state, hvx, tools, logbook),
+          library(main, crop, state, hvx, tools, logbook, canvas),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
           shell({main, setup, crop, loading}, state, {engine, canvas, editModes, tools, library, logbook},
                 std::move(options))
@@ -58,9 +58,9 @@ public:
     FormCrop crop;
     Form2 loading;
     typename Parts::ToolsType tools;
-    typename Parts::LibraryType library;
     typename Parts::LogbookType logbook;
     Canvas canvas;
+    typename Parts::LibraryType library;
     typename Parts::EngineType engine;
     typename Parts::EditModesType editModes;
     StationShell shell;

@@ -56,8 +56,6 @@ struct RecordingTools : pictavo::TextTools {
 
 struct RecordingLibrary : pictavo::Library {
     using Library::Library;
-    void loadpic_Click() override { recordedCalls().push_back("loadpic_Click"); }
-    void savepic_Click() override { recordedCalls().push_back("savepic_Click"); }
     void selectsource_Click() override { recordedCalls().push_back("selectsource_Click"); }
     void acquire_Click() override { recordedCalls().push_back("acquire_Click"); }
 };
@@ -66,6 +64,9 @@ struct RecordingLogbook : pictavo::Logbook {
     using Logbook::Logbook;
     void makeheader_Click() override { recordedCalls().push_back("makeheader_Click"); }
     void makeheader16_Click() override { recordedCalls().push_back("makeheader16_Click"); }
+    void Command8_Click() override { recordedCalls().push_back("Command8_Click"); }
+    void Command35_Click() override { recordedCalls().push_back("Command35_Click"); }
+    void Command37_Click() override { recordedCalls().push_back("Command37_Click"); }
 };
 
 struct RecordingModes : pictavo::EditModes {
