@@ -102,7 +102,8 @@ void Library::loadpic_Click()
     });
     forms::DoEvents();
     skipOnError([&] { crop_.Picture1.setPicture(crop_.Picture1.Image()); });
-    skipOnError([&] { crop_.setVisible(true); });
+    // Shown without being modal: its own buttons or Send Hi-Res take it from here.
+    skipOnError([&] { crop_.Show(); });
 }
 
 } // namespace pictavo

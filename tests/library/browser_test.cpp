@@ -4,10 +4,23 @@
 
 #include <cstdlib>
 
+#include <QListWidget>
+
+#include "platform/forms/control_impl.h"
+
 namespace library_test {
 namespace {
 
-class LoadPicPanel : public LibraryFixture {};
+class LoadPicPanel : public LibraryFixture {
+protected:
+    // The middle of a row of a list, in the list's own coordinates.
+    static QPointF rowCentre(forms::FileListBox& list, int row)
+    {
+        auto* widget = qobject_cast<QListWidget*>(list.impl().widget());
+        const QRect r = widget->visualItemRect(widget->item(row));
+        return list.impl().toOwnScale(QPointF(widget->viewport()->mapTo(widget, r.center())));
+    }
+};
 
 TEST_F(LoadPicPanel, OpensAndClosesWithItsButtonsLook)
 {
@@ -115,6 +128,21 @@ TEST_F(LoadPicPanel, OnlyTheFolderChangeRightAfterADirButtonBuildsAPage)
     m.Dir1.setPath(three);
     EXPECT_FALSE(m.Image8.Picture());
     EXPECT_EQ(m.File1.ListIndex(), -1);
+}
+
+TEST_F(LoadPicPanel, AClickIntoTheFileListShowsThePageThatStartsAtTheClickedFile)
+{
+    pictavo::FormMain& m = main();
+    m.Show();
+    openLibraryOn(pictureFolder("pics", 10));
+    m.Text1.SetFocus();
+    const QPointF row = rowCentre(m.File1, 6);
+    forms::sim::mouseDown(m.File1, 1, 0, static_cast<float>(row.x()), static_cast<float>(row.y()));
+    forms::sim::mouseUp(m.File1, 1, 0, static_cast<float>(row.x()), static_cast<float>(row.y()));
+    EXPECT_EQ(middleOf(m.Image8.Picture()), colourOf(6));
+    EXPECT_EQ(middleOf(m.Image11.Picture()), colourOf(9));
+    EXPECT_EQ(m.File1.ListIndex(), 9);
+    EXPECT_EQ(m.ActiveControl(), &m.Text1);   // the keys stay with the text box
 }
 
 TEST_F(LoadPicPanel, APressInTheFileListEmptiesTheThumbnailsAndItsReleaseMovesTheTextPosition)

@@ -1,5 +1,8 @@
 #include "library_fixture.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include "platform/picbuf/picbuf.h"
 
 namespace library_test {
@@ -61,6 +64,14 @@ void LibraryFixture::dragOnto(forms::Control& source, int kind, forms::Control& 
 {
     dragInto(source, kind, target);
     endDrag(target);
+}
+
+bool LibraryFixture::onScreen(const forms::Form& form)
+{
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle().toStdString() == form.Caption())
+            return true;
+    return false;
 }
 
 std::vector<forms::ScriptedDialogs::Record> LibraryFixture::boxes(Kind kind) const

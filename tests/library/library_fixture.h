@@ -61,6 +61,9 @@ protected:
     bool isRelease(const forms::Control& c) const { return c.DragIcon().sameAs(main().Dir1.DragIcon()); }
     bool isCarry(const forms::Control& c) const { return c.DragIcon().sameAs(main().Drive1.DragIcon()); }
 
+    // Whether the window of form is on the screen (not only marked visible).
+    static bool onScreen(const forms::Form& form);
+
     pictavo::FormMain& main() const { return station->main; }
     pictavo::AppState& state() const { return station->state; }
     pictavo::Library& library() const { return station->library; }

@@ -48,7 +48,7 @@ TEST_F(LoadForTx, ThePictureIsFittedWholeIntoTheCropArea)
         EXPECT_NE(draw.find("," + c.dst + ","), std::string::npos) << c.type << ": " << draw;
         EXPECT_NE(draw.find("," + rect(0, 0, c.w, c.h) + ",4)"), std::string::npos) << c.type << ": " << draw;
         EXPECT_EQ(main().Picture3.Picture().pixelWidth(), c.w) << c.type;
-        EXPECT_TRUE(station->crop.Visible()) << c.type;
+        EXPECT_TRUE(onScreen(station->crop)) << c.type;
         EXPECT_EQ(state().canvas.gDstRect.bottom, std::stoi(c.dst.substr(c.dst.rfind(',') + 1))) << c.type;
     }
     // The picture buffer's types go through PicbufVisible, which keeps the file's name.
@@ -71,7 +71,7 @@ TEST_F(LoadForTx, TheDialogStartsOnAllPicturesAndItsCancelOnlyMovesTheFocus)
     EXPECT_EQ(open[0].file.filter.substr(0, 24), "All Picture Files (*.*)|");
     EXPECT_EQ(m.Command47.BackColor(), pictavo::ColourSetOff);
     EXPECT_EQ(middleOf(m.Image13.Picture()), kBlue);   // the snapshot is taken first
-    EXPECT_FALSE(station->crop.Visible());
+    EXPECT_FALSE(onScreen(station->crop));
     EXPECT_EQ(middleOf(m.Picture3.Picture()), kBlue);   // an empty holder got the canvas
 }
 
@@ -84,7 +84,7 @@ TEST_F(LoadForTx, AFileThatLoadsNothingIsReportedAndTheCropWindowStaysClosed)
         chooseFile(file(name));
         ASSERT_EQ(boxes(Kind::MessageBox).size(), 1u) << name;
         EXPECT_EQ(boxes(Kind::MessageBox)[0].prompt, "Cannot read the picture " + file(name) + ".");
-        EXPECT_FALSE(station->crop.Visible()) << name;
+        EXPECT_FALSE(onScreen(station->crop)) << name;
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(LibraryDropWithCrop, TheThumbnailsFileIsLoadedWithoutADialog)
     EXPECT_EQ(main().Picture3.Picture().pixelWidth(), 200);
     EXPECT_EQ(main().File1.FileName(), "p1.bmp");
     EXPECT_EQ(main().Command47.BackColor(), pictavo::ColourToolOn);   // SET stays
-    EXPECT_TRUE(station->crop.Visible());
+    EXPECT_TRUE(onScreen(station->crop));
     EXPECT_EQ(forms::CurDir(), folder_.path());   // the list's folder is not made the working folder
 }
 
