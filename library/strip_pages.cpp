@@ -43,8 +43,9 @@ void Library::HScroll2_Change()
     if (page < 1 || page > 5)
         return;
     forms::ImageBox* const order[] = {&form_.Image2, &form_.Image3, &form_.Image5, &form_.Image4};
+    const auto& table = state_.library.gSavedThumbs;
     for (int i = 0; i < 4; ++i)
-        skipOnError([&] { order[i]->setPicture(state_.library.gSavedThumbs[static_cast<std::size_t>(4 * page - 3 + i)]); });
+        skipOnError([&] { order[i]->setPicture(table[static_cast<std::size_t>(4 * page - 3 + i)]); });
 }
 
 void Library::HScroll2_GotFocus()

@@ -189,7 +189,8 @@ TEST_F(LibraryDrops, AnUnreadableDesktopFileIsReportedAndNothingIsStored)
     forms::sim::dropFiles(m.Dir1, {file("broken.png")});
     EXPECT_TRUE(boxes(Kind::InputBox).empty());
     ASSERT_EQ(boxes(Kind::MessageBox).size(), 1u);
-    EXPECT_EQ(boxes(Kind::MessageBox)[0].prompt, "Cannot read the picture " + file("broken.png") + ". Nothing is stored.");
+    EXPECT_EQ(boxes(Kind::MessageBox)[0].prompt,
+              "Cannot read the picture " + file("broken.png") + ". Nothing is stored.");
     EXPECT_FALSE(std::filesystem::exists(pics + "/kept.bmp"));
 }
 

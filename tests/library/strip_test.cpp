@@ -147,7 +147,8 @@ TEST_F(SavedPages, ADesktopFileIsFittedIntoTheSlotAndAnUnreadableOneIsReported)
     forms::sim::dropFiles(m.Image2, {file("broken.jpg")});
     EXPECT_EQ(middleOf(state().library.gSavedThumbs[1]), colourOf(1));
     ASSERT_EQ(boxes(Kind::MessageBox).size(), 1u);
-    EXPECT_EQ(boxes(Kind::MessageBox)[0].prompt, "Cannot read the picture " + file("broken.jpg") + ". Nothing is stored.");
+    EXPECT_EQ(boxes(Kind::MessageBox)[0].prompt,
+              "Cannot read the picture " + file("broken.jpg") + ". Nothing is stored.");
 
     m.Text5.setBackColor(pictavo::ColourIdle);
     forms::sim::dropFiles(m.Image2, {other});
@@ -173,7 +174,8 @@ protected:
     std::vector<int> topToBottom() const
     {
         auto near = [](gdi::COLORREF a, gdi::COLORREF b) {
-            return std::abs(gdi::GetRValue(a) - gdi::GetRValue(b)) < 8 && std::abs(gdi::GetGValue(a) - gdi::GetGValue(b)) < 8 &&
+            return std::abs(gdi::GetRValue(a) - gdi::GetRValue(b)) < 8 &&
+                   std::abs(gdi::GetGValue(a) - gdi::GetGValue(b)) < 8 &&
                    std::abs(gdi::GetBValue(a) - gdi::GetBValue(b)) < 8;
         };
         std::vector<int> files;
