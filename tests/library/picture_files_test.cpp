@@ -174,6 +174,17 @@ TEST_F(StoreAsType, AnExistingFileIsReplacedOnlyAfterTheQuestion)
     EXPECT_EQ(asked[0].prompt, kept + " already exists.\r\nDo you want to replace it?");
 }
 
+TEST_F(StoreAsType, AStoreThatFailsIsReported)
+{
+    highlight(main().Label15);
+    std::filesystem::remove_all(pics);   // the library's folder has gone meanwhile
+    dropAndAnswer("lost");
+    const auto told = boxes(Kind::MessageBox);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_FALSE(told[0].prompt.empty());
+    EXPECT_FALSE(std::filesystem::exists(pics + "/lost.bmp"));
+}
+
 TEST(LibraryFilePath, JoinsWithOneSeparator)
 {
     EXPECT_EQ(pictavo::LibraryFilePath("/", "a.bmp"), "/a.bmp");
