@@ -4,7 +4,9 @@
 // the floating overlay. Wires the events of its own buttons.
 
 #include <random>
+#include <vector>
 
+#include "canvas/aspect_fitting.h"
 #include "canvas/canvas_controls.h"
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
@@ -34,6 +36,12 @@ public:
     // TX mode's size.
     void copyCanvasToTx();
 
+    // The library's fits into the work box Picture2 by the chosen fit labels: the picture the
+    // caller put into Picture13, on its corner colour, drawn into Picture2's image as it is; and
+    // PicbufVisible's picture on black, made Picture2's picture.
+    void imagecorrectaspect();
+    void olepicturesize();
+
 private:
     // A press on the canvas. Only the text placement of Text mode is here yet.
     void Picture1_MouseDown(int button, int shift, float x, float y);
@@ -60,6 +68,10 @@ private:
     bool headerMakerOpen() const;
     void endCallSignDrag();
     void nudgePenColour();
+
+    // The fit labels that are chosen, in the order their rules are drawn.
+    std::vector<FitRule> chosenFitRules() const;
+    void paintPlaced(const forms::Picture& source, const Placement& at);
 
     CanvasControls c_;
     CanvasState& s_;

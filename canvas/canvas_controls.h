@@ -13,6 +13,7 @@
 #include "platform/forms/shapes.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "platform/picbuf/picbuf_control.h"
 
 namespace pictavo {
 
@@ -51,6 +52,9 @@ struct CanvasControls {
     forms::Label& Label32;          // PatFil
     forms::Label& Label34;          // text style
     forms::Label& Label73;          // Remove noise lines
+    forms::Label& Label70;          // fit: Correct
+    forms::Label& Label71;          // fit: Spread  Fill
+    forms::Label& Label72;          // fit: Stretch  Fill
     forms::VScrollBar& VScroll3;    // line step of vertical text
     forms::VScrollBar& VScroll4;    // Things size
     forms::ComboBox& Combo1;        // Things
@@ -61,6 +65,9 @@ struct CanvasControls {
     forms::TextBox& Text1;
     forms::TextBox& Text3;          // call sign
     forms::Label& Label56;          // received FSK ID
+
+    // The picture buffer that dropped files are read through.
+    picbuf::Picbuf& PicbufVisible;
 };
 
 // The canvas's controls of the main window.

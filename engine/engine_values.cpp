@@ -102,54 +102,6 @@ std::int32_t NotchFromX(float x, float spectrumWidth)
     return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(x) * 3000.0 / spectrumWidth));
 }
 
-std::string TimeStampName(const std::tm& local)
-{
-    char text[16];
-    std::strftime(text, sizeof text, "%y%m%d%H%M%S", &local);
-    return text;
-}
-
-bool IsAutoSaveName(std::string_view name)
-{
-    constexpr std::string_view kEnding = ".jpg";
-    if (name.size() < 12 + kEnding.size() || name.substr(name.size() - kEnding.size()) != kEnding)
-        return false;
-    for (std::size_t i = 0; i < 12; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(name[i])))
-            return false;
-    std::string_view suffix = name.substr(12, name.size() - 12 - kEnding.size());
-    if (suffix.empty())
-        return true;
-    if (suffix.size() < 2 || suffix[0] != '_' || suffix[1] == '0')
-        return false;
-    for (char c : suffix.substr(1))
-        if (!std::isdigit(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
-
-std::string FreeAutoSaveName(const std::string& folder, const std::string& stamp)
-{
-    std::error_code ignored;
-    std::string name = stamp + ".jpg";
-    for (int n = 2; std::filesystem::exists(folder + name, ignored); ++n)
-        name = stamp + "_" + std::to_string(n) + ".jpg";
-    return name;
-}
-
-gdi::RECT FitIntoCropArea(double width, double height)
-{
-    auto whole = [](double v) { return static_cast<std::int32_t>(std::nearbyint(v)); };
-    if (width <= 0 || height <= 0)
-        return {0, 0, 640, 512};
-    if (width / height >= 1.25) {
-        const double x = 640 * height / width;
-        return {0, whole((512 - x) / 2 * 5 / 4), 640, whole(x + (512 - x) / 2 * 4 / 5)};
-    }
-    const double y = 512 * width / height;
-    return {whole((640 - y) / 2 * 4 / 5), 0, whole(y + (640 - y) / 2), 512};
-}
-
 std::string CanonicalFolder(const std::string& folder)
 {
     std::error_code error;

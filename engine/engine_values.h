@@ -1,13 +1,16 @@
 #pragma once
 
 // The arithmetic of engine control, apart from the controls: packed picture sizes, numbers typed
-// by the operator, the notch under the mouse, auto-save names and the crop-area fit.
+// by the operator and the notch under the mouse; the auto-save names and the crop-area fit are
+// shared with the library (common/).
 
 #include <cstdint>
 #include <ctime>
 #include <string>
 #include <string_view>
 
+#include "common/auto_save_names.h"
+#include "common/crop_area.h"
 #include "platform/gdi/gdi.h"
 
 namespace pictavo {
@@ -32,17 +35,6 @@ std::string SignedNumberText(double value);
 
 // The notch frequency for a mouse X on a spectrum of that inner width (0 to 3000 Hz across).
 std::int32_t NotchFromX(float x, float spectrumWidth);
-
-// "yymmddhhmmss", the local date and time of a stored picture.
-std::string TimeStampName(const std::tm& local);
-// Whether name is one the auto-save writes: 12 digits, an optional "_n" suffix, ".jpg".
-bool IsAutoSaveName(std::string_view name);
-// A name in folder (ending in "/") for stamp that no existing file has: the stamp, then "_2",
-// "_3" ... when pictures were stored in the same second. Names sort in time order.
-std::string FreeAutoSaveName(const std::string& folder, const std::string& stamp);
-
-// A picture of width x height fitted into the 640 x 512 crop area, centred, nothing cut off.
-gdi::RECT FitIntoCropArea(double width, double height);
 
 // The canonical absolute spelling of an existing folder, or "" when it does not exist.
 std::string CanonicalFolder(const std::string& folder);

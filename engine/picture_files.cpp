@@ -27,16 +27,6 @@ std::string timeStampNow()
     return TimeStampName(local);
 }
 
-// Positions in the file list of the files the auto-save wrote; nothing else is ever pruned.
-std::vector<int> autoSavePositions(const forms::FileListBox& list)
-{
-    std::vector<int> positions;
-    for (int i = 0; i < list.ListCount(); ++i)
-        if (IsAutoSaveName(list.List(i)))
-            positions.push_back(i);
-    return positions;
-}
-
 } // namespace
 
 void EngineControl::storeJpeg(const forms::Picture& picture, const std::string& path)
@@ -94,7 +84,7 @@ void EngineControl::pruneAutoSaveFolder()
     if (maximum < 1)
         return;
     skipOnError([&] {
-        const std::vector<int> positions = autoSavePositions(form_.File2);
+        const std::vector<int> positions = AutoSavePositions(form_.File2);
         if (static_cast<double>(positions.size()) <= maximum)
             return;
         form_.File2.setListIndex(positions.front());

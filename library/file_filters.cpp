@@ -62,17 +62,17 @@ void Library::chooseFileType(forms::Label& label, const char* pattern, int numbe
     label.setBackColor(ColourChosen);
     state_.library.gFileTypeLabel = number;
     if (number != FileTypeIcons)
-        showLibraryPage();
+        Label13_Click();
 }
 
 void Library::Label43_Click()
 {
     chooseFileType(form_.Label43, kProgramFilesPattern, FileTypeIcons);
     // Icon mode always starts at the first icon.
-    mIconIndex = 0;
+    state_.library.mIconIndex = 0;
     for (forms::ImageBox* thumb : {&form_.Image8, &form_.Image9, &form_.Image10, &form_.Image11})
         thumb->setPicture(forms::Picture());
-    showLibraryPage();
+    Label13_Click();
 }
 
 void Library::Label17_Click()
@@ -98,12 +98,6 @@ void Library::ResetDirButtons()
     }
     // The new captions are painted before the caller goes on.
     forms::DoEvents();
-}
-
-void Library::showLibraryPage()
-{
-    if (form_.Label43.BackColor() == ColourChosen)
-        ShowFileIcons();
 }
 
 } // namespace pictavo

@@ -1,96 +1,158 @@
+// The library's neighbours, its wiring, and what several of its files look up: the controls by
+// number, what a drag carries, the panel's and the strip's states and the file paths.
+
 #include "library/library.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 
 #include "common/step_guard.h"
+#include "common/tool_colours.h"
 #include "platform/forms/dialogs.h"
-#include "platform/forms/drive_list_box.h"
 #include "platform/forms/folder_listing.h"
-#include "platform/forms/system.h"
+#include "platform/picbuf/picbuf.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
-namespace {
 
-constexpr int kActionDirButton = 107;
-
-// A drive's current folder: the working folder when it lies on that drive, else the drive's top.
-std::string currentFolderOf(const std::string& drive)
-{
-    const std::string working = forms::CurDir();
-    return forms::DriveOfPath(forms::ListDrives(), working) == drive ? working : drive;
-}
-
-} // namespace
-
-Library::Library(FormMain& form, AppState& state, Canvas& canvas) : form_(form), state_(state), canvas_(canvas)
+Library::Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
+                 Logbook& logbook, Canvas& canvas)
+    : form_(form), crop_(crop), state_(state), hvx_(hvx), tools_(tools), logbook_(logbook), canvas_(canvas)
 {
     wireEvents();
 }
 
 void Library::wireEvents()
 {
-    form_.Dir1.Change = [this] { Dir1_Change(); };
-    form_.Drive1.Change = [this] { Drive1_Change(); };
-    form_.Check8.Click = [this] { Check8_Click(); };
-    form_.HScroll2.Change = [this] { HScroll2_Change(); };
-    form_.Label13.Click = [this] { Label13_Click(); };
-    form_.Text7.Click = [this] { Text7_Click(); };
-    form_.Text7.DblClick = [this] { Text7_DblClick(); };
-    form_.loadpic.Click = [this] { loadpic_Click(); };
-    form_.savepic.Click = [this] { savepic_Click(); };
+    wireBrowser();
+    wireShortcuts();
+    wireFileThumbnails();
+    wireDropTargets();
+    wireThumbnailSlots();
+    wireStrip();
+    wireDragSources();
+    form_.loadpic.Click = [this] { skipOnError([&] { loadpic_Click(); }); };
+    form_.savepic.Click = [this] { skipOnError([&] { savepic_Click(); }); };
     form_.selectsource.Click = [this] { selectsource_Click(); };
     form_.acquire.Click = [this] { acquire_Click(); };
     wireFileTypeEvents();
 }
 
-void Library::InitPicbuf(picbuf::Picbuf& buffer, forms::ImageBox& display, bool /*scrollBars*/,
-                         const std::optional<std::string>& fileName)
+forms::ImageBox& Library::libThumbnail(int slot) const
 {
-    // The buffer shows through its box, which carries its look; it has no scroll bars of its own.
-    // A look the box cannot take is skipped.
-    skipOnError([&] {
-        display.setBackColor(0);
-        display.setBorderStyle(1);
-    });
-    if (!fileName)
-        return;
-    // A missing or unreadable picture leaves the buffer as it was.
-    skipOnError([&] {
-        buffer.setFilename(forms::App::Path() + "/../Images/" + *fileName);
-        buffer.Load();
-    });
+    forms::ImageBox* const boxes[] = {&form_.Image8, &form_.Image9, &form_.Image10, &form_.Image11};
+    return *boxes[std::clamp(slot, 1, 4) - 1];
 }
 
-void Library::Dir1_Change()
+forms::ImageBox& Library::stripSlot(int slot) const
+{
+    forms::ImageBox* const boxes[] = {&form_.Image2, &form_.Image3, &form_.Image4, &form_.Image5};
+    return *boxes[std::clamp(slot, 1, 4) - 1];
+}
+
+forms::Control* Library::dragSource(int kind) const
+{
+    forms::ImageBox* const history[] = {&form_.Image12, &form_.Image17, &form_.Image18, &form_.Image19};
+    if (kind >= DragSavedThumb1 && kind <= DragSavedThumb4)
+        return &stripSlot(kind - DragSavedThumb1 + 1);
+    if (kind == DragMainPicture)
+        return &form_.Picture1;
+    if (kind == DragMugShot)
+        return &form_.Image7;
+    if (kind >= DragFileThumb1 && kind <= DragFileThumb4)
+        return &libThumbnail(kind - DragFileThumb1 + 1);
+    if (kind >= DragRxHistory1 && kind <= DragRxHistory4)
+        return history[kind - DragRxHistory1];
+    return nullptr;
+}
+
+forms::Picture Library::draggedPicture(int kind) const
+{
+    // The canvas as it is shown, uncommitted drawing included.
+    if (kind == DragMainPicture)
+        return form_.Picture1.Image();
+    if (const auto* box = dynamic_cast<const forms::ImageBox*>(dragSource(kind)))
+        return box->Picture();
+    return {};
+}
+
+bool Library::loadDesktopFile(const std::string& file)
 {
     try {
-        form_.File1.setPath(form_.Dir1.Path());
+        form_.PicbufVisible.setFilename(file);
+        form_.PicbufVisible.Load();
+        return true;
     } catch (const std::exception&) {
-        return;
+        forms::MsgBox("Cannot read the picture " + file + ". Nothing is stored.", forms::vbOKOnly);
+        focusText1();
+        return false;
     }
-    for (forms::ImageBox* thumb : {&form_.Image8, &form_.Image9, &form_.Image10, &form_.Image11})
-        thumb->setPicture(forms::Picture());
-    if (state_.canvas.gActionCode != kActionDirButton)
-        return;
-    state_.canvas.gActionCode = ActionNone;
-    form_.File1.Refresh();
-    if (form_.File1.ListCount() > 0)
-        form_.File1.setListIndex(0);
-    Label13_Click();
 }
 
-void Library::Drive1_Change()
+void Library::emptyLibThumbnails()
 {
-    try {
-        form_.Dir1.setPath(currentFolderOf(form_.Drive1.Drive()));
-    } catch (const std::exception& error) {
-        const auto* numbered = dynamic_cast<const forms::Error*>(&error);
-        const bool notReady = numbered != nullptr && numbered->Number() == forms::errDeviceUnavailable;
-        forms::MsgBox(notReady ? kDriveNotReadyMessage : kApplicationErrorMessage, forms::vbExclamation);
-        // The drive list keeps what it shows when it cannot follow.
-        skipOnError([&] { form_.Drive1.setDrive(form_.Dir1.Path()); });
+    for (int slot = 1; slot <= 4; ++slot) {
+        skipOnError([&] { libThumbnail(slot).setPicture(forms::Picture()); });
+        state_.library.gLibSlotPaths[static_cast<std::size_t>(slot)].clear();
     }
+}
+
+bool Library::iconView() const { return form_.Label43.BackColor() == ColourChosen; }
+
+bool Library::rxView() const { return form_.Text7.BackColor() == ColourRxOn; }
+
+bool Library::headerMakerOpen() const { return form_.makeheader.Checked() || form_.makeheader16.Checked(); }
+
+void Library::focusText1()
+{
+    skipOnError([&] { form_.Text1.SetFocus(); });
+}
+
+std::string LibraryFilePath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == '/' ? folder + name : forms::JoinPath(folder, name);
+}
+
+std::string FileTypeOf(const std::string& name)
+{
+    std::string type = name.size() > 3 ? name.substr(name.size() - 3) : name;
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::toupper(c); });
+    return type;
+}
+
+std::optional<int> ImageFormatForType(const std::string& type)
+{
+    struct Code {
+        const char* type;
+        int format;
+    };
+    static const Code codes[] = {
+        {"TIF", picbuf::ImageFormatTiff}, {"TGA", picbuf::ImageFormatTarga}, {"BMP", picbuf::ImageFormatBmp},
+        {"DIB", picbuf::ImageFormatDib},  {"PCX", picbuf::ImageFormatPcx},   {"JPG", picbuf::ImageFormatJpeg},
+        {"FIF", picbuf::ImageFormatFif},  {"PNG", picbuf::ImageFormatPng},
+    };
+    for (const Code& c : codes)
+        if (type == c.type)
+            return c.format;
+    return std::nullopt;
+}
+
+int PositionInList(const forms::FileListBox& list, const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return -1;
+    const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+    if (forms::NormalizeFolderPath(folder) != list.Path())
+        return -1;
+    const std::string name = path.substr(slash + 1);
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) == name)
+            return i;
+    return -1;
 }
 
 } // namespace pictavo

@@ -1,7 +1,12 @@
 #pragma once
 
-// Picture library and picture files on the main window: the picture-buffer set-up and the folder
-// and drive lists.
+// Picture library and picture files on the main window: the Load Pic panel with its drive, folder
+// and file lists and directory shortcuts, the file thumbnails four at a time, the thumbnail strip
+// with its saved pages and received pictures, the drag sources and drop targets of both with
+// their drag feedback, deleting files, loading a picture for transmission and storing pictures.
+// The handlers live in files by job: browser.cpp, shortcuts.cpp, file_thumbnails.cpp,
+// drop_targets.cpp, deleting.cpp, thumbnail_slots.cpp, strip_pages.cpp, rx_strip.cpp,
+// drag_sources.cpp, drag_feedback.cpp, load_for_tx.cpp, picture_files.cpp.
 
 #include <optional>
 #include <string>
@@ -9,11 +14,17 @@
 
 #include "common/app_state.h"
 #include "platform/picbuf/program_icons.h"
+#include "common/hvx_binding.h"
+#include "platform/forms/picture.h"
 
 namespace forms {
+class CommandButton;
+class CommonDialog;
+class Control;
+class FileListBox;
 class ImageBox;
 class Label;
-}
+} // namespace forms
 namespace picbuf {
 class Picbuf;
 }
@@ -21,15 +32,32 @@ class Picbuf;
 namespace pictavo {
 
 class Canvas;
+class FormCrop;
 class FormMain;
+class Logbook;
+class TextTools;
 
 inline constexpr const char* kDriveNotReadyMessage = "Drive not ready. Please insert disk in drive.";
 inline constexpr const char* kApplicationErrorMessage = "Application error.";
+inline constexpr const char* kNoFileHighlightedMessage = "No file highlighted!";
+inline constexpr const char* kCannotDeleteMessage = "Cannot Delete this file!";
+inline constexpr const char* kGifRefusedMessage = "GIF save not implemented. Use another format.";
+inline constexpr const char* kGifDialogRefusedMessage = "Sorry. Not allowed by generous software giant without license";
+
+// The filters of the common dialog's "Load Image" and "Save Image" boxes.
+inline constexpr const char* kLoadImageFilter =
+    "All Picture Files (*.*)|*.bmp;*.jpg;*.gif;*.tif;*.tga;*.png;*.pcx;*.dib;*.wmf;*.emf;*.ico;*.cur|"
+    "Picture Files (*.bmp)|*.bmp|Picture Files (*.jpg)|*.jpg|Picture Files (*.gif)|*.gif|"
+    "Picture Files (*.tif)|*.tif|Picture Files(*.tga)|*.tga|Picture Files(*.png)|*.png|"
+    "Picture Files(*.pcx)|*.pcx|Picture Files(*.dib)|*.dib|Picture Files (*.wmf)|*.wmf|"
+    "Picture Files (*.emf)|*.emf|Icon Files (*.ico)|*.ico|Icon Files (*.cur)|*.cur";
+inline constexpr const char* kSaveImageFilter =
+    "TIFF|*.tif|Targa|*.tga|BMP|*.bmp|GIF|*.gif|DIB|*.dib|PCX|*.pcx|JPEG|*.jpg|FIF|*.fif|PNG|*.png";
 
 class Library {
 public:
-    // The canvas is only kept until a handler runs.
-    Library(FormMain& form, AppState& state, Canvas& canvas);
+    Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
+            Logbook& logbook, Canvas& canvas);
     virtual ~Library() = default;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -39,18 +67,50 @@ public:
     void InitPicbuf(picbuf::Picbuf& buffer, forms::ImageBox& display, bool scrollBars,
                     const std::optional<std::string>& fileName = std::nullopt);
 
+    // The Load Pic panel and its lists.
+    void Command20_Click();
     void Dir1_Change();
     void Drive1_Change();
+    // Auto-Save: its value is read where a received picture is saved; a click does nothing else.
+    void Check8_Click();
 
-    // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
-    // their place.
-    virtual void Check8_Click() {}
-    virtual void HScroll2_Change() {}
-    virtual void Label13_Click() {}
-    virtual void Text7_Click() {}
-    virtual void Text7_DblClick() {}
-    virtual void loadpic_Click() {}
-    virtual void savepic_Click() {}
+    // The directory shortcuts Dir 1 to Dir 8 (Command14, 15, 16, 17, 18, 19, Command5, Command30):
+    // a left click opens the folder saved for the button, a right click saves the list's folder
+    // into it after a question.
+    void DirButton_Click(int number);
+    void DirButton_MouseDown(int number, int button, int shift, float x, float y);
+
+    // The file thumbnails: Next 4 (also the common rebuild), Prev 4, the preview loader.
+    void Label13_Click();
+    void Label27_Click();
+    void LoadPreviewByType();
+
+    // The file's picture behind library thumbnail 1 to 4 (Image8 to Image11) is deleted at once;
+    // the thumbnail is emptied and the list moves to the file before it.
+    void DeletePictures(int slot);
+
+    // The thumbnail strip Image2 to Image5: a saved page, the page stored back, the received
+    // pictures of the auto-save folder.
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void StoreThumbnailPage();
+    void Text5_Click();
+    void Text7_Click();
+    void Text7_DblClick();
+
+    // Drag feedback: the current drag source (gDragKind) gets the drop-allowed or no-drop look.
+    void iconon();
+    void iconoff();
+
+    // "Load Picture to TX": a file from the open dialog, or the file behind a dropped library
+    // thumbnail, shown fitted into the crop window; the crop window shows only a loaded picture.
+    void loadpic_Click();
+
+    // Storing pictures through PicbufVisible: "Save TX  Picture", the Save Image dialog, and the
+    // store of a desktop file as the highlighted file type.
+    void savepic_Click();
+    void SaveImageDialog(picbuf::Picbuf& buffer, forms::CommonDialog& dialog);
+    void SavePictureAsType();
 
     // --- The scanner, the file-type labels and the icons inside program files
     // (acquisition.cpp, file_filters.cpp, program_icons.cpp).
@@ -67,6 +127,74 @@ public:
 
 private:
     void wireEvents();
+    void wireBrowser();
+    void wireShortcuts();
+    void wireFileThumbnails();
+    void wireDropTargets();
+    void wireThumbnailSlots();
+    void wireStrip();
+    void wireDragSources();
+
+    // The lists.
+    void File1_GotFocus();
+    void File1_LostFocus();
+    void File1_MouseDown(int button, int shift, float x, float y);
+    void File1_MouseUp(int button, int shift, float x, float y);
+
+    // File thumbnails: fit labels and the paging labels' press look.
+    void chooseFitLabel(forms::Label& chosen);
+    void pressPageLabel(forms::Label& label);
+    void releasePageLabel(forms::Label& label);
+    void showLibThumbnail(int slot);
+
+    // Drops on the library's lists and file thumbnails, from inside the window and from the desktop.
+    void listDragDrop();
+    void listDragOver(int state);
+    void libThumbnailDragDrop(int slot);
+    void libThumbnailDragOver(int slot, int state);
+    void storeDraggedPicture(const forms::Picture& picture);
+    void libraryDesktopDrop(const std::vector<std::string>& files);
+    void Image16_DragDrop();
+    void Image16_DragOver(int state);
+
+    // The strip slots' drops, the RX strip's delete target, the page bars' focus.
+    void slotDragDrop(int slot);
+    void slotDragOver(int slot, int state);
+    void slotDesktopDrop(int slot, const std::vector<std::string>& files);
+    void Image20_DragDrop();
+    void Image20_DragOver(int state);
+    void HScroll2_GotFocus();
+    void HScroll3_GotFocus();
+    void Text5_DblClick();
+
+    // The thumbnails' press: ColFill ends, then a drag or the enlarged preview.
+    void thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFill, bool refusedWhilePanelOpen,
+                            int button);
+    void showEnlargedPreview(const forms::ImageBox& box);
+
+    // Loading for transmission.
+    bool libraryDropWithCrop() const;
+    forms::Picture loadByType(const std::string& path);
+
+    // Stores: the grey test, the type of the highlighted label.
+    void greyWhenGrey(picbuf::Picbuf& buffer);
+    std::string highlightedExtension() const;
+    bool refuseName(const std::string& answer, const std::string& name);
+
+    // Shared look-ups: the controls by number, what a drag carries, the panel and strip states.
+    forms::ImageBox& libThumbnail(int slot) const;   // 1 to 4: Image8 to Image11
+    forms::ImageBox& stripSlot(int slot) const;      // 1 to 4: Image2 to Image5, top to bottom
+    forms::CommandButton& dirButton(int number) const;   // 1 to 8: Dir 1 to Dir 8
+    forms::Control* dragSource(int kind) const;
+    forms::Picture draggedPicture(int kind) const;
+    void emptyLibThumbnails();
+    // A file dropped from the desktop into PicbufVisible; false, with the operator told, when it
+    // cannot be read.
+    bool loadDesktopFile(const std::string& file);
+    bool iconView() const;
+    bool rxView() const;
+    bool headerMakerOpen() const;
+    void focusText1();
 
     void wireFileTypeEvents();
     // The type labels BMP, GIF, JPG, PCX, PNG, TGA, TIF and All Files: one family.
@@ -82,19 +210,27 @@ private:
     // Icons; With Crop.
     void Label43_Click();
     void Label17_Click();
-    // What the type labels need of Next 4 until the browser's own page build is here: the icon
-    // page in icon mode.
-    void showLibraryPage();
-
-    // The icons shown: the file, its count, the next one to show and those drawn.
+    // The icons shown: the file, its count and those drawn (the next one to show is library state).
     std::string mIconFile;
     int mIconCount = 0;
-    int mIconIndex = 0;
     std::vector<picbuf::Icon> mIconHandles;
 
     FormMain& form_;
+    FormCrop& crop_;
     AppState& state_;
+    common::HvxBinding& hvx_;
+    TextTools& tools_;
+    Logbook& logbook_;
     Canvas& canvas_;
 };
+
+// A file of folder, joined with one "/" (a folder that ends in one, the root, gets none more).
+std::string LibraryFilePath(const std::string& folder, const std::string& name);
+// The last three characters of name in upper case: the type the loaders and stores go by.
+std::string FileTypeOf(const std::string& name);
+// The picture buffer's format code for a type; nullopt for GIF (refused) and unknown types.
+std::optional<int> ImageFormatForType(const std::string& type);
+// The list position of the file at path, when list shows its folder; -1 otherwise.
+int PositionInList(const forms::FileListBox& list, const std::string& path);
 
 } // namespace pictavo

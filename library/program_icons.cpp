@@ -30,12 +30,12 @@ void Library::ShowFileIcons()
     mIconCount = icons.Count();
     form_.Label39.setCaption(std::to_string(mIconCount));
     form_.Label39.setBackColor(ColourChosen);
-    if (mIconIndex >= mIconCount) {
-        mIconIndex = mIconCount;
+    if (state_.library.mIconIndex >= mIconCount) {
+        state_.library.mIconIndex = mIconCount;
         return;
     }
-    if (mIconIndex < 0)
-        mIconIndex = 0;
+    if (state_.library.mIconIndex < 0)
+        state_.library.mIconIndex = 0;
 
     mIconHandles.assign(static_cast<std::size_t>(mIconCount) + 1, picbuf::Icon{});
     forms::ImageBox* const slots[] = {&form_.Image8, &form_.Image9, &form_.Image10, &form_.Image11};
@@ -44,13 +44,13 @@ void Library::ShowFileIcons()
     canvas_ops::persistenceOn(work);
     for (forms::ImageBox* slot : slots) {
         work.Cls();
-        if (mIconIndex >= mIconCount)
+        if (state_.library.mIconIndex >= mIconCount)
             continue;
-        picbuf::Icon& icon = mIconHandles[static_cast<std::size_t>(mIconIndex)];
-        icon = icons.Extract(mIconIndex);
+        picbuf::Icon& icon = mIconHandles[static_cast<std::size_t>(state_.library.mIconIndex)];
+        icon = icons.Extract(state_.library.mIconIndex);
         picbuf::DrawIconEx(work.hDC(), kIconLeft, kIconTop, icon, kIconSide, kIconSide);
         slot->setPicture(work.Image());
-        ++mIconIndex;
+        ++state_.library.mIconIndex;
     }
     canvas_ops::persistenceOff(work);
 }

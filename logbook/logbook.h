@@ -28,6 +28,9 @@ public:
     // their place.
     virtual void makeheader_Click() {}
     virtual void makeheader16_Click() {}
+    virtual void Command8_Click() {}    // "Load Msg" / "Exit  Msg": the message list
+    virtual void Command35_Click() {}   // custom 32-line header
+    virtual void Command37_Click() {}   // custom 16-line header
 
 private:
     FormMain& form_;

@@ -42,7 +42,7 @@ public:
           tools(main, state, canvas),
           logbook(main, setup, crop, state, hvx, canvas),
           canvas(main, state, hvx, tools, logbook),
-          library(main, state, canvas),
+          library(main, crop, state, hvx, tools, logbook, canvas),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
           shell({main, setup, crop, loading}, state, {engine, canvas, editModes, tools, library, logbook},
                 std::move(options))

@@ -430,6 +430,10 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonRelease: {
         auto* e = static_cast<QMouseEvent*>(event);
+        if (focusAfterPress_) {
+            focusAfterPress_ = false;
+            setFocusTracked();
+        }
         if (drag::active()) {
             drag::pointerReleased(e->globalPosition().toPoint());
             return true;
@@ -451,7 +455,13 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::KeyPress: return routeKeyPress(watched, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease: return routeKeyRelease(watched, static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn: setFocusTracked(); return false;
+    case QEvent::FocusIn:
+        if (focusFollowsPress() && static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            focusAfterPress_ = true;
+        else
+            setFocusTracked();
+        return false;
+    case QEvent::FocusOut: focusAfterPress_ = false; return false;
     case QEvent::ContextMenu: return drag::active();   // a press that began a drag opens no menu
     case QEvent::DragEnter:
     case QEvent::DragMove: {

@@ -109,6 +109,9 @@ public:
     virtual void raiseClickOnRelease(QMouseEvent*) {}    // for kinds that click on release themselves
     virtual bool selectsOnPress() const { return false; }
     virtual void pressSelect() {}            // option buttons select before MouseUp
+    // Lists take the focus from a click after the press has moved their highlight: GotFocus
+    // comes between MouseDown and MouseUp, as on the classic platform.
+    virtual bool focusFollowsPress() const { return false; }
 
     // The scale of the container, and where this control's widget goes in pixels.
     Scale containerScale() const;
@@ -132,6 +135,7 @@ protected:
 
 private:
     QPointer<QWidget> widget_;
+    bool focusAfterPress_ = false;          // a click gave the focus; GotFocus waits for the release
     bool releaseEndsDoubleClick_ = false;   // the release after a double click clicks nothing
 };
 

@@ -34,6 +34,7 @@ public:
     int listIndex = -1;
 
     virtual void operatorChose(int row) = 0;
+    bool focusFollowsPress() const override { return true; }
 
 protected:
     // folder as the lists keep it; Error 76 when there is no such folder.

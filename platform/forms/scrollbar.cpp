@@ -25,6 +25,9 @@ public:
         : ControlImpl(horizontal ? Kind::HScrollBar : Kind::VScrollBar, container, def)
     {
         bar = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical);
+        // A click gives the bar the focus, as the classic bar takes it: GotFocus comes before the
+        // press moves the value.
+        bar->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(bar, &QScrollBar::valueChanged, this, [this](int v) { userMoved(v); });
         QObject::connect(bar, &QScrollBar::sliderReleased, this, [this] { thumbReleased(); });
         attachWidget(bar);

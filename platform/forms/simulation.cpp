@@ -118,6 +118,10 @@ void giveFocus(Control& c)
 
 void mouseDown(Control& control, int button, int shift, float x, float y)
 {
+    // The window system gives a control that takes the focus by clicking the focus first.
+    QWidget* w = widgetOf(control);
+    if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::ClickFocus) && !w->hasFocus())
+        w->setFocus(Qt::MouseFocusReason);
     gHeld |= button;
     sendMouse(control, QEvent::MouseButtonPress, qtButton(button), gHeld, shift, x, y);
 }

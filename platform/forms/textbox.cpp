@@ -127,6 +127,14 @@ public:
         raise(owner->Change);
     }
 
+    // A press and release of the left button inside the box clicks it, as in the other kinds.
+    void raiseClickOnRelease(QMouseEvent* e) override
+    {
+        const QWidget* area = multiLine ? edit->viewport() : static_cast<QWidget*>(line);
+        if (e->button() == Qt::LeftButton && area->rect().contains(e->position().toPoint()))
+            raise(owner->Click);
+    }
+
     void userEdited()
     {
         QString next = fromShown(line ? line->text() : edit->toPlainText());

@@ -118,6 +118,18 @@ bool PictureBuffer::HasPicture() const { return !impl_->picture.empty(); }
 int PictureBuffer::Width() const { return impl_->picture.width; }
 int PictureBuffer::Height() const { return impl_->picture.height; }
 
+int PictureBuffer::ColourType() const
+{
+    const Pixels& picture = impl_->picture;
+    if (picture.empty())
+        return 0;
+    const bool grey = std::all_of(picture.words.begin(), picture.words.end(), [](std::uint32_t word) {
+        const std::uint32_t red = word >> 16 & 0xFF, green = word >> 8 & 0xFF, blue = word & 0xFF;
+        return red == green && green == blue;
+    });
+    return grey ? 2 : 1;
+}
+
 const std::string& PictureBuffer::Filename() const { return impl_->filename; }
 void PictureBuffer::setFilename(const std::string& path) { impl_->filename = path; }
 

@@ -63,6 +63,10 @@ public:
     bool HasPicture() const;
     int Width() const;    // pixels; 0 when empty
     int Height() const;
+    // What the picture's colours are: 0 no picture, 1 colour, 2 grey (every pixel grey). The
+    // library turns a stored picture grey when this reads 2 or more, so a colour picture is
+    // stored as it is.
+    int ColourType() const;
 
     const std::string& Filename() const;
     void setFilename(const std::string& path);

@@ -38,6 +38,7 @@ public:
     void Load() { buffer_.Load(); }
     void Store() { buffer_.Store(); }
 
+    int ColourType() const { return buffer_.ColourType(); }
     void Grey() { buffer_.Grey(); }
     void Negative() { buffer_.Negative(); }
     void Sharpen() { buffer_.Sharpen(); }

@@ -28,23 +28,8 @@ struct StandInTools : pictavo::TextTools {
     void Command13_Click() override { ++processingPanelCloses; }
 };
 
-struct StandInLibrary : pictavo::Library {
-    using Library::Library;
-    std::vector<std::string> calls;
-    std::function<void()> loadPicture;
-    void Text7_Click() override { calls.push_back("Text7_Click"); }
-    void Text7_DblClick() override { calls.push_back("Text7_DblClick"); }
-    void loadpic_Click() override
-    {
-        calls.push_back("loadpic_Click");
-        if (loadPicture)
-            loadPicture();
-    }
-};
-
 struct EngineTestParts : pictavo::StationParts {
     using ToolsType = StandInTools;
-    using LibraryType = StandInLibrary;
 };
 using EngineStation = pictavo::BasicStation<EngineTestParts>;
 
@@ -79,7 +64,7 @@ protected:
     pictavo::FormCrop& crop = station->crop;
     pictavo::AppState& state = station->state;
     StandInTools* tools = &station->tools;
-    StandInLibrary* library = &station->library;
+    pictavo::Library* library = &station->library;
     pictavo::Canvas* canvas = &station->canvas;
     pictavo::EngineControl* engine = &station->engine;
 

@@ -30,13 +30,16 @@ protected:
         crop.setCaption("Picture Crop.");
         script->clearCalls();
     }
-    // The load command's part: the chosen picture shown fitted in the crop window.
-    void loadChoosesAPicture()
+    // The operator chooses a picture in the load command's "Load Image" dialog.
+    void loadChoosesAPicture() { dialogs->answerFile(writePicture(640, 512)); }
+    // The boxes shown besides the load dialog.
+    std::vector<forms::ScriptedDialogs::Record> messageBoxes() const
     {
-        library->loadPicture = [this] {
-            crop.Show();
-            crop.Picture1.setPicture(forms::Picture::create(640, 512, 0x808080));
-        };
+        std::vector<forms::ScriptedDialogs::Record> found;
+        for (const auto& r : dialogs->records())
+            if (r.kind == forms::ScriptedDialogs::Kind::MessageBox)
+                found.push_back(r);
+        return found;
     }
     bool canvasAsBefore() const
     {
@@ -93,9 +96,9 @@ TEST_F(SendHiRes, NothingIsTouchedWhileSendingOrWhileTheToneIsHeld)
         forms::sim::click(form.Command34);
         forms::sim::dropFiles(form.Command34, {writePicture(640, 512)});
         expectNothingChanged(c.name);
-        EXPECT_TRUE(library->calls.empty()) << c.name;
         EXPECT_FALSE(crop.Loaded()) << c.name;
-        EXPECT_TRUE(dialogs->records().empty()) << c.name;
+        EXPECT_TRUE(dialogs->records().empty()) << c.name;   // not even the load dialog
+        EXPECT_EQ(dialogs->pendingAnswers(), 1u) << c.name;
         form.Command3.setBackColor(pictavo::ColourIdle);
         state.engine.gToneOn = 0;
     }
@@ -103,10 +106,12 @@ TEST_F(SendHiRes, NothingIsTouchedWhileSendingOrWhileTheToneIsHeld)
 
 TEST_F(SendHiRes, ACancelledLoadDialogEndsWithTheCanvasUntouchedAndNothingSent)
 {
+    dialogs->cancelFile();
     forms::sim::click(form.Command34);
-    EXPECT_EQ(library->calls, std::vector<std::string>{"loadpic_Click"});
+    ASSERT_EQ(dialogs->records().size(), 1u);   // no question about a picture nobody chose
+    EXPECT_EQ(dialogs->records()[0].kind, forms::ScriptedDialogs::Kind::OpenFile);
+    EXPECT_EQ(dialogs->records()[0].title, "Load Image");
     expectNothingChanged("cancelled dialog");
-    EXPECT_TRUE(dialogs->records().empty());   // no question about a picture nobody chose
     EXPECT_FALSE(crop.Loaded());
 }
 
@@ -115,9 +120,11 @@ TEST_F(SendHiRes, OkSendsTheCropAreaAtTheModesSizeAndLeavesAHalfSizeCopy)
     loadChoosesAPicture();
     dialogs->answerMessageBox(forms::vbOK);
     forms::sim::click(form.Command34);
-    ASSERT_EQ(dialogs->records().size(), 1u);
-    EXPECT_EQ(dialogs->records()[0].title, "Send Full Picture Direct, untouched without edit.");
-    EXPECT_EQ(dialogs->records()[0].prompt.substr(0, 23), "SEND THIS PICTURE NOW?\r");
+    EXPECT_EQ(dialogs->records()[0].kind, forms::ScriptedDialogs::Kind::OpenFile);
+    ASSERT_EQ(messageBoxes().size(), 1u);
+    EXPECT_EQ(messageBoxes()[0].title, "Send Full Picture Direct, untouched without edit.");
+    EXPECT_EQ(messageBoxes()[0].prompt.substr(0, 23), "SEND THIS PICTURE NOW?\r");
+    EXPECT_TRUE(dialogs->unexpectedBoxes().empty());
     EXPECT_EQ(drawsInto("{0,0,320,256}").size(), 1u);
     EXPECT_NE(drawsInto("{0,0,320,256}")[0].find(",{0,0,640,512},4)"), std::string::npos);
     ASSERT_EQ(script->calls("hvxDrawDIBbmp").size(), 1u);

@@ -117,38 +117,49 @@ TEST_F(PictureFiles, AMissingFolderIsMadeAgainAndAFolderThatCannotBeMadeIsReport
     EXPECT_NE(prompts()[0].find("cannot be created"), std::string::npos);
 }
 
-TEST_F(PictureFiles, TheRxStripIsReloadedOnlyOnItsNewestPageOrWhenAsked)
+TEST_F(PictureFiles, TheRxStripShowsTheNewPictureOnlyOnItsNewestPageOrWhenAsked)
 {
     struct Case {
-        forms::Colour text7;
+        forms::Colour text7;   // the RX view is shown while it is green
         int page;
         int showNewest;
-        std::vector<std::string> calls;
+        bool reloaded;         // the strip's top box shows the new picture
+        int pageAfter;
     };
     const Case cases[] = {
-        {0xFF00, 1, 0, {"Text7_Click"}},
-        {0xFF00, 2, 0, {}},
-        {0x8080, 1, 0, {}},
-        {0x8080, 2, 1, {"Text7_DblClick"}},
-        {0xFF00, 1, 1, {"Text7_Click", "Text7_DblClick"}},
+        {0xFF00, 1, 0, true, 1},
+        {0xFF00, 2, 0, false, 2},
+        {0x8080, 1, 0, false, 1},
+        {0x8080, 2, 1, false, 1},   // the page is set back; the saved view stays
+        {0xFF00, 1, 1, true, 1},
     };
+    const forms::Picture marker = forms::Picture::create(10, 10, 0x123456);
     for (const Case& c : cases) {
         form.Text7.setBackColor(c.text7);
+        form.Text7.setText(c.text7 == 0xFF00 ? std::to_string(c.page) : "R");
         form.HScroll3.setMax(5);
         form.HScroll3.setValue(c.page);
+        form.Image2.setPicture(marker);
         state.engine.gRxShowNewest = c.showNewest;
-        library->calls.clear();
         receivePicture();
-        EXPECT_EQ(library->calls, c.calls) << c.text7 << " page " << c.page;
+        const forms::Picture top = form.Image2.Picture();
+        EXPECT_EQ(!top.sameAs(marker), c.reloaded) << c.text7 << " page " << c.page;
+        if (c.reloaded) {
+            EXPECT_EQ(top.pixelWidth(), 320);
+            EXPECT_EQ(state.library.gRxThumbPaths[1], autoSave + ours().back());
+        }
+        EXPECT_EQ(form.HScroll3.Value(), c.pageAfter) << c.text7 << " page " << c.page;
     }
 }
 
 TEST_F(PictureFiles, AutoSaveUntickedWritesNothing)
 {
     form.Check8.setValue(0);
+    form.Text7.setBackColor(0xFF00);
+    form.Text7.setText("1");
     receivePicture();
     EXPECT_TRUE(filesOf(autoSave).empty());
-    EXPECT_TRUE(library->calls.empty());
+    EXPECT_FALSE(form.Image2.Picture());
 }
 
 class TxToFtp : public PictureFiles {};

@@ -2,6 +2,11 @@
 
 #include "fixture.h"
 
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/forms/control_impl.h"
+
 namespace formstest {
 namespace {
 
@@ -33,6 +38,24 @@ TEST_F(EveryKind, ValueOutsideTheRangeIsRefused)
     EXPECT_EQ(changes, 1) << "0 was the start value; only 100 changed it";
     EXPECT_THROW(h.setMax(40000), Error) << "properties are 16-bit";
     EXPECT_THROW(h.setSmallChange(0), Error);
+}
+
+TEST_F(EveryKind, AClickOnAnArrowGivesTheBarTheFocusBeforeTheValueMoves)
+{
+    auto& h = c<HScrollBar>("HScroll1");
+    form.Show();
+    QApplication::setActiveWindow(h.impl().widget()->window());
+    c<TextBox>("Text1").SetFocus();
+    std::string trace;
+    h.GotFocus = [&] { trace += "focus "; };
+    h.Change = [&] { trace += "change(" + std::to_string(h.Value()) + ")"; };
+    // The right arrow, at the bar's right end.
+    const QWidget* bar = h.impl().widget();
+    const QPointF arrow = h.impl().toOwnScale(QPointF(bar->width() - 3, bar->height() / 2.0));
+    sim::mouseDown(h, 1, 0, static_cast<float>(arrow.x()), static_cast<float>(arrow.y()));
+    sim::mouseUp(h, 1, 0, static_cast<float>(arrow.x()), static_cast<float>(arrow.y()));
+    EXPECT_EQ(trace, "focus change(1)");
+    EXPECT_EQ(form.ActiveControl(), &h);
 }
 
 TEST_F(EveryKind, ANewRangePullsTheValueInAndRaisesChange)

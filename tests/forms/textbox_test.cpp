@@ -25,6 +25,22 @@ TEST_F(EveryKind, MaxLengthCutsTextFromCodeAndFromTheOperator)
     }
 }
 
+TEST_F(EveryKind, AClickOnATextBoxRaisesClickAndADoubleClickDblClick)
+{
+    for (const char* name : {"Text1", "Text2"}) {
+        auto& t = c<TextBox>(name);
+        std::vector<std::string> events;
+        t.Click = [&] { events.push_back("Click"); };
+        t.DblClick = [&] { events.push_back("DblClick"); };
+        sim::click(t);
+        sim::click(t, 2);
+        EXPECT_EQ(events, std::vector<std::string>{"Click"}) << name;
+        events.clear();
+        sim::dblClick(t);
+        EXPECT_EQ(events, (std::vector<std::string>{"Click", "DblClick"})) << name;
+    }
+}
+
 TEST_F(EveryKind, SelectionPropertiesCountCarriageReturnLineFeedAsTwo)
 {
     struct Case {

@@ -78,7 +78,9 @@ TEST_F(FileTypesTest, EachTypeLabelListsItsFilesAndIsTheOnlyOneChosen)
         SCOPED_TRACE(label.Caption());
         forms::sim::click(label);
         EXPECT_EQ(listed(m.File1), c.files);
-        EXPECT_EQ(m.File1.ListIndex(), c.files.empty() ? -1 : 0);
+        // Next 4 has built the first page from the first file and stands at the next page.
+        const int highlighted = c.files.empty() ? -1 : c.files.size() > 4 ? 4 : 0;
+        EXPECT_EQ(m.File1.ListIndex(), highlighted);
         for (forms::Label* other : typeLabels(m))
             EXPECT_EQ(other->BackColor(), other == &label ? ColourChosen : ColourToolOff) << other->Name();
         EXPECT_EQ(s->state.library.gFileTypeLabel.AsNumber(), c.number);

@@ -88,6 +88,20 @@ TEST(PicbufOperations, GreyGivesEqualChannelsAndKeepsBlackAndWhite)
     EXPECT_GT(green(grey.at(0, 0)), green(grey.at(2, 0)));
 }
 
+TEST(PicbufOperations, TheColourTypeTellsGreyPicturesFromColourOnesAndGreyKeepsAGreyOne)
+{
+    picbuf::PictureBuffer empty;
+    EXPECT_EQ(empty.ColourType(), 0);
+    const Image colour = makeImage(4, 2, [](int x, int) { return x == 3 ? 0x808081u : 0x808080u; });
+    EXPECT_EQ(after(colour, [](auto& b) { EXPECT_EQ(b.ColourType(), 1); }).rgb, colour.rgb);
+    const Image grey = makeImage(4, 2, [](int x, int y) { return 0x010101u * static_cast<std::uint32_t>(x * 60 + y); });
+    const Image greyed = after(grey, [](auto& b) {
+        EXPECT_EQ(b.ColourType(), 2);
+        b.Grey();
+    });
+    EXPECT_LE(maxChannelError(greyed, grey), 1);
+}
+
 TEST(PicbufOperations, NeutralSettingsLeaveThePictureAsItIs)
 {
     const Image source = rampImage();

@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QListWidget>
+
+#include "platform/forms/control_impl.h"
+#include "platform/forms/simulation.h"
+
 #include "platform/forms/dir_list_box.h"
 #include "platform/forms/drive_list_box.h"
 #include "platform/forms/file_list_box.h"
@@ -194,6 +200,24 @@ TEST_F(ListBoxes, OperatorChoosesAndDoubleClicksAFile)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(doubles, 1);
     EXPECT_EQ(File1->ListIndex(), 3);
+}
+
+TEST_F(ListBoxes, AClickGivesTheFocusOnceThePressHasMovedTheHighlight)
+{
+    File1->setPath(pictures.path());
+    form->Show();
+    QApplication::setActiveWindow(File1->impl().widget()->window());
+    std::string trace;
+    File1->MouseDown = [&](int, int, float, float) { trace += "down "; };
+    File1->Click = [&] { trace += "click "; };
+    File1->GotFocus = [&] { trace += "focus(" + File1->FileName() + ") "; };
+    File1->MouseUp = [&](int, int, float, float) { trace += "up"; };
+    auto* widget = qobject_cast<QListWidget*>(File1->impl().widget());
+    const QPoint row = widget->viewport()->mapTo(widget, widget->visualItemRect(widget->item(2)).center());
+    const QPointF at = File1->impl().toOwnScale(QPointF(row));
+    forms::sim::mouseDown(*File1, 1, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    forms::sim::mouseUp(*File1, 1, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    EXPECT_EQ(trace, "down click focus(C.bmp) up");
 }
 
 TEST_F(ListBoxes, FolderListShowsTheFoldersAboveAndBelow)

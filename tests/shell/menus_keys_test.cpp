@@ -18,10 +18,8 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
     auto s = startStation();
     pictavo::FormMain& m = s->main;
     const std::pair<forms::Menu*, const char*> table[] = {
-        {&m.loadpic, "loadpic_Click"},
         {&m.copyrx, "copyrx_Click"},
         {&m.copye, "copye_Click"},
-        {&m.savepic, "savepic_Click"},
         {&m.savecolor, "savecolor_Click"},
         {&m.makeheader16, "makeheader16_Click"},
         {&m.makeheader, "makeheader_Click"},
@@ -31,6 +29,14 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
         s->log.clear();
         forms::sim::chooseMenu(*item);
         EXPECT_EQ(s->handlers(), CallLog{handler}) << item->Name();
+    }
+    // The picture commands open their boxes of the common dialog.
+    const std::pair<forms::Menu*, const char*> boxes[] = {{&m.loadpic, "Load Image"}, {&m.savepic, "Save Image"}};
+    for (const auto& [item, title] : boxes) {
+        dialogs_->clear();
+        forms::sim::chooseMenu(*item);
+        ASSERT_EQ(dialogs_->records().size(), 1u) << item->Name();
+        EXPECT_EQ(dialogs_->records()[0].title, title);
     }
 }
 

@@ -50,16 +50,13 @@ struct RecordingTools : pictavo::TextTools {
     void savecolor_Click() override { recordedCalls().push_back("savecolor_Click"); }
 };
 
-struct RecordingLibrary : pictavo::Library {
-    using Library::Library;
-    void loadpic_Click() override { recordedCalls().push_back("loadpic_Click"); }
-    void savepic_Click() override { recordedCalls().push_back("savepic_Click"); }
-};
-
 struct RecordingLogbook : pictavo::Logbook {
     using Logbook::Logbook;
     void makeheader_Click() override { recordedCalls().push_back("makeheader_Click"); }
     void makeheader16_Click() override { recordedCalls().push_back("makeheader16_Click"); }
+    void Command8_Click() override { recordedCalls().push_back("Command8_Click"); }
+    void Command35_Click() override { recordedCalls().push_back("Command35_Click"); }
+    void Command37_Click() override { recordedCalls().push_back("Command37_Click"); }
 };
 
 struct RecordingModes : pictavo::EditModes {
@@ -75,7 +72,7 @@ struct RecordingModes : pictavo::EditModes {
 struct RecordingParts {
     using EngineType = RecordingEngine;
     using ToolsType = RecordingTools;
-    using LibraryType = RecordingLibrary;
+    using LibraryType = pictavo::Library;
     using LogbookType = RecordingLogbook;
     using EditModesType = RecordingModes;
 };

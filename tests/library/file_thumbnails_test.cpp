@@ -1,0 +1,152 @@
+// The file thumbnails Image8 to Image11: paging four files at a time, the preview loader's types
+// and the fit labels.
+
+#include "library_fixture.h"
+
+namespace library_test {
+namespace {
+
+class FileThumbnails : public LibraryFixture {
+protected:
+    // Which file each thumbnail shows, by its colour; -1 for an empty thumbnail.
+    std::vector<int> shown() const
+    {
+        std::vector<int> files;
+        for (forms::ImageBox* thumb : {&main().Image8, &main().Image9, &main().Image10, &main().Image11}) {
+            int found = -1;
+            for (int n = 0; n < 12 && thumb->Picture(); ++n)
+                if (middleOf(thumb->Picture()) == colourOf(n))
+                    found = n;
+            files.push_back(thumb->Picture() ? found : -1);
+        }
+        return files;
+    }
+    std::vector<int> slotIndexes() const
+    {
+        const auto& s = state().library.gLibSlotIndex;
+        return {s[1], s[2], s[3], s[4]};
+    }
+};
+
+TEST_F(FileThumbnails, TenFilesPageFourAtATimeAndBack)
+{
+    pictavo::FormMain& m = main();
+    openLibraryOn(pictureFolder("ten", 10));
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(m.File1.ListIndex(), 4);
+    forms::sim::click(m.Label13);
+    EXPECT_EQ(shown(), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(m.File1.ListIndex(), 8);
+    EXPECT_EQ(slotIndexes(), (std::vector<int>{4, 5, 6, 7}));
+    forms::sim::click(m.Label13);
+    EXPECT_EQ(shown(), (std::vector<int>{8, 9, -1, -1}));
+    EXPECT_EQ(m.File1.ListIndex(), 9);
+    EXPECT_EQ(state().library.gLibSlotPaths[2], file("ten/p09.bmp"));
+    EXPECT_TRUE(state().library.gLibSlotPaths[3].empty());
+    forms::sim::click(m.Label13);
+    EXPECT_EQ(shown(), (std::vector<int>{9, -1, -1, -1}));   // the last file alone
+    forms::sim::click(m.Label27);
+    EXPECT_EQ(shown(), (std::vector<int>{5, 6, 7, 8}));
+    forms::sim::click(m.Label27);
+    EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
+    forms::sim::click(m.Label27);   // the highlight stands on 5: back to the start
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    forms::sim::click(m.Label27);   // highlight on 4: nothing happens
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(m.File1.ListIndex(), 4);
+}
+
+TEST_F(FileThumbnails, EdgesOfTheList)
+{
+    pictavo::FormMain& m = main();
+    openLibraryOn(pictureFolder("empty", 0));
+    EXPECT_EQ(shown(), (std::vector<int>{-1, -1, -1, -1}));
+    EXPECT_EQ(m.File1.ListIndex(), -1);
+
+    openLibraryOn(pictureFolder("four", 4));
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(m.File1.ListIndex(), 3);   // the last file
+
+    // No highlight in a list of three or more files: the thumbnails stay.
+    m.File1.setListIndex(-1);
+    forms::sim::click(m.Label13);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(FileThumbnails, TheLoaderGoesByTheLastThreeLettersInAnyCase)
+{
+    pictavo::FormMain& m = main();
+    const std::string pics = file("types");
+    std::filesystem::create_directories(pics);
+    writePicture(pics, "a.PNG", 40, 32, kRed);
+    writePicture(pics, "b.jpeg", 40, 32, kGreen);   // its type reads PEG
+    writePicture(pics, "c.Tif", 40, 32, kBlue);
+    writePicture(pics, "d.bmp", 40, 32, kGreen);
+    m.File1.setPattern("*.*");
+    openLibraryOn(pics);
+    EXPECT_EQ(middleOf(m.Image8.Picture()), kRed);
+    EXPECT_EQ(middleOf(m.Image9.Picture()), kRed);   // nothing loaded: the previous picture again
+    EXPECT_EQ(middleOf(m.Image10.Picture()), kBlue);
+    EXPECT_EQ(middleOf(m.Image11.Picture()), kGreen);
+}
+
+TEST_F(FileThumbnails, TheFitLabelsRebuildThePageInTheirFit)
+{
+    pictavo::FormMain& m = main();
+    const std::string pics = file("wide");
+    std::filesystem::create_directories(pics);
+    // 2:1, with a corner pixel of its own for the margins.
+    const std::string path = pics + "/wide.bmp";
+    {
+        const forms::Picture picture = forms::Picture::create(200, 100, kRed);
+        const gdi::PixelView pixels = gdi::LockBitmap(picture.Handle());
+        pixels.pixels[pixels.stride + 1] = gdi::ColourToPixel(kBlue);
+        forms::SavePicture(picture, path);
+    }
+    openLibraryOn(pics);
+    const auto rowColour = [&](float fraction) {
+        const forms::Picture t = m.Image8.Picture();
+        return pixelOf(t, t.pixelWidth() / 2, static_cast<int>(t.pixelHeight() * fraction));
+    };
+    EXPECT_EQ(rowColour(0.1f), kRed);   // Spread Fill at start-up: full height
+    forms::sim::click(m.Label70);
+    EXPECT_EQ(m.Label70.BackColor(), pictavo::ColourChosen);
+    EXPECT_EQ(m.Label71.BackColor(), pictavo::ColourToolOff);
+    EXPECT_EQ(rowColour(0.1f), kBlue);   // Correct: 320 x 160 from y 48, margins in the corner colour
+    EXPECT_EQ(rowColour(0.5f), kRed);
+    forms::sim::click(m.Label72);
+    EXPECT_EQ(rowColour(0.1f), kRed);
+    EXPECT_EQ(m.File1.ListIndex(), 0);
+
+    // In icon view the fit labels do nothing.
+    m.Label43.setBackColor(pictavo::ColourChosen);
+    forms::sim::click(m.Label70);
+    EXPECT_EQ(m.Label72.BackColor(), pictavo::ColourChosen);
+}
+
+TEST_F(FileThumbnails, InIconViewTheLabelsPageTheIcons)
+{
+    pictavo::FormMain& m = main();
+    openLibraryOn(pictureFolder("pics", 6));
+    m.Label43.setBackColor(pictavo::ColourChosen);
+    state().library.mIconIndex = 10;
+    forms::sim::click(m.Label27);
+    EXPECT_EQ(m.PicbufEdit.Filename(), file("pics/p04.bmp"));   // the highlighted file, for its icons
+    EXPECT_EQ(m.Label39.BackColor(), pictavo::ColourChosen);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));   // the pictures stay
+}
+
+TEST_F(FileThumbnails, ThePagingLabelsLightWhilePressedUnlessTheProcessingPanelIsOpen)
+{
+    pictavo::FormMain& m = main();
+    forms::sim::mouseDown(m.Label13, 1, 0, 2, 2);
+    EXPECT_EQ(m.Label13.BackColor(), pictavo::ColourToolOn);
+    forms::sim::mouseUp(m.Label13, 1, 0, 2, 2);
+    EXPECT_EQ(m.Label13.BackColor(), pictavo::ColourToolOff);
+    m.Frame9.setVisible(true);
+    forms::sim::mouseDown(m.Label27, 1, 0, 2, 2);
+    EXPECT_EQ(m.Label27.BackColor(), pictavo::ColourToolOff);
+}
+
+} // namespace
+} // namespace library_test
