@@ -1,6 +1,7 @@
 // halvex-receive, run as people run it, after halvex-send: picture file to WAV and back.
 
 #include "platform/picbuf/picbuf.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -154,6 +155,26 @@ TEST_F(HalvexReceive, RefusesWhatItCannotUse)
         const ToolRun r = run("halvex-receive", c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
         EXPECT_FALSE(std::filesystem::exists(path("out.png"))) << r.output;
+    }
+}
+
+// The picture goes only to a new path or a regular file: a FIFO or a device node at the output
+// path is not renamed over.
+TEST_F(HalvexReceive, LeavesWhatIsNotARegularFileAtTheOutputPath)
+{
+    ASSERT_EQ(run("halvex-send", {"--mode", "Robot 36", path("source.png"), path("air.wav")}).exitCode, 0);
+    for (const test_support::SpecialFile& special : test_support::kSpecialFiles) {
+        const std::string out = path("special.png");
+        if (special.make(out.c_str()) != 0) {
+            EXPECT_NE(::geteuid(), 0u) << "cannot make a " << special.name;
+            continue;
+        }
+        const test_support::FileIdentity before = test_support::identityOf(out);
+        const ToolRun r = run("halvex-receive", {path("air.wav"), out});
+        EXPECT_EQ(r.exitCode, 1) << special.name << ": " << r.output;
+        EXPECT_NE(r.output.find("cannot replace"), std::string::npos) << special.name << ": " << r.output;
+        EXPECT_EQ(test_support::identityOf(out), before) << special.name;
+        std::filesystem::remove(out);
     }
 }
 
