@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -29,10 +30,11 @@ struct ToolRun {
     std::string output;
 };
 
-// Runs a program of the program folder; the arguments are our own file names, quoted.
+// Runs a program of the program folder; the arguments are our own file names, quoted. A run that
+// hangs is ended after a minute (exit code 124) instead of stalling the tests.
 ToolRun run(const std::string& program, const std::vector<std::string>& args)
 {
-    std::string command = "'" + (programFolder() / program).string() + "'";
+    std::string command = "timeout 60 '" + (programFolder() / program).string() + "'";
     for (const std::string& a : args)
         command += " '" + a + "'";
     command += " 2>&1";
@@ -140,20 +142,25 @@ TEST_F(HalvexReceive, RefusesWhatItCannotUse)
         s = n(rng);
     sf_writef_float(f, noise.data(), static_cast<sf_count_t>(noise.size()));
     sf_close(f);
+    // A FIFO would hang the read: it is refused without being opened.
+    ASSERT_EQ(::mkfifo(path("fifo.wav").c_str(), 0644), 0);
 
     const struct {
         std::vector<std::string> args;
         int exitCode;
+        const char* message;
     } cases[] = {
-        {{path("noise.wav"), path("out.png")}, 1},
-        {{path("missing.wav"), path("out.png")}, 1},
-        {{path("noise.wav")}, 2},
-        {{"--rate", "1000", path("noise.wav"), path("out.png")}, 2},
-        {{"--bogus", path("noise.wav"), path("out.png")}, 2},
+        {{path("noise.wav"), path("out.png")}, 1, "no picture found in"},
+        {{path("missing.wav"), path("out.png")}, 1, "There is no recording"},
+        {{path("fifo.wav"), path("out.png")}, 1, "is not a regular file"},
+        {{path("noise.wav")}, 2, "usage"},
+        {{"--rate", "1000", path("noise.wav"), path("out.png")}, 2, "the rate must be"},
+        {{"--bogus", path("noise.wav"), path("out.png")}, 2, "usage"},
     };
     for (const auto& c : cases) {
         const ToolRun r = run("halvex-receive", c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_FALSE(std::filesystem::exists(path("out.png"))) << r.output;
     }
 }
