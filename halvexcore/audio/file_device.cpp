@@ -90,8 +90,13 @@ FileDevice::FileDevice(const std::string& inputPath, const std::string& outputPa
     if (!inputPath.empty()) {
         if (const int fd = openRecording(inputPath, failure_); fd >= 0) {
             files_->in = sf_open_fd(fd, SFM_READ, &files_->inInfo, SF_TRUE);
-            if (!files_->in || files_->inInfo.channels < 1 || files_->inInfo.samplerate <= 0) {
+            const int recordingRate = files_->in ? files_->inInfo.samplerate : 0;
+            if (!files_->in || files_->inInfo.channels < 1) {
                 failure_ = "The recording " + inputPath + " is not a sound file of a known format";
+            } else if (recordingRate < kMinRecordingRate || recordingRate > kMaxRecordingRate) {
+                failure_ = "The recording " + inputPath + " claims " + std::to_string(recordingRate) +
+                           " Hz: a recording of SSTV has " + std::to_string(kMinRecordingRate) + " to " +
+                           std::to_string(kMaxRecordingRate) + " Hz";
             } else {
                 inputDone_ = false;
                 const double ratio = rate / files_->inInfo.samplerate;

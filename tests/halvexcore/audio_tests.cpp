@@ -207,13 +207,19 @@ TEST(FileDevice, WritesWhatIsSent)
     std::filesystem::remove(path);
 }
 
-// A recording whose header claims a tiny rate is resampled in small steps: the memory a read
-// takes stays bounded (here under a cap on the address space) whatever the ratio.
-TEST(FileDevice, AnExtremeRecordingRateNeedsNoHugeBuffers)
+// A header that claims a rate no SSTV recording has is refused: at 7 Hz a file of a few megabytes
+// would be days of audio for the receiver. The lowest rate taken is resampled in small steps, so
+// that a read stays in bounded memory (here under a cap on the address space).
+TEST(FileDevice, RecordingRatesThatSstvCannotHaveAreRefused)
 {
-    const auto path = tempPath("one-hertz.wav");
-    writeTone(path, 1, 1, 0.1, 8192.0);
-    FileDevice device(path.string(), "", 11025.0);
+    const auto path = tempPath("rate.wav");
+    for (const int rate : {1, 7, 3999, 384001}) {
+        writeTone(path, rate, 1, rate / 10.0, 8192.0 / rate);
+        const std::string failure = FileDevice(path.string(), "", 11025.0).failure();
+        EXPECT_NE(failure.find("claims " + std::to_string(rate) + " Hz"), std::string::npos) << failure;
+    }
+    writeTone(path, 4000, 1, 1000.0, 4.0);
+    FileDevice device(path.string(), "", 48000.0);
     ASSERT_EQ(device.failure(), "");
     rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
@@ -236,6 +242,7 @@ TEST(FileDevice, AnExtremeRecordingRateNeedsNoHugeBuffers)
     setrlimit(RLIMIT_AS, &before);
     std::filesystem::remove(path);
     EXPECT_TRUE(allocated);
+    EXPECT_NEAR(probe::zeroCrossingHz(std::span(heard).subspan(1000), 48000.0), 1000.0, 2.0);
 }
 
 // A disk that fills up while sending (here a cap on file sizes): the device reports it, so the

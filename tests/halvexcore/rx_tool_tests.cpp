@@ -142,6 +142,12 @@ TEST_F(HalvexReceive, RefusesWhatItCannotUse)
         s = n(rng);
     sf_writef_float(f, noise.data(), static_cast<sf_count_t>(noise.size()));
     sf_close(f);
+    // A header claiming 7 Hz: this file alone would be almost an hour of audio to work through.
+    info.samplerate = 7;
+    f = sf_open(path("seven-hertz.wav").c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    sf_writef_float(f, noise.data(), 20000);
+    sf_close(f);
     // A FIFO would hang the read: it is refused without being opened.
     ASSERT_EQ(::mkfifo(path("fifo.wav").c_str(), 0644), 0);
 
@@ -153,6 +159,7 @@ TEST_F(HalvexReceive, RefusesWhatItCannotUse)
         {{path("noise.wav"), path("out.png")}, 1, "no picture found in"},
         {{path("missing.wav"), path("out.png")}, 1, "There is no recording"},
         {{path("fifo.wav"), path("out.png")}, 1, "is not a regular file"},
+        {{path("seven-hertz.wav"), path("out.png")}, 1, "claims 7 Hz"},
         {{path("noise.wav")}, 2, "usage"},
         {{"--rate", "1000", path("noise.wav"), path("out.png")}, 2, "the rate must be"},
         {{"--bogus", path("noise.wav"), path("out.png")}, 2, "usage"},
