@@ -47,6 +47,7 @@ void StationShell::Form_Load()
         return;
     }
     warnOfLargeFonts();
+    warnOfUnwritableProgramFolder();
     s_.shell.gRestoreFlag5 = 1;
     s_.canvas.gResizeState = 1;
     enterProgramFolder();
@@ -101,6 +102,20 @@ void StationShell::warnOfLargeFonts()
     const auto twips = static_cast<std::int32_t>(std::lrint(options_.twipsPerPixel()));
     if (twips != 15)
         forms::MsgBox(kLargeFontsMessage, forms::vbOKOnly, kLargeFontsTitle);
+}
+
+void StationShell::warnOfUnwritableProgramFolder()
+{
+    // Told once, now: otherwise the lock file, the AutoSave folder and at the end the whole
+    // session's state would fail one by one without a word.
+    const std::string folder = forms::App::Path();
+    const std::string problem = forms::FolderWriteProblem(folder);
+    if (problem.empty())
+        return;
+    forms::MsgBox("Pictavo cannot write in its program folder " + folder + ":\r\n" + problem +
+                      "\r\n\r\nPictavo keeps running, but the settings, messages and pictures of this session "
+                      "cannot be saved when it closes.",
+                  forms::vbExclamation, kFolderNotWritableTitle);
 }
 
 void StationShell::enterProgramFolder()

@@ -2,6 +2,7 @@
 // the buffer's picture, and leaves no file behind.
 
 #include "picture_fixtures.h"
+#include "support/unwritable_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -152,11 +153,8 @@ TEST(PicbufStore, RefusalsLeaveNoFileAndKeepTheOldOne)
 
 TEST(PicbufStore, RefusesAReadOnlyFolder)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into read-only folders";
-    }
     const TempFolder folder;
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const test_support::UnwritableFolder unwritable(folder.path());
     picbuf::PictureBuffer buffer;
     put(buffer, rampImage());
     buffer.setFilename(folder.file("new.bmp"));

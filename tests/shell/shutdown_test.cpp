@@ -11,6 +11,7 @@
 
 #include "platform/forms/simulation.h"
 #include "station_fixture.h"
+#include "support/unwritable_folder.h"
 
 namespace shell_test {
 namespace {
@@ -124,6 +125,43 @@ TEST_F(ShutdownTest, FailedWritesLeaveThePreviousFilesWhole)
     EXPECT_EQ(contents("messages"), oldMessages);
     EXPECT_EQ(contents("JustText21.bmp"), oldCanvas);
     EXPECT_EQ(contents("LastTXImage.bmp"), oldLastTx);
+}
+
+// A program folder nothing can be written into: the operator is told once at the start, the program
+// runs on, and the close says what could not be saved; the previous run's files stay whole.
+TEST_F(ShutdownTest, AnUnwritableProgramFolderIsToldAtTheStartAndAtTheClose)
+{
+    writeFile("messages", "first run\r\n");
+    runOnceAndClose();
+    EXPECT_TRUE(dialogs_->records().empty()) << "a writable folder is not mentioned";
+    std::vector<std::pair<std::string, std::optional<std::string>>> before;
+    for (const std::string& name : folder_.names())
+        before.emplace_back(name, contents(name));
+
+    bool savedEverything = true;
+    {
+        test_support::UnwritableFolder unwritable(folder_.path());
+        auto s = startStation();
+        ASSERT_FALSE(s->shell.ended());
+        ASSERT_EQ(dialogs_->records().size(), 1u);
+        const auto& atStart = dialogs_->records()[0];
+        EXPECT_EQ(atStart.title, pictavo::kFolderNotWritableTitle);
+        EXPECT_NE(atStart.prompt.find(folder_.path()), std::string::npos) << atStart.prompt;
+        EXPECT_NE(atStart.prompt.find("cannot be saved"), std::string::npos) << atStart.prompt;
+
+        s->main.Text2.setText("second run");
+        EXPECT_TRUE(s->close());
+        savedEverything = s->shell.savedEverything();
+    }
+    ASSERT_EQ(dialogs_->records().size(), 2u);
+    const auto& atClose = dialogs_->records()[1];
+    EXPECT_EQ(atClose.title, pictavo::kFolderNotWritableTitle);
+    for (const char* named : {"LastTXImage.bmp", "messages", "restorePTVO", "stored pictures", "are lost"})
+        EXPECT_NE(atClose.prompt.find(named), std::string::npos) << named << " in " << atClose.prompt;
+    EXPECT_FALSE(savedEverything);
+    for (const auto& [name, content] : before)
+        EXPECT_EQ(contents(name), content) << name;
+    EXPECT_EQ(folder_.names().size(), before.size());
 }
 
 TEST_F(ShutdownTest, CanvasAtTheCloseIsKeptAsPicture21AndTheLastTransmitPicture)
