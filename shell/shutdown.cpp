@@ -94,6 +94,10 @@ void StationShell::writeMessages(UnsavedFiles& unsaved)
 {
     skipOnError([&] {
         s_.logbook.gMessagesText = f_.Text2.Text();
+        // A file read one letter a byte is written so again, while every letter still fits.
+        if (s_.shell.messagesOneBytePerLetter)
+            if (std::optional<std::string> bytes = shell::utf8ToLatin1(s_.logbook.gMessagesText))
+                s_.logbook.gMessagesText = *bytes;
         forms::OutputFile out(forms::App::Path() + "/" + kMessagesFileName);
         if (!out.Print(s_.logbook.gMessagesText) || !out.Close())
             unsaved.note(kMessagesFileName, out.LastError());

@@ -156,7 +156,10 @@ void StationShell::readMessages()
     // Shutdown writes CR LF behind the text; only that is dropped.
     if (text.size() >= 2 && text.ends_with("\r\n"))
         text.resize(text.size() - 2);
-    skipOnError([&] { f_.Text2.setText(text); });
+    // The box shows UTF-8: other bytes would each come back as a replacement mark.
+    s_.shell.messagesOneBytePerLetter = !shell::isUtf8(text);
+    const std::string shown = s_.shell.messagesOneBytePerLetter ? shell::latin1ToUtf8(text) : text;
+    skipOnError([&] { f_.Text2.setText(shown); });
 }
 
 void StationShell::applyStateFile()

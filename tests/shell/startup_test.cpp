@@ -240,6 +240,34 @@ TEST_F(StartupTest, MessagesLoseOnlyATrailingLineEnd)
     }
 }
 
+// Messages written by an older system, one byte a letter, show their letters and come back as the
+// same bytes; UTF-8 stays UTF-8. A letter typed that one byte cannot hold makes the file UTF-8.
+TEST_F(StartupTest, MessagesKeepTheirBytes)
+{
+    const struct {
+        const char* name;
+        std::string stored;
+        std::string shown;
+        std::string typed;
+        std::string written;
+    } cases[] = {
+        {"UTF-8", "Gr\xc3\xbc\xc3\x9f" "e\r\n", "Gr\xc3\xbc\xc3\x9f" "e", "", "Gr\xc3\xbc\xc3\x9f" "e\r\n"},
+        {"one byte a letter", "Gr\xfc\xdf" "e 73\r\n", "Gr\xc3\xbc\xc3\x9f" "e 73", "", "Gr\xfc\xdf" "e 73\r\n"},
+        {"one byte a letter, edited", "\xe9t\xe9\r\n", "\xc3\xa9t\xc3\xa9", " \xc3\xa0", "\xe9t\xe9 \xe0\r\n"},
+        {"beyond one byte typed", "\xe9t\xe9\r\n", "\xc3\xa9t\xc3\xa9", " \xe2\x82\xac",
+         "\xc3\xa9t\xc3\xa9 \xe2\x82\xac\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile("messages", c.stored);
+        auto s = startStation();
+        EXPECT_EQ(s->main.Text2.Text(), c.shown) << c.name;
+        if (!c.typed.empty())
+            s->main.Text2.setText(s->main.Text2.Text() + c.typed);
+        ASSERT_TRUE(s->close());
+        EXPECT_EQ(contents("messages"), c.written) << c.name;
+    }
+}
+
 TEST_F(StartupTest, CallLogBackupIsWrittenOnlyFromALogThatWasRead)
 {
     writeFile("logdata.bak", "\"good backup\"\r\n");
