@@ -80,6 +80,9 @@ void StationShell::Form_Unload(int& /*cancel*/)
 
 void StationShell::storeLastTxPicture(UnsavedFiles& unsaved)
 {
+    // The canvas did not start from it: a blank one must not take the place of a picture kept there.
+    if (s_.engine.lastTxPictureUnreadable)
+        return;
     try {
         f_.PicbufVisible.setFilename(forms::App::Path() + "/" + kLastTxImageName);
         f_.PicbufVisible.setPicture(f_.Picture1.Image());

@@ -164,6 +164,61 @@ TEST_F(ShutdownTest, AnUnwritableProgramFolderIsToldAtTheStartAndAtTheClose)
     EXPECT_EQ(folder_.names().size(), before.size());
 }
 
+// A valid one-bit BMP of width x height, all black.
+std::string blackBmp(int width, int height)
+{
+    const int rowBytes = (width + 31) / 32 * 4;
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(rowBytes) * static_cast<std::uint32_t>(height);
+    std::string bmp = "BM";
+    auto put = [&bmp](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(62 + dataBytes, 4);
+    put(0, 4);
+    put(62, 4);
+    put(40, 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2);
+    put(1, 2);
+    put(0, 4);
+    put(dataBytes, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(2, 4);
+    put(0, 4);
+    put(0x000000, 4);
+    put(0xFFFFFF, 4);
+    bmp.append(dataBytes, '\0');
+    return bmp;
+}
+
+// A last transmit picture that cannot be shown is not replaced at the close by the blank canvas
+// shown instead: too large for the canvas's loader, or cut off (which would show as black).
+TEST_F(ShutdownTest, ALastTransmitPictureThatCannotBeShownIsKept)
+{
+    const std::string whole = blackBmp(320, 256);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"larger than any picture loaded", blackBmp(9000, 9000)},
+        {"cut off", whole.substr(0, whole.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        writeFile("LastTXImage.bmp", c.bytes);
+        auto s = startStation();
+        EXPECT_NE(pixelOf(s->main.Picture1.Image(), 10, 250), 0u) << c.name << ": not shown as black";
+        ASSERT_TRUE(s->close());
+        EXPECT_TRUE(contents("LastTXImage.bmp") == c.bytes) << c.name << ": replaced";
+    }
+    // A picture that loads is replaced as always.
+    writeFile("LastTXImage.bmp", whole);
+    runOnceAndClose();
+    EXPECT_FALSE(contents("LastTXImage.bmp") == whole) << "not replaced";
+}
+
 TEST_F(ShutdownTest, CanvasAtTheCloseIsKeptAsPicture21AndTheLastTransmitPicture)
 {
     {
