@@ -50,6 +50,16 @@ std::optional<int> findMode(const std::string& text)
     return std::nullopt;
 }
 
+// The call as the transmitter sends it, said on stderr when it is cut.
+std::string limitedCall(const char* kind, const std::string& call, std::size_t limit)
+{
+    if (call.size() <= limit)
+        return call;
+    std::fprintf(stderr, "halvex-send: the %s call is cut to %zu characters: %s\n", kind, limit,
+                 call.substr(0, limit).c_str());
+    return call.substr(0, limit);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,10 +81,10 @@ int main(int argc, char** argv)
             mode = *m;
         } else if (arg == "--fskid" && hasValue) {
             ids.fsk = true;
-            ids.call = argv[++i];
+            ids.call = limitedCall("FSK", argv[++i], halvex::kMaxFskCallLength);
         } else if (arg == "--cwid" && hasValue) {
             ids.cw = true;
-            ids.cwCall = argv[++i];
+            ids.cwCall = limitedCall("CW", argv[++i], halvex::kMaxCwCallLength);
         } else if (arg == "--rate" && hasValue) {
             if (!halvex::tools::readRate("halvex-send", argv[++i], rate))
                 return 2;

@@ -192,4 +192,29 @@ TEST_F(HalvexReceive, LeavesWhatIsNotARegularFileAtTheOutputPath)
     }
 }
 
+// Calls longer than the engine takes are cut, and the tool says so: the FSK call to what the
+// receiver still reads back whole, the CW call to a sensible length.
+TEST_F(HalvexReceive, LongCallsAreCutToWhatTheEngineSendsAndReceives)
+{
+    std::string call;
+    while (call.size() < 100)
+        call += "DL1ABC/";
+    call.resize(100);
+    const ToolRun sent = run("halvex-send", {"--mode", "Robot 36", "--fskid", call, path("source.png"), path("air.wav")});
+    ASSERT_EQ(sent.exitCode, 0) << sent.output;
+    EXPECT_NE(sent.output.find("the FSK call is cut to 64 characters"), std::string::npos) << sent.output;
+    const ToolRun received = run("halvex-receive", {path("air.wav"), path("got.png")});
+    EXPECT_NE(received.output.find("FSK ID: " + call.substr(0, 64) + "\n"), std::string::npos) << received.output;
+
+    const auto fileSize = [](const std::string& p) { return std::filesystem::file_size(p); };
+    const ToolRun cutCw = run("halvex-send", {"--mode", "Robot 36", "--cwid", call, path("source.png"), path("cw.wav")});
+    ASSERT_EQ(cutCw.exitCode, 0) << cutCw.output;
+    EXPECT_NE(cutCw.output.find("the CW call is cut to 32 characters"), std::string::npos) << cutCw.output;
+    const ToolRun fitting =
+        run("halvex-send", {"--mode", "Robot 36", "--cwid", call.substr(0, 32), path("source.png"), path("cw32.wav")});
+    ASSERT_EQ(fitting.exitCode, 0) << fitting.output;
+    EXPECT_EQ(fitting.output.find("cut"), std::string::npos) << fitting.output;
+    EXPECT_EQ(fileSize(path("cw.wav")), fileSize(path("cw32.wav")));
+}
+
 } // namespace
