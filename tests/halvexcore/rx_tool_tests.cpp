@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -148,6 +149,9 @@ TEST_F(HalvexReceive, RefusesWhatItCannotUse)
     ASSERT_NE(f, nullptr);
     sf_writef_float(f, noise.data(), 20000);
     sf_close(f);
+    std::ofstream(path("empty.wav")).close();
+    std::ofstream(path("words.wav")) << "not a recording at all";
+    std::filesystem::create_directory(path("folder.wav"));
     // A FIFO would hang the read: it is refused without being opened.
     ASSERT_EQ(::mkfifo(path("fifo.wav").c_str(), 0644), 0);
 
@@ -158,6 +162,9 @@ TEST_F(HalvexReceive, RefusesWhatItCannotUse)
     } cases[] = {
         {{path("noise.wav"), path("out.png")}, 1, "no picture found in"},
         {{path("missing.wav"), path("out.png")}, 1, "There is no recording"},
+        {{path("empty.wav"), path("out.png")}, 1, "is empty"},
+        {{path("words.wav"), path("out.png")}, 1, "is not a sound file of a known format"},
+        {{path("folder.wav"), path("out.png")}, 1, "is a folder"},
         {{path("fifo.wav"), path("out.png")}, 1, "is not a regular file"},
         {{path("seven-hertz.wav"), path("out.png")}, 1, "claims 7 Hz"},
         {{path("noise.wav")}, 2, "usage"},

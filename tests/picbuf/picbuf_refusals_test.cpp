@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
+#include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +17,10 @@ using namespace picbuf_test;
 
 namespace {
 
-// Runs the call, which must throw picbuf::Error with the number and a text containing the fragment.
+// Runs the call, which must throw picbuf::Error with the number and a text containing the
+// fragment; the text.
 template <typename Call>
-void expectRefusal(Call call, int number, const std::string& fragment)
+std::string refusalOf(Call call, int number, const std::string& fragment)
 {
     try {
         call();
@@ -23,8 +28,17 @@ void expectRefusal(Call call, int number, const std::string& fragment)
     } catch (const picbuf::Error& error) {
         EXPECT_EQ(error.Number(), number) << error.what();
         EXPECT_NE(std::string(error.what()).find(fragment), std::string::npos) << error.what();
+        return error.what();
     }
+    return {};
 }
+
+template <typename Call>
+void expectRefusal(Call call, int number, const std::string& fragment)
+{
+    refusalOf(call, number, fragment);
+}
+
 
 constexpr int kBadFileName = 52;
 
@@ -60,6 +74,8 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
     writeBytes(folder.file("wide.gif"), gifHeaderOnly(picbuf::kMaxPictureSide + 1, 2));
     writeBytes(folder.file("tall.gif"), gifHeaderOnly(2, picbuf::kMaxPictureSide + 1));
     writeBytes(folder.file("many.gif"), gifHeaderOnly(8000, 7000));   // each side allowed, the area not
+    writeBytes(folder.file("claims-huge.png"), blackPngFile(100000, 100000, 1));
+    writeBytes(folder.file("bomb.png"), blackPngFile(20000, 20000));   // 48 KB of file
     std::filesystem::create_directory(folder.file("folder.bmp"));
     ASSERT_EQ(mkfifo(folder.file("fifo.bmp").c_str(), 0600), 0);
 
@@ -73,7 +89,7 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
         {"drawing.emf", invalid, "EMF load not implemented. Use another format."},
         {"emf-inside.bmp", invalid, "EMF load not implemented. Use another format."},
         {"fractal.fif", invalid, "FIF load not implemented. Use another format."},
-        {"cut.png", invalid, "Cannot read picture"},
+        {"cut.png", invalid, "it is damaged or cut off"},
         {"cut.jpg", invalid, "Cannot read picture"},
         {"garbage.png", invalid, "known format"},
         {"garbage.tga", invalid, "Cannot read picture"},
@@ -81,6 +97,8 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
         {"wide.gif", invalid, "too large"},
         {"tall.gif", invalid, "too large"},
         {"many.gif", invalid, "too large"},
+        {"claims-huge.png", invalid, "Picture too large: 100000 x 100000 pixels"},
+        {"bomb.png", invalid, "Picture too large: 20000 x 20000 pixels"},
         {"folder.bmp", invalid, "not a regular file"},
         {"fifo.bmp", invalid, "not a regular file"},
         {"missing.bmp", forms::errFileNotFound, "Cannot open"},
@@ -93,7 +111,10 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
         buffer.PictureChanged = [&] { ++changes; };
         buffer.setFilename(folder.file(c.name));
 
-        expectRefusal([&] { buffer.Load(); }, c.number, c.message);
+        const std::string message = refusalOf([&] { buffer.Load(); }, c.number, c.message);
+        // In the program's own words: not the codec library's, which name the program and its sources.
+        EXPECT_EQ(message.find(program_invocation_short_name), std::string::npos) << message;
+        EXPECT_EQ(message.find(" @ "), std::string::npos) << message;
 
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(maxChannelError(pictureOf(buffer), rampImage()), 0);
