@@ -9,6 +9,16 @@
 namespace picbuf::detail {
 namespace {
 
+// No format read here packs more pixels into a byte of its file: deflate gives at most about a
+// thousand bytes for one, and a pixel takes at least one bit. A file that claims more cannot hold
+// its pixels, whatever its decoder would allocate for them first.
+constexpr unsigned long long kMaxPixelsPerFileByte = 16384;
+
+// The decoder's own memory: pixels beyond kDecoderMemory go to a temporary disk cache instead of
+// memory or a memory map; a picture at the size cap fits in kDecoderDisk.
+constexpr MagickCore::MagickSizeType kDecoderMemory = 256ull * 1024 * 1024;
+constexpr MagickCore::MagickSizeType kDecoderDisk = 1024ull * 1024 * 1024;
+
 // A second fence behind the check after the ping: the codec library itself refuses larger pictures.
 void capDecoderResources()
 {
@@ -17,6 +27,9 @@ void capDecoderResources()
         Magick::ResourceLimits::width(kMaxPictureSide);
         Magick::ResourceLimits::height(kMaxPictureSide);
         Magick::ResourceLimits::area(static_cast<MagickCore::MagickSizeType>(kMaxPicturePixels));
+        Magick::ResourceLimits::memory(kDecoderMemory);
+        Magick::ResourceLimits::map(0);
+        Magick::ResourceLimits::disk(kDecoderDisk);
     });
 }
 
@@ -47,6 +60,15 @@ void checkSize(unsigned long long width, unsigned long long height, const std::s
         throw Error(forms::errInvalidPicture, "Picture too large: " + std::to_string(width) + " x " + std::to_string(height) +
                     " pixels in " + path + " (at most " + std::to_string(kMaxPictureSide) + " pixels a side and " +
                     std::to_string(kMaxPicturePixels) + " pixels in all)");
+    }
+}
+
+void checkDataHoldsPixels(std::size_t fileBytes, unsigned long long width, unsigned long long height,
+                          const std::string& path)
+{
+    if (width * height > fileBytes * kMaxPixelsPerFileByte) {
+        refuse(path, "its " + std::to_string(fileBytes) + " bytes cannot hold " + std::to_string(width) + " x " +
+                         std::to_string(height) + " pixels");
     }
 }
 
@@ -103,6 +125,7 @@ Magick::Image readChecked(std::span<const unsigned char> bytes, const std::strin
     const Magick::Blob blob(bytes.data(), bytes.size());
     const ClaimedSize claimed = claimedSize(blob, bytes, decoder, path);
     checkSize(claimed.width, claimed.height, path);
+    checkDataHoldsPixels(bytes.size(), claimed.width, claimed.height, path);
 
     Magick::Image image = imageFor(decoder);
     try {

@@ -39,6 +39,15 @@ void expectRefusal(Call call, int number, const std::string& fragment)
     refusalOf(call, number, fragment);
 }
 
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+long long statusKb(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::stoll(line.substr(field.size() + 1));
+    return -1;
+}
 
 constexpr int kBadFileName = 52;
 
@@ -76,6 +85,7 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
     writeBytes(folder.file("many.gif"), gifHeaderOnly(8000, 7000));   // each side allowed, the area not
     writeBytes(folder.file("claims-huge.png"), blackPngFile(100000, 100000, 1));
     writeBytes(folder.file("bomb.png"), blackPngFile(20000, 20000));   // 48 KB of file
+    writeBytes(folder.file("claims-much.tif"), tiffHeaderOnly(8192, 6144));
     std::filesystem::create_directory(folder.file("folder.bmp"));
     ASSERT_EQ(mkfifo(folder.file("fifo.bmp").c_str(), 0600), 0);
 
@@ -99,6 +109,7 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
         {"many.gif", invalid, "too large"},
         {"claims-huge.png", invalid, "Picture too large: 100000 x 100000 pixels"},
         {"bomb.png", invalid, "Picture too large: 20000 x 20000 pixels"},
+        {"claims-much.tif", invalid, "bytes cannot hold 8192 x 6144 pixels"},
         {"folder.bmp", invalid, "not a regular file"},
         {"fifo.bmp", invalid, "not a regular file"},
         {"missing.bmp", forms::errFileNotFound, "Cannot open"},
@@ -130,6 +141,26 @@ TEST(PicbufLoad, ReadsAPictureAtTheSizeCap)
     buffer.Load();
     EXPECT_EQ(buffer.Width(), picbuf::kMaxPictureSide);
     EXPECT_EQ(buffer.Height(), 2);
+}
+
+// A small file of a picture at the size cap (50 KB for 8192 x 6144 pixels): the decoder's own pixels
+// beyond a fixed amount go to a temporary disk cache, so the memory it takes stays near that of the
+// buffer's picture.
+TEST(PicbufLoad, APictureAtTheSizeCapDecodesInBoundedMemory)
+{
+    const TempFolder folder;
+    writeBytes(folder.file("black.png"), blackPngFile(8192, 6144));
+    picbuf::PictureBuffer buffer;
+    buffer.setFilename(folder.file("black.png"));
+    std::ofstream("/proc/self/clear_refs") << "5";   // the peak starts again from here
+    const long long before = statusKb("VmRSS");
+    buffer.Load();
+    const long long peak = statusKb("VmHWM");
+    EXPECT_EQ(buffer.Width(), 8192);
+    EXPECT_EQ(buffer.Height(), 6144);
+    ASSERT_GT(before, 0);
+    const long long pictureKb = 8192LL * 6144 * 4 / 1024;   // the buffer's own 32-bit pixels
+    EXPECT_LT(peak - before, pictureKb + 128 * 1024) << "peak " << peak << " kB, " << before << " kB before";
 }
 
 TEST(PicbufStore, RefusalsLeaveNoFileAndKeepTheOldOne)
