@@ -202,8 +202,7 @@ void EngineControl::selectRestoredTxMode()
     EngineState& e = state_.engine;
     // A restored mode the list does not hold would leave the engine sending a mode nobody chose:
     // it falls back as the mode list's own handler does.
-    const long restored = e.gTxMode.Whole();
-    if (restored < 0 || restored >= form_.Combo2.ListCount())
+    if (!e.gTxMode.WholeIn(0, form_.Combo2.ListCount() - 1))
         e.gTxMode = kFallbackTxMode;
     e.gRxMode = e.gTxMode;
     skipOnError([&] {
