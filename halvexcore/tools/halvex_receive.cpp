@@ -24,6 +24,7 @@ namespace {
 constexpr int kJobMs = 200;
 constexpr double kTailSeconds = 5.0;          // silence after the recording, so a cut-off picture still ends
 constexpr double kIdentificationSeconds = 11.0;
+constexpr int kCutShort = 3;   // exit code of a picture that ended before its last line
 
 void usage() { std::fprintf(stderr, "usage: halvex-receive [--rate HZ] IN.wav OUT.png\n"); }
 
@@ -128,5 +129,10 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("mode: %s\nlines: %d\nFSK ID: %s\n", m.name, lines, fskId.c_str());
+    // The picture is written all the same, but a script must not take a part for the whole.
+    if (lines < m.height) {
+        std::fprintf(stderr, "halvex-receive: the picture was cut short: %d of %d lines\n", lines, m.height);
+        return kCutShort;
+    }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -222,6 +223,28 @@ TEST_F(HalvexReceive, LongCallsAreCutToWhatTheEngineSendsAndReceives)
     ASSERT_EQ(fitting.exitCode, 0) << fitting.output;
     EXPECT_EQ(fitting.output.find("cut"), std::string::npos) << fitting.output;
     EXPECT_EQ(fileSize(path("cw.wav")), fileSize(path("cw32.wav")));
+}
+
+// A recording that ends nine lines into its picture while its header claims 4 GB of audio: the
+// picture received is written, and the tool says it was cut short with an exit code of its own.
+TEST_F(HalvexReceive, APictureCutShortIsReportedAsSuch)
+{
+    ASSERT_EQ(run("halvex-send", {"--mode", "Robot 36", path("source.png"), path("air.wav")}).exitCode, 0);
+    std::ifstream in(path("air.wav"), std::ios::binary);
+    std::string wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t data = wav.find("data");
+    ASSERT_NE(data, std::string::npos);
+    const double seconds = 0.91 + 9 * 0.150;   // the VIS header and nine Robot 36 lines
+    wav.resize(data + 8 + static_cast<std::size_t>(seconds * 11025) * 2);
+    for (std::size_t at : {std::size_t{4}, data + 4})
+        wav.replace(at, 4, "\xff\xff\xff\xff");
+    std::ofstream(path("cut.wav"), std::ios::binary) << wav;
+
+    const ToolRun r = run("halvex-receive", {path("cut.wav"), path("got.png")});
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find("cut short"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("of 240 lines"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(path("got.png")));
 }
 
 } // namespace
