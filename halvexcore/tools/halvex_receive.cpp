@@ -51,7 +51,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string& in = files[0];
-    // The recording is opened once, here: it may be a pipe's only reader.
+    // The recording is opened once, here, and the engine hears it as its sound device.
     auto recording = std::make_unique<halvex::audio::FileDevice>(in, "", rate);
     if (!recording->failure().empty()) {
         std::fprintf(stderr, "halvex-receive: %s\n", recording->failure().c_str());
