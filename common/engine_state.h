@@ -48,6 +48,9 @@ struct EngineState {
     std::string gAutoSaveDir;
     std::string gFtpDir;
 
+    // "LastTXImage.bmp" is there but could not be loaded: shutdown leaves it as it is.
+    bool lastTxPictureUnreadable = false;
+
     // The last control or tune word read back, or a message box's answer.
     std::int32_t gEngineResult = 0;
 };

@@ -33,6 +33,9 @@ struct ShellState {
     std::int32_t textStyleColour = 0;      // Label34's back colour
     std::int32_t shadowEffectSwitch = 0;   // Text13's back colour
     std::string shadowDirection;
+
+    // The messages file was not UTF-8: it was read one letter a byte and is written back so.
+    bool messagesOneBytePerLetter = false;
 };
 
 } // namespace pictavo

@@ -53,6 +53,26 @@ struct Variant {
     double NumberOr0() const { return AsNumber().value_or(0.0); }
     // Rounded half to even, as every conversion to a whole number is.
     long Whole() const { return std::lrint(NumberOr0()); }
+    // The number when it lies from low to high; nullopt for a text that is no number and for a
+    // value beyond the range, however far (a stored value is checked before it is used).
+    std::optional<double> NumberIn(double low, double high) const
+    {
+        const std::optional<double> n = AsNumber();
+        if (!n || *n < low || *n > high)
+            return std::nullopt;
+        return n;
+    }
+    // The same for a whole number, rounded half to even first.
+    std::optional<long> WholeIn(long low, long high) const
+    {
+        const std::optional<double> n = NumberIn(static_cast<double>(low) - 0.5, static_cast<double>(high) + 0.5);
+        if (!n)
+            return std::nullopt;
+        const long whole = std::lrint(*n);
+        if (whole < low || whole > high)
+            return std::nullopt;
+        return whole;
+    }
     bool Equals(double value) const { return kind == Kind::Number && number == value; }
 };
 

@@ -9,6 +9,7 @@
 #include "logbook/headers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
+#include "platform/picbuf/picbuf.h"
 #include "windows/form_main.h"
 #include "tools/text_tools.h"
 
@@ -128,7 +129,7 @@ bool EngineControl::bindAndStart()
     skipOnError([&] { form_.Image20.setPicture(form_.Image16.Picture()); });
     state_.engine.gNotchHz = 50;
     setSpectrumKind();
-    skipOnError([&] { form_.Picture1.setPicture(forms::LoadPicture(forms::App::Path() + "/LastTXImage.bmp")); });
+    loadLastTxPicture();
     headers_.ShowHeaders();
     skipOnError([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
     skipOnError([&] { form_.Show(); });
@@ -145,6 +146,20 @@ bool EngineControl::bindAndStart()
                               static_cast<std::int32_t>(form_.Picture1.Picture().Handle()), nullptr, HVX_DRAW_MODE);
     });
     return true;
+}
+
+void EngineControl::loadLastTxPicture()
+{
+    // Through the picture buffer, for its size cap and its refusal of cut-off files. A file that is
+    // there but cannot be shown is kept at shutdown instead of being replaced by the blank canvas.
+    picbuf::PictureBuffer stored;
+    stored.setFilename(forms::App::Path() + "/LastTXImage.bmp");
+    try {
+        stored.Load();
+        form_.Picture1.setPicture(forms::Picture::adoptBitmap(stored.Picture()));
+    } catch (const std::exception&) {
+        state_.engine.lastTxPictureUnreadable = forms::FileExists(stored.Filename());
+    }
 }
 
 void EngineControl::createEngine()
@@ -187,8 +202,7 @@ void EngineControl::selectRestoredTxMode()
     EngineState& e = state_.engine;
     // A restored mode the list does not hold would leave the engine sending a mode nobody chose:
     // it falls back as the mode list's own handler does.
-    const long restored = e.gTxMode.Whole();
-    if (restored < 0 || restored >= form_.Combo2.ListCount())
+    if (!e.gTxMode.WholeIn(0, form_.Combo2.ListCount() - 1))
         e.gTxMode = kFallbackTxMode;
     e.gRxMode = e.gTxMode;
     skipOnError([&] {

@@ -138,6 +138,7 @@ private:
     void wireEvents();
     void wireSetupEvents();
     void createEngine();
+    void loadLastTxPicture();
     void fillTxModeList();
     void selectRestoredTxMode();
     void setSpectrumKind();

@@ -84,6 +84,11 @@ void Engine::openAudio()
     if (!chosen && settings_.input.empty() && settings_.output.empty() && !audioProblem_.empty())
         audioProblem_ = "No sound card: " + audioProblem_;
     running_->device = std::move(opened.device);
+    openClock();
+}
+
+void Engine::openClock()
+{
     const char* clock = environment("HALVEXCORE_CLOCK");
     running_->clock = std::make_unique<audio::Clock>(audio::Clock::parseVirtualStep(clock ? clock : ""));
 }
@@ -94,6 +99,17 @@ bool Engine::start()
         return false;
     if (!running_->device)
         openAudio();
+    running_->clock->restart();
+    return true;
+}
+
+bool Engine::start(std::unique_ptr<audio::Device> device)
+{
+    if (!running_ || !device)
+        return false;
+    running_->device = std::move(device);
+    audioProblem_.clear();
+    openClock();
     running_->clock->restart();
     return true;
 }

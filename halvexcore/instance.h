@@ -27,6 +27,8 @@ public:
     // and starts the clock; hvxDelete stops everything and saves the settings.
     void create();
     bool start();
+    // Starts on the given device instead of the one the settings choose.
+    bool start(std::unique_ptr<audio::Device> device);
     void shutdown();
     bool created() const { return running_ != nullptr; }
     bool started() const;
@@ -72,6 +74,7 @@ public:
 private:
     struct Running;
     void openAudio();
+    void openClock();
     void forwardOptions();
     double txRate() const;
     double rxRate() const;

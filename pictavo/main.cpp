@@ -15,5 +15,7 @@ int main(int argc, char** argv)
     forms::Load(station.main);
     if (station.shell.ended())
         return 0;
-    return app.exec();
+    const int code = app.exec();
+    // A session whose state could not be saved does not end as a success.
+    return code != 0 || station.shell.savedEverything() ? code : 1;
 }

@@ -7,6 +7,7 @@
 #include "engine/engine_control.h"
 #include "windows/form_setup.h"
 #include "platform/forms/application.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"
@@ -63,35 +64,68 @@ void StationShell::Form_Unload(int& /*cancel*/)
     s_.shell.gFormGeomC = static_cast<double>(f_.Top());
     forms::ChDrive(forms::App::Path());
     forms::ChDir(forms::App::Path());
-    storeLastTxPicture();
+    UnsavedFiles unsaved;
+    storeLastTxPicture(unsaved);
     skipOnError([&] { s_.library.gSavedThumbs[21] = f_.Picture1.Image().copy(); });
     skipOnError([&] { forms::Unload(w_.setup); });
     skipOnError([&] { forms::Unload(w_.crop); });
-    writeMessages();
+    writeMessages(unsaved);
     gatherControlValues();
-    WriteStateFile(forms::App::Path() + "/" + kStateFileName, s_);
-    storePictureTable();
+    if (std::string error; !WriteStateFile(forms::App::Path() + "/" + kStateFileName, s_, &error))
+        unsaved.note(kStateFileName, error);
+    storePictureTable(unsaved);
+    tellOfUnsavedFiles(unsaved);
     forms::Application::quit();
 }
 
-void StationShell::storeLastTxPicture()
+void StationShell::storeLastTxPicture(UnsavedFiles& unsaved)
 {
-    skipOnError([&] {
+    // The canvas did not start from it: a blank one must not take the place of a picture kept there.
+    if (s_.engine.lastTxPictureUnreadable)
+        return;
+    try {
         f_.PicbufVisible.setFilename(forms::App::Path() + "/" + kLastTxImageName);
         f_.PicbufVisible.setPicture(f_.Picture1.Image());
         f_.PicbufVisible.setImageFormat(kPicbufBmp);
         f_.PicbufVisible.Store();
-    });
+    } catch (const std::exception& e) {
+        unsaved.note(kLastTxImageName, e.what());
+    }
 }
 
-void StationShell::writeMessages()
+void StationShell::writeMessages(UnsavedFiles& unsaved)
 {
     skipOnError([&] {
         s_.logbook.gMessagesText = f_.Text2.Text();
+        // A file read one letter a byte is written so again, while every letter still fits.
+        if (s_.shell.messagesOneBytePerLetter)
+            if (std::optional<std::string> bytes = shell::utf8ToLatin1(s_.logbook.gMessagesText))
+                s_.logbook.gMessagesText = *bytes;
         forms::OutputFile out(forms::App::Path() + "/" + kMessagesFileName);
-        out.Print(s_.logbook.gMessagesText);
-        out.Close();
+        if (!out.Print(s_.logbook.gMessagesText) || !out.Close())
+            unsaved.note(kMessagesFileName, out.LastError());
     });
+}
+
+void StationShell::tellOfUnsavedFiles(const UnsavedFiles& unsaved)
+{
+    if (unsaved.names.empty())
+        return;
+    savedEverything_ = false;
+    // The files named one by one, the numbered pictures counted: the box must fit the screen.
+    std::string named;
+    int pictures = 0;
+    for (const std::string& name : unsaved.names) {
+        if (name.starts_with("JustText"))
+            ++pictures;
+        else
+            named += (named.empty() ? "" : ", ") + name;
+    }
+    if (pictures > 0)
+        named += (named.empty() ? "" : ", ") + std::to_string(pictures) + (pictures == 1 ? " stored picture" : " stored pictures");
+    forms::MsgBox("Pictavo could not save " + named + " in its program folder " + forms::App::Path() + ":\r\n" +
+                      unsaved.reason + "\r\n\r\nThe changes of this session to them are lost.",
+                  forms::vbExclamation, kFolderNotWritableTitle);
 }
 
 void StationShell::gatherControlValues()
@@ -143,7 +177,7 @@ void StationShell::gatherControlValues()
     s_.shell.gFormGeomB = f_.Height();
 }
 
-void StationShell::storePictureTable()
+void StationShell::storePictureTable(UnsavedFiles& unsaved)
 {
     auto& table = s_.library.gSavedThumbs;
     forms::PictureBox* strips[] = {&f_.Picture4,  &f_.Picture5,  &f_.Picture6, &f_.Picture7, &f_.Picture8,
@@ -153,7 +187,7 @@ void StationShell::storePictureTable()
     forms::ImageBox* history[] = {&f_.Image12, &f_.Image17, &f_.Image18, &f_.Image19};
     for (int i = 0; i < 4; ++i)
         skipOnError([&] { table[static_cast<std::size_t>(35 + i)] = history[i]->Picture(); });
-    SaveStoredPictures(forms::App::Path(), table);
+    SaveStoredPictures(forms::App::Path(), table, unsaved);
 }
 
 } // namespace pictavo

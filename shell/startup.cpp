@@ -28,6 +28,8 @@ namespace {
 
 constexpr const char* kLogFileName = "logdata";
 constexpr const char* kLogBackupName = "logdata.bak";
+// The largest auto-save count a stored value may give: the count is used as a whole number.
+constexpr double kMaxAutoSaveCount = 2147483647.0;
 
 std::string programFile(const char* name) { return forms::App::Path() + "/" + name; }
 
@@ -47,6 +49,7 @@ void StationShell::Form_Load()
         return;
     }
     warnOfLargeFonts();
+    warnOfUnwritableProgramFolder();
     s_.shell.gRestoreFlag5 = 1;
     s_.canvas.gResizeState = 1;
     enterProgramFolder();
@@ -103,6 +106,20 @@ void StationShell::warnOfLargeFonts()
         forms::MsgBox(kLargeFontsMessage, forms::vbOKOnly, kLargeFontsTitle);
 }
 
+void StationShell::warnOfUnwritableProgramFolder()
+{
+    // Told once, now: otherwise the lock file, the AutoSave folder and at the end the whole
+    // session's state would fail one by one without a word.
+    const std::string folder = forms::App::Path();
+    const std::string problem = forms::FolderWriteProblem(folder);
+    if (problem.empty())
+        return;
+    forms::MsgBox("Pictavo cannot write in its program folder " + folder + ":\r\n" + problem +
+                      "\r\n\r\nPictavo keeps running, but the settings, messages and pictures of this session "
+                      "cannot be saved when it closes.",
+                  forms::vbExclamation, kFolderNotWritableTitle);
+}
+
 void StationShell::enterProgramFolder()
 {
     forms::ChDrive(forms::App::Path());
@@ -141,7 +158,10 @@ void StationShell::readMessages()
     // Shutdown writes CR LF behind the text; only that is dropped.
     if (text.size() >= 2 && text.ends_with("\r\n"))
         text.resize(text.size() - 2);
-    skipOnError([&] { f_.Text2.setText(text); });
+    // The box shows UTF-8: other bytes would each come back as a replacement mark.
+    s_.shell.messagesOneBytePerLetter = !shell::isUtf8(text);
+    const std::string shown = s_.shell.messagesOneBytePerLetter ? shell::latin1ToUtf8(text) : text;
+    skipOnError([&] { f_.Text2.setText(shown); });
 }
 
 void StationShell::applyStateFile()
@@ -154,7 +174,8 @@ void StationShell::applyStateFile()
     applyAutoSaveSettings();
     applySpectrumKindAgain();
     placeWindow();
-    if (s_.engine.gAutoSaveMax.NumberOr0() == 0)
+    // 0 or empty is the default's mark; a count the auto-save cannot use gets the default too.
+    if (!s_.engine.gAutoSaveMax.NumberIn(1, kMaxAutoSaveCount))
         skipOnError([&] { w_.setup.Text4.setText("9000"); });
     applyTextEffects();
     applyTextStyle();
@@ -167,6 +188,9 @@ void StationShell::applyStateFile()
     else if (s_.tools.gOutlineWeight.AsNumber() == 2.0)
         skipOnError([&] { f_.Label47.setCaption("Bold outline"); });
     applyStationStrings();
+    // An offset beyond a day is no clock's: none is used instead.
+    if (!s_.logbook.gUtcOffset.NumberIn(-24, 24))
+        s_.logbook.gUtcOffset = Variant();
     applyFonts();
     applySavedFontsAndColours();
     skipOnError([&] { f_.Label16.setVisible(true); });
@@ -178,11 +202,13 @@ void StationShell::applyStateFile()
 void StationShell::applyColoursAndSwitches()
 {
     const auto& longs = s_.shell.mRestoreLongs;
-    if (longs[1] > 0) {
+    // Colours are &H00BBGGRR: a value beyond white is no colour the pen or the background had.
+    auto isColour = [](std::int32_t v) { return v > 0 && v <= 0xFFFFFF; };
+    if (isColour(longs[1])) {
         skipOnError([&] { f_.Picture1.setForeColor(static_cast<forms::Colour>(longs[1])); });
         skipOnError([&] { f_.Label25.setBackColor(static_cast<forms::Colour>(longs[1])); });
     }
-    if (longs[2] > 0) {
+    if (isColour(longs[2])) {
         skipOnError([&] { f_.Picture1.setBackColor(static_cast<forms::Colour>(longs[2])); });
         skipOnError([&] { f_.Label45.setBackColor(static_cast<forms::Colour>(longs[2])); });
         s_.tools.gShadowColour = longs[2];
@@ -230,11 +256,12 @@ void StationShell::applyAutoSaveSettings()
         forms::MkDir(programFile("AutoSave"));
         e.gAutoSaveDir = forms::App::Path() + "/AutoSave/";
     }
-    if (const std::optional<double> quality = e.gAutoSaveQuality.AsNumber(); quality && (*quality < 1 || *quality > 99)) {
+    // Anything else than a number in range (a text, a value too large to hold) gets the default.
+    if (!e.gAutoSaveQuality.NumberIn(1, 99)) {
         e.gAutoSaveQuality = 65;
         skipOnError([&] { w_.setup.Text5.setText("65"); });
     }
-    if (const std::optional<double> tone = e.gToneHz.AsNumber(); tone && (*tone < 1 || *tone > 2700))
+    if (!e.gToneHz.NumberIn(1, 2700))
         e.gToneHz = 1750;
     skipOnError([&] { f_.Command48.setCaption(shell::textOf(e.gToneHz)); });
 }

@@ -102,10 +102,10 @@ void StationShell::setUpEditor()
 
 void StationShell::openLibraryFolder()
 {
-    const long button = s_.library.gDirButton.Whole();
+    const std::optional<long> button = s_.library.gDirButton.WholeIn(0, 18);
     skipOnError([&] {
-        if (button >= 0 && button <= 18)
-            f_.File1.setPath(s_.library.gSavedDirs[static_cast<std::size_t>(button)]);
+        if (button)
+            f_.File1.setPath(s_.library.gSavedDirs[static_cast<std::size_t>(*button)]);
     });
     if (button == 0)
         skipOnError([&] { f_.File1.setPath(forms::App::Path()); });
@@ -116,6 +116,8 @@ void StationShell::openLibraryFolder()
 void StationShell::applyFontStyleCode()
 {
     int code = s_.shell.mFontStyleCode;
+    if (code < 0 || code > 111)
+        return;   // 1 bold + 10 italic + 100 underline: nothing else was ever stored
     if (code >= 100) {
         code -= 100;
         skipOnError([&] { f_.Check13.setValue(1); });

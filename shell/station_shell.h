@@ -10,6 +10,7 @@
 
 #include "common/app_state.h"
 #include "shell/loading_window.h"
+#include "shell/stored_pictures.h"
 #include "shell/tool_tips.h"
 
 namespace pictavo {
@@ -33,6 +34,7 @@ inline constexpr const char* kDuplicateInstanceMessage =
 inline constexpr const char* kLargeFontsTitle = "LARGE FONTS";
 inline constexpr const char* kLargeFontsMessage =
     "Your Computer is configured with Large Fonts.\rPictavo will not work correctly in Large Fonts.";
+inline constexpr const char* kFolderNotWritableTitle = "PROGRAM FOLDER NOT WRITABLE";
 inline constexpr const char* kAboutTitle = "Pictavo+    16/AUG/2002   Halvex Engine Version:  ";
 inline constexpr const char* kHelpFileName = "sstv.html";
 
@@ -71,6 +73,8 @@ public:
     // True once start-up has ended the program (second instance, no engine): nothing more runs
     // and nothing is written.
     bool ended() const { return ended_; }
+    // False once a shutdown could not write everything that must survive (the operator was told).
+    bool savedEverything() const { return savedEverything_; }
 
     // FormMain's handlers.
     void Form_Load();
@@ -97,6 +101,7 @@ private:
     void setUpPictureBuffers();
     bool anotherInstanceRuns();
     void warnOfLargeFonts();
+    void warnOfUnwritableProgramFolder();
     void enterProgramFolder();
     void readCallLog();
     void setEditorStartValues();
@@ -126,9 +131,10 @@ private:
     // Shutdown.
     void waitWithEvents();
     void gatherControlValues();
-    void storeLastTxPicture();
-    void writeMessages();
-    void storePictureTable();
+    void storeLastTxPicture(UnsavedFiles& unsaved);
+    void writeMessages(UnsavedFiles& unsaved);
+    void storePictureTable(UnsavedFiles& unsaved);
+    void tellOfUnsavedFiles(const UnsavedFiles& unsaved);
 
     Windows w_;
     FormMain& f_;
@@ -138,6 +144,7 @@ private:
     LoadingBanner banner_;
     ToolTips toolTips_;
     bool ended_ = false;
+    bool savedEverything_ = true;
     // From the engine's deletion on: a second close request inside the wait is refused.
     bool closing_ = false;
 };

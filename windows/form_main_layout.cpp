@@ -117,8 +117,9 @@ std::vector<forms::ControlDef> receiveSide()
          {{"ToolTipText", "Type callsign here for search or new entry"}}},
         {Kind::TextBox, "Text4", -1, kMain, u(124), 487, u(183), 19, "Search Information",
          {{"ToolTipText", "Callsign info. Type new or change if required"}, {"DragIcon", DragIconText()}}},
+        // Small enough that the default call sign's two lines both fit the box's height.
         {Kind::Label, "Label56", -1, kMain, u(42), 509, u(80), 19, "",
-         {{"BackColor", 0}, {"ForeColor", 0xC0C0}, {"Alignment", 2}}},
+         {{"BackColor", 0}, {"ForeColor", 0xC0C0}, {"Alignment", 2}, {"FontSize", 6}}},
         {Kind::CommandButton, "Command2", -1, kMain, u(124), 509, u(60), 19, "Save Call"},
         {Kind::CommandButton, "Command9", -1, kMain, u(186), 509, u(62), 19, "Delete Call",
          {{"ToolTipText", "Delete this call from the log"}}},

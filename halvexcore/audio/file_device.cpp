@@ -8,7 +8,65 @@
 #include <liquid/liquid.h>
 #include <sndfile.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace halvex::audio {
+namespace {
+
+// Why nothing can be received from what stands at path, or empty when it is a regular file with
+// something in it. Only a regular file is opened: a FIFO would hang the open and the reads.
+std::string recordingProblem(const struct stat& info, const std::string& path)
+{
+    if (S_ISDIR(info.st_mode))
+        return "The recording " + path + " is a folder";
+    if (!S_ISREG(info.st_mode))
+        return "The recording " + path + " is not a regular file";
+    if (info.st_size == 0)
+        return "The recording " + path + " is empty";
+    return {};
+}
+
+// The recording opened once, for reading; -1 with the reason in problem.
+int openRecording(const std::string& path, std::string& problem)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        problem = errno == ENOENT ? "There is no recording " + path
+                                  : "Cannot open the recording " + path + ": " + std::strerror(errno);
+        return -1;
+    }
+    if (problem = recordingProblem(info, path); !problem.empty())
+        return -1;
+    // Non-blocking, so that a FIFO put in its place after the check cannot hang the open either.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        problem = "Cannot open the recording " + path + ": " + std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !(problem = recordingProblem(info, path)).empty()) {
+        if (problem.empty())
+            problem = "Cannot open the recording " + path + ": " + std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A sound file is written only to a new path or over a regular file: opening a FIFO for writing
+// would wait for a reader for ever.
+std::string outputProblem(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return "Cannot write the sound file " + path + ": it is not a regular file";
+    return {};
+}
+
+} // namespace
 
 struct FileDevice::Files {
     SNDFILE* in = nullptr;
@@ -30,17 +88,26 @@ FileDevice::FileDevice(const std::string& inputPath, const std::string& outputPa
     : files_(std::make_unique<Files>()), inputPath_(inputPath), outputPath_(outputPath)
 {
     if (!inputPath.empty()) {
-        files_->in = sf_open(inputPath.c_str(), SFM_READ, &files_->inInfo);
-        if (!files_->in || files_->inInfo.channels < 1 || files_->inInfo.samplerate <= 0) {
-            failure_ = "Cannot read the sound file " + inputPath + ": " + sf_strerror(files_->in);
-        } else {
-            inputDone_ = false;
-            const double ratio = rate / files_->inInfo.samplerate;
-            if (std::abs(ratio - 1.0) > 1e-9)
-                files_->resampler = msresamp_rrrf_create(static_cast<float>(ratio), 60.0f);
+        if (const int fd = openRecording(inputPath, failure_); fd >= 0) {
+            files_->in = sf_open_fd(fd, SFM_READ, &files_->inInfo, SF_TRUE);
+            const int recordingRate = files_->in ? files_->inInfo.samplerate : 0;
+            if (!files_->in || files_->inInfo.channels < 1) {
+                failure_ = "The recording " + inputPath + " is not a sound file of a known format";
+            } else if (recordingRate < kMinRecordingRate || recordingRate > kMaxRecordingRate) {
+                failure_ = "The recording " + inputPath + " claims " + std::to_string(recordingRate) +
+                           " Hz: a recording of SSTV has " + std::to_string(kMinRecordingRate) + " to " +
+                           std::to_string(kMaxRecordingRate) + " Hz";
+            } else {
+                inputDone_ = false;
+                const double ratio = rate / files_->inInfo.samplerate;
+                if (std::abs(ratio - 1.0) > 1e-9)
+                    files_->resampler = msresamp_rrrf_create(static_cast<float>(ratio), 60.0f);
+            }
         }
     }
-    if (!outputPath.empty()) {
+    if (!outputPath.empty() && failure_.empty())
+        failure_ = outputProblem(outputPath);
+    if (!outputPath.empty() && failure_.empty()) {
         SF_INFO info{};
         info.samplerate = static_cast<int>(std::lround(rate));
         info.channels = 1;

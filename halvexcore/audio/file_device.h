@@ -9,6 +9,11 @@
 
 namespace halvex::audio {
 
+// The rates a recording of SSTV can have: below 4000 Hz the tones do not fit, and a header that
+// claims less would make the receiver work through hours of resampled nothing.
+inline constexpr int kMinRecordingRate = 4000;
+inline constexpr int kMaxRecordingRate = 384000;
+
 // Sound files: receives from a recording (any rate and channel count: mixed to mono and
 // resampled to the engine's rate) and writes what is sent into a 16-bit mono WAV file. Either
 // path may be empty: no recording gives silence, no output file discards what is sent.

@@ -1,5 +1,6 @@
 #include "halvexcore/rx/fsk_decoder.h"
 
+#include "halvexcore/settings/settings.h"
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +13,7 @@ constexpr double kOneHz = 1900.0;
 constexpr double kZeroHz = 2100.0;
 constexpr double kMarginHz = 40.0;     // a bit must be clearly on one side of the middle
 constexpr double kToleranceHz = 100.0; // ... and near its tone
-constexpr int kMaxCharacters = 20;
+constexpr int kMaxCharacters = static_cast<int>(kMaxFskCallLength);   // the longest call sent
 constexpr double kSearchMs = 8.0;      // keep looking this long for a better aligned preamble
 
 // 0x20 then 0x2A, least significant bit first. The first bits of 0x20 may be missing (some

@@ -47,7 +47,10 @@ constexpr double kMinCwToneHz = 300.0;
 constexpr double kMaxCwToneHz = 2700.0;
 constexpr int kMinCwWpm = 5;
 constexpr int kMaxCwWpm = 40;
+// The longest call sent and received as FSK identification, and the longest sent in CW: about
+// 40 seconds at 12 words a minute.
 constexpr std::size_t kMaxFskCallLength = 64;
+constexpr std::size_t kMaxCwCallLength = 32;
 
 // A number that is the whole text. "nan" parses, but no range can hold it, so it is no number.
 template <typename T>

@@ -1,9 +1,10 @@
 // halvex-receive [--rate HZ] IN.wav OUT.png
 //
-// Runs a recording through the engine's own receive path (the recording as its sound card, on the
-// virtual clock), writes the first picture received at its mode's size and prints the mode, the
+// Runs a recording through the engine's own receive path (the recording as its sound device, on
+// the virtual clock), writes the first picture received at its mode's size and prints the mode, the
 // lines received and the FSK identification.
 
+#include "halvexcore/audio/file_device.h"
 #include "halvexcore/dibs.h"
 #include "halvexcore/halvexcore.h"
 #include "halvexcore/instance.h"
@@ -12,11 +13,9 @@
 #include "halvexcore/tools/arguments.h"
 #include "platform/picbuf/picbuf.h"
 
-#include <sndfile.h>
-
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,18 +24,9 @@ namespace {
 constexpr int kJobMs = 200;
 constexpr double kTailSeconds = 5.0;          // silence after the recording, so a cut-off picture still ends
 constexpr double kIdentificationSeconds = 11.0;
+constexpr int kCutShort = 3;   // exit code of a picture that ended before its last line
 
 void usage() { std::fprintf(stderr, "usage: halvex-receive [--rate HZ] IN.wav OUT.png\n"); }
-
-double recordingSeconds(const std::string& path)
-{
-    SF_INFO info{};
-    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-    if (!f)
-        return -1.0;
-    sf_close(f);
-    return info.samplerate > 0 ? static_cast<double>(info.frames) / info.samplerate : -1.0;
-}
 
 } // namespace
 
@@ -61,17 +51,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string& in = files[0];
-    const double seconds = recordingSeconds(in);
-    if (seconds < 0.0) {
-        std::fprintf(stderr, "halvex-receive: cannot read %s\n", in.c_str());
+    // The recording is opened once, here, and the engine hears it as its sound device.
+    auto recording = std::make_unique<halvex::audio::FileDevice>(in, "", rate);
+    if (!recording->failure().empty()) {
+        std::fprintf(stderr, "halvex-receive: %s\n", recording->failure().c_str());
         return 1;
     }
-    // The device selection separates input and output with a comma.
-    if (in.find(',') != std::string::npos) {
-        std::fprintf(stderr, "halvex-receive: the recording's path must not contain a comma\n");
-        return 1;
-    }
-    setenv("HALVEXCORE_AUDIO", ("file:" + in).c_str(), 1);
+    const halvex::audio::FileDevice& heard = *recording;
     setenv("HALVEXCORE_CLOCK", ("virtual:" + std::to_string(kJobMs)).c_str(), 1);
 
     halvex::Settings settings;
@@ -80,7 +66,7 @@ int main(int argc, char** argv)
     engine.create();
     const gdi::HBITMAP rx = halvex::dibs::create(800, 616);
     engine.setBitmaps(rx, 0, 0);
-    if (!engine.start()) {
+    if (!engine.start(std::move(recording))) {
         std::fprintf(stderr, "halvex-receive: the engine did not start\n");
         return 1;
     }
@@ -92,9 +78,11 @@ int main(int argc, char** argv)
     bool ended = false;
     double sinceEnd = 0.0;
     std::vector<std::uint32_t> picture;   // the first picture, kept when it ends
-    const auto jobs = static_cast<long>(std::ceil((seconds + kTailSeconds) * 1000.0 / kJobMs));
-    for (long job = 0; job < jobs; ++job) {
+    // As long as the recording lasts, then the tail.
+    for (double afterRecording = 0.0; afterRecording < kTailSeconds;) {
         const std::int32_t status = engine.doJob();
+        if (heard.inputFinished())
+            afterRecording += kJobMs / 1000.0;
         if ((status & HVX_STATUS_RX_STARTED) && mode < 0)
             mode = engine.rxMode();
         if (status & HVX_STATUS_FSKID) {
@@ -141,5 +129,10 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("mode: %s\nlines: %d\nFSK ID: %s\n", m.name, lines, fskId.c_str());
+    // The picture is written all the same, but a script must not take a part for the whole.
+    if (lines < m.height) {
+        std::fprintf(stderr, "halvex-receive: the picture was cut short: %d of %d lines\n", lines, m.height);
+        return kCutShort;
+    }
     return 0;
 }

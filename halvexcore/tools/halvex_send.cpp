@@ -4,7 +4,7 @@
 // to the mode's size in an engine picture, read the way a send reads it, and modulated with the
 // identifications asked for.
 
-#include "halvexcore/audio/file_device.h"
+#include "halvexcore/audio/wav_file.h"
 #include "halvexcore/dibs.h"
 #include "halvexcore/modes.h"
 #include "halvexcore/settings/settings.h"
@@ -14,7 +14,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +50,16 @@ std::optional<int> findMode(const std::string& text)
     return std::nullopt;
 }
 
+// The call as the transmitter sends it, said on stderr when it is cut.
+std::string limitedCall(const char* kind, const std::string& call, std::size_t limit)
+{
+    if (call.size() <= limit)
+        return call;
+    std::fprintf(stderr, "halvex-send: the %s call is cut to %zu characters: %s\n", kind, limit,
+                 call.substr(0, limit).c_str());
+    return call.substr(0, limit);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,10 +81,10 @@ int main(int argc, char** argv)
             mode = *m;
         } else if (arg == "--fskid" && hasValue) {
             ids.fsk = true;
-            ids.call = argv[++i];
+            ids.call = limitedCall("FSK", argv[++i], halvex::kMaxFskCallLength);
         } else if (arg == "--cwid" && hasValue) {
             ids.cw = true;
-            ids.cwCall = argv[++i];
+            ids.cwCall = limitedCall("CW", argv[++i], halvex::kMaxCwCallLength);
         } else if (arg == "--rate" && hasValue) {
             if (!halvex::tools::readRate("halvex-send", argv[++i], rate))
                 return 2;
@@ -116,14 +125,11 @@ int main(int argc, char** argv)
     const halvex::tx::Picture picture = halvex::tx::snapshot(gdi::LockBitmap(txPicture), m.width, m.height);
     const std::vector<float> samples = halvex::tx::renderTransmission(mode, picture, rate, ids);
 
-    std::error_code ignored;
-    std::filesystem::remove(files[1], ignored);
-    halvex::audio::FileDevice out("", files[1], rate);
-    if (!out.failure().empty()) {
-        std::fprintf(stderr, "halvex-send: %s\n", out.failure().c_str());
+    // Only a new path or a regular file is written: a folder, FIFO, device or link to nothing stays.
+    if (std::string error; !halvex::audio::writeWavFile(files[1], samples, rate, error)) {
+        std::fprintf(stderr, "halvex-send: %s\n", error.c_str());
         return 1;
     }
-    out.play(samples);
     std::printf("%s: %s, %.1f s at %d Hz\n", files[1].c_str(), m.name, samples.size() / static_cast<double>(rate),
                 rate);
     return 0;

@@ -1,5 +1,6 @@
 #include "halvexcore/tx/transmitter.h"
 
+#include "halvexcore/settings/settings.h"
 #include "halvexcore/tx/cwid.h"
 #include "halvexcore/tx/fskid.h"
 #include "halvexcore/tx/vis.h"
@@ -13,11 +14,12 @@ Program pictureProgram(const Mode& mode, const Picture& picture, const Ids& ids)
     Program program;
     appendVis(program, mode);
     appendPicture(program, mode, picture);
+    // Calls beyond what the receiver takes are cut, as the settings cut the engine's own.
     if (ids.fsk && !ids.call.empty())
-        appendFskId(program, ids.call);
+        appendFskId(program, ids.call.substr(0, kMaxFskCallLength));
     const std::string& cwCall = ids.cwCall.empty() ? ids.call : ids.cwCall;
     if (ids.cw && !cwCall.empty())
-        appendCwId(program, cwCall, ids.cwHz, ids.cwWpm);
+        appendCwId(program, cwCall.substr(0, kMaxCwCallLength), ids.cwHz, ids.cwWpm);
     return program;
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +36,39 @@ std::string errnoText(const std::string& what, const std::string& path)
 
 std::atomic<unsigned> tempCounter{0};
 
+// The file a write replaces: the path itself, or the regular file a link at it names, so that the
+// link stays. Anything else (a folder, a FIFO, a device node, a link to nothing) must not be renamed
+// over: the rename would destroy it. Empty, with the reason in problem, for such a target.
+std::string replaceableTarget(const std::string& path, std::string& problem)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return path;   // nothing there yet (or unreachable: creating the temporary says why)
+    std::string target = path;
+    if (S_ISLNK(info.st_mode)) {
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (resolved == nullptr) {
+            problem = "cannot replace " + path + ": it is a link to nothing";
+            return {};
+        }
+        target = resolved;
+        std::free(resolved);
+        if (::stat(target.c_str(), &info) != 0) {
+            problem = errnoText("cannot replace", path);
+            return {};
+        }
+    }
+    if (S_ISDIR(info.st_mode)) {
+        problem = "cannot replace " + path + ": it is a folder";
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = "cannot replace " + path + ": it is not a regular file";
+        return {};
+    }
+    return target;
+}
+
 } // namespace
 
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
@@ -64,10 +98,15 @@ bool AtomicFileWriter::Open(const std::string& path)
     path_ = path;
     failed_ = false;
     error_.clear();
-    const std::string folder = folderOf(path);
-    const std::string name = nameOf(path);
-    if (name.empty())
+    if (nameOf(path).empty())
         return fail("no file name in " + path);
+    std::string problem;
+    std::string target = replaceableTarget(path, problem);
+    if (target.empty())
+        return fail(problem);
+    path_ = std::move(target);
+    const std::string folder = folderOf(path_);
+    const std::string name = nameOf(path_);
 
     // Our own name with O_EXCL (not mkstemp) so that the umask gives the file its usual rights.
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -78,7 +117,7 @@ bool AtomicFileWriter::Open(const std::string& path)
             fd_ = fd;
             tempPath_ = std::move(candidate);
             struct stat old {};
-            if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+            if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
                 ::fchmod(fd_, old.st_mode & 07777);   // keep the rights of the file being replaced
             return true;
         }

@@ -15,8 +15,8 @@ inline void applyCaptionButtonColours(QWidget& w, Colour back, Colour fore)
     QPalette p = w.palette();
     p.setColor(QPalette::Window, toQColor(back));
     p.setColor(QPalette::Button, toQColor(back));
-    p.setColor(QPalette::WindowText, toQColor(fore));
-    p.setColor(QPalette::ButtonText, toQColor(fore));
+    setTextColour(p, QPalette::WindowText, fore);
+    setTextColour(p, QPalette::ButtonText, fore);
     w.setPalette(p);
     w.setAutoFillBackground(true);
 }

@@ -40,7 +40,8 @@ protected:
             if (!caption.isEmpty())
                 area.setTop(top + size.height());
         }
-        QColor text = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+        // A style sheet's colour would hold for the disabled state too: a disabled caption is grey.
+        QColor text = isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText) : toQColor(vbGrayText);
         if (graphical && foreColour && isEnabled())
             text = toQColor(*foreColour);
         painter.setPen(text);

@@ -156,11 +156,10 @@ void ControlImpl::applyColours()
         return;
     QPalette p = widget_->palette();
     const QColor back = toQColor(backColor);
-    const QColor fore = toQColor(foreColor);
     for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
         p.setColor(role, back);
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(role, fore);
+        setTextColour(p, role, foreColor);
     widget_->setPalette(p);
     widget_->update();
 }

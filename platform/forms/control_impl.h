@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
 
@@ -153,6 +154,9 @@ struct ControlRegistration {
 QColor toQColor(Colour c);                 // resolves system colours
 Colour fromQColor(const QColor& c);
 QString toQString(const std::string& s);   // UTF-8
+// A text role in the ForeColor while the control is enabled; disabled, its text is grey whatever
+// its ForeColor, as the classic platform draws a disabled control.
+void setTextColour(QPalette& palette, QPalette::ColorRole role, Colour fore);
 std::string toStdString(const QString& s);
 int mouseButtonMask(Qt::MouseButtons buttons);
 int mouseButtonCode(Qt::MouseButton button);

@@ -235,7 +235,7 @@ public:
         const QFileInfo file(toQt(request.helpFile));
         const QString path = file.absoluteFilePath();
         if (!file.isFile()) {
-            cannotOpenHelp(path);
+            tell(QStringLiteral("The help file %1 is not there.").arg(path));
             return;
         }
         // The desktop's opener only says whether it found a viewer when it ends, so the operator is told
@@ -243,23 +243,31 @@ public:
         auto* opener = new QProcess;
         QObject::connect(opener, &QProcess::finished, opener, [opener, path](int exitCode, QProcess::ExitStatus status) {
             opener->deleteLater();
-            if (status != QProcess::NormalExit || exitCode != 0)
-                cannotOpenHelp(path);
+            if (status == QProcess::NormalExit && exitCode == 0)
+                return;
+            // What is missing is a program to show the page, not the page: say which.
+            if (status == QProcess::NormalExit && exitCode == kOpenerFoundNoViewer)
+                tell(QStringLiteral("Cannot show the help page %1: no web browser or other viewer of HTML pages is "
+                                    "set up for xdg-open, the desktop's opener.")
+                         .arg(path));
+            else
+                tell(QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, failed (exit code %2).")
+                         .arg(path)
+                         .arg(exitCode));
         });
         QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, path](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart)
                 return;
             opener->deleteLater();
-            cannotOpenHelp(path);
+            tell(QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, is not installed.").arg(path));
         });
         opener->start(QStringLiteral("xdg-open"), {path});
     }
 
 private:
-    static void cannotOpenHelp(const QString& path)
-    {
-        QMessageBox::warning(nullptr, toQt(App::Title()), QStringLiteral("Cannot open the help file %1.").arg(path));
-    }
+    static constexpr int kOpenerFoundNoViewer = 3;   // xdg-open: "a required tool could not be found"
+
+    static void tell(const QString& message) { QMessageBox::warning(nullptr, toQt(App::Title()), message); }
 };
 
 } // namespace

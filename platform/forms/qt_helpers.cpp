@@ -1,6 +1,7 @@
 // Conversions between the classic values and Qt's.
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 
 #include "platform/forms/control_impl.h"
@@ -19,6 +20,13 @@ Colour fromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 QString toQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string toStdString(const QString& s) { return s.toStdString(); }
+
+void setTextColour(QPalette& palette, QPalette::ColorRole role, Colour fore)
+{
+    palette.setColor(QPalette::Active, role, toQColor(fore));
+    palette.setColor(QPalette::Inactive, role, toQColor(fore));
+    palette.setColor(QPalette::Disabled, role, toQColor(vbGrayText));
+}
 
 int mouseButtonCode(Qt::MouseButton button)
 {

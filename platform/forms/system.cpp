@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/forms/atomic_file.h"
 #include "platform/forms/instance_lock.h"
 
 namespace forms::App {
@@ -142,6 +143,15 @@ bool FolderExists(const std::string& path)
 {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string FolderWriteProblem(const std::string& folder)
+{
+    AtomicFileWriter probe;
+    if (!probe.Open(folder + "/.write-test"))
+        return probe.LastError();
+    probe.Abandon();
+    return {};
 }
 
 } // namespace forms

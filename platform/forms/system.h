@@ -38,6 +38,9 @@ bool MkDir(const std::string& folder);   // false also when it exists already
 bool Kill(const std::string& file);
 
 bool FileExists(const std::string& path);     // a regular file (links followed)
+// Why no file can be made in folder (read-only, no rights, full, not there); empty when one can.
+// Tried by making a file there and removing it again: the rights alone do not say it for root.
+std::string FolderWriteProblem(const std::string& folder);
 bool FolderExists(const std::string& path);
 
 } // namespace forms

@@ -2,11 +2,22 @@
 
 #include "platform/picbuf/magick_pixels.h"
 #include "platform/picbuf/picbuf.h"
+#include "platform/picbuf/picture_header.h"
 
 #include <mutex>
 
 namespace picbuf::detail {
 namespace {
+
+// No format read here packs more pixels into a byte of its file: deflate gives at most about a
+// thousand bytes for one, and a pixel takes at least one bit. A file that claims more cannot hold
+// its pixels, whatever its decoder would allocate for them first.
+constexpr unsigned long long kMaxPixelsPerFileByte = 16384;
+
+// The decoder's own memory: pixels beyond kDecoderMemory go to a temporary disk cache instead of
+// memory or a memory map; a picture at the size cap fits in kDecoderDisk.
+constexpr MagickCore::MagickSizeType kDecoderMemory = 256ull * 1024 * 1024;
+constexpr MagickCore::MagickSizeType kDecoderDisk = 1024ull * 1024 * 1024;
 
 // A second fence behind the check after the ping: the codec library itself refuses larger pictures.
 void capDecoderResources()
@@ -16,6 +27,9 @@ void capDecoderResources()
         Magick::ResourceLimits::width(kMaxPictureSide);
         Magick::ResourceLimits::height(kMaxPictureSide);
         Magick::ResourceLimits::area(static_cast<MagickCore::MagickSizeType>(kMaxPicturePixels));
+        Magick::ResourceLimits::memory(kDecoderMemory);
+        Magick::ResourceLimits::map(0);
+        Magick::ResourceLimits::disk(kDecoderDisk);
     });
 }
 
@@ -29,19 +43,45 @@ Magick::Image imageFor(const std::string& decoder)
     return image;
 }
 
-void checkSize(size_t width, size_t height, const std::string& path)
+[[noreturn]] void refuse(const std::string& path, const std::string& reason)
 {
-    const bool tooLarge = width > static_cast<size_t>(kMaxPictureSide) ||
-                          height > static_cast<size_t>(kMaxPictureSide) ||
-                          static_cast<long long>(width) * static_cast<long long>(height) > kMaxPicturePixels;
+    throw Error(forms::errInvalidPicture, "Cannot read picture " + path + ": " + reason);
+}
+
+void checkSize(unsigned long long width, unsigned long long height, const std::string& path)
+{
+    const bool tooLarge = width > static_cast<unsigned long long>(kMaxPictureSide) ||
+                          height > static_cast<unsigned long long>(kMaxPictureSide) ||
+                          width * height > static_cast<unsigned long long>(kMaxPicturePixels);
     if (width == 0 || height == 0) {
-        throw Error(forms::errInvalidPicture, "Cannot read picture " + path + ": it holds no pixels");
+        refuse(path, "it holds no pixels");
     }
     if (tooLarge) {
         throw Error(forms::errInvalidPicture, "Picture too large: " + std::to_string(width) + " x " + std::to_string(height) +
                     " pixels in " + path + " (at most " + std::to_string(kMaxPictureSide) + " pixels a side and " +
                     std::to_string(kMaxPicturePixels) + " pixels in all)");
     }
+}
+
+void checkDataHoldsPixels(std::size_t fileBytes, unsigned long long width, unsigned long long height,
+                          const std::string& path)
+{
+    if (width * height > fileBytes * kMaxPixelsPerFileByte) {
+        refuse(path, "its " + std::to_string(fileBytes) + " bytes cannot hold " + std::to_string(width) + " x " +
+                         std::to_string(height) + " pixels");
+    }
+}
+
+// The reason in our own words: the library's texts name its source files and the program.
+[[noreturn]] void refuseFor(const Magick::Exception& failure, const std::string& path)
+{
+    if (dynamic_cast<const Magick::ErrorResourceLimit*>(&failure) || dynamic_cast<const Magick::ErrorCache*>(&failure)) {
+        throw Error(forms::errInvalidPicture, "Picture too large to load: " + path);
+    }
+    if (dynamic_cast<const Magick::ErrorMissingDelegate*>(&failure)) {
+        refuse(path, "no decoder for its kind of picture is installed");
+    }
+    refuse(path, "it is damaged or cut off");
 }
 
 template <typename Step>
@@ -52,19 +92,50 @@ void runDecoder(Step step)
     } catch (const Magick::WarningCorruptImage&) {
         throw;   // a damaged or cut-off file is refused, not shown half decoded
     } catch (const Magick::Warning&) {
-        // Harmless remarks of a decoder (unknown tags, odd profiles) leave a whole picture.
+        // Harmless remarks of a decoder (unknown tags, odd profiles) leave a whole picture; one
+        // that gave up leaves no picture, which the caller sees.
     }
 }
 
-Magick::Image readChecked(const Magick::Blob& blob, const std::string& decoder, const std::string& path)
+// The size the file claims, before any pixel is decoded: from the ping, or where the decoder gives
+// up without one (over its limits, or cut off in the header), from the header itself.
+ClaimedSize claimedSize(const Magick::Blob& blob, std::span<const unsigned char> bytes, const std::string& decoder,
+                        const std::string& path)
 {
-    // The ping reads only the header, so the size is checked before any pixel is decoded.
     Magick::Image probe = imageFor(decoder);
-    runDecoder([&] { probe.ping(blob); });
-    checkSize(probe.columns(), probe.rows(), path);
+    try {
+        runDecoder([&] { probe.ping(blob); });
+    } catch (const Magick::Exception& failure) {
+        const std::optional<ClaimedSize> header = sizeInHeader(bytes, decoder);
+        if (header)
+            checkSize(header->width, header->height, path);
+        refuseFor(failure, path);
+    }
+    if (probe.columns() == 0 || probe.rows() == 0) {
+        if (const std::optional<ClaimedSize> header = sizeInHeader(bytes, decoder)) {
+            checkSize(header->width, header->height, path);
+        }
+        refuse(path, "it is damaged or cut off");
+    }
+    return {probe.columns(), probe.rows()};
+}
+
+Magick::Image readChecked(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path)
+{
+    const Magick::Blob blob(bytes.data(), bytes.size());
+    const ClaimedSize claimed = claimedSize(blob, bytes, decoder, path);
+    checkSize(claimed.width, claimed.height, path);
+    checkDataHoldsPixels(bytes.size(), claimed.width, claimed.height, path);
 
     Magick::Image image = imageFor(decoder);
-    runDecoder([&] { image.read(blob); });
+    try {
+        runDecoder([&] { image.read(blob); });
+    } catch (const Magick::Exception& failure) {
+        refuseFor(failure, path);
+    }
+    if (image.columns() == 0 || image.rows() == 0) {
+        refuse(path, "it is damaged or cut off");
+    }
     checkSize(image.columns(), image.rows(), path);
     return image;
 }
@@ -77,12 +148,9 @@ Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& de
     ensureMagickStarted();
     capDecoderResources();
     try {
-        const Magick::Blob blob(bytes.data(), bytes.size());
-        return fromMagick(readChecked(blob, decoder, path), alpha);
-    } catch (const Magick::ErrorResourceLimit&) {
-        throw Error(forms::errInvalidPicture, "Picture too large to load: " + path);
+        return fromMagick(readChecked(bytes, decoder, path), alpha);
     } catch (const Magick::Exception& failure) {
-        throw Error(forms::errInvalidPicture, "Cannot read picture " + path + ": " + failure.what());
+        refuseFor(failure, path);
     }
 }
 

@@ -30,6 +30,45 @@ TEST_F(EveryKind, AGraphicalButtonShowsItsBackColor)
     EXPECT_EQ(centreColour(b), QColor(0, 255, 0));
 }
 
+// Pixels of the control's image drawn in black or nearly so: its text, while it is enabled.
+int blackPixels(Control& c)
+{
+    const QImage shot = c.impl().widget()->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor p = shot.pixelColor(x, y);
+            count += p.red() < 60 && p.green() < 60 && p.blue() < 60 ? 1 : 0;
+        }
+    return count;
+}
+
+// A disabled control draws its text grey whatever its ForeColor, as the classic platform does.
+TEST_F(EveryKind, ADisabledControlShowsItsTextGrey)
+{
+    auto& graphical = c<CommandButton>("Command1");
+    graphical.setStyle(1);
+    graphical.setBackColor(0xFFFFFF);
+    c<ListBox>("List1").setListIndex(-1);
+    c<ComboBox>("Combo2").setListIndex(0);
+    Control* controls[] = {&c<CommandButton>("Command1"), &c<CheckBox>("Check1"), &c<OptionButton>("Option2"),
+                           &c<Label>("Label1"),           &c<ListBox>("List1"),   &c<ComboBox>("Combo2")};
+    form.Show();
+    for (Control* control : controls) {
+        control->setForeColor(0);
+        EXPECT_GT(blackPixels(*control), 5) << control->Name() << " enabled";
+        control->setEnabled(false);
+        EXPECT_EQ(blackPixels(*control), 0) << control->Name() << " disabled";
+    }
+    // A standard button too, and after a ForeColor set while disabled.
+    auto& standard = c<CommandButton>("Command1");
+    standard.setStyle(0);
+    standard.setForeColor(0);
+    EXPECT_EQ(blackPixels(standard), 0);
+    standard.setEnabled(true);
+    EXPECT_GT(blackPixels(standard), 5);
+}
+
 TEST_F(EveryKind, APictureBoxShowsItsImageAndTransientLayer)
 {
     auto& pic = c<PictureBox>("Picture1");

@@ -9,13 +9,17 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <numbers>
 #include <thread>
 
@@ -203,13 +207,19 @@ TEST(FileDevice, WritesWhatIsSent)
     std::filesystem::remove(path);
 }
 
-// A recording whose header claims a tiny rate is resampled in small steps: the memory a read
-// takes stays bounded (here under a cap on the address space) whatever the ratio.
-TEST(FileDevice, AnExtremeRecordingRateNeedsNoHugeBuffers)
+// A header that claims a rate no SSTV recording has is refused: at 7 Hz a file of a few megabytes
+// would be days of audio for the receiver. The lowest rate taken is resampled in small steps, so
+// that a read stays in bounded memory (here under a cap on the address space).
+TEST(FileDevice, RecordingRatesThatSstvCannotHaveAreRefused)
 {
-    const auto path = tempPath("one-hertz.wav");
-    writeTone(path, 1, 1, 0.1, 8192.0);
-    FileDevice device(path.string(), "", 11025.0);
+    const auto path = tempPath("rate.wav");
+    for (const int rate : {1, 7, 3999, 384001}) {
+        writeTone(path, rate, 1, rate / 10.0, 8192.0 / rate);
+        const std::string failure = FileDevice(path.string(), "", 11025.0).failure();
+        EXPECT_NE(failure.find("claims " + std::to_string(rate) + " Hz"), std::string::npos) << failure;
+    }
+    writeTone(path, 4000, 1, 1000.0, 4.0);
+    FileDevice device(path.string(), "", 48000.0);
     ASSERT_EQ(device.failure(), "");
     rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
@@ -232,6 +242,7 @@ TEST(FileDevice, AnExtremeRecordingRateNeedsNoHugeBuffers)
     setrlimit(RLIMIT_AS, &before);
     std::filesystem::remove(path);
     EXPECT_TRUE(allocated);
+    EXPECT_NEAR(probe::zeroCrossingHz(std::span(heard).subspan(1000), 48000.0), 1000.0, 2.0);
 }
 
 // A disk that fills up while sending (here a cap on file sizes): the device reports it, so the
@@ -258,6 +269,57 @@ TEST(FileDevice, AWriteThatFailsIsReported)
     std::signal(SIGXFSZ, previousHandler);
     std::filesystem::remove(path);
     EXPECT_NE(failure, "");
+}
+
+// Opens a device on another thread. A FIFO's open that waits for its other end is let go by opening
+// that end, so that a hang fails the test instead of stalling it; false then.
+bool opensWithoutWaiting(const std::function<void()>& open, const std::filesystem::path& fifo)
+{
+    auto opened = std::async(std::launch::async, open);
+    if (opened.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+        return true;
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);   // the waiting reader then sees the end of the data
+    opened.wait();
+    if (reader >= 0)
+        ::close(reader);
+    return false;
+}
+
+// Only regular files are opened: a FIFO or a folder as the recording or the output is refused at
+// once with the reason, and the engine falls back to the loopback device instead of hanging.
+TEST(FileDevice, ARecordingOrOutputThatIsNotARegularFileIsRefused)
+{
+    const auto fifo = tempPath("fifo.wav");
+    const auto folder = tempPath("folder.wav");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_directory(folder);
+    const struct {
+        const char* name;
+        std::filesystem::path input, output;
+        const char* reason;
+    } cases[] = {
+        {"FIFO recording", fifo, "", "is not a regular file"},
+        {"folder recording", folder, "", "is a folder"},
+        {"FIFO output", "", fifo, "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        std::string failure;
+        EXPECT_TRUE(opensWithoutWaiting(
+            [&] { failure = FileDevice(c.input.string(), c.output.string(), 11025.0).failure(); }, fifo))
+            << c.name;
+        EXPECT_NE(failure.find(c.reason), std::string::npos) << c.name << ": " << failure;
+    }
+    Opened opened;
+    EXPECT_TRUE(opensWithoutWaiting([&] { opened = openDevice({Choice::Kind::Files, fifo.string(), ""}, 11025); },
+                                    fifo));
+    ASSERT_NE(opened.device, nullptr);
+    EXPECT_EQ(opened.device->describe(), "loopback");
+    EXPECT_NE(opened.problem.find("is not a regular file"), std::string::npos) << opened.problem;
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(folder);
 }
 
 TEST(FileDevice, AnUnreadableRecordingIsReportedAndGivesSilence)

@@ -52,6 +52,8 @@ TEST(RxFskId, FramesWithAndWithoutChecksum)
         {"G4XYZ/P", true, true, 0.0},
         {"K2Q", true, false, 80.0},
         {"VK3ABC/MM", false, true, -80.0},
+        // The longest call the engine sends.
+        {"DL1ABC/P DL1ABC/P DL1ABC/P DL1ABC/P DL1ABC/P DL1ABC/P DL1ABC/P73", false, true, 0.0},
     };
     for (const auto& c : cases) {
         const rxtest::Reception r = rxtest::receive(pictureWithFrame(c.call, c.leadIn, c.checksum, c.offsetHz), kRate,

@@ -1,9 +1,11 @@
 // halvex-receive, run as people run it, after halvex-send: picture file to WAV and back.
 
 #include "platform/picbuf/picbuf.h"
+#include "support/special_files.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -28,10 +32,11 @@ struct ToolRun {
     std::string output;
 };
 
-// Runs a program of the program folder; the arguments are our own file names, quoted.
+// Runs a program of the program folder; the arguments are our own file names, quoted. A run that
+// hangs is ended after a minute (exit code 124) instead of stalling the tests.
 ToolRun run(const std::string& program, const std::vector<std::string>& args)
 {
-    std::string command = "'" + (programFolder() / program).string() + "'";
+    std::string command = "timeout 60 '" + (programFolder() / program).string() + "'";
     for (const std::string& a : args)
         command += " '" + a + "'";
     command += " 2>&1";
@@ -139,22 +144,107 @@ TEST_F(HalvexReceive, RefusesWhatItCannotUse)
         s = n(rng);
     sf_writef_float(f, noise.data(), static_cast<sf_count_t>(noise.size()));
     sf_close(f);
+    // A header claiming 7 Hz: this file alone would be almost an hour of audio to work through.
+    info.samplerate = 7;
+    f = sf_open(path("seven-hertz.wav").c_str(), SFM_WRITE, &info);
+    ASSERT_NE(f, nullptr);
+    sf_writef_float(f, noise.data(), 20000);
+    sf_close(f);
+    std::ofstream(path("empty.wav")).close();
+    std::ofstream(path("words.wav")) << "not a recording at all";
+    std::filesystem::create_directory(path("folder.wav"));
+    // A FIFO would hang the read: it is refused without being opened.
+    ASSERT_EQ(::mkfifo(path("fifo.wav").c_str(), 0644), 0);
 
     const struct {
         std::vector<std::string> args;
         int exitCode;
+        const char* message;
     } cases[] = {
-        {{path("noise.wav"), path("out.png")}, 1},
-        {{path("missing.wav"), path("out.png")}, 1},
-        {{path("noise.wav")}, 2},
-        {{"--rate", "1000", path("noise.wav"), path("out.png")}, 2},
-        {{"--bogus", path("noise.wav"), path("out.png")}, 2},
+        {{path("noise.wav"), path("out.png")}, 1, "no picture found in"},
+        {{path("missing.wav"), path("out.png")}, 1, "There is no recording"},
+        {{path("empty.wav"), path("out.png")}, 1, "is empty"},
+        {{path("words.wav"), path("out.png")}, 1, "is not a sound file of a known format"},
+        {{path("folder.wav"), path("out.png")}, 1, "is a folder"},
+        {{path("fifo.wav"), path("out.png")}, 1, "is not a regular file"},
+        {{path("seven-hertz.wav"), path("out.png")}, 1, "claims 7 Hz"},
+        {{path("noise.wav")}, 2, "usage"},
+        {{"--rate", "1000", path("noise.wav"), path("out.png")}, 2, "the rate must be"},
+        {{"--bogus", path("noise.wav"), path("out.png")}, 2, "usage"},
     };
     for (const auto& c : cases) {
         const ToolRun r = run("halvex-receive", c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_FALSE(std::filesystem::exists(path("out.png"))) << r.output;
     }
+}
+
+// The picture goes only to a new path or a regular file: a FIFO or a device node at the output
+// path is not renamed over.
+TEST_F(HalvexReceive, LeavesWhatIsNotARegularFileAtTheOutputPath)
+{
+    ASSERT_EQ(run("halvex-send", {"--mode", "Robot 36", path("source.png"), path("air.wav")}).exitCode, 0);
+    for (const test_support::SpecialFile& special : test_support::kSpecialFiles) {
+        const std::string out = path("special.png");
+        if (special.make(out.c_str()) != 0) {
+            EXPECT_NE(::geteuid(), 0u) << "cannot make a " << special.name;
+            continue;
+        }
+        const test_support::FileIdentity before = test_support::identityOf(out);
+        const ToolRun r = run("halvex-receive", {path("air.wav"), out});
+        EXPECT_EQ(r.exitCode, 1) << special.name << ": " << r.output;
+        EXPECT_NE(r.output.find("cannot replace"), std::string::npos) << special.name << ": " << r.output;
+        EXPECT_EQ(test_support::identityOf(out), before) << special.name;
+        std::filesystem::remove(out);
+    }
+}
+
+// Calls longer than the engine takes are cut, and the tool says so: the FSK call to what the
+// receiver still reads back whole, the CW call to a sensible length.
+TEST_F(HalvexReceive, LongCallsAreCutToWhatTheEngineSendsAndReceives)
+{
+    std::string call;
+    while (call.size() < 100)
+        call += "DL1ABC/";
+    call.resize(100);
+    const ToolRun sent = run("halvex-send", {"--mode", "Robot 36", "--fskid", call, path("source.png"), path("air.wav")});
+    ASSERT_EQ(sent.exitCode, 0) << sent.output;
+    EXPECT_NE(sent.output.find("the FSK call is cut to 64 characters"), std::string::npos) << sent.output;
+    const ToolRun received = run("halvex-receive", {path("air.wav"), path("got.png")});
+    EXPECT_NE(received.output.find("FSK ID: " + call.substr(0, 64) + "\n"), std::string::npos) << received.output;
+
+    const auto fileSize = [](const std::string& p) { return std::filesystem::file_size(p); };
+    const ToolRun cutCw = run("halvex-send", {"--mode", "Robot 36", "--cwid", call, path("source.png"), path("cw.wav")});
+    ASSERT_EQ(cutCw.exitCode, 0) << cutCw.output;
+    EXPECT_NE(cutCw.output.find("the CW call is cut to 32 characters"), std::string::npos) << cutCw.output;
+    const ToolRun fitting =
+        run("halvex-send", {"--mode", "Robot 36", "--cwid", call.substr(0, 32), path("source.png"), path("cw32.wav")});
+    ASSERT_EQ(fitting.exitCode, 0) << fitting.output;
+    EXPECT_EQ(fitting.output.find("cut"), std::string::npos) << fitting.output;
+    EXPECT_EQ(fileSize(path("cw.wav")), fileSize(path("cw32.wav")));
+}
+
+// A recording that ends nine lines into its picture while its header claims 4 GB of audio: the
+// picture received is written, and the tool says it was cut short with an exit code of its own.
+TEST_F(HalvexReceive, APictureCutShortIsReportedAsSuch)
+{
+    ASSERT_EQ(run("halvex-send", {"--mode", "Robot 36", path("source.png"), path("air.wav")}).exitCode, 0);
+    std::ifstream in(path("air.wav"), std::ios::binary);
+    std::string wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t data = wav.find("data");
+    ASSERT_NE(data, std::string::npos);
+    const double seconds = 0.91 + 9 * 0.150;   // the VIS header and nine Robot 36 lines
+    wav.resize(data + 8 + static_cast<std::size_t>(seconds * 11025) * 2);
+    for (std::size_t at : {std::size_t{4}, data + 4})
+        wav.replace(at, 4, "\xff\xff\xff\xff");
+    std::ofstream(path("cut.wav"), std::ios::binary) << wav;
+
+    const ToolRun r = run("halvex-receive", {path("cut.wav"), path("got.png")});
+    EXPECT_EQ(r.exitCode, 3) << r.output;
+    EXPECT_NE(r.output.find("cut short"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("of 240 lines"), std::string::npos) << r.output;
+    EXPECT_TRUE(std::filesystem::exists(path("got.png")));
 }
 
 } // namespace

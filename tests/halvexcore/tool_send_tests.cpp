@@ -3,6 +3,7 @@
 #include "platform/picbuf/picbuf.h"
 #include "signal_probe.h"
 #include "support/program_folder.h"
+#include "support/special_files.h"
 #include "wav_file.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -126,4 +128,28 @@ TEST_F(HalvexSend, RefusesWhatItCannotDo)
         EXPECT_EQ(run(c.args), c.exitCode) << c.name;
         EXPECT_FALSE(std::filesystem::exists(folder / "out.wav")) << c.name;
     }
+}
+
+// Only a new path or a regular file is written: whatever else stands at the output path stays as
+// it was (run as root, removing it would even take a device node away).
+TEST_F(HalvexSend, LeavesWhatIsNotARegularFileAtTheOutputPath)
+{
+    for (const test_support::SpecialFile& special : test_support::kSpecialFiles) {
+        const std::string out = path("special.wav");
+        if (special.make(out.c_str()) != 0) {
+            EXPECT_NE(::geteuid(), 0u) << "cannot make a " << special.name;
+            continue;
+        }
+        const test_support::FileIdentity before = test_support::identityOf(out);
+        EXPECT_EQ(run({"--mode", "Robot 36", path("red.bmp"), out}), 1) << special.name;
+        EXPECT_EQ(test_support::identityOf(out), before) << special.name;
+        std::filesystem::remove(out);
+    }
+    // A link to a regular file stays a link; the file it names gets the transmission.
+    ASSERT_TRUE(std::ofstream(path("real.wav")) << "old");
+    std::filesystem::create_symlink("real.wav", folder / "link.wav");
+    ASSERT_EQ(run({"--mode", "Robot 36", path("red.bmp"), path("link.wav")}), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.wav"));
+    int rate = 0;
+    EXPECT_GT(wav("real.wav", rate).size(), 36u * 11025u);
 }

@@ -2,9 +2,14 @@
 // the buffer's picture, and leaves no file behind.
 
 #include "picture_fixtures.h"
+#include "support/unwritable_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
+#include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,9 +17,10 @@ using namespace picbuf_test;
 
 namespace {
 
-// Runs the call, which must throw picbuf::Error with the number and a text containing the fragment.
+// Runs the call, which must throw picbuf::Error with the number and a text containing the
+// fragment; the text.
 template <typename Call>
-void expectRefusal(Call call, int number, const std::string& fragment)
+std::string refusalOf(Call call, int number, const std::string& fragment)
 {
     try {
         call();
@@ -22,7 +28,25 @@ void expectRefusal(Call call, int number, const std::string& fragment)
     } catch (const picbuf::Error& error) {
         EXPECT_EQ(error.Number(), number) << error.what();
         EXPECT_NE(std::string(error.what()).find(fragment), std::string::npos) << error.what();
+        return error.what();
     }
+    return {};
+}
+
+template <typename Call>
+void expectRefusal(Call call, int number, const std::string& fragment)
+{
+    refusalOf(call, number, fragment);
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+long long statusKb(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::stoll(line.substr(field.size() + 1));
+    return -1;
 }
 
 constexpr int kBadFileName = 52;
@@ -59,6 +83,9 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
     writeBytes(folder.file("wide.gif"), gifHeaderOnly(picbuf::kMaxPictureSide + 1, 2));
     writeBytes(folder.file("tall.gif"), gifHeaderOnly(2, picbuf::kMaxPictureSide + 1));
     writeBytes(folder.file("many.gif"), gifHeaderOnly(8000, 7000));   // each side allowed, the area not
+    writeBytes(folder.file("claims-huge.png"), blackPngFile(100000, 100000, 1));
+    writeBytes(folder.file("bomb.png"), blackPngFile(20000, 20000));   // 48 KB of file
+    writeBytes(folder.file("claims-much.tif"), tiffHeaderOnly(8192, 6144));
     std::filesystem::create_directory(folder.file("folder.bmp"));
     ASSERT_EQ(mkfifo(folder.file("fifo.bmp").c_str(), 0600), 0);
 
@@ -72,7 +99,7 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
         {"drawing.emf", invalid, "EMF load not implemented. Use another format."},
         {"emf-inside.bmp", invalid, "EMF load not implemented. Use another format."},
         {"fractal.fif", invalid, "FIF load not implemented. Use another format."},
-        {"cut.png", invalid, "Cannot read picture"},
+        {"cut.png", invalid, "it is damaged or cut off"},
         {"cut.jpg", invalid, "Cannot read picture"},
         {"garbage.png", invalid, "known format"},
         {"garbage.tga", invalid, "Cannot read picture"},
@@ -80,6 +107,9 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
         {"wide.gif", invalid, "too large"},
         {"tall.gif", invalid, "too large"},
         {"many.gif", invalid, "too large"},
+        {"claims-huge.png", invalid, "Picture too large: 100000 x 100000 pixels"},
+        {"bomb.png", invalid, "Picture too large: 20000 x 20000 pixels"},
+        {"claims-much.tif", invalid, "bytes cannot hold 8192 x 6144 pixels"},
         {"folder.bmp", invalid, "not a regular file"},
         {"fifo.bmp", invalid, "not a regular file"},
         {"missing.bmp", forms::errFileNotFound, "Cannot open"},
@@ -92,7 +122,10 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
         buffer.PictureChanged = [&] { ++changes; };
         buffer.setFilename(folder.file(c.name));
 
-        expectRefusal([&] { buffer.Load(); }, c.number, c.message);
+        const std::string message = refusalOf([&] { buffer.Load(); }, c.number, c.message);
+        // In the program's own words: not the codec library's, which name the program and its sources.
+        EXPECT_EQ(message.find(program_invocation_short_name), std::string::npos) << message;
+        EXPECT_EQ(message.find(" @ "), std::string::npos) << message;
 
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(maxChannelError(pictureOf(buffer), rampImage()), 0);
@@ -108,6 +141,26 @@ TEST(PicbufLoad, ReadsAPictureAtTheSizeCap)
     buffer.Load();
     EXPECT_EQ(buffer.Width(), picbuf::kMaxPictureSide);
     EXPECT_EQ(buffer.Height(), 2);
+}
+
+// A small file of a picture at the size cap (50 KB for 8192 x 6144 pixels): the decoder's own pixels
+// beyond a fixed amount go to a temporary disk cache, so the memory it takes stays near that of the
+// buffer's picture.
+TEST(PicbufLoad, APictureAtTheSizeCapDecodesInBoundedMemory)
+{
+    const TempFolder folder;
+    writeBytes(folder.file("black.png"), blackPngFile(8192, 6144));
+    picbuf::PictureBuffer buffer;
+    buffer.setFilename(folder.file("black.png"));
+    std::ofstream("/proc/self/clear_refs") << "5";   // the peak starts again from here
+    const long long before = statusKb("VmRSS");
+    buffer.Load();
+    const long long peak = statusKb("VmHWM");
+    EXPECT_EQ(buffer.Width(), 8192);
+    EXPECT_EQ(buffer.Height(), 6144);
+    ASSERT_GT(before, 0);
+    const long long pictureKb = 8192LL * 6144 * 4 / 1024;   // the buffer's own 32-bit pixels
+    EXPECT_LT(peak - before, pictureKb + 128 * 1024) << "peak " << peak << " kB, " << before << " kB before";
 }
 
 TEST(PicbufStore, RefusalsLeaveNoFileAndKeepTheOldOne)
@@ -152,11 +205,8 @@ TEST(PicbufStore, RefusalsLeaveNoFileAndKeepTheOldOne)
 
 TEST(PicbufStore, RefusesAReadOnlyFolder)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into read-only folders";
-    }
     const TempFolder folder;
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const test_support::UnwritableFolder unwritable(folder.path());
     picbuf::PictureBuffer buffer;
     put(buffer, rampImage());
     buffer.setFilename(folder.file("new.bmp"));

@@ -1,5 +1,7 @@
 #include "picture_fixtures.h"
 
+#include <zlib.h>
+
 #include "support/temp_folder.h"
 
 #include <algorithm>
@@ -272,6 +274,80 @@ Bytes gifHeaderOnly(int width, int height)
     codes.add(0, 3);
     codes.add(5, 3);
     addGifData(out, codes.bytes());
+    return out;
+}
+
+namespace {
+
+void addBig32(Bytes& out, std::uint32_t v)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<unsigned char>(v >> shift));
+}
+
+void addPngChunk(Bytes& out, const char* type, const Bytes& data)
+{
+    addBig32(out, static_cast<std::uint32_t>(data.size()));
+    Bytes typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    out.insert(out.end(), typed.begin(), typed.end());
+    addBig32(out, static_cast<std::uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+}
+
+} // namespace
+
+Bytes blackPngFile(std::uint32_t width, std::uint32_t height, std::optional<std::uint32_t> rowsGiven)
+{
+    Bytes header;
+    addBig32(header, width);
+    addBig32(header, height);
+    header.insert(header.end(), {1, 0, 0, 0, 0});   // one bit, grey, deflate, no filter, no interlace
+    // Row by row through the deflater, so that not even the test holds the raw picture.
+    const Bytes row(1 + (width + 7) / 8, 0);
+    Bytes deflated;
+    z_stream z{};
+    deflateInit(&z, 9);
+    Bytes chunk(1 << 16);
+    const std::uint32_t rows = rowsGiven.value_or(height);
+    for (std::uint32_t y = 0; y <= rows; ++y) {
+        const bool last = y == rows;
+        z.next_in = const_cast<Bytef*>(row.data());
+        z.avail_in = last ? 0 : static_cast<uInt>(row.size());
+        do {
+            z.next_out = chunk.data();
+            z.avail_out = static_cast<uInt>(chunk.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            deflated.insert(deflated.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    addPngChunk(out, "IHDR", header);
+    addPngChunk(out, "IDAT", deflated);
+    addPngChunk(out, "IEND", {});
+    return out;
+}
+
+Bytes tiffHeaderOnly(std::uint32_t width, std::uint32_t height)
+{
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t value;
+    };
+    const Entry entries[] = {
+        {256, 4, width}, {257, 4, height}, {258, 3, 8}, {259, 3, 1}, {262, 3, 2},
+        {273, 4, 8},     {277, 3, 3},      {278, 4, height}, {279, 4, width * height * 3},
+    };
+    Bytes out = {'I', 'I', 42, 0};
+    add32(out, 8);
+    add16(out, static_cast<std::uint16_t>(std::size(entries)));
+    for (const Entry& e : entries) {
+        add16(out, e.tag);
+        add16(out, e.type);
+        add32(out, 1);
+        add32(out, e.value);   // a short sits in the low half, as little-endian files keep it
+    }
+    add32(out, 0);
     return out;
 }
 

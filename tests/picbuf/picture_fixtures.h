@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "support/temp_folder.h"
@@ -66,6 +67,11 @@ Bytes readBytes(const std::string& path);
 // Files in formats the buffer reads but does not write.
 Bytes gifFile(const Image& image);                      // at most 4 distinct colours
 Bytes gifHeaderOnly(int width, int height);            // a picture whose size alone is the point
+// A one-bit grey PNG of black pixels, deflated (a few bytes hold thousands of pixels); only the
+// first rowsGiven rows are in it when given.
+Bytes blackPngFile(std::uint32_t width, std::uint32_t height, std::optional<std::uint32_t> rowsGiven = {});
+// An uncompressed RGB TIFF whose header claims the size, with no pixel data behind it.
+Bytes tiffHeaderOnly(std::uint32_t width, std::uint32_t height);
 // The leftmost clearColumns columns are fully transparent.
 Bytes iconFile(const Image& image, bool cursor, int clearColumns = 0);
 Bytes rle8BitmapFile(const Image& image);               // at most 256 distinct colours

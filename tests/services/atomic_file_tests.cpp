@@ -2,11 +2,13 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "platform/forms/atomic_file.h"
 #include "platform/forms/text_file.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 using test_support::TempFolder;
@@ -96,6 +98,47 @@ TEST(AtomicFile, MissingFolderReportsTheError)
     std::string error;
     EXPECT_FALSE(forms::WriteFileAtomically(folder.file("gone/f"), "x", &error));
     EXPECT_NE(error.find("gone"), std::string::npos) << error;
+}
+
+// Renaming over something that is not a regular file would destroy it: a folder, a FIFO, a device
+// node or a link to nothing at the path is refused and stays as it was.
+TEST(AtomicFile, ReplacesOnlyARegularFile)
+{
+    using test_support::kSpecialFiles;
+    const struct {
+        test_support::SpecialFile special;
+        const char* reason;
+    } cases[] = {{kSpecialFiles[0], "it is a folder"},
+                 {kSpecialFiles[1], "it is not a regular file"},
+                 {kSpecialFiles[2], "it is not a regular file"},
+                 {kSpecialFiles[3], "it is a link to nothing"}};
+    for (const auto& [special, reason] : cases) {
+        TempFolder folder;
+        const std::string target = folder.file("out");
+        if (special.make(target.c_str()) != 0) {
+            EXPECT_EQ(::geteuid() == 0, false) << "cannot make a " << special.name;
+            continue;
+        }
+        const test_support::FileIdentity before = test_support::identityOf(target);
+        std::string error;
+        EXPECT_FALSE(forms::WriteFileAtomically(target, "data", &error)) << special.name;
+        EXPECT_NE(error.find(reason), std::string::npos) << special.name << ": " << error;
+        EXPECT_EQ(test_support::identityOf(target), before) << special.name;
+        EXPECT_EQ(folder.entryCount(), 1u) << special.name;
+    }
+}
+
+TEST(AtomicFile, ALinkToAFileKeepsTheLinkAndReplacesTheFile)
+{
+    TempFolder folder;
+    folder.write("real", "old");
+    ASSERT_EQ(::symlink("real", folder.file("link").c_str()), 0);
+    ASSERT_TRUE(forms::WriteFileAtomically(folder.file("link"), "new"));
+    struct stat info {};
+    ASSERT_EQ(::lstat(folder.file("link").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(folder.read("real"), "new");
+    EXPECT_EQ(folder.entryCount(), 2u);
 }
 
 TEST(AtomicFile, AbandonedWriteLeavesNoTrace)

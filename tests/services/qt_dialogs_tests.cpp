@@ -185,41 +185,67 @@ protected:
         std::filesystem::permissions(folder_.file("xdg-open"), std::filesystem::perms::owner_all);
     }
 
-    // Asks for help and lets events run until a warning shows or a second has passed; returns its text.
+    // Asks for help and lets events run until a warning shows or a second has passed; returns its
+    // text. The watch for the box ends with the call, so that it cannot take a later case's box.
     QString warningFor(const std::string& helpFile)
     {
-        QString text;
-        bool shown = false;
-        whenShown<QMessageBox>([&](QMessageBox& box) {
-            text = box.text();
-            shown = true;
-            box.accept();
-        });
+        struct Watch {
+            bool active = true;
+            bool shown = false;
+            QString text;
+        };
+        auto watch = std::make_shared<Watch>();
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [watch, weak = std::weak_ptr<std::function<void()>>(poll)] {
+            if (!watch->active)
+                return;
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                watch->text = box->text();
+                watch->shown = true;
+                box->accept();
+                return;
+            }
+            if (auto next = weak.lock())
+                QTimer::singleShot(5, *next);
+        };
+        QTimer::singleShot(0, *poll);
         qt->help({helpFile, 3});
         QElapsedTimer clock;
         clock.start();
-        while (!shown && clock.elapsed() < 1000)
+        while (!watch->shown && clock.elapsed() < 1000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return text;
+        watch->active = false;
+        return watch->text;
     }
 
     TempFolder folder_;
     std::string oldPath_;
 };
 
-TEST_F(HelpOpenerTest, OperatorIsToldWhenNothingCanShowTheHelpPage)
+// The operator is told what is missing: the page itself, the desktop's opener, or a viewer for it.
+TEST_F(HelpOpenerTest, OperatorIsToldWhatCannotShowTheHelpPage)
 {
     const std::string page = folder_.file("sstv.html");
-    const QString message = QStringLiteral("Cannot open the help file %1.").arg(QString::fromStdString(page));
-
-    openerEndsWith(3);   // the opener found no viewer
-    EXPECT_EQ(warningFor(page), message);
+    const QString shown = QString::fromStdString(page);
 
     openerEndsWith(0);
     EXPECT_EQ(warningFor(page), QString());
 
+    openerEndsWith(3);   // the opener found no viewer
+    EXPECT_EQ(warningFor(page), QStringLiteral("Cannot show the help page %1: no web browser or other viewer of HTML "
+                                               "pages is set up for xdg-open, the desktop's opener.")
+                                    .arg(shown));
+    openerEndsWith(4);
+    EXPECT_EQ(warningFor(page),
+              QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, failed (exit code 4).").arg(shown));
+
+    std::filesystem::remove(folder_.file("xdg-open"));
+    setenv("PATH", folder_.path().c_str(), 1);   // no opener anywhere
+    EXPECT_EQ(warningFor(page),
+              QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, is not installed.").arg(shown));
+
     EXPECT_EQ(warningFor(folder_.file("missing.html")),
-              QStringLiteral("Cannot open the help file %1.").arg(QString::fromStdString(folder_.file("missing.html"))));
+              QStringLiteral("The help file %1 is not there.").arg(QString::fromStdString(folder_.file("missing.html"))));
 }
 
 } // namespace

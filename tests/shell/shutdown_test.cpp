@@ -11,6 +11,7 @@
 
 #include "platform/forms/simulation.h"
 #include "station_fixture.h"
+#include "support/unwritable_folder.h"
 
 namespace shell_test {
 namespace {
@@ -124,6 +125,98 @@ TEST_F(ShutdownTest, FailedWritesLeaveThePreviousFilesWhole)
     EXPECT_EQ(contents("messages"), oldMessages);
     EXPECT_EQ(contents("JustText21.bmp"), oldCanvas);
     EXPECT_EQ(contents("LastTXImage.bmp"), oldLastTx);
+}
+
+// A program folder nothing can be written into: the operator is told once at the start, the program
+// runs on, and the close says what could not be saved; the previous run's files stay whole.
+TEST_F(ShutdownTest, AnUnwritableProgramFolderIsToldAtTheStartAndAtTheClose)
+{
+    writeFile("messages", "first run\r\n");
+    runOnceAndClose();
+    EXPECT_TRUE(dialogs_->records().empty()) << "a writable folder is not mentioned";
+    std::vector<std::pair<std::string, std::optional<std::string>>> before;
+    for (const std::string& name : folder_.names())
+        before.emplace_back(name, contents(name));
+
+    bool savedEverything = true;
+    {
+        test_support::UnwritableFolder unwritable(folder_.path());
+        auto s = startStation();
+        ASSERT_FALSE(s->shell.ended());
+        ASSERT_EQ(dialogs_->records().size(), 1u);
+        const auto& atStart = dialogs_->records()[0];
+        EXPECT_EQ(atStart.title, pictavo::kFolderNotWritableTitle);
+        EXPECT_NE(atStart.prompt.find(folder_.path()), std::string::npos) << atStart.prompt;
+        EXPECT_NE(atStart.prompt.find("cannot be saved"), std::string::npos) << atStart.prompt;
+
+        s->main.Text2.setText("second run");
+        EXPECT_TRUE(s->close());
+        savedEverything = s->shell.savedEverything();
+    }
+    ASSERT_EQ(dialogs_->records().size(), 2u);
+    const auto& atClose = dialogs_->records()[1];
+    EXPECT_EQ(atClose.title, pictavo::kFolderNotWritableTitle);
+    for (const char* named : {"LastTXImage.bmp", "messages", "restorePTVO", "stored pictures", "are lost"})
+        EXPECT_NE(atClose.prompt.find(named), std::string::npos) << named << " in " << atClose.prompt;
+    EXPECT_FALSE(savedEverything);
+    for (const auto& [name, content] : before)
+        EXPECT_EQ(contents(name), content) << name;
+    EXPECT_EQ(folder_.names().size(), before.size());
+}
+
+// A valid one-bit BMP of width x height, all black.
+std::string blackBmp(int width, int height)
+{
+    const int rowBytes = (width + 31) / 32 * 4;
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(rowBytes) * static_cast<std::uint32_t>(height);
+    std::string bmp = "BM";
+    auto put = [&bmp](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            bmp += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(62 + dataBytes, 4);
+    put(0, 4);
+    put(62, 4);
+    put(40, 4);
+    put(static_cast<std::uint32_t>(width), 4);
+    put(static_cast<std::uint32_t>(height), 4);
+    put(1, 2);
+    put(1, 2);
+    put(0, 4);
+    put(dataBytes, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(2, 4);
+    put(0, 4);
+    put(0x000000, 4);
+    put(0xFFFFFF, 4);
+    bmp.append(dataBytes, '\0');
+    return bmp;
+}
+
+// A last transmit picture that cannot be shown is not replaced at the close by the blank canvas
+// shown instead: too large for the canvas's loader, or cut off (which would show as black).
+TEST_F(ShutdownTest, ALastTransmitPictureThatCannotBeShownIsKept)
+{
+    const std::string whole = blackBmp(320, 256);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"larger than any picture loaded", blackBmp(9000, 9000)},
+        {"cut off", whole.substr(0, whole.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        writeFile("LastTXImage.bmp", c.bytes);
+        auto s = startStation();
+        EXPECT_NE(pixelOf(s->main.Picture1.Image(), 10, 250), 0u) << c.name << ": not shown as black";
+        ASSERT_TRUE(s->close());
+        EXPECT_TRUE(contents("LastTXImage.bmp") == c.bytes) << c.name << ": replaced";
+    }
+    // A picture that loads is replaced as always.
+    writeFile("LastTXImage.bmp", whole);
+    runOnceAndClose();
+    EXPECT_FALSE(contents("LastTXImage.bmp") == whole) << "not replaced";
 }
 
 TEST_F(ShutdownTest, CanvasAtTheCloseIsKeptAsPicture21AndTheLastTransmitPicture)

@@ -107,6 +107,25 @@ TEST_F(StartupTest, StateFileFieldsAreApplied)
              EXPECT_EQ(s.main.Command48.Caption(), "1750");
          }},
         {"tone kept", 133, "1200", [](Station& s) { EXPECT_EQ(s.main.Command48.Caption(), "1200"); }},
+        // Numbers beyond their range however far, and texts that no number can be read from.
+        {"tone too large to hold", 133, "1e400",
+         [](Station& s) {
+             EXPECT_TRUE(s.state.engine.gToneHz.Equals(1750));
+             EXPECT_EQ(s.main.Command48.Caption(), "1750");
+         }},
+        {"quality too small to hold", 134, "-1e400",
+         [](Station& s) {
+             EXPECT_TRUE(s.state.engine.gAutoSaveQuality.Equals(65));
+             EXPECT_EQ(s.setup.Text5.Text(), "65");
+         }},
+        {"TX mode far beyond the list", 132, "1E+23", [](Station& s) { EXPECT_TRUE(s.state.engine.gTxMode.Equals(6)); }},
+        {"TX mode no number", 132, "\"fast\"", [](Station& s) { EXPECT_TRUE(s.state.engine.gTxMode.Equals(6)); }},
+        {"auto-save count beyond a whole number", 125, "1E+23",
+         [](Station& s) { EXPECT_TRUE(s.state.engine.gAutoSaveMax.Equals(9000)); }},
+        {"auto-save count negative", 125, "-5", [](Station& s) { EXPECT_TRUE(s.state.engine.gAutoSaveMax.Equals(9000)); }},
+        {"pen colour beyond white", 121, "2147483647",
+         [](Station& s) { EXPECT_EQ(s.main.Label25.BackColor(), pictavo::FormMain().Label25.BackColor()); }},
+        {"UTC offset beyond a day", 114, "1E+23", [](Station& s) { EXPECT_TRUE(s.state.logbook.gUtcOffset.IsEmpty()); }},
         {"quality 100", 134, "100",
          [](Station& s) {
              EXPECT_TRUE(s.state.engine.gAutoSaveQuality.Equals(65));
@@ -174,7 +193,8 @@ TEST_F(StartupTest, FontStyleCodeTicksTheStyleBoxes)
         int code;
         int underline, italic, bold;
     };
-    const Case cases[] = {{111, 1, 1, 1}, {101, 1, 0, 1}, {10, 0, 1, 0}, {0, 0, 0, 0}, {-5, 0, 0, 0}, {1, 0, 0, 1}};
+    const Case cases[] = {{111, 1, 1, 1}, {101, 1, 0, 1}, {10, 0, 1, 0}, {0, 0, 0, 0},
+                          {-5, 0, 0, 0},  {1, 0, 0, 1},   {30000, 0, 0, 0}};
     runOnceAndClose();
     const std::vector<std::string> defaults = stateLines();
     for (const Case& c : cases) {
@@ -189,7 +209,7 @@ TEST_F(StartupTest, FontStyleCodeTicksTheStyleBoxes)
         EXPECT_EQ(s->main.Check14.Value(), c.italic);
         EXPECT_EQ(s->main.Check6.Value(), c.bold);
         ASSERT_TRUE(s->close());
-        EXPECT_EQ(stateLines()[136], std::to_string(c.code < 0 ? 0 : c.code));
+        EXPECT_EQ(stateLines()[136], std::to_string(c.underline * 100 + c.italic * 10 + c.bold));
     }
 }
 
@@ -237,6 +257,34 @@ TEST_F(StartupTest, MessagesLoseOnlyATrailingLineEnd)
         EXPECT_EQ(s->main.Text2.Text(), shown) << stored;
         ASSERT_TRUE(s->close());
         EXPECT_EQ(contents("messages"), shown + "\r\n");
+    }
+}
+
+// Messages written by an older system, one byte a letter, show their letters and come back as the
+// same bytes; UTF-8 stays UTF-8. A letter typed that one byte cannot hold makes the file UTF-8.
+TEST_F(StartupTest, MessagesKeepTheirBytes)
+{
+    const struct {
+        const char* name;
+        std::string stored;
+        std::string shown;
+        std::string typed;
+        std::string written;
+    } cases[] = {
+        {"UTF-8", "Gr\xc3\xbc\xc3\x9f" "e\r\n", "Gr\xc3\xbc\xc3\x9f" "e", "", "Gr\xc3\xbc\xc3\x9f" "e\r\n"},
+        {"one byte a letter", "Gr\xfc\xdf" "e 73\r\n", "Gr\xc3\xbc\xc3\x9f" "e 73", "", "Gr\xfc\xdf" "e 73\r\n"},
+        {"one byte a letter, edited", "\xe9t\xe9\r\n", "\xc3\xa9t\xc3\xa9", " \xc3\xa0", "\xe9t\xe9 \xe0\r\n"},
+        {"beyond one byte typed", "\xe9t\xe9\r\n", "\xc3\xa9t\xc3\xa9", " \xe2\x82\xac",
+         "\xc3\xa9t\xc3\xa9 \xe2\x82\xac\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile("messages", c.stored);
+        auto s = startStation();
+        EXPECT_EQ(s->main.Text2.Text(), c.shown) << c.name;
+        if (!c.typed.empty())
+            s->main.Text2.setText(s->main.Text2.Text() + c.typed);
+        ASSERT_TRUE(s->close());
+        EXPECT_EQ(contents("messages"), c.written) << c.name;
     }
 }
 
