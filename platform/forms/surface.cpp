@@ -106,6 +106,12 @@ SurfaceImpl::SurfaceImpl(ControlImpl& c) : control(c)
     data->live = true;
     imagePicture = Picture(data);
     fontChanged();
+    fillBrushChanged();
+}
+
+void SurfaceImpl::fillBrushChanged()
+{
+    gdi::qt::setBrush(imageDC, resolveColour(fillColor), fillStyle == vbFSTransparent);
 }
 
 SurfaceImpl::~SurfaceImpl()
@@ -646,9 +652,17 @@ void Surface::setDrawMode(int mode) { surface_->drawMode = inRange(mode, vbBlack
 int Surface::DrawStyle() const { return surface_->drawStyle; }
 void Surface::setDrawStyle(int style) { surface_->drawStyle = inRange(style, vbSolid, vbInsideSolid); }
 int Surface::FillStyle() const { return surface_->fillStyle; }
-void Surface::setFillStyle(int style) { surface_->fillStyle = inRange(style, vbFSSolid, vbDiagonalCross); }
+void Surface::setFillStyle(int style)
+{
+    surface_->fillStyle = inRange(style, vbFSSolid, vbDiagonalCross);
+    surface_->fillBrushChanged();
+}
 Colour Surface::FillColor() const { return surface_->fillColor; }
-void Surface::setFillColor(Colour c) { surface_->fillColor = c; }
+void Surface::setFillColor(Colour c)
+{
+    surface_->fillColor = c;
+    surface_->fillBrushChanged();
+}
 bool Surface::FontTransparent() const { return surface_->fontTransparent; }
 void Surface::setFontTransparent(bool v) { surface_->fontTransparent = v; }
 
