@@ -296,7 +296,11 @@ void SurfaceImpl::print(std::string_view text, PrintEnd end)
 void SurfaceImpl::preparePainter(QPainter& p, Colour colour, bool forFill) const
 {
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(compositionOf(drawMode));
+    const bool hatched = forFill && fillStyle != vbFSSolid && fillStyle != vbFSTransparent;
+    // The gaps of a hatch leave what lies beneath; a plain copy would paint them black.
+    const QPainter::CompositionMode mode = compositionOf(drawMode);
+    p.setCompositionMode(hatched && mode == QPainter::CompositionMode_Source ? QPainter::CompositionMode_SourceOver
+                                                                             : mode);
     QPen pen(toQColor(colour));
     pen.setWidth(std::max(drawWidth, 1));
     pen.setStyle(drawWidth > 1 ? Qt::SolidLine : penStyleOf(drawStyle));

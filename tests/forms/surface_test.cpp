@@ -312,5 +312,23 @@ TEST_F(Box, FloodFillOnTheDeviceContextPaintsWithTheFillColourAndStyle)
     }
 }
 
+TEST_F(Box, AHatchedBoxLeavesThePictureBetweenItsLines)
+{
+    pic.setAutoRedraw(true);
+    pic.Line(0, 0, 159, 127, kWhite, LineBox::BF);
+    pic.setFillStyle(vbCross);
+    pic.setFillColor(kBlue);
+    pic.Line(10, 10, 60, 60, kRed, LineBox::B);
+    int blue = 0;
+    int white = 0;
+    for (int x = 11; x < 60; ++x) {
+        blue += imagePixel(x, 30) == kBlue;
+        white += imagePixel(x, 30) == kWhite;
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_GT(white, blue) << "the gaps keep the white beneath";
+    EXPECT_EQ(imagePixel(10, 30), kRed);
+}
+
 } // namespace
 } // namespace formstest
