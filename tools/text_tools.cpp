@@ -20,10 +20,11 @@ void TextTools::wireEvents()
     wireAttributeEvents();
     wireModeEvents();
     wireFontEvents();
+    wireColourEvents();
+    wireThingsEvents();
     f_.Label32.Click = [this] { Label32_Click(); };
     f_.Label38.Click = [this] { Label38_Click(); };
     f_.Command13.Click = [this] { Command13_Click(); };
-    f_.savecolor.Click = [this] { savecolor_Click(); };
 }
 
 void TextTools::wireRenderingEvents()

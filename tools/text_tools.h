@@ -6,13 +6,17 @@
 // events of its own controls.
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "common/app_state.h"
+#include "platform/forms/types.h"
 #include "tools/tools.h"
 
 namespace forms {
 class CheckBox;
 class CommandButton;
+class Label;
 class PictureBox;
 }
 
@@ -20,6 +24,16 @@ namespace pictavo {
 
 class Canvas;
 class FormMain;
+
+// The pen colour of colour button index (0 to 11, Label1 to Label12) when it shows colour.
+forms::Colour PenColourOf(int buttonIndex, forms::Colour buttonColour);
+
+// One row of the Globe: the chord of the circle at canvas row y.
+struct GlobeChord {
+    int left;
+    int y;
+    int width;
+};
 
 class TextTools : public Tools {
 public:
@@ -78,13 +92,25 @@ public:
     // The four saved-font buttons back to their resting colour.
     void fontbutton();
 
+    // The colour buttons and saved colours (colour_buttons.cpp). Button index 0 to 11 is Label1
+    // to Label12; slot 0 to 3 is C1 to C4 (Check20 to Check23).
+    void colourButton_MouseDown(int index, int button, int shift);
+    void savecolor_Click();
+    void saveColourBox_Click(int slot);
+    void Check24_Click();
+    void Label56_MouseDown();
+
+    // Things (things.cpp).
+    void Combo1_Click() final;
+    void Combo1_GotFocus();
+    void Combo1_LostFocus();
+
     // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
     // their place.
     virtual void Label32_Click() {}            // PatFil on or off
     virtual void Label38_Click() {}            // ColFill on or off
     virtual void Command13_Click() {}          // image-processing panel
     virtual void Command38_Click() {}          // Accept of the image-processing panel
-    virtual void savecolor_Click() {}
 
 private:
     void wireEvents();
@@ -92,6 +118,22 @@ private:
     void wireAttributeEvents();
     void wireModeEvents();
     void wireFontEvents();
+    void wireColourEvents();
+    void wireThingsEvents();
+
+    // colour_buttons.cpp
+    forms::Label& colourButton(int index);
+    bool headerMakerOpen() const;
+    bool patFilOn() const;
+    bool colFillOn() const;
+    // Combo1 names a shape preview.
+    bool shapePending() const;
+
+    // things.cpp
+    void drawShape(const std::string& shape);
+    void drawCommittedThing(const std::string& thing);
+    void drawGlobe();
+    std::vector<GlobeChord> globeChords(forms::Colour marker) const;
 
     // text_block.cpp
     int splitPendingText();

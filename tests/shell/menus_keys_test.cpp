@@ -24,7 +24,6 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
         {&m.savepic, "savepic_Click"},
         {&m.selectsource, "selectsource_Click"},
         {&m.acquire, "acquire_Click"},
-        {&m.savecolor, "savecolor_Click"},
         {&m.makeheader16, "makeheader16_Click"},
         {&m.makeheader, "makeheader_Click"},
         {&m.copypaste, "copypaste_Click"},

@@ -47,7 +47,6 @@ struct RecordingTools : pictavo::TextTools {
     using TextTools::TextTools;
     void Label32_Click() override { recordedCalls().push_back("Label32_Click"); }
     void Label38_Click() override { recordedCalls().push_back("Label38_Click"); }
-    void savecolor_Click() override { recordedCalls().push_back("savecolor_Click"); }
 };
 
 struct RecordingLibrary : pictavo::Library {
