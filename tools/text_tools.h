@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "common/app_state.h"
+#include "common/hvx_binding.h"
+#include "common/picture_auto_save.h"
 #include "platform/forms/types.h"
 #include "tools/tools.h"
 
@@ -37,7 +39,7 @@ struct GlobeChord {
 
 class TextTools : public Tools {
 public:
-    TextTools(FormMain& form, AppState& state, Canvas& canvas);
+    TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas, PictureAutoSave& autoSave);
 
     // The text block (text_block.cpp).
     void DrawTextBlock() final;
@@ -105,12 +107,33 @@ public:
     void Combo1_GotFocus();
     void Combo1_LostFocus();
 
-    // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
-    // their place.
-    virtual void Label32_Click() {}            // PatFil on or off
-    virtual void Label38_Click() {}            // ColFill on or off
-    virtual void Command13_Click() {}          // image-processing panel
-    virtual void Command38_Click() {}          // Accept of the image-processing panel
+    // Draw mode and the drawing and fill tools (drawing_tools.cpp, fills.cpp).
+    void Option8_Click();
+    void HScroll1_Change();
+    void Label29_Click();   // Fix Col
+    void Label73_Click();   // Remove noise lines
+    void Label32_Click();   // PatFil
+    void Label38_Click();   // ColFill
+    void Label35_Click();   // Dejag
+    // The PatFil scan, run by the canvas's drop.
+    void FillPickedColour();
+
+    // The image-processing panel and the blend ratio (processing_panel.cpp).
+    void Command13_Click();   // on the canvas, or close
+    void Command49_Click();   // on the received picture, or close
+    void optProcessor_Click(int index);
+    void HScroll6_Change();
+    void PicbufEdit_PictureChanged();
+    void Command39_Click();   // Sharpen
+    void Command41_Click();   // Soften
+    void Command42_Click();   // Grey
+    void Command43_Click();   // Neg
+    void Command50_Click();   // Noise
+    void Command40_Click();   // Restore
+    void ResetScrollDefaults();
+    void Command38_Click();   // Accept
+    void Command27_Click();   // Cancel
+    void HScroll7_Change();
 
 private:
     void wireEvents();
@@ -120,6 +143,8 @@ private:
     void wireFontEvents();
     void wireColourEvents();
     void wireThingsEvents();
+    void wireDrawingEvents();
+    void wirePanelEvents();
 
     // colour_buttons.cpp
     forms::Label& colourButton(int index);
@@ -134,6 +159,18 @@ private:
     void drawCommittedThing(const std::string& thing);
     void drawGlobe();
     std::vector<GlobeChord> globeChords(forms::Colour marker) const;
+
+    // drawing_tools.cpp, fills.cpp
+    void turnVerticalTextOff();
+    long normalisedFillTarget();
+    void endFillScan();
+
+    // processing_panel.cpp
+    void hidePanel();
+    void loadPanelBuffers(const forms::Picture& picture);
+    void openPanel();
+    void filterApplied();
+    void closePanelAtRest();
 
     // text_block.cpp
     int splitPendingText();
@@ -188,7 +225,9 @@ private:
     AppState& app_;
     CanvasState& c_;
     ToolsState& t_;
+    common::HvxBinding& hvx_;
     Canvas& canvas_;
+    PictureAutoSave& autoSave_;
     std::mt19937 random_;
     const forms::CheckBox* releasedEffectBox_ = nullptr;
 };

@@ -311,6 +311,7 @@ TEST_F(Set, ACommitReachesTheTxPictureAtTheModeSize)
     state.engine.gPicWidth = 320;
     state.engine.gPicHeight = 240;
     ui.Option8.setValue(true);
+    ui.Picture1.setDrawWidth(1);   // Draw mode starts at 3
     persistenceOn(ui.Picture1);
     ui.Picture1.Line(0, 255, 319, 255, kRed);
     makePending();

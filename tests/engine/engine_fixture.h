@@ -22,12 +22,6 @@ namespace engine_test {
 
 using test_support::TempFolder;
 
-struct StandInTools : pictavo::TextTools {
-    using TextTools::TextTools;
-    int processingPanelCloses = 0;
-    void Command13_Click() override { ++processingPanelCloses; }
-};
-
 struct StandInLibrary : pictavo::Library {
     using Library::Library;
     std::vector<std::string> calls;
@@ -43,7 +37,6 @@ struct StandInLibrary : pictavo::Library {
 };
 
 struct EngineTestParts : pictavo::StationParts {
-    using ToolsType = StandInTools;
     using LibraryType = StandInLibrary;
 };
 using EngineStation = pictavo::BasicStation<EngineTestParts>;
@@ -78,7 +71,7 @@ protected:
     pictavo::FormSetup& setup = station->setup;
     pictavo::FormCrop& crop = station->crop;
     pictavo::AppState& state = station->state;
-    StandInTools* tools = &station->tools;
+    pictavo::TextTools* tools = &station->tools;
     StandInLibrary* library = &station->library;
     pictavo::Canvas* canvas = &station->canvas;
     pictavo::EngineControl* engine = &station->engine;

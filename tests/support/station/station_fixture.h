@@ -43,12 +43,6 @@ struct RecordingEngine : pictavo::EngineControl {
     static void note(const char* name) { recordedCalls().push_back(name); }
 };
 
-struct RecordingTools : pictavo::TextTools {
-    using TextTools::TextTools;
-    void Label32_Click() override { recordedCalls().push_back("Label32_Click"); }
-    void Label38_Click() override { recordedCalls().push_back("Label38_Click"); }
-};
-
 struct RecordingLibrary : pictavo::Library {
     using Library::Library;
     void loadpic_Click() override { recordedCalls().push_back("loadpic_Click"); }
@@ -75,7 +69,7 @@ struct RecordingModes : pictavo::EditModes {
 
 struct RecordingParts {
     using EngineType = RecordingEngine;
-    using ToolsType = RecordingTools;
+    using ToolsType = pictavo::TextTools;
     using LibraryType = RecordingLibrary;
     using LogbookType = RecordingLogbook;
     using EditModesType = RecordingModes;
