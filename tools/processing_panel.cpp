@@ -66,6 +66,14 @@ void TextTools::loadPanelBuffers(const forms::Picture& picture)
     f_.PicbufVisible.setPicture(picture);
 }
 
+void TextTools::placePanel(float left, float top)
+{
+    f_.Frame9.Move(left, top);
+    constexpr float kBuffersTop = 8;
+    for (picbuf::Picbuf* buffer : {&f_.PicbufOriginal, &f_.PicbufEdit, &f_.PicbufVisible})
+        buffer->Move(left, kBuffersTop);
+}
+
 void TextTools::openPanel()
 {
     t_.gProcContrast = 0.5;
@@ -93,6 +101,7 @@ void TextTools::Command13_Click()
         return;
     }
     t_.gProcessSource = SourceTxPicture;
+    placePanel(395, 295);   // over the canvas
     if (f_.Option6.Value() || f_.Option7.Value())
         Option1_Click();
     forms::DoEvents();
@@ -114,6 +123,7 @@ void TextTools::Command49_Click()
         return;
     }
     t_.gProcessSource = SourceRxPicture;
+    placePanel(45, 272);   // over the received picture
     f_.Picture19.Cls();
     EngineState& e = app_.engine;
     // The received picture at the size it was received in, whatever mode was sent since.

@@ -167,6 +167,8 @@ private:
 
     // processing_panel.cpp
     void hidePanel();
+    // Frame9 at (left, top), the three buffers above it, in the window's units.
+    void placePanel(float left, float top);
     void loadPanelBuffers(const forms::Picture& picture);
     void openPanel();
     void filterApplied();

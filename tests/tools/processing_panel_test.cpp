@@ -76,6 +76,9 @@ TEST_F(Panel, OpeningOnTheCanvasFillsTheBuffersAndClosingOnlyHides)
     EXPECT_EQ(state.tools.gProcessSource, pictavo::SourceTxPicture);
     EXPECT_EQ(visible(15, 15), kDark);
     EXPECT_EQ(f.HScroll6.Value(), 50);
+    EXPECT_FLOAT_EQ(f.Frame9.Left(), 395);
+    EXPECT_FLOAT_EQ(f.PicbufVisible.Left(), 395);
+    EXPECT_FLOAT_EQ(f.PicbufVisible.Top(), 8);
     forms::sim::click(f.Command13);
     EXPECT_FALSE(f.Frame9.Visible());
     EXPECT_FALSE(f.PicbufVisible.Visible());
@@ -175,6 +178,8 @@ TEST_F(Panel, TheReceivedPictureIsShownAtTheSizeItWasReceivedIn)
     EXPECT_EQ(state.canvas.gSrcRect.bottom, 256);
     EXPECT_EQ(state.canvas.gDstRect.right, 320);
     EXPECT_EQ(visible(100, 100), kRed);
+    EXPECT_FLOAT_EQ(f.Frame9.Left(), 45);
+    EXPECT_FLOAT_EQ(f.Frame9.Top(), 272);
     forms::sim::click(f.Command49);
     EXPECT_FALSE(f.Frame9.Visible());
     EXPECT_EQ(state.tools.gProcessSource, pictavo::SourceTxPicture);
