@@ -155,6 +155,37 @@ TEST_F(DrawingTools, FillScanLeavesThePatternColumnsBeyondThePictureAlone)
     EXPECT_EQ(f.Picture1.Image().pixelWidth(), 320);
 }
 
+TEST_F(DrawingTools, AFailingFillScanStillPutsTheToolsBackToRest)
+{
+    redPatches();
+    f.Label32.setBackColor(ColourToolOn);
+    f.Picture1.setMousePointer(forms::vbCrosshair);
+    state.tools.gTextSettings[7] = std::to_string(kRed);
+    state.tools.gToolState = pictavo::ToolColourDrag;
+    // The first progress star fails.
+    f.Label33.Change = [&] {
+        if (f.Label33.Caption() == "*")
+            throw forms::Error(5, "Invalid procedure call");
+    };
+    EXPECT_THROW(tools.FillPickedColour(), forms::Error);
+    EXPECT_FALSE(f.Picture1.AutoRedraw());
+    EXPECT_FALSE(f.Picture2.AutoRedraw());
+    EXPECT_FALSE(f.Label33.Visible());
+    EXPECT_EQ(f.Label33.Caption(), "");
+    EXPECT_EQ(f.Label32.BackColor(), ColourToolOff);
+    EXPECT_EQ(state.tools.gToolState, pictavo::ToolIdle);
+    EXPECT_EQ(f.Picture1.MousePointer(), forms::vbDefault);
+}
+
+TEST_F(DrawingTools, AFailingDejagStillPutsItsLabelAndThePointerBack)
+{
+    redPatches();
+    f.PicbufVisible.PictureChanged = [] { throw forms::Error(7, "Out of memory"); };
+    forms::sim::click(f.Label35);
+    EXPECT_EQ(f.Label35.BackColor(), ColourToolOff);
+    EXPECT_EQ(f.MousePointer(), forms::vbDefault);
+}
+
 TEST_F(DrawingTools, DejagRunsSixSoftenAndFiveSharpenPassesAndCommits)
 {
     redPatches();
