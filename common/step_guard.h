@@ -1,6 +1,8 @@
 #pragma once
 
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace pictavo {
 
@@ -15,5 +17,18 @@ void skipOnError(Step&& step) noexcept
         // The step has no effect; the next one runs.
     }
 }
+
+// Runs its steps when the handler is left, by its end or by a failure that passes to the caller,
+// so what a handler switched for its run is always switched back.
+class ScopeExit {
+public:
+    explicit ScopeExit(std::function<void()> steps) : steps_(std::move(steps)) {}
+    ~ScopeExit() { skipOnError(steps_); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    std::function<void()> steps_;
+};
 
 } // namespace pictavo

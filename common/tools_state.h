@@ -21,6 +21,9 @@ enum ToolState : int {
     ToolStampText = 7270,   // QSL or date text is laid out: the text renderers run without SET
 };
 
+// The picture the image-processing panel works on.
+enum ProcessSource : int { SourceTxPicture = 0, SourceRxPicture = 1 };
+
 enum OutlineWeight : int { OutlineFine = 0, OutlineThin = 1, OutlineBold = 2 };
 
 struct ToolsState {
@@ -60,8 +63,18 @@ struct ToolsState {
     Variant gEllipseAspect;
     Variant gShapePrevSize;
 
-    // What the image-processing panel works on: 0 the canvas, 1 the received picture.
-    int gProcessSource = 0;
+    // The colour a colour-button drag or a PatFil pick carries to the fill.
+    std::int32_t gPickedColour = 0;
+    // The pen colour ColFill put aside while it is on.
+    std::int32_t gSavedForeColour = 0;
+
+    int gProcessSource = SourceTxPicture;
+    // The panel's slider values, and true between the slider's reset of the working copy and the
+    // change notice that reset raises.
+    double gProcContrast = 0.5;
+    double gProcBrightness = 0.5;
+    double gProcGamma = 5.0;
+    bool gProcResetPending = false;
 };
 
 } // namespace pictavo

@@ -17,6 +17,7 @@
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
 #include "common/hvx_calls.h"
+#include "common/picture_auto_save.h"
 #include "common/tool_colours.h"
 #include "platform/forms/picture.h"
 
@@ -39,7 +40,7 @@ inline constexpr const char* kEngineMissingMessage =
 // The TX mode taken when the chosen or restored one has no name in the engine.
 inline constexpr int kFallbackTxMode = 6;
 
-class EngineControl {
+class EngineControl : public PictureAutoSave {
 public:
     // The handlers of other subsystems that start-up, the pump, transmit and Send Hi-Res run.
     struct Neighbours {
@@ -119,6 +120,7 @@ public:
 
     // Picture files.
     void autoSaveReceivedPicture();
+    bool autoSavePicture(const forms::Picture& picture) override;
     void pruneAutoSaveFolder();
     void Command26_MouseDown(int button, int shift, float x, float y);
 
@@ -182,7 +184,8 @@ private:
     void setupText3_KeyPress();
     void radioGroup(std::initializer_list<int> others, int self);
 
-    void storeJpeg(const forms::Picture& picture, const std::string& path);
+    // True once the picture is stored.
+    bool storeJpeg(const forms::Picture& picture, const std::string& path);
     bool ensureAutoSaveFolder();
     void focusWaterfall();
 

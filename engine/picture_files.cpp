@@ -29,15 +29,18 @@ std::string timeStampNow()
 
 } // namespace
 
-void EngineControl::storeJpeg(const forms::Picture& picture, const std::string& path)
+bool EngineControl::storeJpeg(const forms::Picture& picture, const std::string& path)
 {
-    skipOnError([&] {
+    try {
         form_.PicbufVisible.setPicture(picture);
         form_.PicbufVisible.setImageFormat(kJpegFormat);
         form_.PicbufVisible.setWriteCompression(static_cast<int>(state_.engine.gAutoSaveQuality.Whole()));
         form_.PicbufVisible.setFilename(path);
         form_.PicbufVisible.Store();
-    });
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool EngineControl::ensureAutoSaveFolder()
@@ -60,22 +63,31 @@ bool EngineControl::ensureAutoSaveFolder()
 
 void EngineControl::autoSaveReceivedPicture()
 {
-    EngineState& e = state_.engine;
-    if (!ensureAutoSaveFolder())
+    if (!autoSavePicture(form_.Picture19.Image()))
         return;
-    try {
-        form_.File2.setPath(e.gAutoSaveDir);
-    } catch (const std::exception&) {
-        return;
-    }
-    const std::string folder = WithTrailingSlash(e.gAutoSaveDir);
-    storeJpeg(form_.Picture19.Image(), folder + FreeAutoSaveName(folder, timeStampNow()));
-    skipOnError([&] { form_.File2.Refresh(); });
-    pruneAutoSaveFolder();
     if (form_.Text7.BackColor() == ColourChosen && form_.HScroll3.Value() == 1)
         library_.Text7_Click();
     if (state_.engine.gRxShowNewest == 1)
         library_.Text7_DblClick();
+}
+
+bool EngineControl::autoSavePicture(const forms::Picture& picture)
+{
+    EngineState& e = state_.engine;
+    if (!ensureAutoSaveFolder())
+        return false;
+    try {
+        form_.File2.setPath(e.gAutoSaveDir);
+    } catch (const std::exception&) {
+        return false;
+    }
+    const std::string folder = WithTrailingSlash(e.gAutoSaveDir);
+    if (!storeJpeg(picture, folder + FreeAutoSaveName(folder, timeStampNow())))
+        return false;
+    skipOnError([&] { form_.File2.Refresh(); });
+    // Only a stored picture makes room: a failing store deletes nothing.
+    pruneAutoSaveFolder();
+    return true;
 }
 
 void EngineControl::pruneAutoSaveFolder()

@@ -38,8 +38,9 @@ class BasicStation {
 public:
     explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
         : hvx(programFolder),
-          // The canvas is made later; the tools and the logbook only keep the reference until they run.
-          tools(main, state, canvas),
+          // The canvas and the engine are made later; the tools and the logbook only keep the
+          // references until they run.
+          tools(main, state, hvx, canvas, engine),
           logbook(main, setup, crop, state, hvx, canvas),
           canvas(main, state, hvx, tools, logbook),
           library(main, crop, state, hvx, tools, logbook, canvas),

@@ -8,8 +8,10 @@
 
 namespace pictavo {
 
-TextTools::TextTools(FormMain& form, AppState& state, Canvas& canvas)
-    : f_(form), app_(state), c_(state.canvas), t_(state.tools), canvas_(canvas), random_(std::random_device{}())
+TextTools::TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas,
+                     PictureAutoSave& autoSave)
+    : f_(form), app_(state), c_(state.canvas), t_(state.tools), hvx_(hvx), canvas_(canvas), autoSave_(autoSave),
+      random_(std::random_device{}())
 {
     wireEvents();
 }
@@ -20,10 +22,10 @@ void TextTools::wireEvents()
     wireAttributeEvents();
     wireModeEvents();
     wireFontEvents();
-    f_.Label32.Click = [this] { Label32_Click(); };
-    f_.Label38.Click = [this] { Label38_Click(); };
-    f_.Command13.Click = [this] { Command13_Click(); };
-    f_.savecolor.Click = [this] { savecolor_Click(); };
+    wireColourEvents();
+    wireThingsEvents();
+    wireDrawingEvents();
+    wirePanelEvents();
 }
 
 void TextTools::wireRenderingEvents()

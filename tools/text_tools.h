@@ -6,13 +6,19 @@
 // events of its own controls.
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "common/app_state.h"
+#include "common/hvx_binding.h"
+#include "common/picture_auto_save.h"
+#include "platform/forms/types.h"
 #include "tools/tools.h"
 
 namespace forms {
 class CheckBox;
 class CommandButton;
+class Label;
 class PictureBox;
 }
 
@@ -21,9 +27,19 @@ namespace pictavo {
 class Canvas;
 class FormMain;
 
+// The pen colour of colour button index (0 to 11, Label1 to Label12) when it shows colour.
+forms::Colour PenColourOf(int buttonIndex, forms::Colour buttonColour);
+
+// One row of the Globe: the chord of the circle at canvas row y.
+struct GlobeChord {
+    int left;
+    int y;
+    int width;
+};
+
 class TextTools : public Tools {
 public:
-    TextTools(FormMain& form, AppState& state, Canvas& canvas);
+    TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas, PictureAutoSave& autoSave);
 
     // The text block (text_block.cpp).
     void DrawTextBlock() final;
@@ -78,13 +94,46 @@ public:
     // The four saved-font buttons back to their resting colour.
     void fontbutton();
 
-    // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
-    // their place.
-    virtual void Label32_Click() {}            // PatFil on or off
-    virtual void Label38_Click() {}            // ColFill on or off
-    virtual void Command13_Click() {}          // image-processing panel
-    virtual void Command38_Click() {}          // Accept of the image-processing panel
-    virtual void savecolor_Click() {}
+    // The colour buttons and saved colours (colour_buttons.cpp). Button index 0 to 11 is Label1
+    // to Label12; slot 0 to 3 is C1 to C4 (Check20 to Check23).
+    void colourButton_MouseDown(int index, int button, int shift);
+    void savecolor_Click();
+    void saveColourBox_Click(int slot);
+    void Check24_Click();
+    void Label56_MouseDown();
+
+    // Things (things.cpp).
+    void Combo1_Click() final;
+    void Combo1_GotFocus();
+    void Combo1_LostFocus();
+
+    // Draw mode and the drawing and fill tools (drawing_tools.cpp, fills.cpp).
+    void Option8_Click();
+    void HScroll1_Change();
+    void Label29_Click();   // Fix Col
+    void Label73_Click();   // Remove noise lines
+    void Label32_Click();   // PatFil
+    void Label38_Click();   // ColFill
+    void Label35_Click();   // Dejag
+    // The PatFil scan, run by the canvas's drop.
+    void FillPickedColour();
+
+    // The image-processing panel and the blend ratio (processing_panel.cpp).
+    void Command13_Click();   // on the canvas, or close
+    void Command49_Click();   // on the received picture, or close
+    void optProcessor_Click(int index);
+    void HScroll6_Change();
+    void PicbufEdit_PictureChanged();
+    void Command39_Click();   // Sharpen
+    void Command41_Click();   // Soften
+    void Command42_Click();   // Grey
+    void Command43_Click();   // Neg
+    void Command50_Click();   // Noise
+    void Command40_Click();   // Restore
+    void ResetScrollDefaults();
+    void Command38_Click();   // Accept
+    void Command27_Click();   // Cancel
+    void HScroll7_Change();
 
 private:
     void wireEvents();
@@ -92,6 +141,38 @@ private:
     void wireAttributeEvents();
     void wireModeEvents();
     void wireFontEvents();
+    void wireColourEvents();
+    void wireThingsEvents();
+    void wireDrawingEvents();
+    void wirePanelEvents();
+
+    // colour_buttons.cpp
+    forms::Label& colourButton(int index);
+    bool headerMakerOpen() const;
+    bool patFilOn() const;
+    bool colFillOn() const;
+    // Combo1 names a shape preview.
+    bool shapePending() const;
+
+    // things.cpp
+    void drawShape(const std::string& shape);
+    void drawCommittedThing(const std::string& thing);
+    void drawGlobe();
+    std::vector<GlobeChord> globeChords(forms::Colour marker) const;
+
+    // drawing_tools.cpp, fills.cpp
+    void turnVerticalTextOff();
+    long normalisedFillTarget();
+    void endFillScan();
+
+    // processing_panel.cpp
+    void hidePanel();
+    // Frame9 at (left, top), the three buffers above it, in the window's units.
+    void placePanel(float left, float top);
+    void loadPanelBuffers(const forms::Picture& picture);
+    void openPanel();
+    void filterApplied();
+    void closePanelAtRest();
 
     // text_block.cpp
     int splitPendingText();
@@ -146,7 +227,9 @@ private:
     AppState& app_;
     CanvasState& c_;
     ToolsState& t_;
+    common::HvxBinding& hvx_;
     Canvas& canvas_;
+    PictureAutoSave& autoSave_;
     std::mt19937 random_;
     const forms::CheckBox* releasedEffectBox_ = nullptr;
 };

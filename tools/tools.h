@@ -19,9 +19,7 @@ public:
     // of a half turn.
     virtual void rotateclockwise() = 0;
     virtual void rotateanticlockwise() = 0;
-
-    // Not built yet: does nothing here, and is virtual so a stand-in can take its place.
-    virtual void Combo1_Click() {}       // the chosen Things entry
+    virtual void Combo1_Click() = 0;       // the chosen Things entry
 };
 
 } // namespace pictavo

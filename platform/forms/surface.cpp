@@ -106,6 +106,12 @@ SurfaceImpl::SurfaceImpl(ControlImpl& c) : control(c)
     data->live = true;
     imagePicture = Picture(data);
     fontChanged();
+    fillBrushChanged();
+}
+
+void SurfaceImpl::fillBrushChanged()
+{
+    gdi::qt::setBrush(imageDC, resolveColour(fillColor), fillStyle == vbFSTransparent);
 }
 
 SurfaceImpl::~SurfaceImpl()
@@ -290,7 +296,11 @@ void SurfaceImpl::print(std::string_view text, PrintEnd end)
 void SurfaceImpl::preparePainter(QPainter& p, Colour colour, bool forFill) const
 {
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(compositionOf(drawMode));
+    const bool hatched = forFill && fillStyle != vbFSSolid && fillStyle != vbFSTransparent;
+    // The gaps of a hatch leave what lies beneath; a plain copy would paint them black.
+    const QPainter::CompositionMode mode = compositionOf(drawMode);
+    p.setCompositionMode(hatched && mode == QPainter::CompositionMode_Source ? QPainter::CompositionMode_SourceOver
+                                                                             : mode);
     QPen pen(toQColor(colour));
     pen.setWidth(std::max(drawWidth, 1));
     pen.setStyle(drawWidth > 1 ? Qt::SolidLine : penStyleOf(drawStyle));
@@ -646,9 +656,17 @@ void Surface::setDrawMode(int mode) { surface_->drawMode = inRange(mode, vbBlack
 int Surface::DrawStyle() const { return surface_->drawStyle; }
 void Surface::setDrawStyle(int style) { surface_->drawStyle = inRange(style, vbSolid, vbInsideSolid); }
 int Surface::FillStyle() const { return surface_->fillStyle; }
-void Surface::setFillStyle(int style) { surface_->fillStyle = inRange(style, vbFSSolid, vbDiagonalCross); }
+void Surface::setFillStyle(int style)
+{
+    surface_->fillStyle = inRange(style, vbFSSolid, vbDiagonalCross);
+    surface_->fillBrushChanged();
+}
 Colour Surface::FillColor() const { return surface_->fillColor; }
-void Surface::setFillColor(Colour c) { surface_->fillColor = c; }
+void Surface::setFillColor(Colour c)
+{
+    surface_->fillColor = c;
+    surface_->fillBrushChanged();
+}
 bool Surface::FontTransparent() const { return surface_->fontTransparent; }
 void Surface::setFontTransparent(bool v) { surface_->fontTransparent = v; }
 

@@ -62,6 +62,9 @@ public:
     int drawStyle = vbSolid;
     int fillStyle = vbFSTransparent;
     Colour fillColor = 0;
+    // The persistent layer's DC carries the brush of FillColor and FillStyle, so gdi fills on
+    // hDC paint with it; a transparent style gives a hollow brush.
+    void fillBrushChanged();
     bool fontTransparent = true;
     gdi::HFONT boxFont = 0;
     void fontChanged();   // the control's font properties changed

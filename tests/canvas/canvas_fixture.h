@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window, the real engine library opened by name from a
-// program folder of its own, scripted dialogs and stand-ins for the Things tool and headers.
+// program folder of its own, scripted dialogs and a stand-in for the headers.
 
 #include <gtest/gtest.h>
 
@@ -17,20 +17,6 @@
 
 namespace canvas_test {
 
-// The Things tool is not built yet: a test may give it something to draw. The text renderers are
-// the real ones.
-struct StandInTools : pictavo::TextTools {
-    using TextTools::TextTools;
-    std::vector<std::string> calls;
-    std::function<void()> drawThing;
-    void Combo1_Click() override
-    {
-        calls.push_back("Combo1_Click");
-        if (drawThing)
-            drawThing();
-    }
-};
-
 struct StandInHeaders : pictavo::Logbook {
     using Logbook::Logbook;
     int shown = 0;
@@ -38,7 +24,6 @@ struct StandInHeaders : pictavo::Logbook {
 };
 
 struct CanvasTestParts : pictavo::StationParts {
-    using ToolsType = StandInTools;
     using LogbookType = StandInHeaders;
 };
 using CanvasStation = pictavo::BasicStation<CanvasTestParts>;
@@ -85,7 +70,7 @@ protected:
     pictavo::CanvasControls ui;
     pictavo::AppState& state;
     common::HvxBinding& hvx;
-    StandInTools& tools;
+    pictavo::TextTools& tools;
     StandInHeaders& headers;
     pictavo::Canvas* canvas;
 };

@@ -44,7 +44,6 @@ TEST_F(Set, AtTheButtonFaceNothingHappens)
     pressSet();
     EXPECT_EQ(shownPixel(15, 15), kRed);
     EXPECT_EQ(basePixel(15, 15), kGrey);
-    EXPECT_TRUE(tools.calls.empty());
     EXPECT_EQ(txPixel(15, 15), kBlack);
     EXPECT_EQ(state.canvas.gTextX, 30);
 }
@@ -71,16 +70,22 @@ TEST_F(Set, ThingsShapeIsDrawnIntoTheImageAndKeepsItsDragKindAndDirtyBox)
     state.canvas.gDragKind = pictavo::DragThing;
     state.canvas.gDirtyMinX = 10;
     state.canvas.gDirtyMaxX = 50;
+    // A 40-pixel square pending about (120, 110): its outline runs from (100, 90) to (140, 130).
+    state.canvas.gTextX = 120;
+    state.canvas.gTextY = 110;
+    state.tools.gShapeRadius = 40.0;
     ui.Combo1.setText("Box");
+    ui.VScroll4.setValue(9);
     ui.VScroll4.setVisible(true);
-    tools.drawThing = [&] { ui.Picture1.Line(100, 100, 139, 119, kBlue, forms::LineBox::BF); };
+    ui.Picture1.setForeColor(kBlue);
     makePending();
     pressSet();
 
-    EXPECT_EQ(tools.calls, std::vector<std::string>{"Combo1_Click"});
-    EXPECT_TRUE(inRect(Layer::Base, 100, 100, 40, 20, kBlue));
-    EXPECT_EQ(basePixel(140, 100), kGrey);
-    EXPECT_TRUE(inRect(Layer::Tx, 100, 100, 40, 20, kBlue));
+    EXPECT_TRUE(inRect(Layer::Base, 100, 90, 41, 1, kBlue)) << "the top edge";
+    EXPECT_TRUE(inRect(Layer::Base, 140, 90, 1, 41, kBlue)) << "the right edge";
+    EXPECT_TRUE(inRect(Layer::Base, 103, 93, 35, 35, kGrey)) << "the inside";
+    EXPECT_EQ(basePixel(145, 110), kGrey);
+    EXPECT_TRUE(inRect(Layer::Tx, 100, 90, 41, 1, kBlue));
     EXPECT_FALSE(ui.Picture1.AutoRedraw());
     EXPECT_TRUE(setIsOff());
     EXPECT_EQ(ui.Combo1.Text(), "  Things");
@@ -88,7 +93,7 @@ TEST_F(Set, ThingsShapeIsDrawnIntoTheImageAndKeepsItsDragKindAndDirtyBox)
     EXPECT_EQ(state.canvas.gDragKind, pictavo::DragThing);
     EXPECT_EQ(state.canvas.gDirtyMinX, 10);
     EXPECT_EQ(state.canvas.gDirtyMaxX, 50);
-    EXPECT_FALSE(ui.Image13.Picture());
+    EXPECT_EQ(pixelOf(ui.Image13.Picture(), 120, 90), kGrey) << "OOPS keeps the picture before the shape";
     EXPECT_FALSE(ui.Image14.Picture());
 }
 
@@ -306,6 +311,7 @@ TEST_F(Set, ACommitReachesTheTxPictureAtTheModeSize)
     state.engine.gPicWidth = 320;
     state.engine.gPicHeight = 240;
     ui.Option8.setValue(true);
+    ui.Picture1.setDrawWidth(1);   // Draw mode starts at 3
     persistenceOn(ui.Picture1);
     ui.Picture1.Line(0, 255, 319, 255, kRed);
     makePending();

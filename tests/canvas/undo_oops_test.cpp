@@ -112,9 +112,9 @@ TEST_F(UndoOops, UndoPutsBackTheKeptPictureOfItsMode)
         ui.Check18.setValue(forms::vbUnchecked);
         ui.Label73.setBackColor(pictavo::ColourToolOff);
         state.canvas.gTryState = 0;
-        state.canvas.gPendingText = "old";
         ui.Text1.setText("new");
-        c.arrange();
+        c.arrange();   // Draw mode empties the pending text
+        state.canvas.gPendingText = "old";
         preview(kBlack);
         makePending();
         pressUndo();

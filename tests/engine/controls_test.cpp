@@ -91,12 +91,13 @@ TEST_F(Controls, WhileTheToneIsHeldTransmitSendsNothing)
 TEST_F(Controls, TransmitClosesAnOpenProcessingPanelFirst)
 {
     form.Frame9.setVisible(true);
+    form.PicbufVisible.setVisible(true);
     forms::sim::click(form.Command3);
-    EXPECT_EQ(tools->processingPanelCloses, 1);
-    form.Frame9.setVisible(false);
+    EXPECT_FALSE(form.Frame9.Visible());
+    EXPECT_FALSE(form.PicbufVisible.Visible());
     tick(0x20);
     forms::sim::click(form.Command3);
-    EXPECT_EQ(tools->processingPanelCloses, 1);
+    EXPECT_FALSE(form.Frame9.Visible()) << "a closed panel is not opened";
 }
 
 TEST_F(Controls, StopForceRxAndReSyncMakeTheirRequests)

@@ -22,16 +22,7 @@ namespace engine_test {
 
 using test_support::TempFolder;
 
-struct StandInTools : pictavo::TextTools {
-    using TextTools::TextTools;
-    int processingPanelCloses = 0;
-    void Command13_Click() override { ++processingPanelCloses; }
-};
-
-struct EngineTestParts : pictavo::StationParts {
-    using ToolsType = StandInTools;
-};
-using EngineStation = pictavo::BasicStation<EngineTestParts>;
+using EngineStation = pictavo::Station;
 
 constexpr std::int32_t packedSize(std::int32_t width, std::int32_t height) { return height << 16 | width; }
 constexpr forms::Colour kButtonFace = 0x8000000F;
@@ -63,7 +54,7 @@ protected:
     pictavo::FormSetup& setup = station->setup;
     pictavo::FormCrop& crop = station->crop;
     pictavo::AppState& state = station->state;
-    StandInTools* tools = &station->tools;
+    pictavo::TextTools* tools = &station->tools;
     pictavo::Library* library = &station->library;
     pictavo::Canvas* canvas = &station->canvas;
     pictavo::EngineControl* engine = &station->engine;

@@ -285,5 +285,50 @@ TEST_F(Box, PrintWithAnOpaqueBackgroundFillsTheTextCellWithBackColor)
     EXPECT_TRUE(anyRed) << "in the fore colour";
 }
 
+TEST_F(Box, FloodFillOnTheDeviceContextPaintsWithTheFillColourAndStyle)
+{
+    pic.setAutoRedraw(true);
+    pic.Line(0, 0, 159, 127, kWhite, LineBox::BF);
+    pic.Line(10, 10, 20, 20, kBlue, LineBox::B);
+    struct Case {
+        const char* name;
+        int style;
+        Colour fill;
+        Colour inside;
+    } cases[] = {
+        {"solid paints the fill colour", vbFSSolid, kRed, kRed},
+        {"a new colour is the new brush", vbFSSolid, 0x00FF00, 0x00FF00},
+        {"transparent paints nothing", vbFSTransparent, kRed, kWhite},
+    };
+    for (const Case& c : cases) {
+        pic.Line(11, 11, 19, 19, kWhite, LineBox::BF);
+        pic.setFillStyle(c.style);
+        pic.setFillColor(c.fill);
+        EXPECT_NE(gdi::ExtFloodFill(pic.hDC(), 15, 15, kWhite, gdi::FLOODFILLSURFACE), 0) << c.name;
+        EXPECT_EQ(imagePixel(15, 15), c.inside) << c.name;
+        EXPECT_EQ(imagePixel(11, 19), c.inside) << c.name;
+        EXPECT_EQ(imagePixel(10, 10), kBlue) << c.name << ": the border stays";
+        EXPECT_EQ(imagePixel(5, 5), kWhite) << c.name << ": outside the border stays";
+    }
+}
+
+TEST_F(Box, AHatchedBoxLeavesThePictureBetweenItsLines)
+{
+    pic.setAutoRedraw(true);
+    pic.Line(0, 0, 159, 127, kWhite, LineBox::BF);
+    pic.setFillStyle(vbCross);
+    pic.setFillColor(kBlue);
+    pic.Line(10, 10, 60, 60, kRed, LineBox::B);
+    int blue = 0;
+    int white = 0;
+    for (int x = 11; x < 60; ++x) {
+        blue += imagePixel(x, 30) == kBlue;
+        white += imagePixel(x, 30) == kWhite;
+    }
+    EXPECT_GT(blue, 0);
+    EXPECT_GT(white, blue) << "the gaps keep the white beneath";
+    EXPECT_EQ(imagePixel(10, 30), kRed);
+}
+
 } // namespace
 } // namespace formstest

@@ -53,7 +53,8 @@ TEST_F(DragSources, APressEndsColFillWhereTheBoxDoesEvenWhenItRefuses)
         station->log.clear();
         m.Label38.setBackColor(pictavo::ColourToolOn);
         forms::sim::mouseDown(box(s), 2, 0, 5, 5);
-        EXPECT_EQ(station->handlers(), s.endsColFill ? CallLog{"Label38_Click"} : CallLog{}) << s.name;
+        // ColFill's own switch turns it off.
+        EXPECT_EQ(m.Label38.BackColor(), s.endsColFill ? pictavo::ColourToolOff : pictavo::ColourToolOn) << s.name;
     }
 }
 

@@ -20,7 +20,6 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
     const std::pair<forms::Menu*, const char*> table[] = {
         {&m.copyrx, "copyrx_Click"},
         {&m.copye, "copye_Click"},
-        {&m.savecolor, "savecolor_Click"},
         {&m.makeheader16, "makeheader16_Click"},
         {&m.makeheader, "makeheader_Click"},
         {&m.copypaste, "copypaste_Click"},
@@ -100,9 +99,7 @@ TEST_F(MenusKeysTest, KeysRunTheirShortcutsWhereverTheFocusIs)
         {"F6", forms::vbKeyF6, 0, true, {"Command7_Click"}},
         {"Shift+F9", forms::vbKeyF9, forms::vbShiftMask, false, {"Command1_Click"}},
         {"Ctrl+O", forms::vbKeyO, forms::vbCtrlMask, false, {"Option6_Click"}},
-        {"Ctrl+F", forms::vbKeyF, forms::vbCtrlMask, true, {"Label32_Click"}},
         {"Ctrl+P", forms::vbKeyP, forms::vbCtrlMask, false, {"Option7_Click"}},
-        {"Ctrl+C on the canvas", forms::vbKeyC, forms::vbCtrlMask, false, {"Label38_Click"}},
         {"Ctrl+C in the text box copies", forms::vbKeyC, forms::vbCtrlMask, true, {}},
         {"Ctrl+X in the text box cuts", forms::vbKeyX, forms::vbCtrlMask, true, {}},
         {"plain letter", forms::vbKeyT, 0, true, {}},
@@ -115,6 +112,19 @@ TEST_F(MenusKeysTest, KeysRunTheirShortcutsWhereverTheFocusIs)
         forms::sim::pressKey(target, c.key, c.shift);
         EXPECT_EQ(s->handlers(), c.expected) << c.name;
     }
+}
+
+TEST_F(MenusKeysTest, CtrlFSwitchesPatFilAndCtrlCOnTheCanvasColFill)
+{
+    auto s = startStation();
+    pictavo::FormMain& m = s->main;
+    forms::sim::pressKey(m.Text1, forms::vbKeyF, forms::vbCtrlMask);
+    EXPECT_EQ(m.Label32.BackColor(), pictavo::ColourToolOn);
+    forms::sim::pressKey(m.Picture1, forms::vbKeyC, forms::vbCtrlMask);
+    EXPECT_EQ(m.Label38.BackColor(), pictavo::ColourToolOn);
+    EXPECT_EQ(m.Label32.BackColor(), pictavo::ColourToolOff) << "ColFill ends PatFil";
+    forms::sim::pressKey(m.Picture1, forms::vbKeyC, forms::vbCtrlMask);
+    EXPECT_EQ(m.Label38.BackColor(), pictavo::ColourToolOff);
 }
 
 TEST_F(MenusKeysTest, CtrlXRunsFourInOneTwiceWhenItTicksTheBox)

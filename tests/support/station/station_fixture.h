@@ -43,13 +43,6 @@ struct RecordingEngine : pictavo::EngineControl {
     static void note(const char* name) { recordedCalls().push_back(name); }
 };
 
-struct RecordingTools : pictavo::TextTools {
-    using TextTools::TextTools;
-    void Label32_Click() override { recordedCalls().push_back("Label32_Click"); }
-    void Label38_Click() override { recordedCalls().push_back("Label38_Click"); }
-    void savecolor_Click() override { recordedCalls().push_back("savecolor_Click"); }
-};
-
 struct RecordingLogbook : pictavo::Logbook {
     using Logbook::Logbook;
     void makeheader_Click() override { recordedCalls().push_back("makeheader_Click"); }
@@ -71,7 +64,7 @@ struct RecordingModes : pictavo::EditModes {
 
 struct RecordingParts {
     using EngineType = RecordingEngine;
-    using ToolsType = RecordingTools;
+    using ToolsType = pictavo::TextTools;
     using LibraryType = pictavo::Library;
     using LogbookType = RecordingLogbook;
     using EditModesType = RecordingModes;
