@@ -38,10 +38,11 @@ class BasicStation {
 public:
     explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
         : hvx(programFolder),
-          // The canvas is made later; the tools and the logbook only keep the reference until they run.
+          // The canvas and the engine are made later; the tools and the logbook only keep the
+          // references until they run.
           tools(main, state, canvas),
           library(main, state),
-          logbook(main, setup, crop, state, hvx, canvas),
+          logbook(main, setup, crop, state, hvx, {canvas, tools, engine}),
           canvas(main, state, hvx, tools, logbook),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
           shell({main, setup, crop, loading}, state, {engine, canvas, editModes, tools, library, logbook},

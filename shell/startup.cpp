@@ -26,7 +26,6 @@ namespace pictavo {
 
 namespace {
 
-constexpr const char* kLogFileName = "logdata";
 constexpr const char* kLogBackupName = "logdata.bak";
 
 std::string programFile(const char* name) { return forms::App::Path() + "/" + name; }
@@ -111,7 +110,7 @@ void StationShell::enterProgramFolder()
 
 void StationShell::readCallLog()
 {
-    const std::optional<std::string> log = forms::ReadWholeFile(programFile(kLogFileName));
+    const std::optional<std::string> log = forms::ReadWholeFile(programFile(kCallLogFileName));
     if (!log)
         return;
     s_.logbook.gLogText = *log;
