@@ -63,6 +63,11 @@ public:
     void Label48_Click();
     void wildlogsearch();
 
+    // The message list (message_list.cpp).
+    void Command8_Click();
+    void Text2_DblClick();
+    void Text2_MouseUp();
+
     // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
     // their place.
     virtual void makeheader_Click() {}
@@ -71,6 +76,7 @@ public:
 private:
     void wireCallLog();
     void wireCallLogEdit();
+    void wireMessageList();
 
     // call_log.cpp
     void showMugShot(const std::string& call);
@@ -78,6 +84,9 @@ private:
     void endWildCardFromCallBox();
     void restoreTextBox(forms::Colour background);
     void splitWildWords();
+    // message_list.cpp
+    void closeMessageList();
+    void takeIntoTextBox(const std::string& text);
     // call_log_edit.cpp
     // The log text after an edit, into "logdata" and the search copies; false (and the log as it
     // was, in memory and on disk) when the file cannot be written.

@@ -246,7 +246,7 @@ TEST_F(CallLogTest, DeleteAsksWithTheStoredInformationAndNoKeepsTheLog)
 TEST_F(CallLogTest, DeleteOfACallWithoutRecordAsksNothingAndEmptiesTheBoxes)
 {
     startWithLog("\r\nQQ1A first\r\nQQ4N\r\n");
-    for (const std::string call : {"QQ9", "QQ4N"}) {
+    for (const char* call : {"QQ9", "QQ4N"}) {
         typeCall(call, "");
         sim::click(s->main.Command9);
         EXPECT_EQ(s->main.Text3.Text(), "");
