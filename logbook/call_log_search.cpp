@@ -67,12 +67,16 @@ void Logbook::Label48_Click()
         restoreTextBox(kText1Black);
         return;
     }
-    if (form_.Label48.BackColor() == ColourToolOff) {
+    const bool switchedOn = form_.Label48.BackColor() == ColourToolOff;
+    if (switchedOn) {
         form_.Label48.setBackColor(ColourToolOn);
         skipOnError([&] { form_.Text1.setHeight(kText1ListHeight); });
         form_.Text1.setBackColor(ColourWildCard);
     }
     forms::DoEvents();
+    // Switched off again meanwhile: nothing to list.
+    if (switchedOn && form_.Label48.BackColor() != ColourToolOn)
+        return;
     LogbookState& book = state_.logbook;
     book.gSettings[6] = form_.Text1.Text();
     skipOnError([&] { form_.Text1.setText(""); });
