@@ -39,6 +39,8 @@ Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& sta
     wireCallLog();
     wireCallLogEdit();
     wireMessageList();
+    wireQslBlock();
+    wireDateStamp();
     setup_.Check27.Click = [this] { Check27_Click(); };
     form_.makeheader.Click = [this] { makeheader_Click(); };
     form_.makeheader16.Click = [this] { makeheader16_Click(); };

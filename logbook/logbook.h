@@ -68,6 +68,15 @@ public:
     void Text2_DblClick();
     void Text2_MouseUp();
 
+    // The QSL block (qsl_block.cpp).
+    void Label54_Click();
+    void Command4_Click();
+    void Command32_Click();
+    void Command33_Click();
+
+    // The date stamp (date_stamp.cpp).
+    void Label53_Click();
+
     // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
     // their place.
     virtual void makeheader_Click() {}
@@ -77,6 +86,8 @@ private:
     void wireCallLog();
     void wireCallLogEdit();
     void wireMessageList();
+    void wireQslBlock();
+    void wireDateStamp();
 
     // call_log.cpp
     void showMugShot(const std::string& call);
@@ -84,6 +95,8 @@ private:
     void endWildCardFromCallBox();
     void restoreTextBox(forms::Colour background);
     void splitWildWords();
+    // qsl_block.cpp: text at a place of the canvas in its current font.
+    void printAt(float x, float y, const std::string& text);
     // message_list.cpp
     void closeMessageList();
     void takeIntoTextBox(const std::string& text);
