@@ -282,3 +282,30 @@ TEST_F(CallLogTest, LogThatCannotBeWrittenIsKeptAndTheOperatorIsTold)
 
 } // namespace
 } // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(CallLogTest, EscapeOrAPlainClickInTextModeEmptiesTheCallBox)
+{
+    startWithLog("\r\nQQ1A first\r\n");
+    s->main.Text3.setText("QQ1A");
+    sim::pressKey(s->main.Text3, 27);
+    EXPECT_EQ(s->main.Text3.Text(), "");
+    EXPECT_EQ(s->main.Text4.Text(), "");
+    EXPECT_EQ(book().gQslFields[2], "");
+
+    // In Text mode the press starts a drag that ends on the box itself.
+    s->main.Option1.setValue(true);
+    s->main.Text3.setText("QQ1A");
+    ASSERT_EQ(book().gCallFound, 1);
+    sim::click(s->main.Text3);
+    EXPECT_EQ(s->state.canvas.gDragKind, pictavo::DragCallSign);
+    sim::dropOn(s->main.Text3, 5, 5);
+    EXPECT_EQ(s->main.Text3.Text(), "");
+    EXPECT_EQ(s->main.Text4.Text(), "");
+    EXPECT_EQ(book().gCallFound, 0);
+}
+
+} // namespace
+} // namespace shell_test
