@@ -1,6 +1,7 @@
 #include "platform/forms/textbox.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -44,6 +45,13 @@ public:
             attachWidget(line);
         }
         applyScrollBars();
+    }
+
+    // A click into the box, as for the other kinds that click on release.
+    void raiseClickOnRelease(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            raise(owner->Click);
     }
 
     const bool multiLine;

@@ -309,3 +309,36 @@ TEST_F(CallLogTest, EscapeOrAPlainClickInTextModeEmptiesTheCallBox)
 
 } // namespace
 } // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(CallLogTest, MugShotIsDraggedOnlyWithTheLeftButtonAndThePanelClosed)
+{
+    savePicture("QQ1ABC.bmp", kRed, picbuf::ImageFormatBmp);
+    startWithLog("\r\nQQ1ABC first station\r\n");
+    s->main.Text3.setText("QQ1ABC");
+    s->main.Frame9.setVisible(true);
+    sim::mouseDown(s->main.Image7, forms::vbLeftButton, 0, 5, 5);
+    EXPECT_NE(s->state.canvas.gDragKind, pictavo::DragMugShot);
+    s->main.Frame9.setVisible(false);
+    sim::mouseDown(s->main.Image7, forms::vbLeftButton, 0, 5, 5);
+    EXPECT_EQ(s->state.canvas.gDragKind, pictavo::DragMugShot);
+    sim::dropOn(s->main.Image7, 5, 5);
+}
+
+TEST_F(CallLogTest, RecipientBoxDrivesTheCallBox)
+{
+    startWithLog("\r\nQQ1ABC first station\r\n");
+    s->main.Text15.setText("qq1abc");
+    EXPECT_EQ(s->main.Text15.Text(), "QQ1ABC");
+    EXPECT_EQ(s->main.Text3.Text(), "QQ1ABC");
+    EXPECT_EQ(s->main.Text4.Text(), "first station");
+    sim::mouseDown(s->main.Text15, forms::vbLeftButton, 0, 2, 2);
+    EXPECT_EQ(s->main.Text15.Text(), "");
+    EXPECT_EQ(s->main.Text3.Text(), "");
+    EXPECT_EQ(s->main.Text4.Text(), "");
+}
+
+} // namespace
+} // namespace shell_test

@@ -220,6 +220,20 @@ TEST_F(StampsTest, QslBlockKeepsTheSettingsCallAndTheCanvasFont)
     EXPECT_EQ(canvas.ForeColor(), 0x00FF00u);
 }
 
+TEST_F(StampsTest, ClickingTheBandOrReportBoxEmptiesIt)
+{
+    sim::click(s->main.Label54);
+    s->main.Text9.setText("20M");
+    s->main.Text10.setText("59");
+    sim::click(s->main.Text9);
+    sim::click(s->main.Text10);
+    EXPECT_EQ(s->main.Text9.Text(), "");
+    EXPECT_EQ(s->main.Text10.Text(), "");
+    // The block prints an empty band and a report of three blanks.
+    sim::click(s->main.Command32);
+    EXPECT_EQ(s->state.tools.gTextLines[2], "RSV -  " + std::string(3, ' ') + "       Band - ");
+}
+
 TEST_F(StampsTest, QslBlockDrawsNothingWhileTheWildCardListShows)
 {
     s->main.Label48.setBackColor(pictavo::ColourToolOn);
