@@ -16,7 +16,6 @@
 namespace pictavo {
 namespace {
 
-constexpr float kText1NormalHeight = 43;
 constexpr std::array<const char*, 8> kMugShotExtensions = {".bmp", ".gif", ".jpg", ".png",
                                                            ".tif", ".pcx", ".dib", ".tga"};
 

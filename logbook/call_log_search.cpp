@@ -14,7 +14,6 @@
 namespace pictavo {
 namespace {
 
-constexpr float kText1NormalHeight = 43;
 constexpr float kText1ListHeight = 243;
 constexpr forms::Colour kText1Black = 0;
 constexpr forms::Colour kText1EndedFromCallBox = 0xC0C0C0;

@@ -83,6 +83,9 @@ public:
     virtual void makeheader16_Click() {}
 
 private:
+    // The text box's height while it shows no wild-card list.
+    static constexpr float kText1NormalHeight = 43;
+
     void wireCallLog();
     void wireCallLogEdit();
     void wireMessageList();

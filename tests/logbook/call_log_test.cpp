@@ -342,3 +342,24 @@ TEST_F(CallLogTest, RecipientBoxDrivesTheCallBox)
 
 } // namespace
 } // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(CallLogTest, SavedCallIsFoundAfterARestartAndTheBackupHoldsTheLog)
+{
+    startWithLog("");
+    typeCall("qq1abc", "Ann, Oslo");
+    dialogs_->answerMessageBox(forms::vbYes);
+    sim::click(s->main.Command2);
+    ASSERT_TRUE(s->close());
+    EXPECT_EQ(contents("logdata"), "\r\nQQ1ABC Ann, Oslo\r\n");
+
+    s = startStation();
+    EXPECT_EQ(contents("logdata.bak"), "\"\r\nQQ1ABC Ann, Oslo\r\n\"\r\n");
+    sim::typeText(s->main.Text3, "qq1abc");
+    EXPECT_EQ(s->main.Text4.Text(), "Ann, Oslo");
+}
+
+} // namespace
+} // namespace shell_test
