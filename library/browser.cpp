@@ -50,6 +50,10 @@ void Library::wireBrowser()
 
 void Library::Command20_Click()
 {
+    if (togglingPanel_)
+        return;
+    togglingPanel_ = true;
+    const ScopeExit done([this] { togglingPanel_ = false; });
     if (form_.Frame9.Visible()) {
         focusText1();
         return;

@@ -215,6 +215,10 @@ private:
     int mIconCount = 0;
     std::vector<picbuf::Icon> mIconHandles;
 
+    // The Load Pic panel and the message list close each other: a toggle reached again from the
+    // other's toggle returns, so the two never call each other without end.
+    bool togglingPanel_ = false;
+
     FormMain& form_;
     FormCrop& crop_;
     AppState& state_;

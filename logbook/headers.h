@@ -1,7 +1,6 @@
 #pragma once
 
-// Headers, QSL and call log: the routines the canvas runs. Not built yet: each does nothing here,
-// and is virtual so a stand-in can take its place.
+// Headers, QSL and call log: the routine the canvas runs, virtual so a stand-in can take its place.
 
 namespace pictavo {
 

@@ -32,9 +32,15 @@ std::optional<HeaderPlace> placeOf(long index)
 } // namespace
 
 Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
-                 Canvas& canvas)
-    : form_(form), setup_(setup), crop_(crop), state_(state), hvx_(hvx), canvas_(canvas)
+                 Neighbours neighbours)
+    : form_(form), setup_(setup), crop_(crop), state_(state), hvx_(hvx), canvas_(neighbours.canvas),
+      tools_(neighbours.tools), engine_(neighbours.engine)
 {
+    wireCallLog();
+    wireCallLogEdit();
+    wireMessageList();
+    wireQslBlock();
+    wireDateStamp();
     setup_.Check27.Click = [this] { Check27_Click(); };
     form_.makeheader.Click = [this] { makeheader_Click(); };
     form_.makeheader16.Click = [this] { makeheader16_Click(); };

@@ -41,7 +41,7 @@ public:
           // The canvas and the engine are made later; the tools and the logbook only keep the
           // references until they run.
           tools(main, state, hvx, canvas, engine),
-          logbook(main, setup, crop, state, hvx, canvas),
+          logbook(main, setup, crop, state, hvx, {canvas, tools, engine}),
           canvas(main, state, hvx, tools, logbook),
           library(main, crop, state, hvx, tools, logbook, canvas),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),

@@ -26,7 +26,6 @@ namespace pictavo {
 
 namespace {
 
-constexpr const char* kLogFileName = "logdata";
 constexpr const char* kLogBackupName = "logdata.bak";
 // The largest auto-save count a stored value may give: the count is used as a whole number.
 constexpr double kMaxAutoSaveCount = 2147483647.0;
@@ -128,7 +127,7 @@ void StationShell::enterProgramFolder()
 
 void StationShell::readCallLog()
 {
-    const std::optional<std::string> log = forms::ReadWholeFile(programFile(kLogFileName));
+    const std::optional<std::string> log = forms::ReadWholeFile(programFile(kCallLogFileName));
     if (!log)
         return;
     s_.logbook.gLogText = *log;

@@ -29,12 +29,6 @@ constexpr const char* kHeaderInstructions =
     "Click DONE when completely finished\r\n"
     "Headers (top or bottom) may be loaded by clicking 16 or 32 button";
 
-std::string upperCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 } // namespace
 
 void StationShell::checkscreensize()
@@ -87,7 +81,7 @@ void StationShell::setUpEditor()
     sub_.canvas.Command12_Click();
     skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
     skipOnError([&] { f_.VScroll3.setValue(6); });
-    s_.logbook.gLogTextUpper = upperCase(s_.logbook.gLogText);
+    s_.logbook.gLogTextUpper = UpperCaseText(s_.logbook.gLogText);
     s_.logbook.gLogSearchPos = static_cast<double>(s_.logbook.gLogText.size()) / 20;
     s_.tools.gShapeRadius = 100;
     s_.tools.gEllipseAspect = 0.5;

@@ -1,6 +1,7 @@
 #include "platform/forms/textbox.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>

@@ -61,12 +61,13 @@ TEST_F(LoadPicPanel, EndsTheMessageListAndACustomHeaderFirst)
     };
     const Case cases[] = {
         {"nothing open", false, "32", "16", {}},
-        {"message list", true, "32", "16", {"Command8_Click"}},
+        {"message list", true, "32", "16", {}},
         {"both header makers", false, "Exit", "Exit", {"Command35_Click", "Command37_Click"}},
     };
     pictavo::FormMain& m = main();
     for (const Case& c : cases) {
-        m.Command8.setBackColor(c.messages ? pictavo::ColourToolOn : pictavo::ColourIdle);
+        if (c.messages)
+            forms::sim::click(m.Command8);   // the list opens
         m.Command35.setCaption(c.header32);
         m.Command37.setCaption(c.header16);
         for (bool opening : {true, false}) {
@@ -74,8 +75,33 @@ TEST_F(LoadPicPanel, EndsTheMessageListAndACustomHeaderFirst)
             forms::sim::click(m.Command20);
             EXPECT_EQ(station->handlers(), c.ended) << c.name;
             EXPECT_EQ(m.Frame2.Visible(), opening) << c.name;
+            EXPECT_FALSE(m.Text2.Visible()) << c.name;   // the message list is closed
+            EXPECT_EQ(m.Command8.Caption(), "Load Msg") << c.name;
         }
     }
+}
+
+TEST_F(LoadPicPanel, TheMessageListAndThePanelNeverCallEachOtherWithoutEnd)
+{
+    pictavo::FormMain& m = main();
+    // Both shown as open at once, as no click leads to: each toggle still ends, and one click
+    // leaves one panel open.
+    forms::sim::click(m.Command20);
+    ASSERT_TRUE(m.Frame2.Visible());
+    m.Text2.setVisible(true);
+    m.Command8.setCaption("Exit  Msg");
+    m.Command8.setBackColor(pictavo::ColourToolOn);
+    forms::sim::click(m.Command8);
+    EXPECT_FALSE(m.Frame2.Visible());
+    EXPECT_FALSE(m.Text2.Visible());
+    forms::sim::click(m.Command20);
+    EXPECT_TRUE(m.Frame2.Visible());
+    m.Text2.setVisible(true);
+    m.Command8.setCaption("Exit  Msg");
+    m.Command8.setBackColor(pictavo::ColourToolOn);
+    forms::sim::click(m.Command20);
+    EXPECT_FALSE(m.Frame2.Visible());
+    EXPECT_FALSE(m.Text2.Visible());
 }
 
 TEST_F(LoadPicPanel, TheFirstOpeningShowsTheLastDirButtonsFolderAndLaterOnesDoNot)

@@ -47,7 +47,6 @@ struct RecordingLogbook : pictavo::Logbook {
     using Logbook::Logbook;
     void makeheader_Click() override { recordedCalls().push_back("makeheader_Click"); }
     void makeheader16_Click() override { recordedCalls().push_back("makeheader16_Click"); }
-    void Command8_Click() override { recordedCalls().push_back("Command8_Click"); }
     void Command35_Click() override { recordedCalls().push_back("Command35_Click"); }
     void Command37_Click() override { recordedCalls().push_back("Command37_Click"); }
 };
