@@ -1,6 +1,6 @@
 #include "halvexcore/settings/settings_dialog.h"
 
-#include "halvexcore/audio/portaudio_device.h"
+#include "halvexcore/audio/sound_devices.h"
 #include "halvexcore/instance.h"
 
 #include <cmath>
@@ -83,8 +83,8 @@ void SettingsDialog::fill()
 {
     const Settings& s = engine_.settings();
     lblTitle.setCaption(engine_.optionTitle());
-    fillDevices(cboInput, audio::PortAudioDevice::inputNames(), s.input);
-    fillDevices(cboOutput, audio::PortAudioDevice::outputNames(), s.output);
+    fillDevices(cboInput, audio::soundDeviceLabels(true), s.input);
+    fillDevices(cboOutput, audio::soundDeviceLabels(false), s.output);
     cboRate.Clear();
     for (int rate : kRates) {
         cboRate.AddItem(std::to_string(rate));
