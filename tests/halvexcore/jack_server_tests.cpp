@@ -238,32 +238,40 @@ std::filesystem::path settingsPath(const char* name)
 
 } // namespace
 
-// HALVEXCORE_AUDIO names the server's device; the server runs at the engine's rate.
-TEST(JackServer, APictureGoesOutAndComesBackThroughTheServer)
+// A picture out through the server and back in, with the device named by HALVEXCORE_AUDIO or by
+// the settings. Each case is a test of its own, so that they run side by side.
+struct ThroughTheServer {
+    int serverRate;
+    bool fromEnvironment;
+    std::string inUse;
+};
+
+void sendAndReceiveThroughTheServer(const ThroughTheServer& c)
 {
-    JackServer server(11025);
+    JackServer server(c.serverRate);
     SKIP_WITHOUT(server);
-    setenv("HALVEXCORE_AUDIO", kSystem, 1);
     unsetenv("HALVEXCORE_CLOCK");
-    Station station{Settings{}};
+    if (c.fromEnvironment)
+        setenv("HALVEXCORE_AUDIO", kSystem, 1);
+    else
+        unsetenv("HALVEXCORE_AUDIO");
+    Station station{c.fromEnvironment ? Settings{} : soundCard(kSystem)};
     EXPECT_EQ(station.engine.audioProblem(), "");
-    EXPECT_EQ(station.engine.audioDescription(), kSystem);
+    EXPECT_EQ(station.engine.audioDescription(), c.inUse);
     ASSERT_TRUE(joinEngineToItself(server));
     expectAGoodRoundTrip(sendAndReceive(station), station);
 }
 
-// The settings name the device, and the server runs at a rate the engine's 11025 Hz is not: the
-// engine resamples both ways, and says so.
+TEST(JackServer, APictureGoesOutAndComesBackThroughTheServer)
+{
+    sendAndReceiveThroughTheServer({11025, true, kSystem});
+}
+
+// The server runs at a rate the engine's 11025 Hz is not: the engine resamples both ways, and
+// says so.
 TEST(JackServer, AServerAtAnotherRateIsResampled)
 {
-    JackServer server(48000);
-    SKIP_WITHOUT(server);
-    useSettingsOnly();
-    Station station{soundCard(kSystem)};
-    EXPECT_EQ(station.engine.audioProblem(), "");
-    EXPECT_EQ(station.engine.audioDescription(), std::string(kSystem) + " at 48000 Hz, resampled to 11025 Hz");
-    ASSERT_TRUE(joinEngineToItself(server));
-    expectAGoodRoundTrip(sendAndReceive(station), station);
+    sendAndReceiveThroughTheServer({48000, false, std::string(kSystem) + " at 48000 Hz, resampled to 11025 Hz"});
 }
 
 // The server goes away in the middle of a picture: the engine goes on on the loopback device
