@@ -3,6 +3,9 @@
 #include <alsa/asoundlib.h>
 #include <jack/jack.h>
 #include <portaudio.h>
+#include <unistd.h>
+
+#include <string>
 
 namespace halvex::audio {
 namespace {
@@ -42,7 +45,9 @@ bool jackServerRunning()
     jack_set_error_function(quietJack);
     jack_set_info_function(quietJack);
     jack_status_t status{};
-    jack_client_t* probe = jack_client_open("halvexcore-probe", JackNoStartServer, &status);
+    // jackd2 names a client's socket after the client alone: a name of this process's own.
+    const std::string name = "halvexcore-probe-" + std::to_string(::getpid());
+    jack_client_t* probe = jack_client_open(name.c_str(), JackNoStartServer, &status);
     if (!probe)
         return false;
     jack_client_close(probe);

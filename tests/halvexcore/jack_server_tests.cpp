@@ -215,6 +215,7 @@ public:
             return;
         jack_port_register(client_, "capture", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput | JackPortIsPhysical, 0);
         jack_port_register(client_, "playback", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput | JackPortIsPhysical, 0);
+        jack_set_process_callback(client_, [](jack_nframes_t, void*) { return 0; }, nullptr);
         jack_activate(client_);
     }
     ~JackClient() { close(); }
@@ -257,7 +258,7 @@ void sendAndReceiveThroughTheServer(const ThroughTheServer& c)
         unsetenv("HALVEXCORE_AUDIO");
     Station station{c.fromEnvironment ? Settings{} : soundCard(kSystem)};
     EXPECT_EQ(station.engine.audioProblem(), "");
-    EXPECT_EQ(station.engine.audioDescription(), c.inUse);
+    EXPECT_EQ(station.engine.audioDescription(), c.inUse) << station.engine.audioProblem();
     ASSERT_TRUE(joinEngineToItself(server));
     expectAGoodRoundTrip(sendAndReceive(station), station);
 }
@@ -284,7 +285,7 @@ TEST(JackServer, AServerThatStopsMidReceptionIsFoundAgainOnceBack)
     useSettingsOnly();
     const auto file = settingsPath("stops");
     Station station{soundCard(kSystem), file};
-    ASSERT_EQ(station.engine.audioDescription(), kSystem);
+    ASSERT_EQ(station.engine.audioDescription(), kSystem) << station.engine.audioProblem();
     ASSERT_TRUE(joinEngineToItself(server));
     station.paintTx(rxtest::pictureFor(kRobot8));
     station.engine.txControl(HVX_TX_LOOPBACK_EXTERNAL);
@@ -323,11 +324,11 @@ TEST(JackServer, AServerThatStopsMidReceptionIsFoundAgainOnceBack)
         forms::sim::click(dialog.cmdOK);
         forms::Unload(dialog);
     }
-    EXPECT_EQ(station.engine.audioDescription(), kSystem) << "OK tries the chosen device again";
+    EXPECT_EQ(station.engine.audioDescription(), kSystem) << "OK tries the chosen device again: " << station.engine.audioProblem();
     EXPECT_EQ(station.engine.soundProblem(), "");
     station.engine.create();
     station.engine.start();
-    EXPECT_EQ(station.engine.audioDescription(), kSystem);
+    EXPECT_EQ(station.engine.audioDescription(), kSystem) << station.engine.audioProblem();
     std::filesystem::remove(file);
 }
 
@@ -402,7 +403,7 @@ TEST(JackServer, TheSettingsDialogListsTheServersDevicesAndKeepsTheChoice)
                 forms::sim::chooseItem(dialog.cboOutput, i);
         forms::sim::click(dialog.cmdOK);
         forms::Unload(dialog);
-        EXPECT_EQ(station.engine.audioDescription(), kSystem);
+        EXPECT_EQ(station.engine.audioDescription(), kSystem) << station.engine.audioProblem();
         EXPECT_EQ(loadSettings(file).input, kSystem);
         EXPECT_EQ(loadSettings(file).output, kSystem);
     }

@@ -31,13 +31,23 @@ std::string uniqueName()
            std::to_string(Clock::now().time_since_epoch().count() % 1000000);
 }
 
-// A client of the server's own for the helper's errands; nullptr while it does not answer.
-jack_client_t* errandClient()
+// A client of the server's own for the helper's errands; nullptr while it does not answer. A
+// loaded machine (the whole suite at once) may keep the server from answering a first time.
+jack_client_t* errandClient(double seconds = 5.0)
 {
     jack_set_error_function(quiet);
     jack_set_info_function(quiet);
-    jack_status_t status{};
-    return jack_client_open("halvex-test-cable", JackNoStartServer, &status);
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        jack_status_t status{};
+        // jackd2 names a client's socket after the client alone: a name of this process's own.
+        const std::string name = "halvex-test-cable-" + std::to_string(::getpid());
+        if (jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status))
+            return client;
+        if (Clock::now() >= deadline)
+            return nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 bool exited(pid_t pid)
@@ -116,13 +126,26 @@ bool JackServer::start()
         return false;
     }
     const std::string rate = std::to_string(rate_);
-    // Realtime scheduling is not asked for: a developer's account may not have it.
-    std::vector<std::string> args = {jackd, "--no-realtime", "-n", name_, "-d", "dummy", "-r", rate, "-p", "256",
-                                     "-C", "1", "-P", "1"};
+    // Realtime scheduling, as jackd has it by default, keeps the server on time while the whole
+    // suite loads the machine (an account without it gets a warning and runs all the same);
+    // clients get 5 s instead of 0.5 s to answer the server.
+    std::vector<std::string> args = {jackd, "-t", "5000", "-n", name_, "-d", "dummy", "-r", rate,
+                                     "-p", "256", "-C", "1", "-P", "1"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // jackd2 runs eight servers per user at most: other suites on the machine may hold them for a
+    // while.
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!launch(argv) && whyNot_.find("Too many servers already active") != std::string::npos &&
+           Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    return running();
+}
+
+bool JackServer::launch(std::vector<char*>& argv)
+{
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
@@ -150,7 +173,7 @@ bool JackServer::start()
             whyNot_ = "jackd ended at once: " + readAll(log_);
             return false;
         }
-        if (jack_client_t* client = errandClient()) {
+        if (jack_client_t* client = errandClient(0.0)) {
             jack_client_close(client);
             whyNot_.clear();
             return true;
@@ -170,12 +193,26 @@ void JackServer::stop()
     ::kill(pid, SIGTERM);
     const auto deadline = Clock::now() + std::chrono::seconds(5);
     while (Clock::now() < deadline) {
-        if (exited(pid))
+        if (exited(pid)) {
+            removeLeftovers();
             return;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
+    removeLeftovers();
+}
+
+void JackServer::removeLeftovers()
+{
+    // A server that goes while clients are joined leaves their semaphores behind, under its name.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", ignored)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("jack", 0) == 0 && file.find("_" + name_ + "_") != std::string::npos)
+            std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 bool JackServer::connect(const std::string& from, const std::string& to)

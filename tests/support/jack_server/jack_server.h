@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 #include <sys/types.h>
 
 namespace test_support {
@@ -40,6 +41,8 @@ public:
 
 private:
     void watch(int overSeconds);
+    bool launch(std::vector<char*>& argv);
+    void removeLeftovers();
 
     int rate_;
     std::string name_;
