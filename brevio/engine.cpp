@@ -105,6 +105,15 @@ void Engine::releaseAfterFailure(const std::vector<std::int32_t>& dibs)
     }
 }
 
+std::string Engine::hvxGetSoundProblem()
+{
+    if (failure_) {
+        throw *failure_;
+    }
+    const std::optional<const char*> problem = binding_.call<hvx::GetSoundProblem>();
+    return problem ? BrevioEngineString(*problem) : std::string();
+}
+
 std::string Engine::BrevioEngineString(const char* address)
 {
     char buffer[256] = {};

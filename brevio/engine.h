@@ -71,6 +71,9 @@ public:
     std::int32_t hvxSetNotch(std::int32_t hz);
     std::int32_t hvxGetSampleFreq(std::int32_t which);
     std::int32_t hvxOption();
+    // "" also from an engine without the function: it has nothing to report, which is no reason
+    // to end the program.
+    std::string hvxGetSoundProblem();
 
     // After a failure: deletes the engine and the pictures with whatever functions the library
     // has, so that it stops and keeps its settings; every later call then fails.

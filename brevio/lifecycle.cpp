@@ -2,6 +2,9 @@
 
 #include "brevio/terminal.h"
 
+#include "common/sound_problem.h"
+#include "platform/forms/dialogs.h"
+
 namespace brevio {
 
 namespace {
@@ -66,6 +69,15 @@ void Terminal::Form_Load()
     ShowSampleFreqs();
     engine_.hvxStart();
     PBFQ_Paint();
+    reportSoundProblem();
+}
+
+void Terminal::reportSoundProblem()
+{
+    const std::string problem = engine_.hvxGetSoundProblem();
+    if (!problem.empty())
+        forms::MsgBox(common::SoundProblemMessage(problem, "Option, \"Setup SSTV engine\""), forms::vbExclamation,
+                      "Brevio");
 }
 
 void Terminal::Timer_Timer()

@@ -73,6 +73,8 @@ private:
     // Runs a handler; a failure ends the program after it is reported in a message.
     void guarded(const std::function<void()>& handler);
     void endAfterFailure(const std::string& message);
+    // Once at start: an operator must not take the engine's loopback device for the radio.
+    void reportSoundProblem();
 
     std::int32_t selectedMode(const forms::ComboBox& list) const;
     void selectMode(forms::ComboBox& list, std::int32_t mode);

@@ -1,10 +1,11 @@
-# pictavo_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest executable, run headless on Qt's offscreen platform, each case its own CTest test.
+# pictavo_test(<name> SOURCES <files...> LIBS <targets...> [PROPERTIES <CTest test properties...>])
+# One GoogleTest executable, run headless on Qt's offscreen platform, each case its own CTest test
+# with the properties given besides its time limit.
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
 function(pictavo_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE test_support ${T_LIBS} GTest::gtest GTest::gmock)
   pictavo_warnings(${name})
@@ -16,5 +17,5 @@ function(pictavo_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT 300 ${T_PROPERTIES})
 endfunction()

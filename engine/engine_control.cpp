@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/sound_problem.h"
 #include "common/step_guard.h"
 #include "common/tune_words.h"
 #include "engine/engine_values.h"
@@ -16,8 +17,8 @@
 namespace pictavo {
 namespace {
 
-constexpr std::size_t kEngineStringLength = 20;
 constexpr int kModeListEnd = 50;
+constexpr std::size_t kSoundProblemLength = 512;
 
 int innerPixels(float scaled) { return static_cast<int>(std::lrint(scaled)); }
 
@@ -73,10 +74,10 @@ void EngineControl::wireEvents()
     form_.copye.Click = [this] { copye_Click(); };
 }
 
-std::string EngineControl::EngineString(const char* pointer)
+std::string EngineControl::EngineString(const char* pointer, std::size_t length)
 {
-    std::string buffer(kEngineStringLength, '\0');
-    hvx_.call<hvx::StrCopy>(buffer.data(), static_cast<std::int32_t>(kEngineStringLength), pointer);
+    std::string buffer(length, '\0');
+    hvx_.call<hvx::StrCopy>(buffer.data(), static_cast<std::int32_t>(length), pointer);
     return buffer;
 }
 
@@ -145,6 +146,7 @@ bool EngineControl::bindAndStart()
         call<hvx::DrawDIBbmp>(state_.engine.hDibTx, hvx::rect(&state_.canvas.gDstRect),
                               static_cast<std::int32_t>(form_.Picture1.Picture().Handle()), nullptr, HVX_DRAW_MODE);
     });
+    reportSoundProblem();
     return true;
 }
 
@@ -242,6 +244,17 @@ void EngineControl::applySavedFontSlot()
     skipOnError([&] { slot.button->setBackColor(ColourFontSlotChosen); });
     skipOnError([&] { form_.Text1.setFontName(state_.tools.gSavedFonts[slot.entry]); });
     skipOnError([&] { form_.Picture1.setFontName(state_.tools.gSavedFontProps[slot.entry]); });
+}
+
+void EngineControl::reportSoundProblem()
+{
+    // Once, over the main window: an operator must not take the engine's loopback for the radio.
+    std::optional<const char*> problem = call<hvx::GetSoundProblem>();
+    if (!problem)
+        return;
+    const std::string text = EngineText(EngineString(*problem, kSoundProblemLength));
+    if (!text.empty())
+        skipOnError([&] { forms::MsgBox(common::SoundProblemMessage(text, kEngineSettingsPlace), forms::vbExclamation); });
 }
 
 void EngineControl::deleteEngine()

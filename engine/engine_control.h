@@ -6,6 +6,7 @@
 // transmit_receive.cpp, tuning.cpp, modes_copies.cpp, picture_files.cpp, send_hires.cpp,
 // option_words.cpp, setup_window.cpp).
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -36,6 +37,9 @@ class TextTools;
 // The message that ends the program when the engine library cannot be used.
 inline constexpr const char* kEngineMissingMessage =
     "Halvexcore.DLL missing. Please install in Application Directory.";
+
+// Where the operator chooses the engine's sound device.
+inline constexpr const char* kEngineSettingsPlace = "Setup, \"More Halvex Engine Setup\"";
 
 // The TX mode taken when the chosen or restored one has no name in the engine.
 inline constexpr int kFallbackTxMode = 6;
@@ -72,8 +76,8 @@ public:
         return hvx_.call<Entry>(std::forward<Args>(args)...);
     }
 
-    // The engine text behind pointer, copied into 20 characters padded with NULs.
-    std::string EngineString(const char* pointer);
+    // The engine text behind pointer, copied into 20 characters (or length) padded with NULs.
+    std::string EngineString(const char* pointer, std::size_t length = 20);
     // The text as data: cut at its first NUL.
     static std::string EngineText(const std::string& engineString);
     // The version text as the version check got it (padded as EngineString pads it); the About box
@@ -145,6 +149,7 @@ private:
     void selectRestoredTxMode();
     void setSpectrumKind();
     void applySavedFontSlot();
+    void reportSoundProblem();
 
     // Pump steps.
     void drawDisplays();

@@ -343,6 +343,12 @@ int32_t hvxGetSampleFreq(int32_t which)
     return engine().sampleFreq(which);
 }
 
+const char* hvxGetSoundProblem(void)
+{
+    const auto lock = locked();
+    return engine().soundProblem().c_str();
+}
+
 int32_t hvxOption(void)
 {
     const auto lock = locked();

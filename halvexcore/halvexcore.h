@@ -136,6 +136,12 @@ HVX_API const char* hvxSetFSKID(const char* call);  /* null only reads */
 /* 0 the sample rate, 1 the TX clock correction, 2 the RX clock: all in 1/100 Hz. */
 HVX_API int32_t hvxGetSampleFreq(int32_t which);
 
+/* Why the engine is not on the sound device chosen in its settings (or by HALVEXCORE_AUDIO, else
+   the default sound card) but on its loopback device, which hears what it sends and never the
+   radio; "" while it is on that device, and when nothing was chosen on a machine without any
+   sound device. The programs tell the operator once the engine has started. */
+HVX_API const char* hvxGetSoundProblem(void);
+
 /* The engine's settings dialog: nonzero when the operator accepted it. */
 HVX_API int32_t hvxOption(void);
 HVX_API int32_t hvxSetOptionTitle(const char* title);

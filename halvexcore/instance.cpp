@@ -80,9 +80,11 @@ void Engine::openAudio()
         chosen ? audio::parseChoice(chosen) : audio::choiceFromSettings(settings_.input, settings_.output);
     audio::Opened opened = audio::openDevice(choice, rate);
     audioProblem_ = opened.problem;
+    const bool named = chosen || !settings_.input.empty() || !settings_.output.empty();
     // A machine without a sound card and without a setting simply runs on the loopback device.
-    if (!chosen && settings_.input.empty() && settings_.output.empty() && !audioProblem_.empty())
+    if (!named && !audioProblem_.empty())
         audioProblem_ = "No sound card: " + audioProblem_;
+    problemForOperator_ = !audioProblem_.empty() && (named || !opened.noSoundDevice);
     running_->device = std::move(opened.device);
     openClock();
 }
@@ -126,6 +128,12 @@ void Engine::saveSettings() const
         halvex::saveSettings(settingsFile_, settings_);
 }
 
+const std::string& Engine::soundProblem()
+{
+    soundProblem_ = started() && problemForOperator_ ? audioProblem_ : std::string();
+    return soundProblem_;
+}
+
 std::string Engine::audioDescription() const
 {
     return started() ? running_->device->describe() : std::string();
@@ -138,8 +146,10 @@ std::int32_t Engine::doJob()
     Running& r = *running_;
     // A sound card that failed is replaced by the loopback device; the dialog tells why.
     if (std::string failure = r.device->failure(); !failure.empty()) {
+        r.device.reset();
         audio::Opened loopback = audio::loopbackInstead(failure);
         audioProblem_ = loopback.problem;
+        problemForOperator_ = true;
         r.device = std::move(loopback.device);
     }
     // Virtual time rules when asked for; otherwise a sound card's own clock, else the wall clock.
@@ -356,8 +366,10 @@ std::int32_t Engine::sampleFreq(int which) const
 void Engine::applySettings(const Settings& settings)
 {
     const Settings next = clampSettings(settings);
+    // The chosen device is tried again when the loopback device stands in for it: the operator
+    // who has plugged the card in or started the sound server again only has to press OK.
     const bool reopen = next.input != settings_.input || next.output != settings_.output ||
-                        next.sampleRate != settings_.sampleRate;
+                        next.sampleRate != settings_.sampleRate || !soundProblem().empty();
     const bool wasStarted = started();
     settings_ = next;
     if (!running_)

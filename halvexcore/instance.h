@@ -66,6 +66,10 @@ public:
     // New settings from the dialog: a changed device or rate reopens the audio.
     void applySettings(const Settings& settings);
     const std::string& audioProblem() const { return audioProblem_; }
+    // Why the engine is not on the sound device chosen for it (the settings' or HALVEXCORE_AUDIO's,
+    // else the default card): for the operator, who must not take the loopback device for the
+    // radio. Empty while it is, and when nothing was chosen and there is no sound device at all.
+    const std::string& soundProblem();
     std::string audioDescription() const;
     const std::string& optionTitle() const { return optionTitle_; }
     void setOptionTitle(std::string title) { optionTitle_ = std::move(title); }
@@ -87,6 +91,8 @@ private:
     std::int32_t spectrumDib_ = 0, waterfallDib_ = 0, levelDib_ = 0;
     std::string optionTitle_;
     std::string audioProblem_;
+    bool problemForOperator_ = false;
+    std::string soundProblem_;
     std::string receivedFskId_;
     std::unique_ptr<Running> running_;
 };

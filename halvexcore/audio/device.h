@@ -4,6 +4,7 @@
 // inside the job; a device with its own hardware clock says how many frames have come due.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,13 @@ public:
     // while it works.
     virtual std::string failure() const { return {}; }
     virtual std::string describe() const = 0;
+};
+
+// A device that was asked for, or the reason there is none.
+struct Opened {
+    std::unique_ptr<Device> device;
+    std::string problem;            // why the choice could not be used; empty when it was
+    bool noSoundDevice = false;     // the machine has no sound device at all
 };
 
 } // namespace halvex::audio

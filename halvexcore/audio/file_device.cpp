@@ -1,11 +1,9 @@
 #include "halvexcore/audio/file_device.h"
+#include "halvexcore/audio/resampler.h"
 #include "halvexcore/audio/sample_queue.h"
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
-// After <complex>, so that liquid's complex type is std::complex.
-#include <liquid/liquid.h>
 #include <sndfile.h>
 
 #include <cerrno>
@@ -72,15 +70,13 @@ struct FileDevice::Files {
     SNDFILE* in = nullptr;
     SF_INFO inInfo{};
     SNDFILE* out = nullptr;
-    msresamp_rrrf resampler = nullptr;
+    std::unique_ptr<Resampler> resampler;
     ~Files()
     {
         if (in)
             sf_close(in);
         if (out)
             sf_close(out);
-        if (resampler)
-            msresamp_rrrf_destroy(resampler);
     }
 };
 
@@ -99,9 +95,7 @@ FileDevice::FileDevice(const std::string& inputPath, const std::string& outputPa
                            std::to_string(kMaxRecordingRate) + " Hz";
             } else {
                 inputDone_ = false;
-                const double ratio = rate / files_->inInfo.samplerate;
-                if (std::abs(ratio - 1.0) > 1e-9)
-                    files_->resampler = msresamp_rrrf_create(static_cast<float>(ratio), 60.0f);
+                files_->resampler = std::make_unique<Resampler>(files_->inInfo.samplerate, rate);
             }
         }
     }
@@ -139,7 +133,7 @@ bool FileDevice::readMore()
     constexpr sf_count_t kChunk = 4096;
     // Fewer frames a read when upsampling, so that the resampled chunk stays near kChunk samples
     // whatever rate the recording's header claims.
-    const double ratio = files_->resampler ? msresamp_rrrf_get_rate(files_->resampler) : 1.0;
+    const double ratio = files_->resampler ? files_->resampler->ratio() : 1.0;
     const sf_count_t frames = std::max<sf_count_t>(1, static_cast<sf_count_t>(kChunk / std::max(1.0, ratio)));
     const int channels = files_->inInfo.channels;
     frames_.resize(static_cast<std::size_t>(frames * channels));
@@ -155,15 +149,9 @@ bool FileDevice::readMore()
             sum += frames_[static_cast<std::size_t>(f * channels + c)];
         mono[static_cast<std::size_t>(f)] = sum / static_cast<float>(channels);
     }
-    if (!files_->resampler) {
-        pending_.insert(pending_.end(), mono.begin(), mono.end());
-        return true;
-    }
-    std::vector<float> resampled(static_cast<std::size_t>(
-        2 * std::ceil(msresamp_rrrf_get_rate(files_->resampler) * static_cast<float>(got)) + 16));
-    unsigned produced = 0;
-    msresamp_rrrf_execute(files_->resampler, mono.data(), static_cast<unsigned>(got), resampled.data(), &produced);
-    pending_.insert(pending_.end(), resampled.begin(), resampled.begin() + produced);
+    resampled_.clear();
+    files_->resampler->process(mono, resampled_);
+    pending_.insert(pending_.end(), resampled_.begin(), resampled_.end());
     return true;
 }
 

@@ -37,6 +37,7 @@ private:
     std::string inputPath_, outputPath_;
     std::deque<float> pending_;
     std::vector<float> frames_;
+    std::vector<float> resampled_;
     bool inputDone_ = true;
     std::string failure_;
 };

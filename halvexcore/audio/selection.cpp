@@ -2,7 +2,7 @@
 
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/audio/loopback_device.h"
-#include "halvexcore/audio/portaudio_device.h"
+#include "halvexcore/audio/sound_card.h"
 
 namespace halvex::audio {
 namespace {
@@ -38,31 +38,33 @@ Choice choiceFromSettings(const std::string& input, const std::string& output)
 
 namespace {
 
-std::unique_ptr<Device> deviceFor(const Choice& choice, double rate)
+Opened deviceFor(const Choice& choice, double rate)
 {
     switch (choice.kind) {
     case Choice::Kind::Loopback:
-        return std::make_unique<LoopbackDevice>();
+        return {std::make_unique<LoopbackDevice>(), {}};
     case Choice::Kind::Files:
-        return std::make_unique<FileDevice>(choice.input, choice.output, rate);
+        return {std::make_unique<FileDevice>(choice.input, choice.output, rate), {}};
     case Choice::Kind::SoundCard:
-        return std::make_unique<PortAudioDevice>(choice.input, choice.output, rate);
+        return openSoundCard(choice.input, choice.output, rate);
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
 
 Opened openDevice(const Choice& choice, double rate)
 {
-    std::string problem;
+    Opened opened = deviceFor(choice, rate);
+    if (opened.problem.empty() && opened.device)
+        opened.problem = opened.device->failure();
+    if (opened.problem.empty())
+        return opened;
     // A device that failed is closed before the loopback device stands in for it.
-    if (std::unique_ptr<Device> device = deviceFor(choice, rate)) {
-        problem = device->failure();
-        if (problem.empty())
-            return {std::move(device), {}};
-    }
-    return loopbackInstead(problem);
+    opened.device.reset();
+    Opened loopback = loopbackInstead(opened.problem);
+    loopback.noSoundDevice = opened.noSoundDevice;
+    return loopback;
 }
 
 Opened loopbackInstead(const std::string& problem)

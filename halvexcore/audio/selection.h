@@ -24,10 +24,6 @@ Choice parseChoice(const std::string& text);
 // either side loops both; a file on either side uses files for both (none on the other side).
 Choice choiceFromSettings(const std::string& input, const std::string& output);
 
-struct Opened {
-    std::unique_ptr<Device> device;
-    std::string problem;   // why the choice could not be used; empty when it was
-};
 Opened openDevice(const Choice& choice, double rate);
 // The loopback device in place of one that failed for problem.
 Opened loopbackInstead(const std::string& problem);

@@ -1,6 +1,6 @@
 #include "halvexcore/settings/settings_dialog.h"
 
-#include "halvexcore/audio/portaudio_device.h"
+#include "halvexcore/audio/sound_devices.h"
 #include "halvexcore/instance.h"
 
 #include <cmath>
@@ -20,7 +20,7 @@ const forms::FormLayout& dialogLayout()
     static const forms::FormLayout layout = {
         "SettingsDialog",
         "Halvex Engine Settings",
-        {{"ClientWidth", 6300}, {"ClientHeight", 4560}, {"ScaleMode", 3}, {"BorderStyle", 3}, {"StartUpPosition", 2}},
+        {{"ClientWidth", 6300}, {"ClientHeight", 4830}, {"ScaleMode", 3}, {"BorderStyle", 3}, {"StartUpPosition", 2}},
         {
             {Kind::Label, "lblTitle", -1, "SettingsDialog", 8, 8, 404, 32, ""},
             {Kind::Label, "lblInput", -1, "SettingsDialog", 8, 50, 110, 20, "Sound input"},
@@ -37,9 +37,10 @@ const forms::FormLayout& dialogLayout()
             {Kind::TextBox, "txtCwTone", -1, "SettingsDialog", 180, 192, 80, 22, ""},
             {Kind::Label, "lblCwWpm", -1, "SettingsDialog", 8, 224, 170, 20, "CW ID speed (words per minute)"},
             {Kind::TextBox, "txtCwWpm", -1, "SettingsDialog", 180, 220, 80, 22, ""},
-            {Kind::Label, "lblStatus", -1, "SettingsDialog", 8, 248, 404, 20, ""},
-            {Kind::CommandButton, "cmdOK", -1, "SettingsDialog", 230, 272, 86, 26, "OK"},
-            {Kind::CommandButton, "cmdCancel", -1, "SettingsDialog", 326, 272, 86, 26, "Cancel"},
+            // Two lines: why a device cannot be used takes room.
+            {Kind::Label, "lblStatus", -1, "SettingsDialog", 8, 248, 404, 36, ""},
+            {Kind::CommandButton, "cmdOK", -1, "SettingsDialog", 230, 288, 86, 26, "OK"},
+            {Kind::CommandButton, "cmdCancel", -1, "SettingsDialog", 326, 288, 86, 26, "Cancel"},
         },
     };
     return layout;
@@ -83,8 +84,8 @@ void SettingsDialog::fill()
 {
     const Settings& s = engine_.settings();
     lblTitle.setCaption(engine_.optionTitle());
-    fillDevices(cboInput, audio::PortAudioDevice::inputNames(), s.input);
-    fillDevices(cboOutput, audio::PortAudioDevice::outputNames(), s.output);
+    fillDevices(cboInput, audio::soundDeviceLabels(true), s.input);
+    fillDevices(cboOutput, audio::soundDeviceLabels(false), s.output);
     cboRate.Clear();
     for (int rate : kRates) {
         cboRate.AddItem(std::to_string(rate));

@@ -53,6 +53,7 @@ TEST_F(BrevioTest, StartUpCallsTheEngineInOrder)
         "hvxGetSampleFreq(2)",
         "hvxGetSampleFreq(1)",
         "hvxStart()",
+        "hvxGetSoundProblem()",
     };
     EXPECT_EQ(withoutDrawingAndNames(script->calls()), expected);
 
@@ -70,6 +71,23 @@ TEST_F(BrevioTest, StartUpCallsTheEngineInOrder)
     EXPECT_EQ(window->BTUNE.Caption(), "1750");
     EXPECT_FALSE(window->TB.Buttons(3).Enabled());
     EXPECT_TRUE(dialogs->records().empty());
+}
+
+// A sound device the engine cannot use is told once at start, with the way to its settings; the
+// program goes on, on the engine's loopback device.
+TEST_F(BrevioTest, ASoundDeviceTheEngineCannotUseIsToldOnceAtStart)
+{
+    const std::string problem = "JACK Audio Connection Kit: system: the sound server is not running: the loopback device is used";
+    scriptEngine();
+    script->setText("hvxGetSoundProblem", problem);
+    start();
+    EXPECT_FALSE(terminal->ended());
+    ASSERT_EQ(dialogs->records().size(), 1u);
+    EXPECT_EQ(dialogs->records()[0].title, "Brevio");
+    EXPECT_NE(dialogs->records()[0].prompt.find(problem), std::string::npos) << dialogs->records()[0].prompt;
+    EXPECT_NE(dialogs->records()[0].prompt.find("Option, \"Setup SSTV engine\""), std::string::npos);
+    window->Timer.fire();
+    EXPECT_EQ(dialogs->records().size(), 1u);
 }
 
 TEST_F(BrevioTest, ShutdownDeletesTheEngineBeforeItsPictures)

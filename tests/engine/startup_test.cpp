@@ -118,5 +118,26 @@ TEST_F(StartUp, NotchTickedPutsTheNotchAtFiftyHzOverZeroTo3000)
     EXPECT_EQ(script->calls("hvxSetNotch").back(), "hvxSetNotch(50)");
 }
 
+// A sound device the engine cannot use is told once, when start-up is done, with the way to the
+// engine's settings; the pump that follows tells nothing more.
+TEST_F(StartUp, ASoundDeviceTheEngineCannotUseIsToldOnceStartUpIsDone)
+{
+    const std::string problem = "No sound device named ALSA: USB Audio CODEC for recording: the loopback device is used";
+    scriptEngine();
+    script->setText("hvxGetSoundProblem", problem);
+    ASSERT_TRUE(engine->bindAndStart());
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_NE(prompts()[0].find(problem), std::string::npos) << prompts()[0];
+    EXPECT_NE(prompts()[0].find("does not hear the radio"), std::string::npos) << prompts()[0];
+    EXPECT_NE(prompts()[0].find("Setup, \"More Halvex Engine Setup\""), std::string::npos) << prompts()[0];
+    const std::vector<std::string> calls = script->calls();
+    const auto started = std::find(calls.begin(), calls.end(), "hvxStart()");
+    const auto asked = std::find(calls.begin(), calls.end(), "hvxGetSoundProblem()");
+    EXPECT_LT(started, asked);
+    EXPECT_EQ(asked + 1, calls.end()) << "the last step of start-up";
+    form.Timer1.fire();
+    EXPECT_EQ(prompts().size(), 1u);
+}
+
 } // namespace
 } // namespace engine_test

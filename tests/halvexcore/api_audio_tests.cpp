@@ -134,6 +134,48 @@ TEST(EngineOnFiles, ReceivesARecording)
     std::filesystem::remove(in);
 }
 
+// The operator is told when the engine listens to its loopback device instead of the device
+// chosen for it; a machine without any sound device and without a choice is no such case.
+TEST(EngineSoundProblem, IsToldWhenTheChosenDeviceIsNotInUse)
+{
+    struct Case {
+        const char* name;
+        const char* environment;   // nullptr: unset
+        const char* setting;
+        const char* told;          // a part of the problem told; "" for none
+    };
+    const std::string missing = "file:" + tempPath("missing.wav").string();
+    const Case cases[] = {
+        {"nothing chosen", nullptr, "", ""},
+        {"loopback chosen", "loopback", "", ""},
+        {"a card named in the settings", nullptr, "no such card anywhere", "No sound device named no such card anywhere"},
+        {"a card named by HALVEXCORE_AUDIO", "no such card anywhere", "", "No sound device named no such card anywhere"},
+        {"a recording that cannot be read", missing.c_str(), "", "missing.wav"},
+    };
+    setenv("HALVEXCORE_CLOCK", "virtual:200", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.environment)
+            setenv("HALVEXCORE_AUDIO", c.environment, 1);
+        else
+            unsetenv("HALVEXCORE_AUDIO");
+        halvex::Settings settings;
+        settings.input = settings.output = c.setting;
+        halvex::Engine engine{settings};
+        engine.create();
+        EXPECT_EQ(engine.soundProblem(), "") << "nothing to tell before the start";
+        ASSERT_TRUE(engine.start());
+        if (std::string(c.name) == "nothing chosen" && engine.audioDescription() != "loopback")
+            continue;   // this machine has a sound card
+        if (*c.told == '\0') {
+            EXPECT_EQ(engine.soundProblem(), "");
+        } else {
+            EXPECT_NE(engine.soundProblem().find(c.told), std::string::npos) << engine.soundProblem();
+            EXPECT_EQ(engine.soundProblem(), engine.audioProblem());
+        }
+    }
+}
+
 // Without a sound card and without a setting, the engine runs on the loopback device in real
 // time: a person can try the program anywhere.
 TEST(EngineInRealTime, FallsBackToTheLoopbackDevice)

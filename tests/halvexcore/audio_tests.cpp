@@ -5,6 +5,7 @@
 #include "halvexcore/audio/loopback_device.h"
 #include "halvexcore/audio/ring_buffer.h"
 #include "halvexcore/audio/selection.h"
+#include "halvexcore/audio/stream_buffers.h"
 #include "signal_probe.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,58 @@ TEST(RingBuffer, FullAndEmpty)
     EXPECT_EQ(ring.read(out), 4u);
     EXPECT_EQ(out[3], 4.0f);
     EXPECT_EQ(ring.read(out), 0u);
+}
+
+// A sound card or server at its own rate, the engine at 11025 Hz, samples moved in the pieces the
+// two sides happen to use: the tone, its level and the time it lasts come through both ways.
+TEST(StreamBuffers, CarrySoundBetweenTheDevicesRateAndTheEngines)
+{
+    constexpr double kEngine = 11025.0;
+    auto tone = [](double rate, double seconds) {
+        std::vector<float> t(static_cast<std::size_t>(rate * seconds));
+        for (std::size_t i = 0; i < t.size(); ++i)
+            t[i] = 0.5f * static_cast<float>(std::sin(2 * std::numbers::pi * 1900.0 * static_cast<double>(i) / rate));
+        return t;
+    };
+    for (const double device : {11025.0, 48000.0, 44100.0, 8000.0}) {
+        SCOPED_TRACE(std::to_string(device) + " Hz");
+        const std::size_t callback = 256;
+
+        InputBuffer input(kEngine, device);
+        const std::vector<float> recorded = tone(device, 2.0);
+        std::vector<float> heard;
+        for (std::size_t i = 0; i < recorded.size(); i += callback) {
+            input.write(std::span(recorded).subspan(i, std::min(callback, recorded.size() - i)));
+            if (i % (callback * 8) == 0) {
+                std::vector<float> job(input.framesDue());
+                input.read(job);
+                heard.insert(heard.end(), job.begin(), job.end());
+            }
+        }
+        std::vector<float> rest(input.framesDue());
+        input.read(rest);
+        heard.insert(heard.end(), rest.begin(), rest.end());
+        EXPECT_NEAR(static_cast<double>(heard.size()), 2.0 * kEngine, 64.0);
+        const auto middle = std::span<const float>(heard).subspan(2000, 15000);
+        EXPECT_NEAR(probe::zeroCrossingHz(middle, kEngine), 1900.0, 0.5);
+        EXPECT_NEAR(*std::max_element(middle.begin(), middle.end()), 0.5f, 0.02f);
+
+        OutputBuffer output(kEngine, device);
+        const std::vector<float> sent = tone(kEngine, 2.0);
+        for (std::size_t i = 0; i < sent.size(); i += 2205)
+            output.play(std::span(sent).subspan(i, std::min<std::size_t>(2205, sent.size() - i)));
+        EXPECT_NEAR(static_cast<double>(output.latency()), 2.3 * kEngine, 64.0) << "a cushion of 0.3 s first";
+        std::vector<float> played;
+        std::vector<float> piece(callback);
+        while (output.latency() > 0) {
+            output.fill(piece);
+            played.insert(played.end(), piece.begin(), piece.end());
+        }
+        const auto start = static_cast<std::size_t>(0.5 * device);
+        const auto air = std::span<const float>(played).subspan(start, static_cast<std::size_t>(device));
+        EXPECT_NEAR(probe::zeroCrossingHz(air, device), 1900.0, 0.5);
+        EXPECT_NEAR(static_cast<double>(played.size()), 2.3 * device, 2.0 * callback);
+    }
 }
 
 TEST(Clock, VirtualStepParsing)

@@ -300,6 +300,12 @@ SCRIPTED_EXPORT std::int32_t hvxGetSampleFreq(std::int32_t which)
     record("hvxGetSampleFreq", which);
     return answer("hvxGetSampleFreq", which, 1102500);
 }
+// The text set for "hvxGetSoundProblem"; "" (the sound device chosen is in use) unless set.
+SCRIPTED_EXPORT const char* hvxGetSoundProblem()
+{
+    record("hvxGetSoundProblem");
+    return textAnswer("hvxGetSoundProblem");
+}
 SCRIPTED_EXPORT std::int32_t hvxOption()
 {
     record("hvxOption");

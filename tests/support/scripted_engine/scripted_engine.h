@@ -26,7 +26,7 @@ public:
     void setAnswer(const std::string& key, std::int32_t value);
     void queueAnswer(const std::string& key, std::int32_t value);
     void queueAnswers(const std::string& key, const std::vector<std::int32_t>& values);
-    // Texts: "hvxGetVersion", "hvxGetFSKID", "hvxGetModeName:N".
+    // Texts: "hvxGetVersion", "hvxGetFSKID", "hvxGetModeName:N", "hvxGetSoundProblem".
     void setText(const std::string& key, const std::string& value);
     void setDibSize(std::int32_t dib, std::int32_t width, std::int32_t height);
     void setWords(std::int32_t rx, std::int32_t tx, std::int32_t tune, std::int32_t notch);

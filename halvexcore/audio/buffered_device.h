@@ -1,0 +1,51 @@
+#pragma once
+
+// A sound card or server: its callbacks fill the input buffer and empty the output buffer, the
+// engine's job works on their other side. A direction the device does not have stays empty:
+// without an input, the engine's own clock decides how much is due.
+
+#include "halvexcore/audio/device.h"
+#include "halvexcore/audio/stream_buffers.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace halvex::audio {
+
+class BufferedDevice : public Device {
+public:
+    std::optional<std::size_t> framesDue() override
+    {
+        return input_ ? std::optional<std::size_t>(input_->framesDue()) : std::nullopt;
+    }
+    void play(std::span<const float> samples) override
+    {
+        if (output_)
+            output_->play(samples);
+    }
+    void capture(std::span<float> out) override
+    {
+        if (input_)
+            input_->read(out);
+        else
+            std::fill(out.begin(), out.end(), 0.0f);
+    }
+    std::size_t outputLatency() const override { return output_ ? output_->latency() : 0; }
+    void discardOutput() override
+    {
+        if (output_)
+            output_->discard();
+    }
+
+protected:
+    std::unique_ptr<InputBuffer> input_;
+    std::unique_ptr<OutputBuffer> output_;
+};
+
+// "ALSA: USB Audio CODEC", or "JACK Audio Connection Kit: system at 48000 Hz, resampled to
+// 11025 Hz": what a direction runs on.
+std::string describeDirection(const std::string& label, double deviceRate, double engineRate);
+// Both directions, once when they are the same.
+std::string describeDirections(const std::string& input, const std::string& output);
+
+} // namespace halvex::audio
