@@ -17,6 +17,13 @@ Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& 
     c_.Picture1.MouseDown = [this](int button, int shift, float x, float y) {
         skipOnError([&] { Picture1_MouseDown(button, shift, x, y); });
     };
+    c_.Picture1.MouseMove = [this](int button, int shift, float x, float y) {
+        skipOnError([&] { Picture1_MouseMove(button, shift, x, y); });
+    };
+    c_.Picture1.MouseUp = [this](int button, int shift, float x, float y) {
+        skipOnError([&] { Picture1_MouseUp(button, shift, x, y); });
+    };
+    c_.Label24.Click = [this] { skipOnError([&] { Label24_Click(); }); };
     c_.Command47.MouseDown = [this](int button, int shift, float x, float y) {
         skipOnError([&] { Command47_MouseDown(button, shift, x, y); });
     };

@@ -42,9 +42,45 @@ public:
     void imagecorrectaspect();
     void olepicturesize();
 
-private:
-    // A press on the canvas. Only the text placement of Text mode is here yet.
+    // The canvas mouse: each event tries the tools in their order.
     void Picture1_MouseDown(int button, int shift, float x, float y);
+    void Picture1_MouseMove(int button, int shift, float x, float y);
+    void Picture1_MouseUp(int button, int shift, float x, float y);
+    // The Crop toggle.
+    void Label24_Click();
+
+private:
+    bool thingsShapeChosen() const;
+    static bool isRed(const forms::Label& label);
+    bool noiseToolOn() const;
+    void rightPress(bool patFil);
+    void placeText(float x, float y);
+    void addTextEffects();
+
+    // The drawing tools on the canvas.
+    void previewShapeAt(float x, float y);
+    void growDirtyBoxByShape(float x, float y);
+    int penWidthFromText() const;
+    void startStroke(float x, float y);
+    void continueStroke(float x, float y);
+    forms::Colour currentDrawingColour() const;
+    void repairNoiseLine(int button, float y);
+    void pickFillColour(float x, float y);
+
+    // Overlays and Pic in Pic placed by the mouse.
+    float centredLeft(float x) const;
+    float centredTop(float y) const;
+    bool followMouse() const;
+    void placeItem(int button, float x, float y);
+    void moveItemTo(float x, float y);
+    void followOverlay(float x, float y);
+    void followPicInPic(float x, float y);
+
+    // The crop by rubber band.
+    void cropStart(float x, float y);
+    void dragCropBand(float x, float y);
+    void cropToBand(float x, float y);
+
     // SET pressed: the Follow Mouse backing copy.
     void Command47_MouseDown(int button, int shift, float x, float y);
     // OOPS: between the pictures before and after the last drop.

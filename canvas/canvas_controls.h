@@ -3,6 +3,7 @@
 // The controls of the main window that the canvas draws on, keeps pictures in or reads state from.
 
 #include "platform/forms/buttons.h"
+#include "platform/forms/drive_list_box.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/imagebox.h"
 #include "platform/forms/label.h"
@@ -52,6 +53,13 @@ struct CanvasControls {
     forms::Label& Label32;          // PatFil
     forms::Label& Label34;          // text style
     forms::Label& Label73;          // Remove noise lines
+    forms::Label& Label24;          // Crop
+    forms::Label& Label29;          // Fix Col
+    forms::Label& Label38;          // ColFill
+    forms::Label& Label48;          // wild-card search
+    forms::HScrollBar& HScroll1;    // pen width
+    forms::TextBox& Text6;          // pen width as written
+    forms::DriveListBox& Drive1;    // lends its drag icon: the no-drop look
     forms::Label& Label70;          // fit: Correct
     forms::Label& Label71;          // fit: Spread  Fill
     forms::Label& Label72;          // fit: Stretch  Fill

@@ -1,5 +1,19 @@
 #include "canvas/canvas_model.h"
 
+#include <algorithm>
+#include <cmath>
+
+namespace pictavo {
+
+float clampedPasteSize(float size)
+{
+    constexpr float kSmallest = 1;
+    constexpr float kLargest = 3 * kCanvasWidth;
+    return std::isfinite(size) ? std::clamp(size, kSmallest, kLargest) : kSmallest;
+}
+
+} // namespace pictavo
+
 namespace pictavo::canvas_ops {
 
 void persistenceOn(forms::PictureBox& box) { box.setAutoRedraw(true); }

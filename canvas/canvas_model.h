@@ -15,6 +15,13 @@
 
 namespace pictavo {
 
+// The canvas in pixels.
+constexpr int kCanvasWidth = 320;
+constexpr int kCanvasHeight = 256;
+
+// A pasted picture's width kept between one pixel and three canvas widths.
+float clampedPasteSize(float size);
+
 namespace canvas_ops {
 
 void persistenceOn(forms::PictureBox& box);

@@ -45,6 +45,9 @@ struct CanvasState {
     // Width of a pasted picture; its height is four fifths of it. Need not be whole.
     float gPasteSize = 120;
     int gOverlayPlaced = 0;
+    // Follow Mouse: top-left corner of the last copy the trail stamped.
+    float gFollowX = 0;
+    float gFollowY = 0;
     int gResizeState = 1;
     double gRotateSteps = 0;
     // Bounding box of unset freehand drawing; these values mean empty.

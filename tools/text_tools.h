@@ -104,6 +104,7 @@ public:
 
     // Things (things.cpp).
     void Combo1_Click() final;
+    void previewShape() final;
     void Combo1_GotFocus();
     void Combo1_LostFocus();
 
@@ -113,7 +114,7 @@ public:
     void Label29_Click();   // Fix Col
     void Label73_Click();   // Remove noise lines
     void Label32_Click();   // PatFil
-    void Label38_Click();   // ColFill
+    void Label38_Click() final;   // ColFill
     void Label35_Click();   // Dejag
     // The PatFil scan, run by the canvas's drop.
     void FillPickedColour();

@@ -22,8 +22,6 @@ using namespace canvas_ops;
 
 constexpr const char* kThingsCaption = "  Things";
 constexpr int kShapePenWidth = 3;
-constexpr int kCanvasWidth = 320;
-constexpr int kCanvasHeight = 256;
 // The Globe's outline colour; the top byte of the classic value is dropped, as a box stores RGB only.
 constexpr forms::Colour kGlobeMarker = 0x001C30;
 
@@ -80,6 +78,12 @@ void TextTools::Combo1_Click()
         drawShape(thing);
     else
         drawCommittedThing(thing);
+}
+
+void TextTools::previewShape()
+{
+    clear(f_.Picture1);
+    drawShape(f_.Combo1.Text());
 }
 
 void TextTools::drawShape(const std::string& shape)

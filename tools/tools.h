@@ -15,11 +15,14 @@ public:
     virtual void RenderStyledText() = 0;   // "Grad Text" and "Striped Text"
     virtual void Label36_Click() = 0;      // Try of the text style
     virtual void Option1_Click() = 0;      // "Text" mode
+    virtual void Label38_Click() = 0;      // ColFill
     // One step of the rotate buttons: the pending text by 10 degrees, else the picture by an eighth
     // of a half turn.
     virtual void rotateclockwise() = 0;
     virtual void rotateanticlockwise() = 0;
     virtual void Combo1_Click() = 0;       // the chosen Things entry
+    // The chosen Ellipse, Circle or Box drawn afresh at the text position as the pending item.
+    virtual void previewShape() = 0;
 };
 
 } // namespace pictavo
