@@ -48,9 +48,17 @@ public:
     void Picture1_MouseUp(int button, int shift, float x, float y);
     // The Crop toggle.
     void Label24_Click();
+    // The mode switches: Overlays, Pic in Pic, Follow Mouse and 4 pics in 1.
+    void Option6_Click();
+    void Option7_Click();
+    void Check18_Click();
+    void Check19_Click();
 
 private:
     bool thingsShapeChosen() const;
+    void endToolsForPictureMode();
+    void endFixCol();
+    void markPictureModeFrames();
     static bool isRed(const forms::Label& label);
     bool noiseToolOn() const;
     void rightPress(bool patFil);

@@ -60,6 +60,10 @@ struct CanvasControls {
     forms::HScrollBar& HScroll1;    // pen width
     forms::TextBox& Text6;          // pen width as written
     forms::DriveListBox& Drive1;    // lends its drag icon: the no-drop look
+    // The frames that mark the active mode's group: Draw, Text, Overlays and Pic in Pic.
+    forms::Shape& Shape1;
+    forms::Shape& Shape2;
+    forms::Shape& Shape3;
     forms::Label& Label70;          // fit: Correct
     forms::Label& Label71;          // fit: Spread  Fill
     forms::Label& Label72;          // fit: Stretch  Fill

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "canvas/canvas.h"
-#include "canvas/edit_modes.h"
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
 #include "engine/engine_control.h"
@@ -30,7 +29,6 @@ struct StationParts {
     using ToolsType = TextTools;
     using LibraryType = Library;
     using LogbookType = Logbook;
-    using EditModesType = EditModes;
 };
 
 template <typename Parts = StationParts>
@@ -45,7 +43,7 @@ public:
           canvas(main, state, hvx, tools, logbook),
           library(main, crop, state, hvx, tools, logbook, canvas),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
-          shell({main, setup, crop, loading}, state, {engine, canvas, editModes, tools, library, logbook},
+          shell({main, setup, crop, loading}, state, {engine, canvas, tools, library, logbook},
                 std::move(options))
     {
     }
@@ -63,7 +61,6 @@ public:
     Canvas canvas;
     typename Parts::LibraryType library;
     typename Parts::EngineType engine;
-    typename Parts::EditModesType editModes;
     StationShell shell;
 };
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "canvas/edit_modes.h"
+#include "canvas/canvas.h"
 #include "engine/engine_control.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
@@ -74,15 +74,15 @@ void StationShell::Form_KeyPress(int& keyAscii)
     if (keyAscii == kCtrlT)
         sub_.tools.Option1_Click();
     if (keyAscii == kCtrlO)
-        sub_.editModes.Option6_Click();
+        sub_.canvas.Option6_Click();
     if (keyAscii == kCtrlF)
         sub_.tools.Label32_Click();
     if (keyAscii == kCtrlC && !editing)
         sub_.tools.Label38_Click();
     if (keyAscii == kCtrlP)
-        sub_.editModes.Option7_Click();
+        sub_.canvas.Option7_Click();
     if (keyAscii == kCtrlX && !editing) {
-        sub_.editModes.Check19_Click();
+        sub_.canvas.Check19_Click();
         f_.Check19.setValue(1);
     }
 }

@@ -1,6 +1,5 @@
 #include "shell/station_shell.h"
 
-#include "canvas/edit_modes.h"
 #include "platform/forms/screen.h"
 #include "windows/form2.h"
 #include "windows/form_main.h"
@@ -33,10 +32,6 @@ void StationShell::wireEvents()
     f_.about.Click = [this] { about_Click(); };
     f_.helpp.Click = [this] { helpp_Click(); };
     f_.exits.Click = [this] { exits_Click(); };
-    // The canvas's mode switches, run by their controls and by the shortcuts.
-    f_.Option6.Click = [this] { sub_.editModes.Option6_Click(); };
-    f_.Option7.Click = [this] { sub_.editModes.Option7_Click(); };
-    f_.Check19.Click = [this] { sub_.editModes.Check19_Click(); };
 }
 
 } // namespace pictavo

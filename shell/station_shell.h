@@ -16,7 +16,6 @@
 namespace pictavo {
 
 class Canvas;
-class EditModes;
 class EngineControl;
 class Form2;
 class FormCrop;
@@ -41,7 +40,6 @@ inline constexpr const char* kHelpFileName = "sstv.html";
 struct Subsystems {
     EngineControl& engine;
     Canvas& canvas;
-    EditModes& editModes;
     TextTools& tools;
     Library& library;
     Logbook& logbook;

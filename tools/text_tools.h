@@ -113,7 +113,7 @@ public:
     void HScroll1_Change();
     void Label29_Click();   // Fix Col
     void Label73_Click();   // Remove noise lines
-    void Label32_Click();   // PatFil
+    void Label32_Click() final;   // PatFil
     void Label38_Click() final;   // ColFill
     void Label35_Click();   // Dejag
     // The PatFil scan, run by the canvas's drop.

@@ -15,6 +15,7 @@ public:
     virtual void RenderStyledText() = 0;   // "Grad Text" and "Striped Text"
     virtual void Label36_Click() = 0;      // Try of the text style
     virtual void Option1_Click() = 0;      // "Text" mode
+    virtual void Label32_Click() = 0;      // PatFil
     virtual void Label38_Click() = 0;      // ColFill
     // One step of the rotate buttons: the pending text by 10 degrees, else the picture by an eighth
     // of a half turn.

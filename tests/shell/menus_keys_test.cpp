@@ -98,8 +98,6 @@ TEST_F(MenusKeysTest, KeysRunTheirShortcutsWhereverTheFocusIs)
         {"Ctrl+F5", forms::vbKeyF5, forms::vbCtrlMask, false, {"Command3_Click"}},
         {"F6", forms::vbKeyF6, 0, true, {"Command7_Click"}},
         {"Shift+F9", forms::vbKeyF9, forms::vbShiftMask, false, {"Command1_Click"}},
-        {"Ctrl+O", forms::vbKeyO, forms::vbCtrlMask, false, {"Option6_Click"}},
-        {"Ctrl+P", forms::vbKeyP, forms::vbCtrlMask, false, {"Option7_Click"}},
         {"Ctrl+C in the text box copies", forms::vbKeyC, forms::vbCtrlMask, true, {}},
         {"Ctrl+X in the text box cuts", forms::vbKeyX, forms::vbCtrlMask, true, {}},
         {"plain letter", forms::vbKeyT, 0, true, {}},
@@ -127,14 +125,22 @@ TEST_F(MenusKeysTest, CtrlFSwitchesPatFilAndCtrlCOnTheCanvasColFill)
     EXPECT_EQ(m.Label38.BackColor(), pictavo::ColourToolOff);
 }
 
-TEST_F(MenusKeysTest, CtrlXRunsFourInOneTwiceWhenItTicksTheBox)
+TEST_F(MenusKeysTest, CtrlOAndCtrlPSwitchToOverlaysAndPicInPicAndCtrlXTicksFourInOne)
 {
     auto s = startStation();
-    forms::sim::pressKey(s->main.Picture1, forms::vbKeyX, forms::vbCtrlMask);
-    EXPECT_EQ(s->handlers(), (CallLog{"Check19_Click(0)", "Check19_Click(1)"}));
-    s->log.clear();
-    forms::sim::pressKey(s->main.Picture1, forms::vbKeyX, forms::vbCtrlMask);
-    EXPECT_EQ(s->handlers(), CallLog{"Check19_Click(1)"});
+    pictavo::FormMain& m = s->main;
+    forms::sim::pressKey(m.Picture1, forms::vbKeyO, forms::vbCtrlMask);
+    EXPECT_TRUE(m.Option6.Value());
+    forms::sim::pressKey(m.Picture1, forms::vbKeyP, forms::vbCtrlMask);
+    EXPECT_TRUE(m.Option7.Value());
+    EXPECT_FALSE(m.Option6.Value());
+    m.Check18.setValue(forms::vbChecked);
+    forms::sim::pressKey(m.Picture1, forms::vbKeyX, forms::vbCtrlMask);
+    EXPECT_EQ(m.Check19.Value(), forms::vbChecked);
+    EXPECT_EQ(m.Check18.Value(), forms::vbUnchecked);
+    EXPECT_TRUE(m.Option7.Value());
+    forms::sim::pressKey(m.Picture1, forms::vbKeyX, forms::vbCtrlMask);
+    EXPECT_EQ(m.Check19.Value(), forms::vbChecked) << "a ticked box stays ticked";
 }
 
 TEST_F(MenusKeysTest, CtrlCInTheTextBoxStillCopies)

@@ -23,7 +23,6 @@ Station::Station(const std::string& folder, pictavo::StationShell::Options optio
     : BasicStation(folder, std::move(options))
 {
     log.clear();
-    editModes.form = &main;
 }
 
 void Station::start() { forms::Load(main); }

@@ -51,22 +51,11 @@ struct RecordingLogbook : pictavo::Logbook {
     void Command37_Click() override { recordedCalls().push_back("Command37_Click"); }
 };
 
-struct RecordingModes : pictavo::EditModes {
-    void Option6_Click() override { recordedCalls().push_back("Option6_Click"); }
-    void Option7_Click() override { recordedCalls().push_back("Option7_Click"); }
-    void Check19_Click() override
-    {
-        recordedCalls().push_back("Check19_Click(" + std::to_string(form->Check19.Value()) + ")");
-    }
-    const pictavo::FormMain* form = nullptr;
-};
-
 struct RecordingParts {
     using EngineType = RecordingEngine;
     using ToolsType = pictavo::TextTools;
     using LibraryType = pictavo::Library;
     using LogbookType = RecordingLogbook;
-    using EditModesType = RecordingModes;
 };
 
 // One run of the program, built as the program builds it, with the stand-ins above.

@@ -1,0 +1,95 @@
+// The switches into Overlays and Pic in Pic and the two boxes that refine Pic in Pic. Setting a
+// box or option button from code raises its Click, so the switches run into one another on purpose:
+// ticking one box clears the other, and each switch ends by selecting its own button.
+
+#include "canvas/canvas.h"
+#include "canvas/canvas_model.h"
+
+namespace pictavo {
+
+using namespace canvas_ops;
+
+namespace {
+constexpr int kFramePlainBorder = 1;
+constexpr int kFrameMarkedBorder = 2;
+
+void markFrame(forms::Shape& frame, bool marked)
+{
+    frame.setDrawMode(marked ? forms::vbMergePenNot : forms::vbCopyPen);
+    frame.setBorderStyle(marked ? kFrameMarkedBorder : kFramePlainBorder);
+}
+} // namespace
+
+void Canvas::endToolsForPictureMode()
+{
+    if (isRed(c_.Label32))
+        tools_.Label32_Click();
+    if (isRed(c_.Label38))
+        tools_.Label38_Click();
+    s_.gRotateSteps = 0;
+    if (s_.gTryState == 1)
+        setPictureFrom(c_.Picture1, c_.Image6.Picture());
+    s_.gTryState = 0;
+}
+
+void Canvas::endFixCol()
+{
+    if (!isRed(c_.Label29))
+        return;
+    c_.Label29.setBackColor(ColourToolOff);
+    app_.tools.gTextSettings[7] = app_.tools.gFixColSavedColour;
+}
+
+void Canvas::markPictureModeFrames()
+{
+    markFrame(c_.Shape1, false);
+    markFrame(c_.Shape2, false);
+    markFrame(c_.Shape3, true);
+    for (forms::Control* control : std::initializer_list<forms::Control*>{&c_.Option8, &c_.Text6, &c_.Option1,
+                                                                          &c_.Option7, &c_.Option6})
+        control->setBackColor(0);
+    Command12_Click();
+}
+
+void Canvas::Option6_Click()
+{
+    endToolsForPictureMode();
+    c_.Check18.setValue(forms::vbUnchecked);
+    c_.Check19.setValue(forms::vbUnchecked);
+    c_.Label73.setBackColor(ColourToolOff);
+    c_.Label32.setBackColor(ColourToolOff);
+    endFixCol();
+    markPictureModeFrames();
+    c_.Option8.setValue(false);
+    c_.Option1.setValue(false);
+    c_.Option6.setValue(true);
+}
+
+void Canvas::Option7_Click()
+{
+    endToolsForPictureMode();
+    endFixCol();
+    hold(c_.Picture2, c_.Picture1.Picture());
+    markPictureModeFrames();
+    c_.Option1.setValue(false);
+    c_.Option8.setValue(false);
+    c_.Option7.setValue(true);
+}
+
+void Canvas::Check18_Click()
+{
+    if (c_.Check18.Value() == forms::vbChecked)
+        c_.Check19.setValue(forms::vbUnchecked);
+    focusBack();
+    Option7_Click();
+}
+
+void Canvas::Check19_Click()
+{
+    if (c_.Check19.Value() == forms::vbChecked)
+        c_.Check18.setValue(forms::vbUnchecked);
+    focusBack();
+    Option7_Click();
+}
+
+} // namespace pictavo
