@@ -24,6 +24,7 @@ Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& 
         skipOnError([&] { Picture1_MouseUp(button, shift, x, y); });
     };
     c_.Label24.Click = [this] { skipOnError([&] { Label24_Click(); }); };
+    c_.Command22.Click = [this] { skipOnError([&] { Command22_Click(); }); };
     c_.Option6.Click = [this] { skipOnError([&] { Option6_Click(); }); };
     c_.Option7.Click = [this] { skipOnError([&] { Option7_Click(); }); };
     c_.Check18.Click = [this] { skipOnError([&] { Check18_Click(); }); };

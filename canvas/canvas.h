@@ -53,6 +53,8 @@ public:
     void Option7_Click();
     void Check18_Click();
     void Check19_Click();
+    // Paste TX.
+    void Command22_Click();
 
 private:
     bool thingsShapeChosen() const;
@@ -83,6 +85,9 @@ private:
     void moveItemTo(float x, float y);
     void followOverlay(float x, float y);
     void followPicInPic(float x, float y);
+
+    void pasteAsItem();
+    void pasteOverCanvas();
 
     // The crop by rubber band.
     void cropStart(float x, float y);

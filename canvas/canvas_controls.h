@@ -37,6 +37,7 @@ struct CanvasControls {
     forms::CommandButton& Command12;
     forms::CommandButton& Command31;
     forms::CommandButton& Command3;
+    forms::CommandButton& Command22;   // Paste TX
     forms::Line& Line1;
     forms::Line& Line2;
 
