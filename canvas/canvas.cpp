@@ -25,6 +25,12 @@ Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& 
     };
     c_.Label24.Click = [this] { skipOnError([&] { Label24_Click(); }); };
     c_.Command22.Click = [this] { skipOnError([&] { Command22_Click(); }); };
+    c_.Command44.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command44_MouseDown(); }); };
+    c_.Command46.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command46_MouseDown(); }); };
+    c_.Command44.MouseUp = [this](int, int, float, float) { skipOnError([&] { releaseRepeatButton(); }); };
+    c_.Command46.MouseUp = [this](int, int, float, float) { skipOnError([&] { releaseRepeatButton(); }); };
+    c_.Command28.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command28_MouseDown(); }); };
+    c_.Command29.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command29_MouseDown(); }); };
     c_.Option6.Click = [this] { skipOnError([&] { Option6_Click(); }); };
     c_.Option7.Click = [this] { skipOnError([&] { Option7_Click(); }); };
     c_.Check18.Click = [this] { skipOnError([&] { Check18_Click(); }); };

@@ -55,6 +55,13 @@ public:
     void Check19_Click();
     // Paste TX.
     void Command22_Click();
+    // The rotate and flip buttons.
+    void Command44_MouseDown();
+    void Command46_MouseDown();
+    void Command28_MouseDown();
+    void Command29_MouseDown();
+    // A held repeat button is let go.
+    void releaseRepeatButton();
 
 private:
     bool thingsShapeChosen() const;
@@ -86,6 +93,9 @@ private:
     void followOverlay(float x, float y);
     void followPicInPic(float x, float y);
 
+    void holdRepeatButton();
+    void flip(float left, float top, float width, float height);
+    void catchUpRotation();
     void pasteAsItem();
     void pasteOverCanvas();
 

@@ -38,6 +38,10 @@ struct CanvasControls {
     forms::CommandButton& Command31;
     forms::CommandButton& Command3;
     forms::CommandButton& Command22;   // Paste TX
+    forms::CommandButton& Command44;   // rotate clockwise
+    forms::CommandButton& Command46;   // rotate anticlockwise
+    forms::CommandButton& Command28;   // flip vertically
+    forms::CommandButton& Command29;   // flip horizontally
     forms::Line& Line1;
     forms::Line& Line2;
 

@@ -132,7 +132,7 @@ public:
     void Command50_Click();   // Noise
     void Command40_Click();   // Restore
     void ResetScrollDefaults();
-    void Command38_Click();   // Accept
+    void Command38_Click() final;   // Accept
     void Command27_Click();   // Cancel
     void HScroll7_Change();
 

@@ -21,6 +21,7 @@ public:
     // of a half turn.
     virtual void rotateclockwise() = 0;
     virtual void rotateanticlockwise() = 0;
+    virtual void Command38_Click() = 0;    // Accept of the processing panel
     virtual void Combo1_Click() = 0;       // the chosen Things entry
     // The chosen Ellipse, Circle or Box drawn afresh at the text position as the pending item.
     virtual void previewShape() = 0;
