@@ -25,6 +25,11 @@ Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& 
     };
     c_.Label24.Click = [this] { skipOnError([&] { Label24_Click(); }); };
     c_.Command22.Click = [this] { skipOnError([&] { Command22_Click(); }); };
+    c_.Command6.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command6_MouseDown(); }); };
+    c_.Command10.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command10_MouseDown(); }); };
+    c_.Command6.MouseUp = [this](int, int, float, float) { skipOnError([&] { releaseRepeatButton(); }); };
+    c_.Command10.MouseUp = [this](int, int, float, float) { skipOnError([&] { releaseRepeatButton(); }); };
+    c_.VScroll4.Change = [this] { skipOnError([&] { VScroll4_Change(); }); };
     c_.Command44.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command44_MouseDown(); }); };
     c_.Command46.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command46_MouseDown(); }); };
     c_.Command44.MouseUp = [this](int, int, float, float) { skipOnError([&] { releaseRepeatButton(); }); };

@@ -60,6 +60,10 @@ public:
     void Command46_MouseDown();
     void Command28_MouseDown();
     void Command29_MouseDown();
+    // Bigger, Smaller and the Things size bar.
+    void Command6_MouseDown();
+    void Command10_MouseDown();
+    void VScroll4_Change();
     // A held repeat button is let go.
     void releaseRepeatButton();
 
@@ -94,6 +98,9 @@ private:
     void followPicInPic(float x, float y);
 
     void holdRepeatButton();
+    void resizeStep(bool bigger);
+    void resizePicture(bool bigger);
+    void resizeText(bool bigger);
     void flip(float left, float top, float width, float height);
     void catchUpRotation();
     void pasteAsItem();

@@ -38,6 +38,8 @@ struct CanvasControls {
     forms::CommandButton& Command31;
     forms::CommandButton& Command3;
     forms::CommandButton& Command22;   // Paste TX
+    forms::CommandButton& Command6;    // Bigger
+    forms::CommandButton& Command10;   // Smaller
     forms::CommandButton& Command44;   // rotate clockwise
     forms::CommandButton& Command46;   // rotate anticlockwise
     forms::CommandButton& Command28;   // flip vertically
