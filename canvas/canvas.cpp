@@ -10,8 +10,9 @@
 
 namespace pictavo {
 
-Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers)
-    : c_(canvasControlsOf(form)), s_(state.canvas), app_(state), hvx_(hvx), tools_(tools), headers_(headers),
+Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools,
+               Headers& headers)
+    : c_(canvasControlsOf(form)), main_(form), crop_(crop), s_(state.canvas), app_(state), hvx_(hvx), tools_(tools), headers_(headers),
       random_(std::random_device{}())
 {
     c_.Picture1.MouseDown = [this](int button, int shift, float x, float y) {
@@ -24,6 +25,7 @@ Canvas::Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& 
         skipOnError([&] { Picture1_MouseUp(button, shift, x, y); });
     };
     c_.Label24.Click = [this] { skipOnError([&] { Label24_Click(); }); };
+    wireCropWindow();
     c_.Command22.Click = [this] { skipOnError([&] { Command22_Click(); }); };
     c_.Command6.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command6_MouseDown(); }); };
     c_.Command10.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command10_MouseDown(); }); };

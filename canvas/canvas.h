@@ -15,9 +15,11 @@
 
 namespace pictavo {
 
+class FormCrop;
+
 class Canvas {
 public:
-    Canvas(FormMain& form, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers);
+    Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers);
 
     // SET: the commit that other subsystems run too.
     void Command47_Click();
@@ -97,6 +99,23 @@ private:
     void followOverlay(float x, float y);
     void followPicInPic(float x, float y);
 
+    // The crop window.
+    struct CropBox {
+        float size;   // width in pixels
+        float x, y;   // anchor: the middle of the box's top half-square
+    };
+    void wireCropWindow();
+    void FormCrop_Load();
+    float cropBoxHeightRatio() const;
+    void keepCropBoxInPicture();
+    void drawCropBox();
+    void chooseCrop(forms::CommandButton& choice);
+    void resizeCropBox(float factor);
+    void cropBox_MouseDown(int button, float x, float y);
+    void cropBox_MouseMove(int button, float x, float y);
+    void cropWindowToTx();
+    void cancelCropWindow();
+
     void holdRepeatButton();
     void resizeStep(bool bigger);
     void resizePicture(bool bigger);
@@ -140,6 +159,9 @@ private:
     void paintPlaced(const forms::Picture& source, const Placement& at);
 
     CanvasControls c_;
+    FormMain& main_;
+    FormCrop& crop_;
+    CropBox cropBox_{};
     CanvasState& s_;
     AppState& app_;
     common::HvxBinding& hvx_;

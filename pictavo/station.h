@@ -40,7 +40,7 @@ public:
           // references until they run.
           tools(main, state, hvx, canvas, engine),
           logbook(main, setup, crop, state, hvx, {canvas, tools, engine}),
-          canvas(main, state, hvx, tools, logbook),
+          canvas(main, crop, state, hvx, tools, logbook),
           library(main, crop, state, hvx, tools, logbook, canvas),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
           shell({main, setup, crop, loading}, state, {engine, canvas, tools, library, logbook},

@@ -1,0 +1,116 @@
+// The crop window on the real controls: the four choices onto the canvas, the crop box dragged and
+// sized and kept inside the picture, and Cancel.
+
+#include "canvas_fixture.h"
+#include "platform/forms/form.h"
+#include "platform/forms/simulation.h"
+#include "windows/form_crop.h"
+
+namespace canvas_test {
+namespace {
+
+using namespace pictavo::canvas_ops;
+namespace sim = forms::sim;
+
+class CropWindow : public CanvasFixture {
+protected:
+    CropWindow() : crop(station->crop)
+    {
+        setCanvas(plain(320, 256, kGrey));
+        forms::Load(crop);
+        // Blue with a red band along the bottom.
+        crop.Picture1.setPicture(withPatch(640, 512, kBlue, 0, 480, 640, 32, kRed));
+    }
+    ~CropWindow() override { forms::Unload(crop); }
+    gdi::COLORREF boxPixel(float x, float y) const { return static_cast<gdi::COLORREF>(crop.Picture1.Point(x, y)); }
+    bool boxShownAt(float x, float y) const { return boxPixel(x, y) == crop.Picture1.ForeColor(); }
+    pictavo::FormCrop& crop;
+};
+
+TEST_F(CropWindow, AtLoadNothingIsCroppedAndTheMouseDrawsNoBox)
+{
+    EXPECT_EQ(crop.Command7.BackColor(), pictavo::ColourToolOn);
+    sim::click(crop.Command3);
+    sim::mouseDown(crop.Picture1, forms::vbLeftButton, 0, 300, 250);
+    EXPECT_TRUE(samePixels(image(crop.Picture1), crop.Picture1.Picture()));
+}
+
+TEST_F(CropWindow, CropBoxIsSizedAndDraggedWithThePointerAtItsTopHalfSquare)
+{
+    sim::click(crop.Command1);
+    EXPECT_TRUE(boxShownAt(90, 63));
+    EXPECT_TRUE(boxShownAt(540, 423));
+    sim::click(crop.Command3);
+    EXPECT_TRUE(boxShownAt(65, 38));
+    EXPECT_FALSE(boxShownAt(90, 63)) << "the box before is gone";
+    sim::click(crop.Command4);
+    sim::mouseDown(crop.Picture1, forms::vbLeftButton, 0, 300, 250);
+    EXPECT_TRUE(boxShownAt(75, 25));
+    EXPECT_EQ(crop.Picture1.MousePointer(), forms::vbSizePointer);
+    sim::mouseUp(crop.Picture1, forms::vbLeftButton, 0, 300, 250);
+    EXPECT_EQ(crop.Picture1.MousePointer(), forms::vbDefault);
+}
+
+TEST_F(CropWindow, CropBoxStaysInsideThePicture)
+{
+    sim::click(crop.Command1);
+    sim::mouseDown(crop.Picture1, forms::vbLeftButton, 0, 630, 500);
+    EXPECT_TRUE(boxShownAt(190, 152)) << "pushed back to the bottom-right corner: 450 x 360 ending at 640, 512";
+    for (int i = 0; i < 10; ++i)
+        sim::click(crop.Command3);
+    sim::click(crop.Command5);
+    EXPECT_LE(state.canvas.gSrcRect.right, 640);
+    EXPECT_LE(state.canvas.gSrcRect.bottom, 512);
+    EXPECT_GE(state.canvas.gSrcRect.left, 0);
+    EXPECT_GE(state.canvas.gSrcRect.top, 0);
+}
+
+TEST_F(CropWindow, SendToTxPutsEachChoiceOntoTheCanvas)
+{
+    struct Case {
+        const char* name;
+        forms::CommandButton& choice;
+        int firstPictureRow;
+    };
+    for (const Case& c : {Case{"320*256  No Crop", crop.Command7, 0}, Case{"320*240  No Crop", crop.Command8, 16}}) {
+        setCanvas(plain(320, 256, kGrey));
+        forms::Load(crop);
+        crop.Picture1.setPicture(withPatch(640, 512, kBlue, 0, 480, 640, 32, kRed));
+        sim::click(c.choice);
+        sim::click(crop.Command5);
+
+        EXPECT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 320, c.firstPictureRow, kBlack)) << c.name;
+        EXPECT_EQ(basePixel(100, c.firstPictureRow), kBlue) << c.name;
+        EXPECT_EQ(basePixel(100, 255), kRed) << c.name << ": the picture's last row is on the canvas";
+        EXPECT_EQ(txPixel(100, 255), kRed) << c.name;
+        EXPECT_TRUE(samePixels(ui.Image6.Picture(), ui.Picture1.Picture())) << c.name;
+        EXPECT_EQ(headers.shown, 1) << c.name;
+        EXPECT_FALSE(crop.Loaded()) << c.name;
+        headers.shown = 0;
+    }
+}
+
+TEST_F(CropWindow, FourThreeCropTakesTheRoundedBoxIntoTheRowsBelowSixteen)
+{
+    sim::click(crop.Command2);
+    sim::click(crop.Command4);
+    sim::click(crop.Command5);
+    EXPECT_EQ(state.canvas.gSrcRect.left, 112);
+    EXPECT_EQ(state.canvas.gSrcRect.top, 86);
+    EXPECT_EQ(state.canvas.gSrcRect.right, 518);
+    EXPECT_EQ(state.canvas.gSrcRect.bottom, 389);
+    EXPECT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 320, 16, kBlack));
+    EXPECT_EQ(basePixel(100, 16), kBlue);
+}
+
+TEST_F(CropWindow, CancelLeavesTheCanvas)
+{
+    state.canvas.gDragKind = pictavo::DragMainPicture;
+    sim::click(crop.Command6);
+    EXPECT_EQ(basePixel(100, 100), kGrey);
+    EXPECT_EQ(state.canvas.gDragKind, pictavo::DragNone);
+    EXPECT_FALSE(crop.Loaded());
+}
+
+} // namespace
+} // namespace canvas_test
