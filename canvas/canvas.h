@@ -66,6 +66,8 @@ public:
     void Command6_MouseDown();
     void Command10_MouseDown();
     void VScroll4_Change();
+    // Make overlay.
+    void Label30_MouseDown();
     // A held repeat button is let go.
     void releaseRepeatButton();
 
@@ -116,6 +118,7 @@ private:
     void cropWindowToTx();
     void cancelCropWindow();
 
+    bool dirtyBoxEmpty() const;
     void holdRepeatButton();
     void resizeStep(bool bigger);
     void resizePicture(bool bigger);
