@@ -32,6 +32,7 @@ Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBindi
     c_.Command6.MouseUp = [this](int, int, float, float) { skipOnError([&] { releaseRepeatButton(); }); };
     c_.Command10.MouseUp = [this](int, int, float, float) { skipOnError([&] { releaseRepeatButton(); }); };
     c_.VScroll4.Change = [this] { skipOnError([&] { VScroll4_Change(); }); };
+    c_.Label14.Click = [this] { skipOnError([&] { Label14_Click(); }); };
     c_.Label30.MouseDown = [this](int, int, float, float) { skipOnError([&] { Label30_MouseDown(); }); };
     c_.Command44.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command44_MouseDown(); }); };
     c_.Command46.MouseDown = [this](int, int, float, float) { skipOnError([&] { Command46_MouseDown(); }); };

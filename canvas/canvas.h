@@ -66,6 +66,10 @@ public:
     void Command6_MouseDown();
     void Command10_MouseDown();
     void VScroll4_Change();
+    // Blend: the pending picture or overlay mixed into the canvas under it.
+    void Label14_Click();
+    void BlendPictures();
+    gdi::COLORREF AverageColour(gdi::COLORREF itemColour, gdi::COLORREF canvasColour) const;
     // Make overlay.
     void Label30_MouseDown();
     // A held repeat button is let go.

@@ -63,6 +63,7 @@ struct CanvasControls {
     forms::Label& Label24;          // Crop
     forms::Label& Label29;          // Fix Col
     forms::Label& Label30;          // Make overlay
+    forms::Label& Label14;          // %Blend >
     forms::Label& Label38;          // ColFill
     forms::Label& Label48;          // wild-card search
     forms::HScrollBar& HScroll1;    // pen width
