@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "platform/forms/dialogs.h"
-#include "platform/forms/screen.h"
 #include "platform/gdi/gdi.h"
 
 namespace pictavo {
@@ -38,6 +37,8 @@ void rotatePixels(forms::PictureBox& source, forms::PictureBox& destination, flo
     const int reach = c2.x < c2.y ? c2.y - 1 : c2.x;
     const gdi::HDC from = source.hDC();
     const gdi::HDC to = destination.hDC();
+    // The turn runs to its end without giving events a turn: no other command may change the
+    // pictures half way.
     // Each (i, j) of one quadrant serves the same point in the other three, turned by quarters.
     for (int i = 0; i <= reach; ++i) {
         for (int j = 0; j <= reach; ++j) {
@@ -51,7 +52,6 @@ void rotatePixels(forms::PictureBox& source, forms::PictureBox& destination, flo
             copyPixel(from, c1.x + v, c1.y - u, to, c2.x + j, c2.y - i);
             copyPixel(from, c1.x - v, c1.y + u, to, c2.x - j, c2.y + i);
         }
-        forms::DoEvents();
     }
 }
 

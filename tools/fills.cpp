@@ -8,7 +8,6 @@
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
-#include "platform/forms/screen.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 
@@ -62,8 +61,8 @@ void TextTools::FillPickedColour()
             if (paint >= 0)
                 f_.Picture1.PSet(column, row, static_cast<forms::Colour>(paint));
         }
+        // The scan gives events no turn, so no other command changes the canvas half way.
         if ((y + 1) % kRowsPerStar == 0) {
-            forms::DoEvents();
             f_.Label33.setCaption(f_.Label33.Caption() + "*");
             if (header)
                 f_.Label33.setCaption(f_.Label33.Caption() + "******");
