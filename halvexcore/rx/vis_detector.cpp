@@ -60,24 +60,48 @@ int modeForVis(int code, bool parityBit)
 VisDetector::VisDetector(double sampleRate)
     : sampleRate_(sampleRate), blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
       blockMs_(blockSamples_ * 1000.0 / sampleRate), samples_(static_cast<std::size_t>(sampleRate * 1.2)),
-      blocks_(static_cast<std::size_t>(std::ceil(1000.0 / blockMs_)) + 2),
-      blockWeights_(blocks_.size(), 0.0)
+      blocks_(static_cast<std::size_t>(std::ceil(1000.0 / blockMs_)) + 2), blockWeights_(blocks_.size(), 0.0),
+      runningSums_(blocks_.size()), runningWeights_(blocks_.size(), 0.0)
 {
 }
 
 void VisDetector::reset() { best_.reset(); }
 
-std::optional<VisResult> VisDetector::push(Phasor q)
+void VisDetector::addBlock(std::complex<double> sum, double weight)
 {
-    samples_.push(hzOf(q, sampleRate_));
-    blockSum_ += std::complex<double>(q);
-    blockWeight_ += std::abs(q);
-    if (++blockFill_ < blockSamples_)
-        return std::nullopt;
-    const auto slot = static_cast<std::size_t>(blockCount_ % static_cast<std::int64_t>(blocks_.size()));
-    blocks_[slot] = blockSum_;
-    blockWeights_[slot] = blockWeight_;
+    const auto size = static_cast<std::int64_t>(blocks_.size());
+    const auto slot = [&](std::int64_t b) { return static_cast<std::size_t>(b % size); };
+    blocks_[slot(blockCount_)] = sum;
+    blockWeights_[slot(blockCount_)] = weight;
     ++blockCount_;
+    if (blockCount_ % size == 0) {
+        // Start the running sums again from the oldest block kept.
+        const std::int64_t oldest = blockCount_ - size + 1;
+        runningSums_[slot(oldest)] = {};
+        runningWeights_[slot(oldest)] = 0.0;
+        for (std::int64_t b = oldest; b < blockCount_; ++b) {
+            runningSums_[slot(b + 1)] = runningSums_[slot(b)] + blocks_[slot(b)];
+            runningWeights_[slot(b + 1)] = runningWeights_[slot(b)] + blockWeights_[slot(b)];
+        }
+        return;
+    }
+    runningSums_[slot(blockCount_)] = runningSums_[slot(blockCount_ - 1)] + sum;
+    runningWeights_[slot(blockCount_)] = runningWeights_[slot(blockCount_ - 1)] + weight;
+}
+
+VisDetector::Sums VisDetector::sumsOver(double fromMs, double toMs) const
+{
+    const auto size = static_cast<std::int64_t>(blocks_.size());
+    const auto first = std::max(blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_)),
+                                std::max<std::int64_t>(blockCount_ - size + 1, 0));
+    const auto last = std::max(first, blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_)));
+    const auto a = static_cast<std::size_t>(first % size), b = static_cast<std::size_t>(last % size);
+    return {runningSums_[b] - runningSums_[a], runningWeights_[b] - runningWeights_[a]};
+}
+
+std::optional<VisResult> VisDetector::completeBlock()
+{
+    addBlock(blockSum_, blockWeight_);
     blockSum_ = {};
     blockWeight_ = 0.0;
     blockFill_ = 0;
@@ -96,38 +120,18 @@ std::optional<VisResult> VisDetector::push(Phasor q)
     return std::nullopt;
 }
 
-double VisDetector::hzOver(double fromMs, double toMs) const
-{
-    const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
-    const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_));
-    std::complex<double> sum;
-    for (std::int64_t b = first; b < last; ++b)
-        sum += blocks_[static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()))];
-    return hzOf(sum, sampleRate_);
-}
+double VisDetector::hzOver(double fromMs, double toMs) const { return hzOf(sumsOver(fromMs, toMs).phasor, sampleRate_); }
 
 double VisDetector::power(double fromMs, double toMs) const
 {
-    const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
-    const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_));
-    double weight = 0.0;
-    for (std::int64_t b = first; b < last; ++b)
-        weight += blockWeights_[static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()))];
-    return last > first ? weight / static_cast<double>(last - first) : 0.0;
+    const auto blocks = std::lround(toMs / blockMs_) - std::lround(fromMs / blockMs_);
+    return blocks > 0 ? sumsOver(fromMs, toMs).weight / static_cast<double>(blocks) : 0.0;
 }
 
 double VisDetector::steadiness(double fromMs, double toMs) const
 {
-    const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
-    const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_));
-    std::complex<double> sum;
-    double weight = 0.0;
-    for (std::int64_t b = first; b < last; ++b) {
-        const auto slot = static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()));
-        sum += blocks_[slot];
-        weight += blockWeights_[slot];
-    }
-    return weight > 0.0 ? std::abs(sum) / weight : 0.0;
+    const Sums s = sumsOver(fromMs, toMs);
+    return s.weight > 0.0 ? std::abs(s.phasor) / s.weight : 0.0;
 }
 
 std::optional<VisDetector::Candidate> VisDetector::evaluate() const
@@ -211,7 +215,7 @@ double VisDetector::medianHz(double fromMs, double toMs) const
     const double perMs = sampleRate_ / 1000.0;
     for (auto i = end + static_cast<std::int64_t>(fromMs * perMs); i < end + static_cast<std::int64_t>(toMs * perMs); ++i)
         if (i >= samples_.begin() && i < samples_.end())
-            hz.push_back(samples_.at(i));
+            hz.push_back(hzOf(samples_.at(i), sampleRate_));
     if (hz.empty())
         return 0.0;
     std::nth_element(hz.begin(), hz.begin() + static_cast<std::ptrdiff_t>(hz.size() / 2), hz.end());
@@ -225,13 +229,20 @@ VisResult VisDetector::refine(const Candidate& c) const
     const double perMs = sampleRate_ / 1000.0;
     const auto reach = static_cast<std::int64_t>(std::ceil(kRefineMs * perMs));
     const int bits = c.code | (((std::popcount(static_cast<unsigned>(c.code)) % 2 == 0) ? 0 : 1) << 7);
+    // The frequency of each sample any shift may look at, once.
+    const auto first = std::max(static_cast<std::int64_t>(coarseEnd - reach - (kHeaderTailMs + 20.0) * perMs) - 1,
+                                samples_.begin());
+    const auto last = std::min(static_cast<std::int64_t>(coarseEnd + reach) + 1, samples_.end());
+    std::vector<float> hz;
+    for (std::int64_t i = first; i < last; ++i)
+        hz.push_back(hzOf(samples_.at(i), sampleRate_));
     double bestError = -1.0;
     double bestEnd = coarseEnd;
     for (std::int64_t shift = -reach; shift <= reach; ++shift) {
         const double end = coarseEnd + static_cast<double>(shift);
         const auto from = static_cast<std::int64_t>(end - (kHeaderTailMs + 20.0) * perMs);
         const auto to = static_cast<std::int64_t>(end - 3.0 * perMs);
-        if (!samples_.holds(from, to))
+        if (!samples_.holds(from, to) || from < first || to > last)
             continue;
         double error = 0.0;
         for (std::int64_t i = from; i < to; ++i) {
@@ -239,7 +250,8 @@ VisResult VisDetector::refine(const Candidate& c) const
             // The parity bit is whatever was sent: skip it rather than guess the parity rule.
             if (t >= -2.0 * kBitMs && t < -kBitMs)
                 continue;
-            const double d = std::clamp(samples_.at(i) - c.offsetHz, 900.0, 2200.0) - templateHz(t, bits);
+            const double d = std::clamp(hz[static_cast<std::size_t>(i - first)] - c.offsetHz, 900.0, 2200.0) -
+                             templateHz(t, bits);
             error += std::abs(d);
         }
         if (bestError < 0.0 || error < bestError) {

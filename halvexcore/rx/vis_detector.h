@@ -28,9 +28,18 @@ public:
 
     void reset();
     // Feeds the next demodulated sample; reports a header once it is sure of it.
-    std::optional<VisResult> push(Phasor q);
+    std::optional<VisResult> push(Phasor q)
+    {
+        samples_.push(q);
+        blockSum_ += std::complex<double>(q);
+        blockWeight_ += lengthOf(q);
+        if (++blockFill_ < blockSamples_)
+            return std::nullopt;
+        return completeBlock();
+    }
 
 private:
+    std::optional<VisResult> completeBlock();
     struct Candidate {
         int mode;
         int code;
@@ -39,6 +48,14 @@ private:
         std::int64_t endBlock;
         bool doubtful;
     };
+
+    // The sums of blocks [first, last), from the running sums.
+    struct Sums {
+        std::complex<double> phasor;
+        double weight;
+    };
+    Sums sumsOver(double fromMs, double toMs) const;
+    void addBlock(std::complex<double> sum, double weight);
 
     std::optional<Candidate> evaluate() const;
     // Over [fromMs, toMs) relative to the end of the newest block: the frequency, and how steady
@@ -52,9 +69,14 @@ private:
     double sampleRate_;
     int blockSamples_;
     double blockMs_;
-    History<float> samples_;      // frequency of each sample, for the fine fit
-    std::vector<std::complex<double>> blocks_;   // ring of block phasor sums
-    std::vector<double> blockWeights_;           // ... and of the lengths of their phasors
+    History<Phasor> samples_;     // for the median and the fine fit
+    // Rings of the block sums and of their running sums: any span of blocks is a difference of
+    // two running sums, not a loop over the blocks. The running sums start again from the kept
+    // blocks once per ring, so a loud moment long gone leaves no rounding behind.
+    std::vector<std::complex<double>> blocks_;
+    std::vector<double> blockWeights_;
+    std::vector<std::complex<double>> runningSums_;   // of the blocks before block b, in slot b
+    std::vector<double> runningWeights_;
     std::int64_t blockCount_ = 0;
     std::complex<double> blockSum_;
     double blockWeight_ = 0.0;
