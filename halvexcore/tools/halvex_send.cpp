@@ -114,7 +114,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const halvex::tx::Picture picture = halvex::tx::snapshot(gdi::LockBitmap(txPicture), m.width, m.height);
-    const std::vector<float> samples = halvex::tx::renderTransmission(mode, picture, rate, ids);
+    std::vector<float> samples = halvex::tx::renderTransmission(mode, picture, rate, ids);
+    // Half a second of silence after the last tone: decoders that read files finish a line only
+    // when time goes on past it.
+    samples.resize(samples.size() + static_cast<std::size_t>(rate / 2), 0.0f);
 
     std::error_code ignored;
     std::filesystem::remove(files[1], ignored);
