@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numbers>
 
 namespace halvex::rx {
 
@@ -60,6 +61,7 @@ int modeForVis(int code, bool parityBit)
 VisDetector::VisDetector(double sampleRate)
     : sampleRate_(sampleRate), blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
       blockMs_(blockSamples_ * 1000.0 / sampleRate), samples_(static_cast<std::size_t>(sampleRate * 1.2)),
+      analytic_(static_cast<std::size_t>(sampleRate * 1.2)),
       blocks_(static_cast<std::size_t>(std::ceil(1000.0 / blockMs_)) + 2), blockWeights_(blocks_.size(), 0.0),
       runningSums_(blocks_.size()), runningWeights_(blocks_.size(), 0.0)
 {
@@ -209,7 +211,7 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
 
 double VisDetector::medianHz(double fromMs, double toMs) const
 {
-    // The median of the single samples: unlike a phasor sum it is not pulled by the noise.
+    // The median of the single samples: less pulled by the noise than a phasor sum.
     std::vector<float> hz;
     const auto end = static_cast<std::int64_t>(blockCount_ * blockSamples_);
     const double perMs = sampleRate_ / 1000.0;
@@ -220,6 +222,68 @@ double VisDetector::medianHz(double fromMs, double toMs) const
         return 0.0;
     std::nth_element(hz.begin(), hz.begin() + static_cast<std::ptrdiff_t>(hz.size() / 2), hz.end());
     return hz[hz.size() / 2];
+}
+
+VisDetector::Leader VisDetector::leaderTone(double endSample) const
+{
+    // On the analytic signal: the offset whose tone, turned down to 0 Hz, adds up longest over
+    // the second leader. Noise pulls a phasor sum or the median of single samples towards the
+    // middle of the band, by a hundred Hz and more at 0 dB; it only blurs this peak.
+    const double perMs = sampleRate_ / 1000.0;
+    const auto from = static_cast<std::int64_t>(endSample - 560.0 * perMs);
+    const auto to = static_cast<std::int64_t>(endSample - 310.0 * perMs);
+    if (!analytic_.holds(from, to))
+        return {};
+    // Turned down by the nominal tone and summed over pieces short against the largest offset.
+    const int piece = std::max(1, static_cast<int>(sampleRate_ / (8.0 * kMaxOffsetHz)));
+    const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * kLeaderHz / sampleRate_);
+    std::complex<double> rotation(1.0, 0.0), sum;
+    std::vector<std::complex<double>> pieces;
+    double power = 0.0;
+    for (std::int64_t i = from; i < to; ++i) {
+        power += std::norm(analytic_.at(i));
+        sum += std::complex<double>(analytic_.at(i)) * rotation;
+        rotation *= step;
+        if ((i - from + 1) % piece == 0) {
+            pieces.push_back(sum);
+            sum = {};
+            rotation /= std::abs(rotation);
+        }
+    }
+    const auto strength = [&](double hz) {
+        const std::complex<double> turn = std::polar(1.0, -2.0 * std::numbers::pi * hz * piece / sampleRate_);
+        std::complex<double> r(1.0, 0.0), total;
+        for (const std::complex<double>& p : pieces) {
+            total += p * r;
+            r *= turn;
+        }
+        return std::norm(total);
+    };
+    // A coarse grid finer than the peak (about 4 Hz wide over 250 ms), then a fine one around its best.
+    double best = 0.0, bestPower = -1.0;
+    const auto search = [&](double from, double to, double step) {
+        for (double hz = from; hz <= to + 1e-9; hz += step) {
+            const double power = strength(hz);
+            if (power > bestPower) {
+                bestPower = power;
+                best = hz;
+            }
+        }
+    };
+    search(-kMaxOffsetHz, kMaxOffsetHz, 2.0);
+    search(std::max(best - 1.5, -kMaxOffsetHz), std::min(best + 1.5, kMaxOffsetHz), 0.5);
+    constexpr double kStepHz = 0.5;
+    Leader leader;
+    leader.share = power > 0.0 ? bestPower / (static_cast<double>(to - from) * power) : 0.0;
+    // Between the grid's points: the top of the parabola through the best and its neighbours.
+    if (best > -kMaxOffsetHz && best < kMaxOffsetHz) {
+        const double l = strength(best - kStepHz), r = strength(best + kStepHz);
+        const double d = l - 2.0 * bestPower + r;
+        if (d < 0.0)
+            best += kStepHz * std::clamp(0.5 * (l - r) / d, -0.5, 0.5);
+    }
+    leader.offsetHz = best;
+    return leader;
 }
 
 VisResult VisDetector::refine(const Candidate& c) const
@@ -259,7 +323,7 @@ VisResult VisDetector::refine(const Candidate& c) const
             bestEnd = end;
         }
     }
-    VisResult result{c.mode, c.code, c.offsetHz, bestEnd, {}};
+    VisResult result{c.mode, c.code, c.offsetHz, leaderTone(bestEnd).offsetHz, bestEnd, {}};
     if (c.doubtful)
         for (int m = 0; m < modeCount(); ++m)
             if (m != c.mode && std::popcount(static_cast<unsigned>(findMode(m)->vis ^ c.code)) <= 2)

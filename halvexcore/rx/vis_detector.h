@@ -15,7 +15,10 @@ namespace halvex::rx {
 struct VisResult {
     int mode = -1;
     int code = 0;           // 7-bit VIS code
-    double offsetHz = 0.0;  // received minus nominal frequency
+    // Received minus nominal frequency, as frequencies read (noise pulls them towards the middle
+    // of the band by the same share) and as the tone really is.
+    double offsetHz = 0.0;
+    double toneOffsetHz = 0.0;
     double endSample = 0.0; // where the stop bit ends: the mode's first line starts here
     // A doubtful header (a bit near the middle, or one mended by the parity): the modes whose
     // codes lie within two bits of it, for the sync pulses that follow to decide.
@@ -27,10 +30,12 @@ public:
     explicit VisDetector(double sampleRate);
 
     void reset();
-    // Feeds the next demodulated sample; reports a header once it is sure of it.
-    std::optional<VisResult> push(Phasor q)
+    // Feeds the next demodulated sample and the analytic signal it came from; reports a header
+    // once it is sure of it.
+    std::optional<VisResult> push(Phasor q, Phasor analytic)
     {
         samples_.push(q);
+        analytic_.push(analytic);
         blockSum_ += std::complex<double>(q);
         blockWeight_ += lengthOf(q);
         if (++blockFill_ < blockSamples_)
@@ -48,6 +53,10 @@ private:
         std::int64_t endBlock;
         bool doubtful;
     };
+    struct Leader {
+        double offsetHz = 0.0;   // received minus nominal tone
+        double share = 0.0;      // of the power in that tone
+    };
 
     // The sums of blocks [first, last), from the running sums.
     struct Sums {
@@ -64,12 +73,14 @@ private:
     double steadiness(double fromMs, double toMs) const;
     double power(double fromMs, double toMs) const;   // mean phasor length per block
     double medianHz(double fromMs, double toMs) const;
+    Leader leaderTone(double endSample) const;
     VisResult refine(const Candidate& c) const;
 
     double sampleRate_;
     int blockSamples_;
     double blockMs_;
     History<Phasor> samples_;     // for the median and the fine fit
+    History<Phasor> analytic_;    // for the tuning offset
     // Rings of the block sums and of their running sums: any span of blocks is a difference of
     // two running sums, not a loop over the blocks. The running sums start again from the kept
     // blocks once per ring, so a loud moment long gone leaves no rounding behind.
