@@ -41,12 +41,15 @@ constexpr double kPixelNoiseHz = 15.0;
 constexpr double kMaxSmoothMs = 4.0;
 constexpr double kConfirmMs = 2500.0;   // a doubtful header waits this long for its sync pulses
 constexpr int kConfirmPeriods = 8;
-constexpr double kConfirmSearchMs = 3.0;
 constexpr double kConfirmMargin = 0.15;
+constexpr double kConfirmShiftMs = 20.0;   // how far off a misread header's end may be fitted
+constexpr double kConfirmRefitMs = 3.0;    // ... and how far off before the pulses know better
+constexpr double kOwnPulseMs = 30.0;       // a pulse this close to the header's end is every mode's
 // Evidence of a sync pulse: the sync tone's share of the power where a period's pulse belongs,
 // beyond its share half a period on. About 0 without a picture, whatever the noise; a picture
 // keeps it well above kPresentEvidence far into the noise.
 constexpr double kPresentEvidence = 0.1;
+constexpr double kConfirmedEvidence = 0.15;    // a doubtful header's pulses, over several periods
 constexpr double kFoundInNoiseEvidence = 0.2;  // a single pulse that stands out this far is where it seems
 constexpr double kPresenceSearchMs = 4.0;
 constexpr int kMissedOf = 16;
@@ -251,8 +254,13 @@ struct Receiver::Impl {
         if (doubtfulVis && history.end() >= doubtfulVis->endSample + kConfirmMs * sampleRate / 1000.0) {
             VisResult v = *doubtfulVis;
             doubtfulVis.reset();
-            v.mode = modeBySyncPulses(v);
-            startFromVis(v, rx, result);
+            if (const std::optional<Confirmed> c = modeBySyncPulses(v)) {
+                v.mode = c->mode;
+                // The header's own fit is finer where it is not far off.
+                if (std::abs(c->shift) > kConfirmRefitMs * sampleRate / 1000.0)
+                    v.endSample += c->shift;
+                startFromVis(v, rx, result);
+            }
         }
         if (std::optional<std::string> id = fsk.push(q)) {
             fskId = *id;
@@ -274,50 +282,66 @@ struct Receiver::Impl {
         }
     }
 
-    // Of a doubtful header's modes, the one whose sync pulses stand where the samples after the
-    // header have them. Another mode than the header's must clearly do better: a mode with a
-    // multiple of the true period finds pulses at all its places too.
-    int modeBySyncPulses(const VisResult& v)
+    // Of every mode, the one whose sync pulses stand where the samples after a doubtful header
+    // have them, and how far from the header's end the picture really starts (a misread header
+    // can be fitted some ms off); none when no mode's pulses are there (noise that read like a
+    // header). Another mode than the header's must clearly do better: a mode with a multiple of
+    // the true period finds pulses at all its places too.
+    struct Confirmed {
+        int mode;
+        double shift;   // samples
+    };
+    std::optional<Confirmed> modeBySyncPulses(const VisResult& v)
     {
-        const auto from = static_cast<std::int64_t>(v.endSample) - 64;
-        const auto to = static_cast<std::int64_t>(v.endSample + kConfirmMs * sampleRate / 1000.0);
-        if (!readSpan(from, to))
-            return v.mode;
-        const std::vector<Phasor> samples = scratch;
+        const double end = v.endSample + kConfirmMs * sampleRate / 1000.0;
+        const double reach = kConfirmShiftMs * sampleRate / 1000.0;
+        const auto count = static_cast<int>(2.0 * reach) + 1;
+        struct Score {
+            double value = -1.0;
+            double shift = 0.0;
+        };
         const auto score = [&](int modeNumber) {
             const Mode& mode = *findMode(modeNumber);
             const SyncTracker tracker(mode, sampleRate);
             LineTiming timing{0.0, rxClock / 1000.0, periodMs(mode, 0)};
             timing.origin = v.endSample + mode.startSyncMs * timing.samplesPerMs;
-            double sum = 0.0;
+            const double pulse = tracker.syncMs() * timing.samplesPerMs;
+            const double half = timing.periodMs * timing.samplesPerMs / 2.0;
+            // Against the same place half a period on, for every shift alike.
+            std::vector<double> sum(static_cast<std::size_t>(count), 0.0);
             int periods = 0;
-            for (int p = 0; p < kConfirmPeriods; ++p) {
-                const double last = timing.periodStart(p + 1) +
-                                    (timing.periodMs / 2.0 + tracker.syncOffsetMs() + tracker.syncMs() + kConfirmSearchMs) *
-                                        timing.samplesPerMs;
-                if (last >= static_cast<double>(to) || p >= periodCount(mode))
+            for (int p = 0; p < kConfirmPeriods && p < periodCount(mode); ++p) {
+                const double at = timing.periodStart(p) + tracker.syncOffsetMs() * timing.samplesPerMs;
+                if (at + half + reach + pulse >= end)
                     break;
-                // Against the same place half a period on: a mode with a multiple of the true
-                // period finds pulses there as well. (Noise makes strengths negative: the
-                // difference still ranks the modes.)
-                LineTiming half = timing;
-                half.origin += timing.periodMs * timing.samplesPerMs / 2.0;
-                sum += tracker.measure(p, timing, kConfirmSearchMs, samples, from, v.offsetHz, false).strength -
-                       tracker.measure(p, half, kConfirmSearchMs, samples, from, v.offsetHz, false).strength;
+                // A pulse right at the header's end is every mode's: it tells none apart.
+                if (at < v.endSample + kOwnPulseMs * timing.samplesPerMs)
+                    continue;
+                const std::vector<double> there = toneProfile(at - reach, count, pulse, v.toneOffsetHz);
+                const std::vector<double> elsewhere = toneProfile(at + half - reach, count, pulse, v.toneOffsetHz);
+                for (std::size_t k = 0; k < sum.size(); ++k)
+                    sum[k] += there[k] - elsewhere[k];
                 ++periods;
             }
-            return periods > 0 ? sum / periods : -2.0;
+            Score s;
+            if (periods == 0)
+                return s;
+            const auto top = std::max_element(sum.begin(), sum.end());
+            return Score{*top / periods, static_cast<double>(top - sum.begin()) - reach};
         };
-        int best = v.mode;
-        const double own = score(v.mode);
-        double bestScore = own;
+        Confirmed best{v.mode, 0.0};
+        const Score own = v.mode >= 0 ? score(v.mode) : Score{};
+        best.shift = own.shift;
+        double bestScore = own.value;
         for (int m : v.alternatives) {
-            const double s = score(m);
-            if (s > bestScore && s > own + kConfirmMargin) {
-                best = m;
-                bestScore = s;
+            const Score s = score(m);
+            if (s.value > bestScore && s.value > own.value + (v.deepInNoise ? 0.0 : kConfirmMargin)) {
+                best = {m, s.shift};
+                bestScore = s.value;
             }
         }
+        if (bestScore < kConfirmedEvidence || best.mode < 0)
+            return std::nullopt;
         return best;
     }
 
@@ -429,6 +453,16 @@ struct Receiver::Impl {
         analyticScratch.clear();
         analytic.copy(a, b, analyticScratch);
         return presence.strongest(analyticScratch, a, from, count, pulseSamples, kSyncHz + toneOffsetHz);
+    }
+    std::vector<double> toneProfile(double from, int count, double pulseSamples, double toneOffsetHz)
+    {
+        const auto a = static_cast<std::int64_t>(std::floor(from)) - 1;
+        const auto b = static_cast<std::int64_t>(from + count + pulseSamples) + 2;
+        if (!analytic.holds(a, b))
+            return std::vector<double>(static_cast<std::size_t>(count), 0.0);
+        analyticScratch.clear();
+        analytic.copy(a, b, analyticScratch);
+        return presence.profile(analyticScratch, a, from, count, pulseSamples, kSyncHz + toneOffsetHz);
     }
     SyncPresence::Pulse toneShare(const Reception& r, double from, int count)
     {

@@ -13,16 +13,17 @@
 namespace halvex::rx {
 
 struct VisResult {
-    int mode = -1;
+    int mode = -1;          // -1: a header deep in the noise whose bits make no code
     int code = 0;           // 7-bit VIS code
     // Received minus nominal frequency, as frequencies read (noise pulls them towards the middle
     // of the band by the same share) and as the tone really is.
     double offsetHz = 0.0;
     double toneOffsetHz = 0.0;
     double endSample = 0.0; // where the stop bit ends: the mode's first line starts here
-    // A doubtful header (a bit near the middle, or one mended by the parity): the modes whose
-    // codes lie within two bits of it, for the sync pulses that follow to decide.
+    // A doubtful header (a bit near the middle, one mended by the parity, or a header deep in the
+    // noise): every other mode, for the sync pulses that follow to decide.
     std::vector<int> alternatives;
+    bool deepInNoise = false;   // the bits may be anything: the header's own mode counts no more than another
 };
 
 class VisDetector {
@@ -52,6 +53,7 @@ private:
         double score;
         std::int64_t endBlock;
         bool doubtful;
+        bool deepInNoise;
     };
     struct Leader {
         double offsetHz = 0.0;   // received minus nominal tone
@@ -74,7 +76,16 @@ private:
     double power(double fromMs, double toMs) const;   // mean phasor length per block
     double medianHz(double fromMs, double toMs) const;
     Leader leaderTone(double endSample) const;
-    VisResult refine(const Candidate& c) const;
+    struct Tail {
+        double endSample = 0.0;
+        bool tones = false;   // every bit has most of its power in one of its tones
+        int bits = 0;         // the eight bits, parity in the top one
+    };
+    // A header's start bit, bits and stop bit read on the analytic signal near an end guessed
+    // some ms off.
+    std::optional<Tail> tailInNoise(double endGuess, double offsetHz) const;
+    std::optional<VisResult> refine(const Candidate& c) const;
+    std::optional<VisResult> refineInNoise(const Candidate& c, double coarseEnd) const;
 
     double sampleRate_;
     int blockSamples_;
