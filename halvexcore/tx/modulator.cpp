@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace halvex::tx {
@@ -77,21 +78,22 @@ int Modulator::linesDoneWithin(std::uint64_t samples) const
     return lines;
 }
 
-double Modulator::frequencyAt(const Block& b, double offsetMs)
+void Modulator::findPixel(const Block& b, double offsetMs)
 {
-    if (b.scanCount == 0)
-        return b.hz;
-    // Well inside the pixel found last the division would find it again.
-    if (&b != pixelBlock_ || !(offsetMs >= pixelFrom_ && offsetMs < pixelTo_)) {
-        const auto pixel = std::min<std::uint32_t>(static_cast<std::uint32_t>(offsetMs / b.ms * b.scanCount),
-                                                   b.scanCount - 1);
-        const double width = b.ms / b.scanCount, margin = 1e-9 * b.ms;
-        pixelBlock_ = &b;
-        pixelHz_ = videoHzOf(program_.scanValues[b.scanOffset + pixel]);
-        pixelFrom_ = pixel * width + margin;
-        pixelTo_ = pixel + 1 == b.scanCount ? b.ms * 2.0 : (pixel + 1) * width - margin;
-    }
-    return pixelHz_;
+    const double width = b.ms / b.scanCount, margin = 1e-9 * b.ms;
+    const auto inside = [&](std::uint32_t pixel) {
+        return offsetMs >= pixel * width + margin &&
+               (pixel + 1 == b.scanCount || offsetMs < (pixel + 1) * width - margin);
+    };
+    // Well inside the pixel after the one found last the division would find that one.
+    std::uint32_t pixel = pixel_ + 1;
+    if (&b != pixelBlock_ || pixel >= b.scanCount || !inside(pixel))
+        pixel = std::min<std::uint32_t>(static_cast<std::uint32_t>(offsetMs / b.ms * b.scanCount), b.scanCount - 1);
+    pixelBlock_ = &b;
+    pixel_ = pixel;
+    pixelHz_ = videoHzOf(program_.scanValues[b.scanOffset + pixel]);
+    pixelFrom_ = pixel * width + margin;
+    pixelTo_ = pixel + 1 == b.scanCount ? b.ms * 2.0 : (pixel + 1) * width - margin;
 }
 
 float Modulator::stepFor(double cycles, double msPerSample)
@@ -131,33 +133,79 @@ void Modulator::finishBlock()
         busy_ = false;
 }
 
+std::size_t Modulator::steadyRun(double* amplitudes, float* steps, std::size_t run, std::size_t n,
+                                 double msPerSample)
+{
+    // Most samples lie inside one block: one amplitude, and one frequency from pixel edge to
+    // pixel edge (a sample takes the pixel it starts in), kept out of memory the stores could
+    // reach. Only a sample that reaches past the block's end is left to the caller.
+    const Block& b = program_.blocks[block_];
+    if (b.shaped)
+        return run;
+    const double end = blockStartMs_ + b.ms;
+    const double start = blockStartMs_;
+    const bool scan = b.scanCount != 0;
+    const double amplitude = b.amplitude;
+    double hz = b.hz;
+    // A scan looks its pixel up at the first sample (nothing lies inside an empty range).
+    double from = scan ? 1.0 : -std::numeric_limits<double>::infinity();
+    double to = scan ? 0.0 : std::numeric_limits<double>::infinity();
+    // A sample lasts one of two lengths as the clock's doubles round: their steps, once each
+    // per frequency.
+    double lengths[2] = {-1.0, -1.0};
+    float known[2] = {0.0f, 0.0f};
+    std::uint64_t sample = sample_;
+    for (; run < n; ++run, ++sample) {
+        const double t0 = static_cast<double>(sample) * msPerSample;
+        const double t1 = t0 + msPerSample;
+        if (!(t1 < end))
+            break;
+        const double offset = t0 - start;
+        if (scan && !(offset >= from && offset < to)) {
+            hz = frequencyAt(b, offset);
+            from = pixelFrom_;
+            to = pixelTo_;
+            lengths[0] = lengths[1] = -1.0;
+        }
+        amplitudes[run] = amplitude;
+        const double length = t1 - t0;
+        const bool first = length == lengths[0], second = length == lengths[1];
+        if (first || second) {
+            steps[run] = first ? known[0] : known[1];
+            continue;
+        }
+        steps[run] = stepFor(hz * length, msPerSample);
+        lengths[1] = lengths[0];
+        known[1] = known[0];
+        lengths[0] = length;
+        known[0] = steps[run];
+    }
+    sample_ = sample;
+    return run;
+}
+
 std::size_t Modulator::render(std::span<float> out)
 {
     // In runs: first where each sample lies in the program, then its phase step, then the
     // oscillator. The divisions of one sample then no longer hold up the next.
     constexpr std::size_t kRun = 256;
-    double amplitudes[kRun], cycles[kRun];
+    double amplitudes[kRun];
     float steps[kRun];
     const double msPerSample = 1000.0 / rate_;
     std::size_t carried = 0;
     for (std::size_t from = 0; from < out.size(); from += kRun) {
         const std::size_t n = std::min(kRun, out.size() - from);
         std::size_t run = 0;
-        for (; run < n && busy_; ++run) {
+        while (run < n && busy_) {
+            run = steadyRun(amplitudes, steps, run, n, msPerSample);
+            if (run == n)
+                break;
             // The phase step of this sample is the mean frequency over its interval, so a block
             // boundary inside the interval moves the phase by exactly the right share.
             const double t0 = static_cast<double>(sample_) * msPerSample;
             const double t1 = t0 + msPerSample;
             const Block& first = program_.blocks[block_];
-            const double offset = t0 - blockStartMs_;
-            amplitudes[run] = first.shaped ? amplitudeAt(first, offset) : first.amplitude;
-            // Most samples lie inside one block (and one pixel, as found last).
-            if (t1 < blockStartMs_ + first.ms &&
-                (first.scanCount == 0 || (&first == pixelBlock_ && offset >= pixelFrom_ && offset < pixelTo_))) {
-                cycles[run] = (first.scanCount == 0 ? first.hz : pixelHz_) * (t1 - t0);
-                ++sample_;
-                continue;
-            }
+            amplitudes[run] = amplitudeAt(first, t0 - blockStartMs_);
             double sum = 0.0;
             double a = t0;
             double lastHz = first.hz;
@@ -173,11 +221,9 @@ std::size_t Modulator::render(std::span<float> out)
             }
             if (a < t1)
                 sum += lastHz * (t1 - a);
-            cycles[run] = sum;
+            steps[run++] = stepFor(sum, msPerSample);
             ++sample_;
         }
-        for (std::size_t i = 0; i < run; ++i)
-            steps[i] = i > 0 && cycles[i] == cycles[i - 1] ? steps[i - 1] : stepFor(cycles[i], msPerSample);
         for (std::size_t i = 0; i < run; ++i) {
             out[from + i] = static_cast<float>(kLevel * amplitudes[i] * nco_crcf_sin(nco_->q));
             // Setting the frequency converts it anew: only when it changes (at block edges and
