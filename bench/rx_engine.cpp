@@ -6,13 +6,13 @@
 // seconds of audio per second of CPU.
 
 #include "rx_channel.h"
+#include "wav_file.h"
 
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/dibs.h"
 #include "halvexcore/instance.h"
 
 #include <benchmark/benchmark.h>
-#include <sndfile.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -40,20 +40,10 @@ std::filesystem::path recording(int mode, int rate)
     return path;
 }
 
-double secondsOf(const std::filesystem::path& wav)
-{
-    SF_INFO info{};
-    SNDFILE* f = sf_open(wav.c_str(), SFM_READ, &info);
-    if (!f)
-        return 0.0;
-    sf_close(f);
-    return static_cast<double>(info.frames) / info.samplerate;
-}
-
 void EngineReceives(benchmark::State& state, int mode, int rate, Attached attached)
 {
     const std::filesystem::path wav = recording(mode, rate);
-    const double seconds = secondsOf(wav);
+    const double seconds = wavSeconds(wav);
     setenv("HALVEXCORE_CLOCK", ("virtual:" + std::to_string(kJobMs)).c_str(), 1);
     const auto jobs = static_cast<long>(std::ceil(seconds * 1000.0 / kJobMs));
 

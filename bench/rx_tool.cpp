@@ -7,12 +7,12 @@
 // demodulated sample (8 bytes) each: the peak above idle should not exceed it.
 
 #include "rx_channel.h"
+#include "wav_file.h"
 
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/rx/input_filter.h"
 
 #include <benchmark/benchmark.h>
-#include <sndfile.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -96,16 +96,6 @@ bool writeRecordings(int rate, const std::filesystem::path& picture, const std::
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-double secondsOf(const std::filesystem::path& wav)
-{
-    SF_INFO info{};
-    SNDFILE* f = sf_open(wav.c_str(), SFM_READ, &info);
-    if (!f)
-        return 0.0;
-    sf_close(f);
-    return static_cast<double>(info.frames) / info.samplerate;
-}
-
 void ReceiveLongRecording(benchmark::State& state, int rate)
 {
     const std::filesystem::path picture = temporary("pd290.wav"), noise = temporary("noise.wav");
@@ -113,7 +103,7 @@ void ReceiveLongRecording(benchmark::State& state, int rate)
         state.SkipWithError("cannot write the recordings");
         return;
     }
-    const double seconds = secondsOf(picture);
+    const double seconds = wavSeconds(picture);
 
     const double idle = runTool(noise, rate).peakMiB;
     double audioSeconds = 0.0, cpuSeconds = 0.0, peak = 0.0;

@@ -16,6 +16,26 @@ SyncPresence::SyncPresence(double sampleRate)
 {
 }
 
+// Running sums of analytic[start, start + span) turned down by the tone, and of its power.
+SyncPresence::RunningSums SyncPresence::runningSums(const std::vector<Phasor>& analytic, std::int64_t start,
+                                                   std::int64_t span, double toneHz) const
+{
+    RunningSums sums{std::vector<std::complex<double>>(static_cast<std::size_t>(span + 1)),
+                     std::vector<double>(static_cast<std::size_t>(span + 1))};
+    const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * toneHz / sampleRate_);
+    std::complex<double> rotation(1.0, 0.0);
+    for (std::int64_t i = 0; i < span; ++i) {
+        const std::complex<double> z(analytic[static_cast<std::size_t>(start + i)]);
+        const auto k = static_cast<std::size_t>(i);
+        sums.turned[k + 1] = sums.turned[k] + z * rotation;
+        sums.power[k + 1] = sums.power[k] + std::norm(z);
+        rotation *= step;
+        if ((i & 63) == 63)
+            rotation /= std::abs(rotation);   // keeps it on the unit circle
+    }
+    return sums;
+}
+
 SyncPresence::Pulse SyncPresence::strongest(const std::vector<Phasor>& analytic, std::int64_t first, double from, int count,
                                double pulseSamples, double toneHz) const
 {
@@ -40,19 +60,9 @@ std::vector<double> SyncPresence::profile(const std::vector<Phasor>& analytic, s
         return {};
     if (start < 0 || start + span > std::ssize(analytic))
         return std::vector<double>(static_cast<std::size_t>(count), 0.0);
-    // Running sums of the signal turned down by the tone, and of its power.
-    std::vector<std::complex<double>> turned(static_cast<std::size_t>(span + 1));
-    std::vector<double> power(static_cast<std::size_t>(span + 1));
-    const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * toneHz / sampleRate_);
-    std::complex<double> rotation(1.0, 0.0);
-    for (std::int64_t i = 0; i < span; ++i) {
-        const std::complex<double> z(analytic[static_cast<std::size_t>(start + i)]);
-        turned[static_cast<std::size_t>(i + 1)] = turned[static_cast<std::size_t>(i)] + z * rotation;
-        power[static_cast<std::size_t>(i + 1)] = power[static_cast<std::size_t>(i)] + std::norm(z);
-        rotation *= step;
-        if ((i & 63) == 63)
-            rotation /= std::abs(rotation);
-    }
+    const RunningSums sums = runningSums(analytic, start, span, toneHz);
+    const auto& turned = sums.turned;
+    const auto& power = sums.power;
     // Share in each window, then their mean over a pulse.
     const std::int64_t windows = count + inner;
     std::vector<double> meanShare(static_cast<std::size_t>(windows + 1));
@@ -77,18 +87,9 @@ SyncPresence::Pulse SyncPresence::locate(const std::vector<Phasor>& analytic, st
     const std::int64_t span = count + length;
     if (count <= 0 || start < 0 || start + span > std::ssize(analytic))
         return {};
-    std::vector<std::complex<double>> turned(static_cast<std::size_t>(span + 1));
-    std::vector<double> power(static_cast<std::size_t>(span + 1));
-    const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * toneHz / sampleRate_);
-    std::complex<double> rotation(1.0, 0.0);
-    for (std::int64_t i = 0; i < span; ++i) {
-        const std::complex<double> z(analytic[static_cast<std::size_t>(start + i)]);
-        turned[static_cast<std::size_t>(i + 1)] = turned[static_cast<std::size_t>(i)] + z * rotation;
-        power[static_cast<std::size_t>(i + 1)] = power[static_cast<std::size_t>(i)] + std::norm(z);
-        rotation *= step;
-        if ((i & 63) == 63)
-            rotation /= std::abs(rotation);
-    }
+    const RunningSums sums = runningSums(analytic, start, span, toneHz);
+    const auto& turned = sums.turned;
+    const auto& power = sums.power;
     std::vector<double> share(static_cast<std::size_t>(count));
     for (int c = 0; c < count; ++c) {
         const auto a = static_cast<std::size_t>(c), b = static_cast<std::size_t>(c + length);

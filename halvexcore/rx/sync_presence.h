@@ -6,6 +6,7 @@
 
 #include "halvexcore/rx/phasor.h"
 
+#include <complex>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
                  double toneHz) const;
 
 private:
+    struct RunningSums {
+        std::vector<std::complex<double>> turned;
+        std::vector<double> power;
+    };
+    RunningSums runningSums(const std::vector<Phasor>& analytic, std::int64_t start, std::int64_t span,
+                            double toneHz) const;
+
     double sampleRate_;
     int windowSamples_;   // the coherent window: wide enough to shut out video tones, narrow
                           // enough that a tuning error of some tens of Hz does not cancel it
