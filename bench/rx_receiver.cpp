@@ -2,12 +2,16 @@
 //
 // Before the speed benchmarks run, a table is printed: test pictures through the engine's
 // transmitter, white noise at SNRs from +30 to -5 dB in 2.5 kHz, a tuning offset of +-50 Hz and a
-// clock error of +-200 ppm, then decoded; per mode and SNR: VIS detected, lines decoded, the slant
-// left after correction and the PSNR against the source. --no-table skips it.
+// clock error of +-200 ppm, then decoded with two receiver settings: the finest sync level
+// without Auto-Stop ("bench"), and the settings of a first start that halvex-receive uses
+// ("default"). Per mode, SNR and settings: VIS detected, lines decoded, the slant left after
+// correction and the PSNR against the source. --no-table skips it.
 //
 // The speed counter "audio_s_per_cpu_s" is seconds of audio decoded per second of CPU.
 
 #include "rx_channel.h"
+
+#include "halvexcore/settings/settings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,13 +32,10 @@ struct Row {
     double psnr;
 };
 
-Row measure(int mode, const halvex::tx::Picture& source, double snrDb, double offsetHz, double ppm)
+Row measure(const std::vector<float>& s, int mode, const halvex::tx::Picture& source, double ppm,
+            std::uint32_t control)
 {
-    std::vector<float> s = rxtest::transmit(mode, source, kRate, {}, 1.0, 2.0);
-    rxtest::shiftFrequency(s, offsetHz, kRate);
-    rxtest::clockError(s, ppm);
-    rxtest::addNoise(s, snrDb, kRate, static_cast<unsigned>(mode * 100 + snrDb + 50));
-    const rxtest::Reception r = rxtest::receive(s, kRate, kControl);
+    const rxtest::Reception r = rxtest::receive(s, kRate, control);
     const double trueClock = kRate * (1.0 + ppm * 1e-6);
     return {r.started && r.mode == mode, r.lines, (r.rxClock / trueClock - 1.0) * 1e6, rxtest::psnr(r.pixels, source)};
 }
@@ -42,7 +43,7 @@ Row measure(int mode, const halvex::tx::Picture& source, double snrDb, double of
 void printQualityTable()
 {
     const int modes[] = {3, 0, 5, 15};   // Martin 1, Scottie 1, Robot 36, PD120
-    const double snrs[] = {30, 20, 10, 5, 2, 0, -5};
+    const double snrs[] = {30, 20, 10, 5, 2, 0, -3, -5};
     struct Kind {
         const char* name;
         halvex::tx::Picture (*make)(int, int);
@@ -51,15 +52,23 @@ void printQualityTable()
     };
     const Kind kinds[] = {{"test card", rxtest::testCard, 50.0, 200.0},
                           {"photo", rxtest::photoPicture, -50.0, -200.0}};
-    std::printf("%-10s %-10s %6s %5s %6s %9s %7s\n", "mode", "picture", "SNR dB", "VIS", "lines", "slant ppm",
-                "PSNR dB");
+    std::printf("%-10s %-10s %6s | %-30s | %-30s\n", "", "", "", "bench", "default");
+    std::printf("%-10s %-10s %6s | %4s %5s %9s %8s | %4s %5s %9s %8s\n", "mode", "picture", "SNR dB", "VIS",
+                "lines", "slant ppm", "PSNR dB", "VIS", "lines", "slant ppm", "PSNR dB");
     for (int mode : modes)
         for (const Kind& k : kinds) {
             const halvex::tx::Picture source = rxtest::pictureFor(mode, k.make);
             for (double snr : snrs) {
-                const Row r = measure(mode, source, snr, k.offsetHz, k.ppm);
-                std::printf("%-10s %-10s %6.0f %5s %6d %9.1f %7.1f\n", halvex::findMode(mode)->name, k.name, snr,
-                            r.vis ? "yes" : "no", r.lines, r.slantPpm, r.psnr);
+                std::vector<float> s = rxtest::transmit(mode, source, kRate, {}, 1.0, 2.0);
+                rxtest::shiftFrequency(s, k.offsetHz, kRate);
+                rxtest::clockError(s, k.ppm);
+                rxtest::addNoise(s, snr, kRate, static_cast<unsigned>(mode * 100 + snr + 50));
+                std::printf("%-10s %-10s %6.0f", halvex::findMode(mode)->name, k.name, snr);
+                for (std::uint32_t control : {kControl, static_cast<std::uint32_t>(halvex::kDefaultRxControl)}) {
+                    const Row r = measure(s, mode, source, k.ppm, control);
+                    std::printf(" | %4s %5d %9.1f %8.1f", r.vis ? "yes" : "no", r.lines, r.slantPpm, r.psnr);
+                }
+                std::printf("\n");
                 std::fflush(stdout);
             }
         }

@@ -40,4 +40,5 @@ void TransmitPicture(benchmark::State& state, int mode, double rate)
 
 BENCHMARK_CAPTURE(TransmitPicture, Scottie1_11025, 0, 11025.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TransmitPicture, PD290_11025, 19, 11025.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TransmitPicture, Scottie1_48000, 0, 48000.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TransmitPicture, PD290_48000, 19, 48000.0)->Unit(benchmark::kMillisecond);

@@ -47,6 +47,27 @@ private:
     gdi::HGDIOBJ previous_ = 0;
 };
 
+// A 1:1 copy of the source's [sx, sx + w) x [sy, sy + h) to (x, y) of the DC's bitmap, row by
+// row, where the general stretch would look up every pixel's source. Only between two distinct
+// colour bitmaps: anything else (monochrome, a picture onto itself) is left to the stretch.
+bool copiedUnscaled(gdi::HDC dc, int x, int y, gdi::HBITMAP source, int sx, int sy, int w, int h)
+{
+    const gdi::PixelView to = gdi::LockBitmap(gdi::GetCurrentBitmap(dc));
+    const gdi::PixelView from = gdi::LockBitmap(source);
+    if (!to || !from || to.monochrome || from.monochrome || to.pixels == from.pixels)
+        return false;
+    // In 64 bits: the destination may lie far outside.
+    const std::int64_t x0 = std::max<std::int64_t>(x, 0), x1 = std::min<std::int64_t>(std::int64_t{x} + w, to.width);
+    const std::int64_t y0 = std::max<std::int64_t>(y, 0), y1 = std::min<std::int64_t>(std::int64_t{y} + h, to.height);
+    for (std::int64_t row = y0; row < y1; ++row) {
+        const std::uint32_t* in = from.pixels + (row - y + sy) * from.stride + (x0 - x + sx);
+        std::uint32_t* out = to.pixels + row * to.stride + x0;
+        for (std::int64_t i = 0; i < x1 - x0; ++i)
+            out[i] = in[i] | 0xFF000000u;
+    }
+    return true;
+}
+
 } // namespace
 
 gdi::HBITMAP create(int width, int height)
@@ -148,6 +169,9 @@ bool stretch(gdi::HDC dc, const Rect& dst, gdi::HBITMAP source, const Rect& src)
     constexpr std::int64_t kMaxExtent = std::numeric_limits<int>::max();
     if (dr <= dl || db <= dt || std::int64_t{dr} - dl > kMaxExtent || std::int64_t{db} - dt > kMaxExtent)
         return false;
+    // The RX picture shown at its own size, several times a second.
+    if (dr - dl == r - l && db - dt == b - t && copiedUnscaled(dc, dl, dt, source, l, t, r - l, b - t))
+        return true;
     const BitmapDc from(source);
     if (!from.get())
         return false;

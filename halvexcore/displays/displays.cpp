@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace halvex::displays {
 
@@ -59,14 +60,12 @@ struct Displays::Impl {
     std::uint32_t tuneControl = HVX_TUNE_SPECTRUM_FFT;
     double notchHz = 0.0;
     SpectrumAnalyser analyser;
-    rx::Demodulator demodulator;
+    // The FM decoder's, made afresh when a spectrum to show it in comes back.
+    std::optional<rx::Demodulator> demodulator;
     std::vector<double> fmHistogram;   // share of samples per spectrum column, smoothed over jobs
     std::vector<std::vector<float>> newRows;
 
-    explicit Impl(double rate) : sampleRate(rate), analyser(rate), demodulator(rate)
-    {
-        demodulator.setKind(rx::Demodulator::Kind::Hilbert);
-    }
+    explicit Impl(double rate) : sampleRate(rate), analyser(rate) { analyser.setBand(lowHz, lowHz + spanHz); }
 
     double hzAt(int x, int width) const { return lowHz + (x + 0.5) * spanHz / width; }
 
@@ -80,8 +79,9 @@ struct Displays::Impl {
 
     void drawFft(const gdi::PixelView& p)
     {
+        const std::vector<float>& levels = analyser.levels();
         for (int x = 0; x < p.width; ++x) {
-            const float db = SpectrumAnalyser::levelAt(analyser.levels(), analyser.binHz(), hzAt(x, p.width));
+            const float db = SpectrumAnalyser::levelAt(levels, analyser.binHz(), hzAt(x, p.width));
             const int h = static_cast<int>(std::lround(std::clamp(normalised(db), 0.0, 1.0) * p.height));
             column(p, x, p.height - h, kTrace);
         }
@@ -89,11 +89,16 @@ struct Displays::Impl {
 
     void updateFm(std::span<const float> samples, int width)
     {
+        if (!demodulator) {
+            demodulator.emplace(sampleRate);
+            demodulator->setKind(rx::Demodulator::Kind::Hilbert);
+            fmHistogram.clear();
+        }
         if (std::ssize(fmHistogram) != width)
             fmHistogram.assign(static_cast<std::size_t>(width), 0.0);
         std::vector<double> counts(static_cast<std::size_t>(width), 0.0);
         for (float s : samples) {
-            const double hz = rx::hzOf(demodulator.process(s), sampleRate);
+            const double hz = rx::hzOf(demodulator->process(s), sampleRate);
             const auto x = static_cast<int>(std::floor((hz - lowHz) * width / spanHz));
             if (x >= 0 && x < width)
                 counts[static_cast<std::size_t>(x)] += 1.0;
@@ -158,6 +163,7 @@ void Displays::setSpecRange(int lowHz, int spanHz)
         return;
     impl_->lowHz = lowHz;
     impl_->spanHz = spanHz;
+    impl_->analyser.setBand(lowHz, lowHz + spanHz);
 }
 
 void Displays::setTuneControl(std::uint32_t word) { impl_->tuneControl = word; }
@@ -168,10 +174,16 @@ bool Displays::process(std::span<const float> samples, const gdi::PixelView& spe
 {
     Impl& i = *impl_;
     i.newRows.clear();
-    i.analyser.push(samples, [&](const std::vector<float>& levels) { i.newRows.push_back(levels); });
+    // Only the waterfall needs every spectrum; the spectrum display the newest one.
+    if (waterfall)
+        i.analyser.push(samples, [&](const std::vector<float>& levels) { i.newRows.push_back(levels); });
+    else
+        i.analyser.push(samples);
     const std::uint32_t kind = i.tuneControl & HVX_TUNE_SPECTRUM_MASK;
-    if (kind == HVX_TUNE_SPECTRUM_FM)
-        i.updateFm(samples, std::max(spectrum.width, 1));
+    if (kind == HVX_TUNE_SPECTRUM_FM && spectrum)
+        i.updateFm(samples, spectrum.width);
+    else
+        i.demodulator.reset();
 
     if (spectrum) {
         clear(spectrum, kBackground);

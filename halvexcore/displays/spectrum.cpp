@@ -8,6 +8,8 @@ namespace halvex::displays {
 
 namespace {
 
+constexpr float kFloorDb = -120.0f;
+
 // About 10 Hz per bin at any rate: fine enough to place a notch.
 std::size_t windowFor(double sampleRate)
 {
@@ -21,7 +23,7 @@ std::size_t windowFor(double sampleRate)
 
 SpectrumAnalyser::SpectrumAnalyser(double sampleRate)
     : sampleRate_(sampleRate), window_(windowFor(sampleRate), 0.0f), taper_(window_.size()), in_(window_.size()),
-      out_(window_.size()), levels_(window_.size() / 2 + 1, -120.0f)
+      out_(window_.size()), levels_(window_.size() / 2 + 1, kFloorDb), endBin_(levels_.size())
 {
     for (std::size_t i = 0; i < taper_.size(); ++i)
         taper_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (taper_.size() - 1)));
@@ -30,14 +32,37 @@ SpectrumAnalyser::SpectrumAnalyser(double sampleRate)
 
 SpectrumAnalyser::~SpectrumAnalyser() { fft_destroy_plan(plan_); }
 
+void SpectrumAnalyser::setBand(double lowHz, double highHz)
+{
+    const auto bin = [&](double hz) {
+        return static_cast<std::size_t>(std::clamp(std::floor(hz / binHz()), 0.0, static_cast<double>(levels_.size())));
+    };
+    const std::size_t first = bin(lowHz), end = std::min(bin(highHz) + 2, levels_.size());
+    if (first == firstBin_ && end == endBin_)
+        return;
+    firstBin_ = first;
+    endBin_ = end;
+    std::fill(levels_.begin(), levels_.end(), kFloorDb);
+    // The newest spectrum again, over the new band.
+    pending_ = !newest_.empty();
+}
+
+const std::vector<float>& SpectrumAnalyser::levels()
+{
+    if (pending_)
+        transform();
+    return levels_;
+}
+
 void SpectrumAnalyser::transform()
 {
-    for (std::size_t i = 0; i < window_.size(); ++i)
-        in_[i] = {window_[i] * taper_[i], 0.0f};
+    pending_ = false;
+    for (std::size_t i = 0; i < newest_.size(); ++i)
+        in_[i] = {newest_[i] * taper_[i], 0.0f};
     fft_execute(plan_);
     // Scaled so that a full-scale sine reads about 0 dB.
-    const double scale = 4.0 / static_cast<double>(window_.size());
-    for (std::size_t k = 0; k < levels_.size(); ++k) {
+    const double scale = 4.0 / static_cast<double>(newest_.size());
+    for (std::size_t k = firstBin_; k < endBin_; ++k) {
         const double magnitude = std::abs(out_[k]) * scale;
         levels_[k] = static_cast<float>(20.0 * std::log10(std::max(magnitude, 1e-6)));
     }
@@ -46,7 +71,7 @@ void SpectrumAnalyser::transform()
 float SpectrumAnalyser::levelAt(const std::vector<float>& levels, double binHz, double hz)
 {
     if (levels.empty() || binHz <= 0.0)
-        return -120.0f;
+        return kFloorDb;
     const double k = std::clamp(hz / binHz, 0.0, static_cast<double>(levels.size() - 1));
     const auto i = static_cast<std::size_t>(k);
     const std::size_t j = std::min(i + 1, levels.size() - 1);

@@ -44,6 +44,7 @@ Phasor Demodulator::process(float x)
 {
     liquid_float_complex z;
     firhilbf_r2c_execute(hilbert_, x, &z);
+    analytic_ = z;
     const float power = std::norm(z);
     level_ += 0.01f * (power - level_);
     switch (kind_) {

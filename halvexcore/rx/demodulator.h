@@ -20,6 +20,8 @@ public:
     void setKind(Kind kind);
     Kind kind() const { return kind_; }
     Phasor process(float x);
+    // The analytic signal of the sample process() took last, at the same delay as its phasor.
+    Phasor analytic() const { return analytic_; }
     int delaySamples() const { return delay_; }
 
 private:
@@ -34,6 +36,7 @@ private:
     firhilbf hilbert_ = nullptr;
     nco_crcf nco_ = nullptr;
     liquid_float_complex previous_{0.0f, 0.0f};
+    liquid_float_complex analytic_{0.0f, 0.0f};
     float level_ = 0.0f;          // running power, to tell silence from signal
     float previousReal_ = 0.0f;
     double sinceCrossing_ = 0.0;  // samples since the last zero crossing

@@ -84,11 +84,8 @@ double FskDecoder::hzOver(std::int64_t from, std::int64_t to) const
     return hzOf(sum, sampleRate_);
 }
 
-std::optional<std::string> FskDecoder::push(Phasor q)
+std::optional<std::string> FskDecoder::completeBlock()
 {
-    blockSum_ += std::complex<double>(q);
-    if (++blockFill_ < blockSamples_)
-        return std::nullopt;
     blocks_[static_cast<std::size_t>(blockCount_ % std::ssize(blocks_))] = blockSum_;
     ++blockCount_;
     blockSum_ = {};

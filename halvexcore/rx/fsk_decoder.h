@@ -24,9 +24,16 @@ public:
     bool listening() const { return listening_; }
 
     // Feeds the next demodulated sample; returns the identification once its frame is complete.
-    std::optional<std::string> push(Phasor q);
+    std::optional<std::string> push(Phasor q)
+    {
+        blockSum_ += std::complex<double>(q);
+        if (++blockFill_ < blockSamples_)
+            return std::nullopt;
+        return completeBlock();
+    }
 
 private:
+    std::optional<std::string> completeBlock();
     enum class Bit { Zero, One, Unclear };
 
     Bit bitAt(std::int64_t endBlock) const;   // the bit whose 22 ms end with this block

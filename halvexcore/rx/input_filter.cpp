@@ -87,19 +87,19 @@ BandFilter::~BandFilter()
 
 void BandFilter::setSharpness(Sharpness sharpness)
 {
+    // Setting the same sharpness again (any change of the option word does) keeps the filter's
+    // history: a new filter would start from silence.
+    if (built_ && sharpness == sharpness_)
+        return;
+    built_ = true;
     sharpness_ = sharpness;
-    if (delay_.empty())
-        delay_.assign(static_cast<std::size_t>(delaySamples()), 0.0f);
-    if (delay_.empty())
-        delay_.assign(1, 0.0f);
-    std::vector<float> taps(static_cast<std::size_t>(length_), 0.0f);
-    const int centre = (length_ - 1) / 2;
+    if (filter_)
+        firfilt_rrrf_destroy(filter_);
+    filter_ = nullptr;
     const BandDesign d = designFor(sharpness);
-    if (d.kernelMs <= 0.0) {
-        taps[static_cast<std::size_t>(centre)] = 1.0f;   // a pure delay
-    } else {
-        int n = static_cast<int>(std::lround(d.kernelMs * sampleRate_ / 1000.0)) | 1;
-        n = std::min(n, length_);
+    int n = 1;
+    if (d.kernelMs > 0.0) {
+        n = std::min(static_cast<int>(std::lround(d.kernelMs * sampleRate_ / 1000.0)) | 1, length_);
         std::vector<float> low(static_cast<std::size_t>(n));
         const float cutoff = static_cast<float>(d.halfWidthHz / sampleRate_);
         liquid_firdes_kaiser(static_cast<unsigned>(n), cutoff, 60.0f, 0.0f, low.data());
@@ -109,29 +109,35 @@ void BandFilter::setSharpness(Sharpness sharpness)
             sum += v;
         const int half = (n - 1) / 2;
         const double w = 2.0 * std::numbers::pi * kBandCentreHz / sampleRate_;
-        for (int i = 0; i < n; ++i) {
-            const int k = i - half;
-            taps[static_cast<std::size_t>(centre + k)] =
-                static_cast<float>(2.0 * low[static_cast<std::size_t>(i)] / sum * std::cos(w * k));
-        }
+        std::vector<float> taps(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            taps[static_cast<std::size_t>(i)] =
+                static_cast<float>(2.0 * low[static_cast<std::size_t>(i)] / sum * std::cos(w * (i - half)));
+        filter_ = firfilt_rrrf_create(taps.data(), static_cast<unsigned>(n));
     }
-    if (filter_)
-        firfilt_rrrf_destroy(filter_);
-    filter_ = firfilt_rrrf_create(taps.data(), static_cast<unsigned>(length_));
+    // The filter's history goes with it: a new kernel starts from silence, as a new filter does.
+    delay_.assign(static_cast<std::size_t>(delaySamples() - (n - 1) / 2), 0.0f);
+    delayPos_ = 0;
+}
+
+float BandFilter::delayed(float x)
+{
+    if (delay_.empty())
+        return x;
+    const float y = delay_[delayPos_];
+    delay_[delayPos_] = x;
+    delayPos_ = (delayPos_ + 1) % delay_.size();
+    return y;
 }
 
 float BandFilter::process(float x)
 {
-    if (sharpness_ == Sharpness::Off) {
-        const float y = delay_[delayPos_];
-        delay_[delayPos_] = x;
-        delayPos_ = (delayPos_ + 1) % delay_.size();
-        return y;
-    }
+    if (!filter_)
+        return delayed(x);
     float y = 0.0f;
     firfilt_rrrf_push(filter_, x);
     firfilt_rrrf_execute(filter_, &y);
-    return y;
+    return delayed(y);
 }
 
 int InputDecimator::factorFor(double inputRate)

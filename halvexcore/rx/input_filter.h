@@ -27,8 +27,9 @@ private:
     iirfilt_rrrf filter_ = nullptr;
 };
 
-// The band filter of the SSTV band. Every sharpness has the same length and so the same delay:
-// switching it during a reception does not shift the picture.
+// The band filter of the SSTV band. Every sharpness has the same delay: switching it during a
+// reception does not shift the picture. A shorter kernel runs only its own taps and makes up the
+// rest of the delay with a plain delay line.
 class BandFilter {
 public:
     enum class Sharpness { Off = 0, Broad = 1, Sharp = 2, VerySharp = 3 };
@@ -44,11 +45,14 @@ public:
     int delaySamples() const { return (length_ - 1) / 2; }
 
 private:
+    float delayed(float x);
+
     double sampleRate_;
     int length_;
     Sharpness sharpness_ = Sharpness::Off;
+    bool built_ = false;
     firfilt_rrrf filter_ = nullptr;
-    std::vector<float> delay_;   // off: the same delay, without the arithmetic
+    std::vector<float> delay_;   // what the kernel's own delay falls short of the longest one's
     std::size_t delayPos_ = 0;
 };
 

@@ -18,10 +18,31 @@ using Phasor = std::complex<float>;
 constexpr float kNoToneHz = 500.0f;
 constexpr float kHighestHz = 2900.0f;
 
+// |z| > limit, deciding on the larger part where that settles it (almost always: the length
+// itself is a costly call).
+template <typename T>
+bool longerThan(std::complex<T> z, T limit)
+{
+    const T larger = std::fmax(std::abs(z.real()), std::abs(z.imag()));
+    if (larger > limit)
+        return true;
+    if (!(larger * T(1.5) > limit))   // the length is at most sqrt(2) times the larger part
+        return false;
+    return std::abs(z) > limit;
+}
+
+// The length of a phasor, rounded as the library's float hypot rounds it: computed in double,
+// where the squares cannot overflow.
+inline float lengthOf(std::complex<float> z)
+{
+    const double re = z.real(), im = z.imag();
+    return static_cast<float>(std::sqrt(re * re + im * im));
+}
+
 template <typename T>
 float hzOf(std::complex<T> sum, double sampleRate)
 {
-    if (!(std::abs(sum) > T(1e-30)))
+    if (!longerThan(sum, T(1e-30)))
         return kNoToneHz;
     const double hz = std::arg(sum) * sampleRate / (2.0 * std::numbers::pi);
     return static_cast<float>(std::fmin(std::fmax(hz, kNoToneHz), kHighestHz));

@@ -10,6 +10,7 @@
 #include "halvexcore/rx/reception_buffer.h"
 #include "halvexcore/rx/sample_history.h"
 #include "halvexcore/rx/slant.h"
+#include "halvexcore/rx/sync_presence.h"
 #include "halvexcore/rx/sync_tracker.h"
 #include "halvexcore/rx/vis_detector.h"
 
@@ -40,8 +41,20 @@ constexpr double kPixelNoiseHz = 15.0;
 constexpr double kMaxSmoothMs = 4.0;
 constexpr double kConfirmMs = 2500.0;   // a doubtful header waits this long for its sync pulses
 constexpr int kConfirmPeriods = 8;
-constexpr double kConfirmSearchMs = 3.0;
 constexpr double kConfirmMargin = 0.15;
+constexpr double kConfirmShiftMs = 20.0;   // how far off a misread header's end may be fitted
+constexpr double kConfirmRefitMs = 3.0;    // ... and how far off before the pulses know better
+constexpr double kOwnPulseMs = 30.0;       // a pulse this close to the header's end is every mode's
+// Evidence of a sync pulse: the sync tone's share of the power where a period's pulse belongs,
+// beyond its share half a period on. About 0 without a picture, whatever the noise; a picture
+// keeps it well above kPresentEvidence far into the noise.
+constexpr double kPresentEvidence = 0.1;
+constexpr double kConfirmedEvidence = 0.15;    // a doubtful header's pulses, over several periods
+constexpr double kFoundInNoiseEvidence = 0.2;  // a single pulse that stands out this far is where it seems
+constexpr double kPresenceSearchMs = 4.0;
+constexpr int kMissedOf = 16;
+// The phasors (each from two samples of the analytic signal) lie half a sample on from it.
+constexpr double kPhasorLag = 0.5;
 
 double syncThreshold(std::uint32_t control)
 {
@@ -87,7 +100,8 @@ struct Reception {
     const Mode& mode;
     LineTiming timing;      // what the picture is drawn with
     LineTiming startTiming; // what it started with: the sync picture keeps to it
-    double offsetHz;
+    double offsetHz;        // as frequencies read: what pixels and single samples are measured against
+    double toneOffsetHz;    // as the tone really is: what the sync tone's share is measured at
     SyncTracker sync;
     LineDecoder decoder;
     int nextPeriod = 0;
@@ -98,9 +112,10 @@ struct Reception {
     int acquireWindow = 0;       // periods searched so far for the phase
     bool lostBeforeLock = false; // a forced start that never found a picture
     double noiseHz = -1.0;       // scatter of single samples on the sync pulses, smoothed
+    std::vector<double> evidence;   // of each period's sync pulse
 
     Reception(int number, const Mode& m, double sampleRate)
-        : modeNumber(number), mode(m), offsetHz(0.0), sync(m, sampleRate), decoder(m)
+        : modeNumber(number), mode(m), offsetHz(0.0), toneOffsetHz(0.0), sync(m, sampleRate), decoder(m)
     {
     }
     double pixelSamples() const
@@ -126,6 +141,8 @@ struct Receiver::Impl {
     BandFilter band;
     Demodulator demodulator;
     History<Phasor> history;
+    History<Phasor> analytic;   // the band's analytic signal, for the sync tone's presence
+    SyncPresence presence;
     VisDetector vis;
     std::optional<VisResult> doubtfulVis;   // waiting for its sync pulses
     FskDecoder fsk;
@@ -140,12 +157,14 @@ struct Receiver::Impl {
     std::int64_t fskUntil = 0;
     double quietFrom = -1e18;   // where the last picture ended: no VIS header can begin before
     std::string fskId;
-    std::vector<Phasor> scratch;
+    std::vector<Phasor> scratch, analyticScratch;
 
     explicit Impl(double inputRate)
         : decimator(inputRate), sampleRate(inputRate / decimator.factor()), rxClock(sampleRate), notch(sampleRate),
           lms(sampleRate), band(sampleRate), demodulator(sampleRate),
-          history(static_cast<std::size_t>(sampleRate * kHistorySeconds)), vis(sampleRate), fsk(sampleRate)
+          history(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
+          analytic(static_cast<std::size_t>(sampleRate * kHistorySeconds)), presence(sampleRate), vis(sampleRate),
+          fsk(sampleRate)
     {
         applyControl();
     }
@@ -169,8 +188,8 @@ struct Receiver::Impl {
 
     // --- starting and ending ---
 
-    void start(int modeNumber, double origin, double offsetHz, bool acquire, const gdi::PixelView& rx,
-               JobResult& result)
+    void start(int modeNumber, double origin, double offsetHz, double toneOffsetHz, bool acquire,
+               const gdi::PixelView& rx, JobResult& result)
     {
         const Mode& mode = *findMode(modeNumber);
         reception.emplace(modeNumber, mode, sampleRate);
@@ -180,6 +199,7 @@ struct Receiver::Impl {
         r.timing.origin = origin + mode.startSyncMs * r.timing.samplesPerMs;
         r.startTiming = r.timing;
         r.offsetHz = offsetHz;
+        r.toneOffsetHz = toneOffsetHz;
         r.acquiring = acquire;
         r.lastGoodPosition = r.timing.periodStart(0) + r.sync.syncOffsetMs() * r.timing.samplesPerMs;
         buffer.start(bufferKind(control), static_cast<std::int64_t>(origin) - 64, history);
@@ -219,11 +239,13 @@ struct Receiver::Impl {
         y = lms.process(y);
         y = band.process(y);
         const Phasor q = demodulator.process(y);
+        const Phasor z = demodulator.analytic();
         history.push(q);
+        analytic.push(z);
         if (receiving)
             buffer.append(q);
 
-        if (std::optional<VisResult> v = vis.push(q)) {
+        if (std::optional<VisResult> v = vis.push(q, z)) {
             if (v->alternatives.empty())
                 startFromVis(*v, rx, result);
             else
@@ -232,8 +254,13 @@ struct Receiver::Impl {
         if (doubtfulVis && history.end() >= doubtfulVis->endSample + kConfirmMs * sampleRate / 1000.0) {
             VisResult v = *doubtfulVis;
             doubtfulVis.reset();
-            v.mode = modeBySyncPulses(v);
-            startFromVis(v, rx, result);
+            if (const std::optional<Confirmed> c = modeBySyncPulses(v)) {
+                v.mode = c->mode;
+                // The header's own fit is finer where it is not far off.
+                if (std::abs(c->shift) > kConfirmRefitMs * sampleRate / 1000.0)
+                    v.endSample += c->shift;
+                startFromVis(v, rx, result);
+            }
         }
         if (std::optional<std::string> id = fsk.push(q)) {
             fskId = *id;
@@ -248,57 +275,73 @@ struct Receiver::Impl {
         // A header that would overlap the picture just received is picture content.
         const bool afterLastPicture = v.endSample - kVisMs * sampleRate / 1000.0 >= quietFrom;
         if (!receiving && afterLastPicture) {
-            start(v.mode, v.endSample, v.offsetHz, false, rx, result);
+            start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
         } else if (control & HVX_RX_AUTO_RESTART) {
             end(result);
-            start(v.mode, v.endSample, v.offsetHz, false, rx, result);
+            start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
         }
     }
 
-    // Of a doubtful header's modes, the one whose sync pulses stand where the samples after the
-    // header have them. Another mode than the header's must clearly do better: a mode with a
-    // multiple of the true period finds pulses at all its places too.
-    int modeBySyncPulses(const VisResult& v)
+    // Of every mode, the one whose sync pulses stand where the samples after a doubtful header
+    // have them, and how far from the header's end the picture really starts (a misread header
+    // can be fitted some ms off); none when no mode's pulses are there (noise that read like a
+    // header). Another mode than the header's must clearly do better: a mode with a multiple of
+    // the true period finds pulses at all its places too.
+    struct Confirmed {
+        int mode;
+        double shift;   // samples
+    };
+    std::optional<Confirmed> modeBySyncPulses(const VisResult& v)
     {
-        const auto from = static_cast<std::int64_t>(v.endSample) - 64;
-        const auto to = static_cast<std::int64_t>(v.endSample + kConfirmMs * sampleRate / 1000.0);
-        if (!readSpan(from, to))
-            return v.mode;
-        const std::vector<Phasor> samples = scratch;
+        const double end = v.endSample + kConfirmMs * sampleRate / 1000.0;
+        const double reach = kConfirmShiftMs * sampleRate / 1000.0;
+        const auto count = static_cast<int>(2.0 * reach) + 1;
+        struct Score {
+            double value = -1.0;
+            double shift = 0.0;
+        };
         const auto score = [&](int modeNumber) {
             const Mode& mode = *findMode(modeNumber);
             const SyncTracker tracker(mode, sampleRate);
             LineTiming timing{0.0, rxClock / 1000.0, periodMs(mode, 0)};
             timing.origin = v.endSample + mode.startSyncMs * timing.samplesPerMs;
-            double sum = 0.0;
+            const double pulse = tracker.syncMs() * timing.samplesPerMs;
+            const double half = timing.periodMs * timing.samplesPerMs / 2.0;
+            // Against the same place half a period on, for every shift alike.
+            std::vector<double> sum(static_cast<std::size_t>(count), 0.0);
             int periods = 0;
-            for (int p = 0; p < kConfirmPeriods; ++p) {
-                const double last = timing.periodStart(p + 1) +
-                                    (timing.periodMs / 2.0 + tracker.syncOffsetMs() + tracker.syncMs() + kConfirmSearchMs) *
-                                        timing.samplesPerMs;
-                if (last >= static_cast<double>(to) || p >= periodCount(mode))
+            for (int p = 0; p < kConfirmPeriods && p < periodCount(mode); ++p) {
+                const double at = timing.periodStart(p) + tracker.syncOffsetMs() * timing.samplesPerMs;
+                if (at + half + reach + pulse >= end)
                     break;
-                // Against the same place half a period on: a mode with a multiple of the true
-                // period finds pulses there as well. (Noise makes strengths negative: the
-                // difference still ranks the modes.)
-                LineTiming half = timing;
-                half.origin += timing.periodMs * timing.samplesPerMs / 2.0;
-                sum += tracker.measure(p, timing, kConfirmSearchMs, samples, from, v.offsetHz, false).strength -
-                       tracker.measure(p, half, kConfirmSearchMs, samples, from, v.offsetHz, false).strength;
+                // A pulse right at the header's end is every mode's: it tells none apart.
+                if (at < v.endSample + kOwnPulseMs * timing.samplesPerMs)
+                    continue;
+                const std::vector<double> there = toneProfile(at - reach, count, pulse, v.toneOffsetHz);
+                const std::vector<double> elsewhere = toneProfile(at + half - reach, count, pulse, v.toneOffsetHz);
+                for (std::size_t k = 0; k < sum.size(); ++k)
+                    sum[k] += there[k] - elsewhere[k];
                 ++periods;
             }
-            return periods > 0 ? sum / periods : -2.0;
+            Score s;
+            if (periods == 0)
+                return s;
+            const auto top = std::max_element(sum.begin(), sum.end());
+            return Score{*top / periods, static_cast<double>(top - sum.begin()) - reach};
         };
-        int best = v.mode;
-        const double own = score(v.mode);
-        double bestScore = own;
+        Confirmed best{v.mode, 0.0};
+        const Score own = v.mode >= 0 ? score(v.mode) : Score{};
+        best.shift = own.shift;
+        double bestScore = own.value;
         for (int m : v.alternatives) {
-            const double s = score(m);
-            if (s > bestScore && s > own + kConfirmMargin) {
-                best = m;
-                bestScore = s;
+            const Score s = score(m);
+            if (s.value > bestScore && s.value > own.value + (v.deepInNoise ? 0.0 : kConfirmMargin)) {
+                best = {m, s.shift};
+                bestScore = s.value;
             }
         }
+        if (bestScore < kConfirmedEvidence || best.mode < 0)
+            return std::nullopt;
         return best;
     }
 
@@ -399,6 +442,102 @@ struct Receiver::Impl {
         result.redrawn = true;
     }
 
+    // The pulse of pulseSamples with the sync tone's largest share among those starting in
+    // [from, from + count); a share below 0 where the history does not hold them.
+    SyncPresence::Pulse toneShare(double from, int count, double pulseSamples, double toneOffsetHz)
+    {
+        const auto a = static_cast<std::int64_t>(std::floor(from)) - 1;
+        const auto b = static_cast<std::int64_t>(from + count + pulseSamples) + 2;
+        if (!analytic.holds(a, b))
+            return {-1.0, from};
+        analyticScratch.clear();
+        analytic.copy(a, b, analyticScratch);
+        return presence.strongest(analyticScratch, a, from, count, pulseSamples, kSyncHz + toneOffsetHz);
+    }
+    std::vector<double> toneProfile(double from, int count, double pulseSamples, double toneOffsetHz)
+    {
+        const auto a = static_cast<std::int64_t>(std::floor(from)) - 1;
+        const auto b = static_cast<std::int64_t>(from + count + pulseSamples) + 2;
+        if (!analytic.holds(a, b))
+            return std::vector<double>(static_cast<std::size_t>(count), 0.0);
+        analyticScratch.clear();
+        analytic.copy(a, b, analyticScratch);
+        return presence.profile(analyticScratch, a, from, count, pulseSamples, kSyncHz + toneOffsetHz);
+    }
+    SyncPresence::Pulse toneShare(const Reception& r, double from, int count)
+    {
+        return toneShare(from, count, r.sync.syncMs() * r.timing.samplesPerMs, r.toneOffsetHz);
+    }
+
+    // How much more of the sync tone stands where period p's pulse belongs than half a period
+    // away (on, or back where on is not here yet): about 0 without a picture, whatever the noise.
+    double syncEvidence(const Reception& r, const LineTiming& track, int p, double searchMs)
+    {
+        const double reach = std::max(searchMs, kPresenceSearchMs) * r.timing.samplesPerMs;
+        const double from = track.periodStart(p) + r.sync.syncOffsetMs() * r.timing.samplesPerMs - reach;
+        const int count = static_cast<int>(2.0 * reach) + 1;
+        const double half = track.periodMs * track.samplesPerMs / 2.0;
+        const double pulse = toneShare(r, from, count).share;
+        double elsewhere = toneShare(r, from + half, count).share;
+        if (elsewhere < 0.0)
+            elsewhere = toneShare(r, from - half, count).share;
+        return pulse < 0.0 || elsewhere < 0.0 ? 0.0 : pulse - elsewhere;
+    }
+
+    // Where period p's pulse starts by the sync tone summed over the whole pulse, for a pulse lost
+    // in the noise for single samples; in the analytic signal's indices.
+    double pulseInNoise(const Reception& r, const LineTiming& track, int p, double searchMs)
+    {
+        const double reach = std::max(searchMs, kPresenceSearchMs) * r.timing.samplesPerMs;
+        const double from = track.periodStart(p) + r.sync.syncOffsetMs() * r.timing.samplesPerMs - reach;
+        const int count = static_cast<int>(2.0 * reach) + 1;
+        const double pulse = r.sync.syncMs() * r.timing.samplesPerMs;
+        const auto a = static_cast<std::int64_t>(std::floor(from)) - 1;
+        const auto b = static_cast<std::int64_t>(from + count + pulse) + 2;
+        if (!analytic.holds(a, b))
+            return from + reach;
+        analyticScratch.clear();
+        analytic.copy(a, b, analyticScratch);
+        return presence.locate(analyticScratch, a, from, count, pulse, kSyncHz + r.toneOffsetHz).position;
+    }
+
+    // Auto-Stop: over the last few seconds the pulses stood out no more than noise makes them.
+    bool signalLost(const Reception& r, int lostAfter) const
+    {
+        if (std::ssize(r.evidence) < lostAfter)
+            return false;
+        double sum = 0.0;
+        for (auto it = r.evidence.end() - lostAfter; it != r.evidence.end(); ++it)
+            sum += *it;
+        return sum / lostAfter < kPresentEvidence;
+    }
+
+    // Periods up to the end of the signal: where the evidence, summed beyond what noise gives,
+    // was largest (noise after the end takes from the sum on the whole, however it scatters).
+    static int periodsWithSignal(const Reception& r)
+    {
+        double sum = 0.0, best = 0.0;
+        int periods = 0;
+        for (std::size_t p = 0; p < r.evidence.size(); ++p) {
+            sum += r.evidence[p] - kPresentEvidence;
+            if (sum > best) {
+                best = sum;
+                periods = static_cast<int>(p) + 1;
+            }
+        }
+        return periods;
+    }
+
+    // Single samples found fewer than half of the last pulses.
+    static bool mostlyMissed(const Reception& r, double threshold)
+    {
+        const auto& obs = r.sync.observations();
+        int seen = 0, found = 0;
+        for (auto it = obs.rbegin(); it != obs.rend() && seen < kMissedOf; ++it, ++seen)
+            found += it->strength >= threshold ? 1 : 0;
+        return 2 * found < seen || seen == 0;
+    }
+
     void observe(Reception& r, int p)
     {
         const double spp = r.timing.periodMs * r.timing.samplesPerMs;
@@ -410,6 +549,9 @@ struct Receiver::Impl {
         const int lastP = r.lastGoodPeriod < 0 ? 0 : r.lastGoodPeriod;
         track.origin = r.lastGoodPosition - lastP * spp - r.sync.syncOffsetMs() * r.timing.samplesPerMs;
         const double expected = track.periodStart(p);
+        const double evidence = syncEvidence(r, track, p, searchMs);
+        r.evidence.resize(static_cast<std::size_t>(p + 1), 0.0);
+        r.evidence[static_cast<std::size_t>(p)] = evidence;
         const auto a = static_cast<std::int64_t>(expected - (searchMs + 1.0) * r.timing.samplesPerMs);
         const auto b = static_cast<std::int64_t>(expected + (r.sync.syncOffsetMs() + r.sync.syncMs() + searchMs + 1.0) *
                                                                  r.timing.samplesPerMs) + 2;
@@ -417,17 +559,28 @@ struct Receiver::Impl {
             return;
         SyncObservation o =
             r.sync.measure(p, track, searchMs, scratch, a, r.offsetHz, (control & HVX_RX_SYNC_LEVEL_MASK) != 0);
+        const double threshold = syncThreshold(control);
+        const bool clean = o.strength >= threshold;
+        // Far into the noise single samples no longer find the pulse; the tone's share still does
+        // (less finely where they find most pulses: only where they miss them).
+        if (!clean && evidence >= kFoundInNoiseEvidence && mostlyMissed(r, threshold)) {
+            o.position = pulseInNoise(r, track, p, searchMs) + kPhasorLag;
+            o.inNoise = true;
+            r.sync.measureTone(o, r.timing.samplesPerMs, scratch, a, r.offsetHz);
+        }
         r.sync.add(o);
-        if (o.strength < syncThreshold(control))
+        if (!clean && !o.inNoise)
             return;
         r.lastGoodPeriod = p;
         r.lastGoodPosition = o.position;
         r.noiseHz = r.noiseHz < 0.0 ? o.spreadHz : r.noiseHz + kNoiseGain * (o.spreadHz - r.noiseHz);
         // Noise pulls the measured sync tone towards the middle of the band; AFC follows it only
         // where the signal is clean enough for that pull to be small.
-        if ((control & HVX_RX_AFC) && o.spreadHz < kAfcCleanHz) {
+        if ((control & HVX_RX_AFC) && clean && o.spreadHz < kAfcCleanHz) {
             const double measured = o.hz - kSyncHz;
+            const double before = r.offsetHz;
             r.offsetHz = std::clamp(r.offsetHz + kAfcGain * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);
+            r.toneOffsetHz += r.offsetHz - before;
         }
     }
 
@@ -529,8 +682,8 @@ struct Receiver::Impl {
 
             const int lostAfter =
                 std::max(kSignalLostPeriods, static_cast<int>(std::ceil(kSignalLostMs / r.timing.periodMs)));
-            if ((control & HVX_RX_AUTO_STOP) && p - r.lastGoodPeriod >= lostAfter) {
-                r.lines = std::min((r.lastGoodPeriod + 1) * r.mode.linesPerPeriod, r.mode.height);
+            if ((control & HVX_RX_AUTO_STOP) && signalLost(r, lostAfter)) {
+                r.lines = std::min(periodsWithSignal(r) * r.mode.linesPerPeriod, r.mode.height);
                 end(result);
             }
         }
@@ -576,8 +729,7 @@ bool Receiver::startScan(int mode)
     impl_->doubtfulVis.reset();
     if (impl_->receiving)
         impl_->end(ignored);
-    impl_->start(mode, static_cast<double>(impl_->history.end()), 0.0, true, gdi::PixelView{},
-                 ignored);
+    impl_->start(mode, static_cast<double>(impl_->history.end()), 0.0, 0.0, true, gdi::PixelView{}, ignored);
     impl_->clearPending = true;
     return true;
 }
@@ -642,6 +794,6 @@ int Receiver::mode() const { return impl_->reception ? impl_->reception->modeNum
 int Receiver::linesReceived() const { return impl_->reception ? impl_->reception->lines : 0; }
 const std::string& Receiver::fskId() const { return impl_->fskId; }
 double Receiver::rxClock() const { return impl_->rxClock * impl_->decimator.factor(); }
-double Receiver::tuningOffset() const { return impl_->reception ? impl_->reception->offsetHz : 0.0; }
+double Receiver::tuningOffset() const { return impl_->reception ? impl_->reception->toneOffsetHz : 0.0; }
 
 } // namespace halvex::rx

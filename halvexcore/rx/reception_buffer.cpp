@@ -1,6 +1,7 @@
 #include "halvexcore/rx/reception_buffer.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace halvex::rx {
 
@@ -20,7 +21,7 @@ void ReceptionBuffer::start(Kind kind, std::int64_t from, const History<Phasor>&
         std::fclose(file_);
         file_ = nullptr;
     }
-    ram_.clear();
+    chunks_.clear();
     pending_.clear();
     kind_ = kind;
     frozen_ = false;
@@ -36,16 +37,17 @@ void ReceptionBuffer::start(Kind kind, std::int64_t from, const History<Phasor>&
         append(history.at(i));
 }
 
-void ReceptionBuffer::append(Phasor v)
+void ReceptionBuffer::appendSlowly(Phasor v)
 {
-    if (frozen_)
-        return;
     if (kind_ == Kind::Off) {
         ++count_;
         return;
     }
     if (kind_ == Kind::Ram) {
-        ram_.push_back(v);
+        const std::int64_t at = count_ % kRamChunk;
+        if (at == 0)
+            chunks_.push_back(std::make_unique_for_overwrite<Phasor[]>(kRamChunk));
+        chunks_.back()[static_cast<std::size_t>(at)] = v;
     } else {
         pending_.push_back(v);
         if (pending_.size() >= kFileChunk)
@@ -69,9 +71,7 @@ bool ReceptionBuffer::read(std::int64_t from, std::int64_t to, const History<Pha
     if (to <= from)
         return true;
     if (history.holds(from, to)) {
-        out.reserve(static_cast<std::size_t>(to - from));
-        for (std::int64_t i = from; i < to; ++i)
-            out.push_back(history.at(i));
+        history.copy(from, to, out);
         return true;
     }
     if (kind_ == Kind::Off || from < begin_ || to > end())
@@ -79,8 +79,13 @@ bool ReceptionBuffer::read(std::int64_t from, std::int64_t to, const History<Pha
     const auto first = static_cast<std::size_t>(from - begin_);
     const auto n = static_cast<std::size_t>(to - from);
     if (kind_ == Kind::Ram) {
-        out.assign(ram_.begin() + static_cast<std::ptrdiff_t>(first),
-                   ram_.begin() + static_cast<std::ptrdiff_t>(first + n));
+        for (std::int64_t i = from - begin_; i < to - begin_;) {
+            const std::int64_t at = i % kRamChunk;
+            const std::int64_t take = std::min(to - begin_ - i, kRamChunk - at);
+            const Phasor* chunk = chunks_[static_cast<std::size_t>(i / kRamChunk)].get();
+            out.insert(out.end(), chunk + at, chunk + at + take);
+            i += take;
+        }
         return true;
     }
     flushPending();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace halvex::rx {
@@ -24,7 +25,18 @@ public:
     // Starts keeping samples from index `from` on; what the history still holds of them is taken
     // over at once.
     void start(Kind kind, std::int64_t from, const History<Phasor>& history);
-    void append(Phasor v);
+    void append(Phasor v)
+    {
+        if (frozen_)
+            return;
+        const std::int64_t at = count_ % kRamChunk;
+        if (kind_ == Kind::Ram && at != 0) {
+            chunks_.back()[static_cast<std::size_t>(at)] = v;
+            ++count_;
+            return;
+        }
+        appendSlowly(v);
+    }
     // Stops taking samples but keeps what it has for a later slant correction.
     void freeze() { frozen_ = true; }
 
@@ -37,13 +49,18 @@ public:
     bool read(std::int64_t from, std::int64_t to, const History<Phasor>& history, std::vector<Phasor>& out);
 
 private:
+    static constexpr std::int64_t kRamChunk = 65536;   // half a MiB, six seconds at 11025 Hz
+
+    void appendSlowly(Phasor v);   // off, into the file, or into a new chunk
     void flushPending();
 
     Kind kind_ = Kind::Off;
     bool frozen_ = false;
     std::int64_t begin_ = 0;
     std::int64_t count_ = 0;
-    std::vector<Phasor> ram_;
+    // In memory the samples go into chunks of a fixed size: a long picture never copies what it
+    // holds into a larger block, and never holds more than one chunk it does not use.
+    std::vector<std::unique_ptr<Phasor[]>> chunks_;
     std::FILE* file_ = nullptr;
     std::vector<Phasor> pending_;   // not yet written to the file
 };

@@ -3,6 +3,7 @@
 // The most recent demodulated samples, addressed by their absolute index since the receiver
 // started, so that detectors can look back at what came before they recognised something.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,17 @@ public:
     }
     bool holds(std::int64_t from, std::int64_t to) const { return from >= begin() && to <= end_ && from <= to; }
     T at(std::int64_t i) const { return ring_[static_cast<std::size_t>(i % static_cast<std::int64_t>(ring_.size()))]; }
+    // Appends samples [from, to) to out; they must be held.
+    void copy(std::int64_t from, std::int64_t to, std::vector<T>& out) const
+    {
+        const auto size = static_cast<std::int64_t>(ring_.size());
+        while (from < to) {
+            const std::int64_t slot = from % size;
+            const std::int64_t n = std::min(to - from, size - slot);
+            out.insert(out.end(), ring_.begin() + slot, ring_.begin() + slot + n);
+            from += n;
+        }
+    }
 
 private:
     std::vector<T> ring_;

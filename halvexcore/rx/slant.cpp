@@ -14,9 +14,15 @@ constexpr double kMaxClockError = 0.01;
 std::optional<LineTiming> fitTiming(const std::vector<SyncObservation>& observations, const LineTiming& current,
                                     double syncOffsetMs, double threshold, double sampleRate)
 {
+    // The pulses found in the noise are found less finely: they count only where they are most.
+    int clean = 0, inNoise = 0;
+    for (const SyncObservation& o : observations) {
+        clean += o.strength >= threshold ? 1 : 0;
+        inNoise += o.inNoise ? 1 : 0;
+    }
     std::vector<const SyncObservation*> used;
     for (const SyncObservation& o : observations)
-        if (o.strength >= threshold)
+        if (o.strength >= threshold || (o.inNoise && inNoise > clean))
             used.push_back(&o);
     if (used.size() < kMinFitPulses)
         return std::nullopt;

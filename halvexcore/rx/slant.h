@@ -10,8 +10,8 @@
 
 namespace halvex::rx {
 
-// Least squares over the pulses at least `threshold` strong, twice more without those far off the
-// line; nothing with too few pulses or an implausible clock.
+// Least squares over the pulses at least `threshold` strong or found in the noise, twice more
+// without those far off the line; nothing with too few pulses or an implausible clock.
 std::optional<LineTiming> fitTiming(const std::vector<SyncObservation>& observations, const LineTiming& current,
                                     double syncOffsetMs, double threshold, double sampleRate);
 

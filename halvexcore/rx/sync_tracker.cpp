@@ -108,13 +108,21 @@ SyncObservation SyncTracker::measure(int period, const LineTiming& timing, doubl
     o.position = from + best;
     o.strength = top;
 
+    measureTone(o, timing.samplesPerMs, samples, first, offsetHz);
+    return o;
+}
+
+void SyncTracker::measureTone(SyncObservation& o, double samplesPerMs, const std::vector<Phasor>& samples,
+                              std::int64_t first, double offsetHz) const
+{
     // The pulse's own frequency and how widely its samples scatter (the noise), from its middle.
-    const auto a = static_cast<std::int64_t>(o.position + 0.2 * syncMs_ * timing.samplesPerMs) - first;
-    const auto b = static_cast<std::int64_t>(o.position + 0.8 * syncMs_ * timing.samplesPerMs) - first;
+    const auto a = static_cast<std::int64_t>(o.position + 0.2 * syncMs_ * samplesPerMs) - first;
+    const auto b = static_cast<std::int64_t>(o.position + 0.8 * syncMs_ * samplesPerMs) - first;
     std::vector<float> single;
     for (std::int64_t i = std::max<std::int64_t>(a, 0); i < std::min<std::int64_t>(b, std::ssize(samples)); ++i)
         single.push_back(hzOf(samples[static_cast<std::size_t>(i)], sampleRate_));
     o.hz = kSyncHz + offsetHz;
+    o.spreadHz = 0.0;
     if (!single.empty()) {
         auto mid = single.begin() + std::ssize(single) / 2;
         std::nth_element(single.begin(), mid, single.end());
@@ -124,7 +132,6 @@ SyncObservation SyncTracker::measure(int period, const LineTiming& timing, doubl
         std::nth_element(single.begin(), mid, single.end());
         o.spreadHz = 1.4826 * *mid;
     }
-    return o;
 }
 
 SyncTracker::Phase SyncTracker::acquire(double from, double samplesPerMs, int periods,

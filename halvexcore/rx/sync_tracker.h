@@ -15,6 +15,7 @@ struct SyncObservation {
     int period = 0;
     double position = 0.0;   // sample where the sync pulse starts
     double strength = 0.0;   // 1 for a clean pulse, 0 or below for none
+    bool inNoise = false;    // lost in the noise for single samples, found by the sync tone's share
     double hz = 0.0;         // frequency inside the pulse (median of its samples: noise does not pull it)
     double spreadHz = 0.0;   // how widely single samples scatter there: the noise
 };
@@ -38,6 +39,9 @@ public:
     // hold the demodulated frequency from index `first` on.
     SyncObservation measure(int period, const LineTiming& timing, double searchMs, const std::vector<Phasor>& samples,
                             std::int64_t first, double offsetHz, bool subSample) const;
+    // The tone and the noise of the pulse that starts at o.position, into o.
+    void measureTone(SyncObservation& o, double samplesPerMs, const std::vector<Phasor>& samples, std::int64_t first,
+                     double offsetHz) const;
 
     // Where in [from, from + one period) the pulses of the next `periods` periods line up best:
     // the phase for a reception started without VIS.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numbers>
 
 namespace halvex::rx {
 
@@ -18,7 +19,11 @@ constexpr double kLeaderSpreadHz = 100.0;    // median deviation of its 10 ms pi
 constexpr double kLeaderSteadiness = 0.25;   // noise alone stays far below
 constexpr double kLeadersAgreeHz = 40.0;
 constexpr double kPowerRatio = 10.0;   // fading stays within this
-constexpr double kMinScale = 0.35;           // how far noise may compress the header's tones
+constexpr double kMinScale = 0.25;           // how far noise may compress the header's tones
+constexpr double kClearScale = 0.75;         // below this (about 3 dB) the noise may have turned a bit
+constexpr double kLeaderToneShare = 0.1;     // of the leader's power in its tone: a third at -3 dB
+constexpr double kBitToneShare = 0.2;        // of a bit's power in its tone: two fifths at -3 dB
+constexpr double kRealignMs = 20.0;          // how far off the end of a header deep in the noise may be
 constexpr double kMaxScale = 1.1;
 constexpr double kBitMarginHz = 10.0;    // on the calibrated scale, where a bit lies 100 Hz off the middle
 constexpr double kBitLimitHz = 300.0;
@@ -37,6 +42,15 @@ double templateHz(double t, int bits)
         return kSyncHz;
     const int bit = static_cast<int>((t + kHeaderTailMs - kBitMs) / kBitMs);
     return (bits >> bit) & 1 ? 1100.0 : 1300.0;
+}
+
+std::vector<int> otherModes(int mode)
+{
+    std::vector<int> modes;
+    for (int m = 0; m < modeCount(); ++m)
+        if (m != mode)
+            modes.push_back(m);
+    return modes;
 }
 
 } // namespace
@@ -60,24 +74,49 @@ int modeForVis(int code, bool parityBit)
 VisDetector::VisDetector(double sampleRate)
     : sampleRate_(sampleRate), blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
       blockMs_(blockSamples_ * 1000.0 / sampleRate), samples_(static_cast<std::size_t>(sampleRate * 1.2)),
-      blocks_(static_cast<std::size_t>(std::ceil(1000.0 / blockMs_)) + 2),
-      blockWeights_(blocks_.size(), 0.0)
+      analytic_(static_cast<std::size_t>(sampleRate * 1.2)),
+      blocks_(static_cast<std::size_t>(std::ceil(1000.0 / blockMs_)) + 2), blockWeights_(blocks_.size(), 0.0),
+      runningSums_(blocks_.size()), runningWeights_(blocks_.size(), 0.0)
 {
 }
 
 void VisDetector::reset() { best_.reset(); }
 
-std::optional<VisResult> VisDetector::push(Phasor q)
+void VisDetector::addBlock(std::complex<double> sum, double weight)
 {
-    samples_.push(hzOf(q, sampleRate_));
-    blockSum_ += std::complex<double>(q);
-    blockWeight_ += std::abs(q);
-    if (++blockFill_ < blockSamples_)
-        return std::nullopt;
-    const auto slot = static_cast<std::size_t>(blockCount_ % static_cast<std::int64_t>(blocks_.size()));
-    blocks_[slot] = blockSum_;
-    blockWeights_[slot] = blockWeight_;
+    const auto size = static_cast<std::int64_t>(blocks_.size());
+    const auto slot = [&](std::int64_t b) { return static_cast<std::size_t>(b % size); };
+    blocks_[slot(blockCount_)] = sum;
+    blockWeights_[slot(blockCount_)] = weight;
     ++blockCount_;
+    if (blockCount_ % size == 0) {
+        // Start the running sums again from the oldest block kept.
+        const std::int64_t oldest = blockCount_ - size + 1;
+        runningSums_[slot(oldest)] = {};
+        runningWeights_[slot(oldest)] = 0.0;
+        for (std::int64_t b = oldest; b < blockCount_; ++b) {
+            runningSums_[slot(b + 1)] = runningSums_[slot(b)] + blocks_[slot(b)];
+            runningWeights_[slot(b + 1)] = runningWeights_[slot(b)] + blockWeights_[slot(b)];
+        }
+        return;
+    }
+    runningSums_[slot(blockCount_)] = runningSums_[slot(blockCount_ - 1)] + sum;
+    runningWeights_[slot(blockCount_)] = runningWeights_[slot(blockCount_ - 1)] + weight;
+}
+
+VisDetector::Sums VisDetector::sumsOver(double fromMs, double toMs) const
+{
+    const auto size = static_cast<std::int64_t>(blocks_.size());
+    const auto first = std::max(blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_)),
+                                std::max<std::int64_t>(blockCount_ - size + 1, 0));
+    const auto last = std::max(first, blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_)));
+    const auto a = static_cast<std::size_t>(first % size), b = static_cast<std::size_t>(last % size);
+    return {runningSums_[b] - runningSums_[a], runningWeights_[b] - runningWeights_[a]};
+}
+
+std::optional<VisResult> VisDetector::completeBlock()
+{
+    addBlock(blockSum_, blockWeight_);
     blockSum_ = {};
     blockWeight_ = 0.0;
     blockFill_ = 0;
@@ -96,38 +135,18 @@ std::optional<VisResult> VisDetector::push(Phasor q)
     return std::nullopt;
 }
 
-double VisDetector::hzOver(double fromMs, double toMs) const
-{
-    const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
-    const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_));
-    std::complex<double> sum;
-    for (std::int64_t b = first; b < last; ++b)
-        sum += blocks_[static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()))];
-    return hzOf(sum, sampleRate_);
-}
+double VisDetector::hzOver(double fromMs, double toMs) const { return hzOf(sumsOver(fromMs, toMs).phasor, sampleRate_); }
 
 double VisDetector::power(double fromMs, double toMs) const
 {
-    const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
-    const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_));
-    double weight = 0.0;
-    for (std::int64_t b = first; b < last; ++b)
-        weight += blockWeights_[static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()))];
-    return last > first ? weight / static_cast<double>(last - first) : 0.0;
+    const auto blocks = std::lround(toMs / blockMs_) - std::lround(fromMs / blockMs_);
+    return blocks > 0 ? sumsOver(fromMs, toMs).weight / static_cast<double>(blocks) : 0.0;
 }
 
 double VisDetector::steadiness(double fromMs, double toMs) const
 {
-    const auto first = blockCount_ + static_cast<std::int64_t>(std::lround(fromMs / blockMs_));
-    const auto last = blockCount_ + static_cast<std::int64_t>(std::lround(toMs / blockMs_));
-    std::complex<double> sum;
-    double weight = 0.0;
-    for (std::int64_t b = first; b < last; ++b) {
-        const auto slot = static_cast<std::size_t>(b % static_cast<std::int64_t>(blocks_.size()));
-        sum += blocks_[slot];
-        weight += blockWeights_[slot];
-    }
-    return weight > 0.0 ? std::abs(sum) / weight : 0.0;
+    const Sums s = sumsOver(fromMs, toMs);
+    return s.weight > 0.0 ? std::abs(s.phasor) / s.weight : 0.0;
 }
 
 std::optional<VisDetector::Candidate> VisDetector::evaluate() const
@@ -169,7 +188,7 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
         const double from = -kHeaderTailMs + kBitMs * (i + 1);
         const double d = (hzOver(from + 3.0, from + kBitMs - 3.0) - sync) / scale;   // -100 for a one, +100 for a zero
         // Only the side counts: on a weak signal a bit scatters widely but rarely crosses over.
-        if (std::abs(d) > kBitLimitHz)
+        if (std::abs(d) > kBitLimitHz * std::max(1.0, kClearScale / scale))
             return std::nullopt;
         if (std::abs(d) < kBitMarginHz)
             ++unsure;
@@ -180,8 +199,11 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
         score -= std::min(std::abs(d), 150.0);
         bits |= d < 0.0 ? 1 << i : 0;
     }
+    // Deep in the noise any bit may have crossed over unseen, and the sync pulses that follow
+    // have the last word: a header is kept for them even when its bits make no code.
+    const bool deepInNoise = scale < kClearScale;
     // The parity bit mends one doubtful bit: the weakest one, where the parity says it is wrong.
-    if (unsure > 1)
+    if (unsure > 1 && !deepInNoise)
         return std::nullopt;
     const bool mended = modeForVis(bits & 0x7F, (bits & 0x80) != 0) < 0;
     // A mended alignment ranks behind any that reads cleanly.
@@ -189,49 +211,189 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
         bits ^= 1 << weakest;
         score += kMendedPenaltyHz;
     }
-    else if (unsure == 1)
+    else if (unsure == 1 && !deepInNoise)
         return std::nullopt;
 
     // On a very weak signal the median, too, is pulled towards the middle of the band: clamp it
-    // rather than refuse a header whose bits read well.
-    const double offset = std::clamp(medianHz(-560.0, -310.0) - kLeaderHz, -kMaxOffsetHz, kMaxOffsetHz);
+    // rather than refuse a header whose bits read well. Deep in the noise the leader's phasor
+    // sum, pulled as far as the pixels' sums are, serves the picture better.
+    const double offset = deepInNoise ? leader - kLeaderHz
+                                      : std::clamp(medianHz(-560.0, -310.0) - kLeaderHz, -kMaxOffsetHz, kMaxOffsetHz);
 
     const int code = bits & 0x7F;
     const int mode = modeForVis(code, (bits & 0x80) != 0);
-    if (mode < 0)
+    if (mode < 0 && !deepInNoise)
         return std::nullopt;
-    return Candidate{mode, code, offset, score, blockCount_, mended || weakestDistance < kDoubtfulBitHz};
+    if (mode < 0)
+        score += kMendedPenaltyHz;
+    const bool doubtful = mended || weakestDistance < kDoubtfulBitHz || deepInNoise;
+    return Candidate{mode, code, offset, score, blockCount_, doubtful, deepInNoise};
 }
 
 double VisDetector::medianHz(double fromMs, double toMs) const
 {
-    // The median of the single samples: unlike a phasor sum it is not pulled by the noise.
+    // The median of the single samples: less pulled by the noise than a phasor sum.
     std::vector<float> hz;
     const auto end = static_cast<std::int64_t>(blockCount_ * blockSamples_);
     const double perMs = sampleRate_ / 1000.0;
     for (auto i = end + static_cast<std::int64_t>(fromMs * perMs); i < end + static_cast<std::int64_t>(toMs * perMs); ++i)
         if (i >= samples_.begin() && i < samples_.end())
-            hz.push_back(samples_.at(i));
+            hz.push_back(hzOf(samples_.at(i), sampleRate_));
     if (hz.empty())
         return 0.0;
     std::nth_element(hz.begin(), hz.begin() + static_cast<std::ptrdiff_t>(hz.size() / 2), hz.end());
     return hz[hz.size() / 2];
 }
 
-VisResult VisDetector::refine(const Candidate& c) const
+VisDetector::Leader VisDetector::leaderTone(double endSample) const
 {
-    // Fit the ideal header tail to the samples, one sample step at a time around the coarse end.
+    // On the analytic signal: the offset whose tone, turned down to 0 Hz, adds up longest over
+    // the second leader. Noise pulls a phasor sum or the median of single samples towards the
+    // middle of the band, by a hundred Hz and more at 0 dB; it only blurs this peak.
+    const double perMs = sampleRate_ / 1000.0;
+    const auto from = static_cast<std::int64_t>(endSample - 560.0 * perMs);
+    const auto to = static_cast<std::int64_t>(endSample - 310.0 * perMs);
+    if (!analytic_.holds(from, to))
+        return {};
+    // Turned down by the nominal tone and summed over pieces short against the largest offset.
+    const int piece = std::max(1, static_cast<int>(sampleRate_ / (8.0 * kMaxOffsetHz)));
+    const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * kLeaderHz / sampleRate_);
+    std::complex<double> rotation(1.0, 0.0), sum;
+    std::vector<std::complex<double>> pieces;
+    double power = 0.0;
+    for (std::int64_t i = from; i < to; ++i) {
+        power += std::norm(analytic_.at(i));
+        sum += std::complex<double>(analytic_.at(i)) * rotation;
+        rotation *= step;
+        if ((i - from + 1) % piece == 0) {
+            pieces.push_back(sum);
+            sum = {};
+            rotation /= std::abs(rotation);
+        }
+    }
+    const auto strength = [&](double hz) {
+        const std::complex<double> turn = std::polar(1.0, -2.0 * std::numbers::pi * hz * piece / sampleRate_);
+        std::complex<double> r(1.0, 0.0), total;
+        for (const std::complex<double>& p : pieces) {
+            total += p * r;
+            r *= turn;
+        }
+        return std::norm(total);
+    };
+    // A coarse grid finer than the peak (about 4 Hz wide over 250 ms), then a fine one around its best.
+    double best = 0.0, bestPower = -1.0;
+    const auto search = [&](double lowHz, double highHz, double stepHz) {
+        for (double hz = lowHz; hz <= highHz + 1e-9; hz += stepHz) {
+            const double power = strength(hz);
+            if (power > bestPower) {
+                bestPower = power;
+                best = hz;
+            }
+        }
+    };
+    search(-kMaxOffsetHz, kMaxOffsetHz, 2.0);
+    search(std::max(best - 1.5, -kMaxOffsetHz), std::min(best + 1.5, kMaxOffsetHz), 0.5);
+    constexpr double kStepHz = 0.5;
+    Leader leader;
+    leader.share = power > 0.0 ? bestPower / (static_cast<double>(to - from) * power) : 0.0;
+    // Between the grid's points: the top of the parabola through the best and its neighbours.
+    if (best > -kMaxOffsetHz && best < kMaxOffsetHz) {
+        const double l = strength(best - kStepHz), r = strength(best + kStepHz);
+        const double d = l - 2.0 * bestPower + r;
+        if (d < 0.0)
+            best += kStepHz * std::clamp(0.5 * (l - r) / d, -0.5, 0.5);
+    }
+    leader.offsetHz = best;
+    return leader;
+}
+
+std::optional<VisDetector::Tail> VisDetector::tailInNoise(double endGuess, double offsetHz) const
+{
+    const double perMs = sampleRate_ / 1000.0;
+    const auto reach = static_cast<std::int64_t>(kRealignMs * perMs);
+    const auto from = static_cast<std::int64_t>(endGuess - (kHeaderTailMs + kRealignMs) * perMs) - 2;
+    // Ends later than what has come in so far are not tried.
+    const auto to = std::min(static_cast<std::int64_t>(endGuess) + reach + 2, analytic_.end());
+    if (!analytic_.holds(from, to))
+        return std::nullopt;
+    // Running sums of the signal turned down by each of the tail's tones, and of its power.
+    const double tones[3] = {1100.0, kSyncHz, 1300.0};
+    std::vector<std::complex<double>> turned[3];
+    std::vector<double> power(1, 0.0);
+    for (int t = 0; t < 3; ++t) {
+        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * (tones[t] + offsetHz) / sampleRate_);
+        std::complex<double> rotation(1.0, 0.0);
+        turned[t].assign(1, {});
+        for (std::int64_t i = from; i < to; ++i) {
+            turned[t].push_back(turned[t].back() + std::complex<double>(analytic_.at(i)) * rotation);
+            rotation *= step;
+        }
+    }
+    for (std::int64_t i = from; i < to; ++i)
+        power.push_back(power.back() + std::norm(analytic_.at(i)));
+    const auto share = [&](int tone, std::int64_t a, std::int64_t b) {
+        const auto i = static_cast<std::size_t>(a - from), j = static_cast<std::size_t>(b - from);
+        const double p = power[j] - power[i];
+        return p > 0.0 ? std::norm(turned[tone][j] - turned[tone][i]) / (static_cast<double>(b - a) * p) : 0.0;
+    };
+    // Start bit, eight bits, stop bit, each whole: its sum peaks where the bits stand.
+    const auto read = [&](double e, Tail& tail) {
+        double sum = 0.0;
+        tail.tones = true;
+        tail.bits = 0;
+        for (int bit = 0; bit < 10; ++bit) {
+            const auto a = static_cast<std::int64_t>(e + (-kHeaderTailMs + bit * kBitMs) * perMs);
+            const auto b = static_cast<std::int64_t>(e + (-kHeaderTailMs + (bit + 1) * kBitMs) * perMs);
+            double s = 0.0;
+            if (bit == 0 || bit == 9) {
+                s = share(1, a, b);
+            } else {
+                const double one = share(0, a, b), zero = share(2, a, b);
+                s = std::max(one, zero);
+                tail.bits |= one > zero ? 1 << (bit - 1) : 0;
+            }
+            tail.tones = tail.tones && s >= kBitToneShare;
+            sum += s;
+        }
+        return sum;
+    };
+    Tail best;
+    double bestSum = -1.0;
+    for (std::int64_t shift = -reach; shift <= reach && static_cast<std::int64_t>(endGuess) + shift < to - 1; ++shift) {
+        Tail tail;
+        const double sum = read(endGuess + static_cast<double>(shift), tail);
+        if (sum > bestSum) {
+            bestSum = sum;
+            best = tail;
+            best.endSample = endGuess + static_cast<double>(shift);
+        }
+    }
+    return best;
+}
+
+std::optional<VisResult> VisDetector::refine(const Candidate& c) const
+{
     const double coarseEnd = static_cast<double>(c.endBlock * blockSamples_);
+    if (c.deepInNoise)
+        return refineInNoise(c, coarseEnd);
+    // Fit the ideal header tail to the samples, one sample step at a time around the coarse end.
     const double perMs = sampleRate_ / 1000.0;
     const auto reach = static_cast<std::int64_t>(std::ceil(kRefineMs * perMs));
     const int bits = c.code | (((std::popcount(static_cast<unsigned>(c.code)) % 2 == 0) ? 0 : 1) << 7);
+    // The frequency of each sample any shift may look at, once.
+    const auto first = std::max(static_cast<std::int64_t>(coarseEnd - reach - (kHeaderTailMs + 20.0) * perMs) - 1,
+                                samples_.begin());
+    const auto last = std::min(static_cast<std::int64_t>(coarseEnd + reach) + 1, samples_.end());
+    std::vector<float> hz;
+    for (std::int64_t i = first; i < last; ++i)
+        hz.push_back(hzOf(samples_.at(i), sampleRate_));
     double bestError = -1.0;
     double bestEnd = coarseEnd;
     for (std::int64_t shift = -reach; shift <= reach; ++shift) {
         const double end = coarseEnd + static_cast<double>(shift);
         const auto from = static_cast<std::int64_t>(end - (kHeaderTailMs + 20.0) * perMs);
         const auto to = static_cast<std::int64_t>(end - 3.0 * perMs);
-        if (!samples_.holds(from, to))
+        if (!samples_.holds(from, to) || from < first || to > last)
             continue;
         double error = 0.0;
         for (std::int64_t i = from; i < to; ++i) {
@@ -239,7 +401,8 @@ VisResult VisDetector::refine(const Candidate& c) const
             // The parity bit is whatever was sent: skip it rather than guess the parity rule.
             if (t >= -2.0 * kBitMs && t < -kBitMs)
                 continue;
-            const double d = std::clamp(samples_.at(i) - c.offsetHz, 900.0, 2200.0) - templateHz(t, bits);
+            const double d = std::clamp(hz[static_cast<std::size_t>(i - first)] - c.offsetHz, 900.0, 2200.0) -
+                             templateHz(t, bits);
             error += std::abs(d);
         }
         if (bestError < 0.0 || error < bestError) {
@@ -247,12 +410,26 @@ VisResult VisDetector::refine(const Candidate& c) const
             bestEnd = end;
         }
     }
-    VisResult result{c.mode, c.code, c.offsetHz, bestEnd, {}};
+    VisResult result{c.mode, c.code, c.offsetHz, leaderTone(bestEnd).offsetHz, bestEnd, {}, false};
     if (c.doubtful)
-        for (int m = 0; m < modeCount(); ++m)
-            if (m != c.mode && std::popcount(static_cast<unsigned>(findMode(m)->vis ^ c.code)) <= 2)
-                result.alternatives.push_back(m);
+        result.alternatives = otherModes(c.mode);
     return result;
+}
+
+std::optional<VisResult> VisDetector::refineInNoise(const Candidate& c, double coarseEnd) const
+{
+    // Deep in the noise the leader must still be one tone and each bit one of the header's tones
+    // (a stretch of picture is not), and the tones, summed on the analytic signal, say better
+    // where the bits stand and what they are than the frequencies of single samples.
+    const Leader leader = leaderTone(coarseEnd);
+    if (leader.share < kLeaderToneShare)
+        return std::nullopt;
+    const std::optional<Tail> tail = tailInNoise(coarseEnd, leader.offsetHz);
+    if (!tail || !tail->tones)
+        return std::nullopt;
+    const int code = tail->bits & 0x7F;
+    const int mode = modeForVis(code, (tail->bits & 0x80) != 0);
+    return VisResult{mode, code, c.offsetHz, leader.offsetHz, tail->endSample, otherModes(mode), true};
 }
 
 } // namespace halvex::rx

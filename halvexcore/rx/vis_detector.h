@@ -13,13 +13,17 @@
 namespace halvex::rx {
 
 struct VisResult {
-    int mode = -1;
+    int mode = -1;          // -1: a header deep in the noise whose bits make no code
     int code = 0;           // 7-bit VIS code
-    double offsetHz = 0.0;  // received minus nominal frequency
+    // Received minus nominal frequency, as frequencies read (noise pulls them towards the middle
+    // of the band by the same share) and as the tone really is.
+    double offsetHz = 0.0;
+    double toneOffsetHz = 0.0;
     double endSample = 0.0; // where the stop bit ends: the mode's first line starts here
-    // A doubtful header (a bit near the middle, or one mended by the parity): the modes whose
-    // codes lie within two bits of it, for the sync pulses that follow to decide.
+    // A doubtful header (a bit near the middle, one mended by the parity, or a header deep in the
+    // noise): every other mode, for the sync pulses that follow to decide.
     std::vector<int> alternatives;
+    bool deepInNoise = false;   // the bits may be anything: the header's own mode counts no more than another
 };
 
 class VisDetector {
@@ -27,10 +31,21 @@ public:
     explicit VisDetector(double sampleRate);
 
     void reset();
-    // Feeds the next demodulated sample; reports a header once it is sure of it.
-    std::optional<VisResult> push(Phasor q);
+    // Feeds the next demodulated sample and the analytic signal it came from; reports a header
+    // once it is sure of it.
+    std::optional<VisResult> push(Phasor q, Phasor analytic)
+    {
+        samples_.push(q);
+        analytic_.push(analytic);
+        blockSum_ += std::complex<double>(q);
+        blockWeight_ += lengthOf(q);
+        if (++blockFill_ < blockSamples_)
+            return std::nullopt;
+        return completeBlock();
+    }
 
 private:
+    std::optional<VisResult> completeBlock();
     struct Candidate {
         int mode;
         int code;
@@ -38,7 +53,20 @@ private:
         double score;
         std::int64_t endBlock;
         bool doubtful;
+        bool deepInNoise;
     };
+    struct Leader {
+        double offsetHz = 0.0;   // received minus nominal tone
+        double share = 0.0;      // of the power in that tone
+    };
+
+    // The sums of blocks [first, last), from the running sums.
+    struct Sums {
+        std::complex<double> phasor;
+        double weight;
+    };
+    Sums sumsOver(double fromMs, double toMs) const;
+    void addBlock(std::complex<double> sum, double weight);
 
     std::optional<Candidate> evaluate() const;
     // Over [fromMs, toMs) relative to the end of the newest block: the frequency, and how steady
@@ -47,14 +75,30 @@ private:
     double steadiness(double fromMs, double toMs) const;
     double power(double fromMs, double toMs) const;   // mean phasor length per block
     double medianHz(double fromMs, double toMs) const;
-    VisResult refine(const Candidate& c) const;
+    Leader leaderTone(double endSample) const;
+    struct Tail {
+        double endSample = 0.0;
+        bool tones = false;   // every bit has most of its power in one of its tones
+        int bits = 0;         // the eight bits, parity in the top one
+    };
+    // A header's start bit, bits and stop bit read on the analytic signal near an end guessed
+    // some ms off.
+    std::optional<Tail> tailInNoise(double endGuess, double offsetHz) const;
+    std::optional<VisResult> refine(const Candidate& c) const;
+    std::optional<VisResult> refineInNoise(const Candidate& c, double coarseEnd) const;
 
     double sampleRate_;
     int blockSamples_;
     double blockMs_;
-    History<float> samples_;      // frequency of each sample, for the fine fit
-    std::vector<std::complex<double>> blocks_;   // ring of block phasor sums
-    std::vector<double> blockWeights_;           // ... and of the lengths of their phasors
+    History<Phasor> samples_;     // for the median and the fine fit
+    History<Phasor> analytic_;    // for the tuning offset
+    // Rings of the block sums and of their running sums: any span of blocks is a difference of
+    // two running sums, not a loop over the blocks. The running sums start again from the kept
+    // blocks once per ring, so a loud moment long gone leaves no rounding behind.
+    std::vector<std::complex<double>> blocks_;
+    std::vector<double> blockWeights_;
+    std::vector<std::complex<double>> runningSums_;   // of the blocks before block b, in slot b
+    std::vector<double> runningWeights_;
     std::int64_t blockCount_ = 0;
     std::complex<double> blockSum_;
     double blockWeight_ = 0.0;

@@ -123,7 +123,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const halvex::tx::Picture picture = halvex::tx::snapshot(gdi::LockBitmap(txPicture), m.width, m.height);
-    const std::vector<float> samples = halvex::tx::renderTransmission(mode, picture, rate, ids);
+    std::vector<float> samples = halvex::tx::renderTransmission(mode, picture, rate, ids);
+    // Half a second of silence after the last tone: decoders that read files finish a line only
+    // when time goes on past it.
+    samples.resize(samples.size() + static_cast<std::size_t>(rate / 2), 0.0f);
 
     // Only a new path or a regular file is written: a folder, FIFO, device or link to nothing stays.
     if (std::string error; !halvex::audio::writeWavFile(files[1], samples, rate, error)) {

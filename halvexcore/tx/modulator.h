@@ -5,6 +5,7 @@
 
 #include "halvexcore/tx/program.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -40,9 +41,30 @@ public:
     std::uint64_t samplesRendered() const { return sample_; }
 
 private:
-    double frequencyAt(const Block& b, double offsetMs) const;
+    // The tone at offsetMs into block b: well inside the pixel found last, the one the division
+    // would find.
+    double frequencyAt(const Block& b, double offsetMs)
+    {
+        if (b.scanCount == 0)
+            return b.hz;
+        if (&b != pixelBlock_ || !(offsetMs >= pixelFrom_ && offsetMs < pixelTo_))
+            findPixel(b, offsetMs);
+        return pixelHz_;
+    }
+    void findPixel(const Block& b, double offsetMs);
     double amplitudeAt(const Block& b, double offsetMs) const;
+    float stepFor(double cycles, double msPerSample);   // the oscillator's step, radians per sample
+    // Fills amplitudes and steps from index run on while the samples stay inside one block;
+    // returns where it stopped.
+    std::size_t steadyRun(double* amplitudes, float* steps, std::size_t run, std::size_t n, double msPerSample);
     void finishBlock();
+    static double videoHzOf(std::uint8_t value);
+
+    struct StepCache {
+        std::uint64_t cycles = 0;
+        float step = 0.0f;
+        bool valid = false;
+    };
 
     struct Nco;
     std::unique_ptr<Nco> nco_;
@@ -51,6 +73,11 @@ private:
     bool busy_ = false;
     std::size_t block_ = 0;
     double blockStartMs_ = 0.0;
+    // The scan pixel found last, and the part of its block where it holds for certain.
+    const Block* pixelBlock_ = nullptr;
+    std::uint32_t pixel_ = 0;
+    double pixelFrom_ = 0.0, pixelTo_ = 0.0, pixelHz_ = 0.0;
+    std::array<StepCache, 1024> steps_{};
     std::uint64_t sample_ = 0;
     int linesDone_ = 0;
     std::vector<std::pair<std::uint64_t, int>> lineEnds_;   // (sample of completion, lines)

@@ -208,6 +208,52 @@ TEST_F(Pictures, DrawIntoADeviceContext)
     gdi::DeleteDC(dc);
 }
 
+// At its own size a picture is copied pixel for pixel, the part outside the target clipped
+// away; a picture drawn onto itself at its own size reads its unchanged pixels.
+TEST_F(Pictures, UnscaledDrawsCopyEveryPixel)
+{
+    const int32_t source = hvx.hvxCreateDIB(40, 30);
+    const gdi::PixelView s = gdi::LockBitmap(source);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            s.pixels[y * s.stride + x] = gdi::ColourToPixel(gdi::RGB(x * 6, y * 8, (x + y) & 0xFF));
+    struct Case {
+        const char* name;
+        HvxRect dst, src;
+    };
+    const Case cases[] = {
+        {"whole picture inside", {5, 4, 45, 34}, {0, 0, 40, 30}},
+        {"part of the picture", {0, 0, 10, 12}, {20, 10, 30, 22}},
+        {"over the left and top edges", {-7, -5, 33, 25}, {0, 0, 40, 30}},
+        {"over the right and bottom edges", {30, 20, 70, 50}, {0, 0, 40, 30}},
+    };
+    for (const Case& c : cases) {
+        const gdi::HBITMAP target = gdi::CreateBitmap(50, 40, 1, 32, nullptr);
+        const gdi::HDC dc = gdi::CreateCompatibleDC(0);
+        gdi::SelectObject(dc, target);
+        ASSERT_EQ(hvx.hvxDrawDIBdc(dc, &c.dst, source, &c.src, 4), 1) << c.name;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 50; ++x) {
+                const int sx = x - c.dst.left + c.src.left, sy = y - c.dst.top + c.src.top;
+                const bool inside = x >= c.dst.left && x < c.dst.right && y >= c.dst.top && y < c.dst.bottom;
+                const gdi::COLORREF expected = inside ? pixel(source, sx, sy) : 0u;
+                ASSERT_EQ(gdi::GetPixel(dc, x, y), expected) << c.name << " at " << x << ", " << y;
+            }
+        gdi::DeleteDC(dc);
+        gdi::DeleteObject(target);
+    }
+
+    const gdi::HDC own = gdi::CreateCompatibleDC(0);
+    const int32_t copy = hvx.hvxCreateDIB(40, 30);
+    ASSERT_EQ(hvx.hvxDrawDIBbmp(copy, nullptr, source, nullptr, 4), 1);
+    gdi::SelectObject(own, copy);
+    const HvxRect shifted{10, 0, 40, 30}, from{0, 0, 30, 30};
+    ASSERT_EQ(hvx.hvxDrawDIBdc(own, &shifted, copy, &from, 4), 1);
+    for (int x = 10; x < 40; ++x)
+        EXPECT_EQ(gdi::GetPixel(own, x, 7), pixel(source, x - 10, 7)) << x;
+    gdi::DeleteDC(own);
+}
+
 TEST_F(Pictures, TransparentDrawsKeepTheDestinationWhereTheKeyColourIs)
 {
     const gdi::HBITMAP box = halves(10, 4);   // red left, blue right

@@ -155,6 +155,63 @@ TEST(RxDisplays, LevelMeterFollowsTheInput)
     EXPECT_NE(quiet.level.at(0, 5), loud.level.at(0, 5));
 }
 
+// Spectra are only made for a display that shows them; what a display shows does not depend on
+// what else is attached, on having been away for a while, or on when its range was set.
+TEST(RxDisplays, WhatIsShownDoesNotDependOnWhatElseIsAttached)
+{
+    std::vector<float> s = rxtest::transmit(5, rxtest::pictureFor(5, rxtest::photoPicture), kRate);
+    s.resize(static_cast<std::size_t>(kRate * 8));
+    rxtest::addNoise(s, 10.0, kRate, 4);
+    struct Attached {
+        bool spectrum, waterfall;
+    };
+    // Job by job: which pictures the second display has attached (the first has all of them).
+    const auto pattern = [](std::size_t job) {
+        if (job < 100)
+            return Attached{true, false};
+        if (job < 200)
+            return Attached{false, true};
+        if (job < 300)
+            return Attached{false, false};
+        return Attached{true, true};
+    };
+    for (std::uint32_t kind : {HVX_TUNE_SPECTRUM_FFT, HVX_TUNE_SPECTRUM_FM}) {
+        // all: everything attached; some: as the pattern says; fresh: on the range the other two
+        // change to, from the start.
+        Displays all(kRate), some(kRate), fresh(kRate);
+        for (Displays* d : {&all, &some, &fresh})
+            d->setTuneControl(kind);
+        fresh.setSpecRange(1000, 1500);
+        Screens a, b, c;
+        const std::size_t job = static_cast<std::size_t>(kRate * 0.013);   // shorter than an FFT window
+        for (std::size_t i = 0, n = 0; i + job <= s.size(); i += job, ++n) {
+            if (n == 53)
+                for (Displays* d : {&all, &some})
+                    d->setSpecRange(1000, 1500);
+            const std::span<const float> samples(s.data() + i, job);
+            all.process(samples, a.spectrum.view(), a.waterfall.view(), a.level.view());
+            fresh.process(samples, c.spectrum.view(), c.waterfall.view(), c.level.view());
+            if (n >= 53 && kind == HVX_TUNE_SPECTRUM_FFT) {
+                ASSERT_TRUE(a.spectrum.pixels == c.spectrum.pixels) << "job " << n;
+            }
+            const Attached at = pattern(n);
+            some.process(samples, at.spectrum ? b.spectrum.view() : gdi::PixelView{},
+                         at.waterfall ? b.waterfall.view() : gdi::PixelView{}, b.level.view());
+            // The FM decoder's histogram starts afresh when its display comes back.
+            const bool comparable = kind == HVX_TUNE_SPECTRUM_FFT || n < 100;
+            if (at.spectrum && comparable) {
+                ASSERT_TRUE(a.spectrum.pixels == b.spectrum.pixels) << kind << " job " << n;
+            }
+            // The waterfall's newest row, once one has come in since it came back.
+            if (at.waterfall && n % 100 >= 20) {
+                ASSERT_TRUE(std::equal(a.waterfall.pixels.begin(), a.waterfall.pixels.begin() + a.waterfall.width,
+                                       b.waterfall.pixels.begin()))
+                    << kind << " job " << n;
+            }
+        }
+    }
+}
+
 TEST(RxDisplays, EmptyPicturesAreSkipped)
 {
     Displays d(kRate);

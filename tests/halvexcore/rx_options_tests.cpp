@@ -77,6 +77,27 @@ TEST(RxOptions, AutoRestartFollowsANewVis)
     EXPECT_EQ(kept.mode, kMartin1);
 }
 
+// The engine hands the option word on whenever any option changes: the same word again leaves a
+// running reception exactly as it was.
+TEST(RxOptions, TheSameOptionsAgainChangeNothing)
+{
+    const halvex::tx::Picture source = rxtest::pictureFor(kMartin1, rxtest::photoPicture);
+    std::vector<float> s = rxtest::transmit(kMartin1, source, kRate);
+    rxtest::addNoise(s, 15.0, kRate, 2);
+    const std::uint32_t word = HVX_RX_DEMOD_HILBERT | HVX_RX_FILTER_SHARP | HVX_RX_AUTO_SLANT | HVX_RX_BUFFER_RAM;
+    const rxtest::Reception plain = rxtest::receive(s, kRate, word);
+    halvex::rx::Receiver rx(kRate);
+    rx.setRxControl(word);
+    rxtest::Reception again;
+    const auto job = static_cast<std::size_t>(kRate * 0.2);
+    for (std::size_t i = 0; i < s.size(); i += job) {
+        rxtest::run(rx, s, kRate, again, i, i + job);
+        rx.setRxControl(word);
+    }
+    EXPECT_EQ(again.lines, 256);
+    EXPECT_TRUE(again.pixels == plain.pixels);
+}
+
 TEST(RxOptions, ReceptionStartClearsThePicture)
 {
     const gdi::COLORREF clear = gdi::RGB(10, 20, 30);

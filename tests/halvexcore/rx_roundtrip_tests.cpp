@@ -130,7 +130,7 @@ TEST(RxRoundTrip, GarbageAndSilenceNeverStartAReception)
     const double seconds = 60.0;
     const auto n = static_cast<std::size_t>(seconds * kRate);
     std::mt19937 rng(11);
-    std::vector<std::pair<const char*, std::vector<float>>> inputs;
+    std::vector<std::pair<std::string, std::vector<float>>> inputs;
     inputs.emplace_back("silence", std::vector<float>(n, 0.0f));
     {
         std::vector<float> v(n, 0.0f);
@@ -169,12 +169,14 @@ TEST(RxRoundTrip, GarbageAndSilenceNeverStartAReception)
             v[i] = static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 1900.0 * static_cast<double>(i) / kRate));
         inputs.emplace_back("endless leader tone", v);
     }
-    // Pictures without their VIS: their lines must never read as a header.
-    for (int mode : {kMartin1, kPd120}) {
-        std::vector<float> v = linesOnly(mode, rxtest::pictureFor(mode, rxtest::photoPicture), 0.0);
-        rxtest::addNoise(v, 20.0, kRate, 8);
-        inputs.emplace_back(halvex::findMode(mode)->name, v);
-    }
+    // Pictures without their VIS: their lines must never read as a header, not even deep in
+    // the noise, where a header is taken for one on the strength of the pulses after it.
+    for (int mode : {kMartin1, kPd120})
+        for (double snr : {20.0, 0.0, -3.0}) {
+            std::vector<float> v = linesOnly(mode, rxtest::pictureFor(mode, rxtest::photoPicture), 0.0);
+            rxtest::addNoise(v, snr, kRate, 8);
+            inputs.emplace_back(halvex::findMode(mode)->name + std::string(" at ") + std::to_string(snr), v);
+        }
     for (std::uint32_t demod : {0, HVX_RX_DEMOD_ZERO_CROSSING, HVX_RX_DEMOD_HILBERT})
         for (const auto& [name, samples] : inputs) {
             halvex::rx::Receiver rx(kRate);

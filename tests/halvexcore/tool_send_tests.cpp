@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -80,7 +81,12 @@ TEST_F(HalvexSend, ModesByNameOrNumberAtTheRateAsked)
         int rate = 0;
         const auto samples = wav("out.wav", rate);
         EXPECT_EQ(rate, c.rate);
-        EXPECT_NEAR(samples.size() / static_cast<double>(rate), c.seconds, 0.002);
+        // The transmission, then half a second of silence.
+        EXPECT_NEAR(samples.size() / static_cast<double>(rate), c.seconds + 0.5, 0.002);
+        const auto tail = static_cast<std::ptrdiff_t>(rate / 2);
+        ASSERT_GT(std::ssize(samples), tail + 10);
+        EXPECT_TRUE(std::all_of(samples.end() - tail, samples.end(), [](float v) { return v == 0.0f; }));
+        EXPECT_TRUE(std::any_of(samples.end() - tail - 10, samples.end() - tail, [](float v) { return v != 0.0f; }));
     }
 }
 

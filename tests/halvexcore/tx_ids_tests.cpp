@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -178,4 +179,36 @@ TEST(Modulator, PhaseContinuousOverAWholeTransmission)
     for (std::size_t i = 1; i < samples.size(); ++i)
         worst = std::max(worst, std::abs(samples[i] - samples[i - 1]));
     EXPECT_LE(worst, maxStep);
+}
+
+// The engine renders a transmission in job-sized pieces: any cut gives the same samples as one
+// piece, and after the last tone only silence that carries nothing.
+TEST(Modulator, RenderedInPiecesAsInOne)
+{
+    const Mode& robot36 = *findMode(5);
+    tx::Picture stripes{robot36.width, robot36.height, {}};
+    for (int y = 0; y < robot36.height; ++y)
+        for (int x = 0; x < robot36.width; ++x)
+            stripes.pixels.push_back(0xFF000000u | static_cast<std::uint32_t>((x * 7 + y * 3) & 0xFF) * 0x010101u);
+    tx::Ids ids;
+    ids.fsk = ids.cw = true;
+    ids.call = "DL1ABC";
+    const std::vector<float> whole = tx::renderTransmission(5, stripes, kRate, ids);
+    for (std::size_t piece : {std::size_t{1}, std::size_t{255}, std::size_t{257}, std::size_t{2205}}) {
+        tx::Modulator modulator(kRate);
+        modulator.start(tx::pictureProgram(robot36, stripes, ids));
+        std::vector<float> pieces, out(piece);
+        std::size_t carried = 0;
+        do {
+            carried = modulator.render(out);
+            pieces.insert(pieces.end(), out.begin(), out.begin() + static_cast<std::ptrdiff_t>(carried));
+            if (carried < piece) {
+                EXPECT_TRUE(std::all_of(out.begin() + static_cast<std::ptrdiff_t>(carried), out.end(),
+                                        [](float v) { return v == 0.0f; })) << piece;
+            }
+        } while (carried == piece);
+        EXPECT_FALSE(modulator.busy()) << piece;
+        EXPECT_EQ(modulator.render(out), 0u) << piece;
+        EXPECT_TRUE(pieces == whole) << piece;
+    }
 }
