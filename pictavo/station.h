@@ -24,14 +24,14 @@ namespace pictavo {
 
 // The subsystems a station is made of. A stand-in derives from the subsystem it replaces and is
 // made with the same arguments.
-struct StationParts {
+struct StationMakeup {
     using EngineType = EngineControl;
     using ToolsType = TextTools;
     using LibraryType = Library;
     using LogbookType = Logbook;
 };
 
-template <typename Parts = StationParts>
+template <typename Makeup = StationMakeup>
 class BasicStation {
 public:
     explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
@@ -56,11 +56,11 @@ public:
     FormSetup setup;
     FormCrop crop;
     Form2 loading;
-    typename Parts::ToolsType tools;
-    typename Parts::LogbookType logbook;
+    typename Makeup::ToolsType tools;
+    typename Makeup::LogbookType logbook;
     Canvas canvas;
-    typename Parts::LibraryType library;
-    typename Parts::EngineType engine;
+    typename Makeup::LibraryType library;
+    typename Makeup::EngineType engine;
     StationShell shell;
 };
 

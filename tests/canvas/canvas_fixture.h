@@ -23,10 +23,10 @@ struct StandInHeaders : pictavo::Logbook {
     void ShowHeaders() override { ++shown; }
 };
 
-struct CanvasTestParts : pictavo::StationParts {
+struct CanvasTestMakeup : pictavo::StationMakeup {
     using LogbookType = StandInHeaders;
 };
-using CanvasStation = pictavo::BasicStation<CanvasTestParts>;
+using CanvasStation = pictavo::BasicStation<CanvasTestMakeup>;
 
 constexpr gdi::COLORREF kRed = gdi::RGB(255, 0, 0);
 constexpr gdi::COLORREF kGreen = gdi::RGB(0, 255, 0);

@@ -164,7 +164,7 @@ TEST_P(EveryMode, LinePeriodOverAWholePicture)
 INSTANTIATE_TEST_SUITE_P(Modes, EveryMode, testing::Range(0, 23), modeLabel);
 
 // Sync, porch and scan tones of one period for a pure red picture: the colour order and the
-// colour space show in which scan carries which frequency. Parts shorter than 1.4 ms are too
+// colour space show in which scan carries which frequency. Stretches shorter than 1.4 ms are too
 // short to measure a tone in; the line timing test covers their length.
 TEST(ModeTones, SyncPorchesAndScansOfRepresentativeModes)
 {

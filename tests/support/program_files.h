@@ -74,14 +74,14 @@ inline void add32(FileBytes& out, std::uint32_t v)
     add16(out, v >> 16);
 }
 
-inline FileBytes pngPicture(const IconPictureSpec& spec)
+inline FileBytes pngPicture(const IconPictureSpec& picture)
 {
     const TempFolder folder("icon-png");
-    const gdi::HBITMAP bitmap = gdi::CreateBitmap(spec.width, spec.height, 1, 32, nullptr);
+    const gdi::HBITMAP bitmap = gdi::CreateBitmap(picture.width, picture.height, 1, 32, nullptr);
     const gdi::PixelView view = gdi::LockBitmap(bitmap);
-    for (int y = 0; y < spec.height; ++y)
-        for (int x = 0; x < spec.width; ++x)
-            view.pixels[y * view.stride + x] = 0xFF000000u | spec.colour;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            view.pixels[y * view.stride + x] = 0xFF000000u | picture.colour;
     picbuf::PictureBuffer buffer;
     buffer.setPicture(bitmap);
     gdi::DeleteObject(bitmap);
@@ -92,44 +92,44 @@ inline FileBytes pngPicture(const IconPictureSpec& spec)
 }
 
 // A bitmap picture: header, palette (black, then the colour), colour rows and mask, bottom-up.
-inline FileBytes bitmapPicture(const IconPictureSpec& spec)
+inline FileBytes bitmapPicture(const IconPictureSpec& picture)
 {
     FileBytes out;
     add32(out, 40);
-    add32(out, static_cast<std::uint32_t>(spec.width));
-    add32(out, static_cast<std::uint32_t>(spec.height * 2));
+    add32(out, static_cast<std::uint32_t>(picture.width));
+    add32(out, static_cast<std::uint32_t>(picture.height * 2));
     add16(out, 1);
-    add16(out, static_cast<unsigned>(spec.bits));
+    add16(out, static_cast<unsigned>(picture.bits));
     for (int i = 0; i < 6; ++i)
         add32(out, 0);
-    if (spec.bits <= 8)
-        for (int i = 0; i < (1 << spec.bits); ++i)
-            add32(out, i == 1 ? spec.colour : 0);
-    const std::size_t stride = (static_cast<std::size_t>(spec.width) * spec.bits + 31) / 32 * 4;
-    const std::size_t maskStride = (static_cast<std::size_t>(spec.width) + 31) / 32 * 4;
-    for (int y = spec.height - 1; y >= 0; --y) {
+    if (picture.bits <= 8)
+        for (int i = 0; i < (1 << picture.bits); ++i)
+            add32(out, i == 1 ? picture.colour : 0);
+    const std::size_t stride = (static_cast<std::size_t>(picture.width) * picture.bits + 31) / 32 * 4;
+    const std::size_t maskStride = (static_cast<std::size_t>(picture.width) + 31) / 32 * 4;
+    for (int y = picture.height - 1; y >= 0; --y) {
         FileBytes row(stride, 0);
-        for (int x = 0; x < spec.width; ++x) {
-            const bool clear = x < spec.clearColumns;
-            switch (spec.bits) {
+        for (int x = 0; x < picture.width; ++x) {
+            const bool clear = x < picture.clearColumns;
+            switch (picture.bits) {
             case 4: row[x / 2] |= static_cast<unsigned char>((clear ? 0 : 1) << (x % 2 ? 0 : 4)); break;
             case 8: row[x] = clear ? 0 : 1; break;
             case 24:
                 for (int c = 0; c < 3; ++c)
-                    row[3 * x + c] = clear ? 0 : static_cast<unsigned char>(spec.colour >> (8 * c));
+                    row[3 * x + c] = clear ? 0 : static_cast<unsigned char>(picture.colour >> (8 * c));
                 break;
             default: {
-                const std::uint32_t word = clear ? 0u : (0xFF000000u | spec.colour);
+                const std::uint32_t word = clear ? 0u : (0xFF000000u | picture.colour);
                 std::memcpy(&row[4 * x], &word, 4);
             }
             }
         }
         out.insert(out.end(), row.begin(), row.end());
     }
-    for (int y = spec.height - 1; y >= 0; --y) {
+    for (int y = picture.height - 1; y >= 0; --y) {
         FileBytes row(maskStride, 0);
         // A 32-bit picture carries its own transparency; the mask stays clear for it.
-        for (int x = 0; x < spec.clearColumns && spec.bits != 32; ++x)
+        for (int x = 0; x < picture.clearColumns && picture.bits != 32; ++x)
             row[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
         out.insert(out.end(), row.begin(), row.end());
     }

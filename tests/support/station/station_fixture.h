@@ -51,7 +51,7 @@ struct RecordingLogbook : pictavo::Logbook {
     void Command37_Click() override { recordedCalls().push_back("Command37_Click"); }
 };
 
-struct RecordingParts {
+struct RecordingMakeup {
     using EngineType = RecordingEngine;
     using ToolsType = pictavo::TextTools;
     using LibraryType = pictavo::Library;
@@ -59,7 +59,7 @@ struct RecordingParts {
 };
 
 // One run of the program, built as the program builds it, with the stand-ins above.
-struct Station : pictavo::BasicStation<RecordingParts> {
+struct Station : pictavo::BasicStation<RecordingMakeup> {
     Station(const std::string& folder, pictavo::StationShell::Options options);
 
     CallLog& log = recordedCalls();
