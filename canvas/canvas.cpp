@@ -24,6 +24,7 @@ Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBindi
     c_.Picture1.MouseUp = [this](int button, int shift, float x, float y) {
         skipOnError([&] { Picture1_MouseUp(button, shift, x, y); });
     };
+    c_.Picture1.DragDrop = [this](forms::Control&, float x, float y) { skipOnError([&] { Picture1_DragDrop(x, y); }); };
     c_.Label24.Click = [this] { skipOnError([&] { Label24_Click(); }); };
     wireCropWindow();
     c_.Command22.Click = [this] { skipOnError([&] { Command22_Click(); }); };

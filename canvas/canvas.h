@@ -75,6 +75,10 @@ public:
     // A held repeat button is let go.
     void releaseRepeatButton();
 
+    // What a drag lands on the canvas does: the kind its source recorded, the edit mode and the
+    // tools decide, rule by rule in a fixed order.
+    void Picture1_DragDrop(float x, float y);
+
 private:
     bool thingsShapeChosen() const;
     void endToolsForPictureMode();
@@ -159,6 +163,21 @@ private:
     void showStretchBar();
     bool headerMakerOpen() const;
     void endCallSignDrag();
+
+    // The drop rules, in the order the canvas drop tries them.
+    void dropCallSign(float x, float y);
+    void dropFskId(float x, float y);
+    void showEnlargedPreview();
+    void dropHeaderStrip(float x, float y);
+    void keepPictureBeforeDrop();
+    void dropColourFill(float x, float y);
+    void dropPatternFill(float x, float y);
+    void setPasteSizeForDrop();
+    void dropItemPlacement(float x, float y);
+    void dropInPlainMode(float x, float y);
+    // A library thumbnail dropped with the library open and "With Crop" on goes to the crop window;
+    // false when the drop is not one.
+    bool libraryDropWithCrop();
     void nudgePenColour();
 
     // The fit labels that are chosen, in the order their rules are drawn.

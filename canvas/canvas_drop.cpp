@@ -1,0 +1,56 @@
+#include "canvas/canvas.h"
+
+#include "canvas/canvas_model.h"
+#include "common/step_guard.h"
+
+namespace pictavo {
+
+void Canvas::Picture1_DragDrop(float x, float y)
+{
+    setDstRectToMode();
+    // Text drops and the canvas's own preview come first: they ignore the mode, the tools and a
+    // strip left in flight.
+    if (s_.gDragKind == DragCallSign)
+        return dropCallSign(x, y);
+    if (s_.gDragKind == DragFskId)
+        return dropFskId(x, y);
+    if (s_.gDragKind == DragMainPicture)
+        return showEnlargedPreview();
+
+    s_.gRotateSteps = 0;
+    s_.gActionCode = ActionNone;
+    if (s_.gDragStrip > StripNone)
+        return skipOnError([&] { dropHeaderStrip(x, y); });
+
+    keepPictureBeforeDrop();
+    const bool textMode = c_.Option1.Value();
+    if (textMode && c_.Label38.BackColor() == ColourToolOn)
+        return skipOnError([&] { dropColourFill(x, y); });
+    if (textMode && c_.Label32.BackColor() == ColourToolOn)
+        return skipOnError([&] { dropPatternFill(x, y); });
+
+    setPasteSizeForDrop();
+    if (c_.Option7.Value() || c_.Option6.Value())
+        return skipOnError([&] { dropItemPlacement(x, y); });
+    skipOnError([&] { dropInPlainMode(x, y); });
+}
+
+// The OOPS "before" slot takes the picture as it was, and any item still waiting for SET goes.
+void Canvas::keepPictureBeforeDrop()
+{
+    if (!headerMakerOpen())
+        skipOnError([&] { canvas_ops::hold(c_.Image13, c_.Picture1.Picture()); });
+    skipOnError([&] { Command12_Click(); });
+    skipOnError([&] { c_.Command31.setBackColor(0xFFFFFF); });
+}
+
+void Canvas::setPasteSizeForDrop()
+{
+    s_.gPasteSize = 120;
+    if (c_.makeheader.Checked())
+        s_.gPasteSize = 40;
+    if (c_.makeheader16.Checked())
+        s_.gPasteSize = 20;
+}
+
+} // namespace pictavo
