@@ -1,6 +1,7 @@
 #pragma once
 
-// Headers, QSL and call log: the routine the canvas runs, virtual so a stand-in can take its place.
+// Headers, QSL and call log: the routine the canvas and the engine control run, an interface so
+// that neither needs the logbook's header.
 
 namespace pictavo {
 
@@ -9,7 +10,7 @@ public:
     virtual ~Headers() = default;
 
     // Paints the chosen header strip over the committed canvas when "Use Header Always" is on.
-    virtual void ShowHeaders() {}
+    virtual void ShowHeaders() = 0;
 };
 
 } // namespace pictavo
