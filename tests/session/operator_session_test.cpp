@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pictavo/station.h"
@@ -21,6 +22,7 @@
 #include "platform/forms/simulation.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"
+#include "platform/forms/types.h"
 #include "platform/gdi/gdi.h"
 #include "support/program_folder.h"
 #include "support/temp_folder.h"
@@ -34,13 +36,16 @@ using test_support::TempFolder;
 constexpr const char* kCall = "DL1ABC";
 constexpr const char* kLog = "G4XYZ Peter, Leeds\r\nDL1ABC Hans, Munich, 20 m SSTV\r\nK1AA Bob\r\n";
 constexpr const char* kMessages = "TNX FOR THE QSO\r\nBEST 73 ES GUD DX\r\n";
-constexpr const char* kReply = "TNX FER PIX 73";
+constexpr const char* kReply = "TNX PIX 73";
 constexpr const char* kBand = "14.230";
 constexpr int kF5 = forms::vbKeyF1 + 4;
 
 struct Area {
     int left, top, right, bottom;   // right and bottom outside
 };
+// Where the QSL block at the top and the reply placed at (30, 200) lie on the canvas.
+constexpr Area kQslArea{34, 16, 284, 112};
+constexpr Area kReplyArea{30, 200, 250, 236};
 
 // Smooth colour with a few plain blocks: what the channel carries well and a drop visibly brings.
 forms::Picture testCard()
@@ -205,14 +210,15 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
         // A reply typed, placed and set.
         forms::sim::click(f.Option1);
         forms::sim::click(f.Text1);
+        forms::sim::pressKey(f.Text1, forms::vbKeyA, forms::vbCtrlMask);
         forms::sim::typeText(f.Text1, kReply);
+        EXPECT_EQ(f.Text1.Text(), kReply);
         const forms::Picture beforeReply = f.Picture1.Image().copy();
         forms::sim::mouseDown(f.Picture1, 1, 0, 30, 200);
         forms::sim::mouseUp(f.Picture1, 1, 0, 30, 200);
         forms::sim::click(f.Command47);
         EXPECT_NE(f.Command47.BackColor(), static_cast<forms::Colour>(pictavo::ColourToolOn));
-        const Area reply{30, 200, 200, 225};
-        EXPECT_GT(differingPixels(f.Picture1.Image(), beforeReply, reply), 50) << "the reply is on the canvas";
+        EXPECT_GT(differingPixels(f.Picture1.Image(), beforeReply, kReplyArea), 50) << "the reply is on the canvas";
 
         // The QSL block at the top, for the received call, with the band and report typed.
         forms::sim::click(f.Label54);
@@ -225,9 +231,8 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
         const forms::Picture beforeQsl = f.Picture1.Image().copy();
         forms::sim::click(f.Command4);
         EXPECT_FALSE(f.Frame5.Visible());
-        const Area qsl{34, 16, 284, 112};
-        EXPECT_GT(differingPixels(f.Picture1.Image(), beforeQsl, qsl), 5000) << "the QSL block is on the canvas";
-        EXPECT_EQ(differingPixels(f.Picture1.Image(), beforeQsl, reply), 0) << "the reply stays as it was";
+        EXPECT_GT(differingPixels(f.Picture1.Image(), beforeQsl, kQslArea), 5000) << "the QSL block is on the canvas";
+        EXPECT_EQ(differingPixels(f.Picture1.Image(), beforeQsl, kReplyArea), 0) << "the reply stays as it was";
 
         // F5 sends the canvas in Martin 1.
         const int martin1 = modeNumber(f, "Martin 1");
@@ -253,9 +258,11 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
     const forms::Picture onAir = forms::LoadPicture(air.file("decoded.png"));
     ASSERT_EQ(onAir.pixelWidth(), 320);
     ASSERT_EQ(onAir.pixelHeight(), 256);
-    EXPECT_GE(psnr(onAir, sentCanvas), 24.0);
-    EXPECT_GE(psnr(onAir, sentCanvas, {34, 16, 284, 112}), 20.0) << "the QSL block went out";
-    EXPECT_GE(psnr(onAir, sentCanvas, {30, 200, 200, 225}), 18.0) << "the reply went out";
+    EXPECT_GE(psnr(onAir, sentCanvas), 25.0);
+    for (const auto& [what, area] : {std::pair{"the QSL block", kQslArea}, std::pair{"the reply", kReplyArea}}) {
+        EXPECT_GE(psnr(onAir, sentCanvas, area), 20.0) << what;
+        EXPECT_GE(psnr(onAir, sentCanvas, area), psnr(onAir, received, area) + 6) << what << " went out";
+    }
 
     // The next start finds everything the session kept.
     EXPECT_EQ(stateLines(), 141u);
