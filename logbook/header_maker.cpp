@@ -102,12 +102,7 @@ void Logbook::makeheader_Click()
     form_.makeheader16.setChecked(false);
     if (backUp)
         form_.Image15.setPicture(form_.Picture1.Image().copy());
-    form_.Frame7.Move(kCanvasLeft, kEditorPanelTop, std::nullopt, kEditor32PanelHeight);
-    showSlotGroup(true);
-    form_.Frame7.setVisible(true);
-    paintHeaderBackColour();
-    commitCanvas();
-    form_.Picture1.setFontSize(kEditor32FontSize);
+    showHeaderEditor(true);
 }
 
 void Logbook::makeheader16_Click()
@@ -124,12 +119,19 @@ void Logbook::makeheader16_Click()
     canvas_.Command12_Click();
     form_.makeheader.setChecked(false);
     form_.makeheader16.setChecked(true);
-    form_.Frame7.Move(kCanvasLeft, kEditorPanelTop, std::nullopt, kEditor16PanelHeight);
-    showSlotGroup(false);
+    showHeaderEditor(false);
+}
+
+// The slot panel over the canvas down to the band the header is drawn in, and the canvas cleared.
+void Logbook::showHeaderEditor(bool thirtyTwoLines)
+{
+    form_.Frame7.Move(kCanvasLeft, kEditorPanelTop, std::nullopt,
+                      thirtyTwoLines ? kEditor32PanelHeight : kEditor16PanelHeight);
+    showSlotGroup(thirtyTwoLines);
     form_.Frame7.setVisible(true);
     paintHeaderBackColour();
     commitCanvas();
-    form_.Picture1.setFontSize(kEditor16FontSize);
+    form_.Picture1.setFontSize(thirtyTwoLines ? kEditor32FontSize : kEditor16FontSize);
 }
 
 void Logbook::Command35_Click() { toggleSlotPanel(true); }

@@ -121,6 +121,7 @@ private:
     // The canvas's kept image becomes its picture (header_slots.cpp).
     void commitCanvas();
     void showSlotGroup(bool thirtyTwoLines);
+    void showHeaderEditor(bool thirtyTwoLines);
     void putHeaderEditorBackupBack();
     void toggleSlotPanel(bool thirtyTwoLines);
     // The two panel buttons call each other to switch groups; neither is entered twice at once.
