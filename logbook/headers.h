@@ -1,6 +1,7 @@
 #pragma once
 
-// Headers, QSL and call log: the routine the canvas runs, virtual so a stand-in can take its place.
+// Headers, QSL and call log: the routines the canvas and the colour buttons run, virtual so a
+// stand-in can take their place.
 
 namespace pictavo {
 
@@ -9,7 +10,9 @@ public:
     virtual ~Headers() = default;
 
     // Paints the chosen header strip over the committed canvas when "Use Header Always" is on.
-    virtual void ShowHeaders() {}
+    virtual void ShowHeaders() = 0;
+    // The header maker's back colour from the current drawing colour, over the whole canvas.
+    virtual void headercolor() = 0;
 };
 
 } // namespace pictavo
