@@ -1,7 +1,7 @@
 #pragma once
 
-// Headers, QSL and call log: the routine the canvas and the engine control run, an interface so
-// that neither needs the logbook's header.
+// Headers, QSL and call log: the routines the canvas and the colour buttons run, virtual so a
+// stand-in can take their place.
 
 namespace pictavo {
 
@@ -11,6 +11,8 @@ public:
 
     // Paints the chosen header strip over the committed canvas when "Use Header Always" is on.
     virtual void ShowHeaders() = 0;
+    // The header maker's back colour from the current drawing colour, over the whole canvas.
+    virtual void headercolor() = 0;
 };
 
 } // namespace pictavo

@@ -5,6 +5,7 @@
 #include "canvas/canvas.h"
 #include "common/hvx_calls.h"
 #include "common/step_guard.h"
+#include "common/tool_colours.h"
 #include "windows/form_crop.h"
 #include "windows/form_setup.h"
 #include "platform/forms/screen.h"
@@ -41,9 +42,9 @@ Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& sta
     wireMessageList();
     wireQslBlock();
     wireDateStamp();
+    wireHeaderMaker();
+    wireHeaderSlots();
     setup_.Check27.Click = [this] { Check27_Click(); };
-    form_.makeheader.Click = [this] { makeheader_Click(); };
-    form_.makeheader16.Click = [this] { makeheader16_Click(); };
 }
 
 void Logbook::ShowHeaders()
@@ -51,14 +52,10 @@ void Logbook::ShowHeaders()
     const long index = state_.logbook.gHeaderIndex.Whole();
     if (setup_.Check27.Value() == 0 || index < 4)
         return;
-    forms::PictureBox* strips[] = {&form_.Picture4, &form_.Picture5,  &form_.Picture6,
-                                   &form_.Picture7, &form_.Picture8,  &form_.Picture9,
-                                   &form_.Picture10, &form_.Picture11, &form_.Picture12};
     form_.Picture1.setAutoRedraw(true);
     if (const std::optional<HeaderPlace> place = placeOf(index)) {
         skipOnError([&] {
-            forms::PictureBox& strip = *strips[place->slot - 4];
-            const forms::Picture picture = strip.Image();
+            const forms::Picture picture = headerSlot(place->slot).Image();
             if (picture)
                 form_.Picture1.PaintPicture(picture, 0, static_cast<float>(place->top), 320,
                                             static_cast<float>(place->height));
@@ -82,6 +79,11 @@ void Logbook::Check27_Click()
     if (value != 0)
         return;
     book.gUseHeaderAlways = 0;
+    // OOPS brings the picture back with its header.
+    skipOnError([&] {
+        form_.Image13.setPicture(form_.Picture1.Picture().copy());
+        form_.Command31.setBackColor(OopsShowingAfter);
+    });
     form_.Picture1.setAutoRedraw(true);
     if (const std::optional<HeaderPlace> place = placeOf(book.gHeaderIndex.Whole())) {
         skipOnError([&] {
@@ -90,8 +92,9 @@ void Logbook::Check27_Click()
         });
     }
     skipOnError([&] {
-        // Engine calls only while the engine exists.
-        if (state_.engine.engineExists)
+        // Engine calls only while the engine exists; a crop window that never held a picture has
+        // nothing to redraw.
+        if (state_.engine.engineExists && crop_.Picture1.Picture())
             hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()),
                                               common::hvx::rect(&state_.canvas.gDstRect),
                                               static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),

@@ -2,8 +2,9 @@
 
 // Headers, QSL and call log on the main window: the automatic header and its switch, the call log
 // with its lookup, mug shot, saving, deleting and wild-card search, the QSL block, the date stamp
-// and the message list. The routines live in files by job (call_log.cpp, call_log_edit.cpp,
-// call_log_search.cpp, qsl_block.cpp, date_stamp.cpp, message_list.cpp).
+// and the message list, the header maker and its strip slots. The routines live in files by job
+// (call_log.cpp, call_log_edit.cpp, call_log_search.cpp, qsl_block.cpp, date_stamp.cpp,
+// message_list.cpp, header_maker.cpp, header_slots.cpp).
 
 #include <string>
 
@@ -12,6 +13,10 @@
 #include "logbook/headers.h"
 #include "logbook/station_clock.h"
 #include "platform/forms/types.h"
+
+namespace forms {
+class PictureBox;
+}
 
 namespace pictavo {
 
@@ -77,12 +82,20 @@ public:
     // The date stamp (date_stamp.cpp).
     void Label53_Click();
 
-    // Handlers not built yet: they do nothing here and are virtual so that a stand-in can take
-    // their place.
-    virtual void makeheader_Click() {}
-    virtual void makeheader16_Click() {}
-    virtual void Command35_Click() {}   // custom 32-line header
-    virtual void Command37_Click() {}   // custom 16-line header
+    // The header editor, the slot panel and DONE (header_maker.cpp).
+    void makeheader_Click();
+    void makeheader16_Click();
+    void Command35_Click();   // the slot panel with the 32-line strips
+    void Command37_Click();   // the slot panel with the 16-line strips
+    void Command36_Click();   // DONE
+    void headercolor() override;
+
+    // The nine header-strip slots Picture4 to Picture12 by slot number (header_slots.cpp): each
+    // stores the canvas band dragged onto it in the header editor and is dragged as a strip outside it.
+    forms::PictureBox& headerSlot(int slot);
+    void headerSlot_MouseDown(int slot);
+    void headerSlot_DragOver(int slot, int state);
+    void headerSlot_DragDrop(int slot);
 
 private:
     // See Library::Command20_Click: the message list's toggle is not re-entered from the Load Pic
@@ -97,6 +110,22 @@ private:
     void wireMessageList();
     void wireQslBlock();
     void wireDateStamp();
+    void wireHeaderMaker();
+    void wireHeaderSlots();
+
+    // header_maker.cpp
+    bool headerEditorOpen() const;
+    void closeSlotPanels();
+    void fitCanvasForHeaderEditor();
+    void paintHeaderBackColour();
+    // The canvas's kept image becomes its picture (header_slots.cpp).
+    void commitCanvas();
+    void showSlotGroup(bool thirtyTwoLines);
+    void showHeaderEditor(bool thirtyTwoLines);
+    void putHeaderEditorBackupBack();
+    void toggleSlotPanel(bool thirtyTwoLines);
+    // The two panel buttons call each other to switch groups; neither is entered twice at once.
+    bool togglingSlotPanel_[2] = {false, false};
 
     // call_log.cpp
     void showMugShot(const std::string& call);

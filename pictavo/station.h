@@ -36,9 +36,9 @@ class BasicStation {
 public:
     explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
         : hvx(programFolder),
-          // The canvas and the engine are made later; the tools and the logbook only keep the
+          // The logbook, the canvas and the engine are made later; the tools and the logbook only keep the
           // references until they run.
-          tools(main, state, hvx, canvas, engine),
+          tools(main, state, hvx, canvas, engine, logbook),
           logbook(main, setup, crop, state, hvx, {canvas, tools, engine}),
           canvas(main, crop, state, hvx, tools, logbook),
           library(main, crop, state, hvx, tools, logbook, canvas),

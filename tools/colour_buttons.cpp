@@ -103,9 +103,11 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
     }
 
     t_.gTextSettings[7] = std::to_string(pen);
-    // The header colour is the header maker's; the pen keeps its colour.
-    if (headerMakerOpen() && shift == kCtrlAlone)
+    // In the header maker Ctrl gives the header its back colour; the pen keeps its colour.
+    if (headerMakerOpen() && shift == kCtrlAlone) {
+        headers_.headercolor();
         return;
+    }
     f_.Label25.setBackColor(colour);
     f_.Picture1.setForeColor(pen);
     if (shapePending()) {

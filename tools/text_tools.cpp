@@ -9,8 +9,9 @@
 namespace pictavo {
 
 TextTools::TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas,
-                     PictureAutoSave& autoSave)
+                     PictureAutoSave& autoSave, Headers& headers)
     : f_(form), app_(state), c_(state.canvas), t_(state.tools), hvx_(hvx), canvas_(canvas), autoSave_(autoSave),
+      headers_(headers),
       random_(std::random_device{}())
 {
     wireEvents();

@@ -12,6 +12,7 @@
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
 #include "common/picture_auto_save.h"
+#include "logbook/headers.h"
 #include "platform/forms/types.h"
 #include "tools/tools.h"
 
@@ -39,7 +40,8 @@ struct GlobeChord {
 
 class TextTools : public Tools {
 public:
-    TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas, PictureAutoSave& autoSave);
+    TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas, PictureAutoSave& autoSave,
+              Headers& headers);
 
     // The text block (text_block.cpp).
     void DrawTextBlock() final;
@@ -231,6 +233,7 @@ private:
     common::HvxBinding& hvx_;
     Canvas& canvas_;
     PictureAutoSave& autoSave_;
+    Headers& headers_;
     std::mt19937 random_;
     const forms::CheckBox* releasedEffectBox_ = nullptr;
 };

@@ -138,6 +138,9 @@ public:
     std::function<void()> LostFocus;
     std::function<void(Control& source, float x, float y, int state)> DragOver;   // vbEnter, vbLeave, vbOver
     std::function<void(Control& source, float x, float y)> DragDrop;
+    // On the source once its drag is over: after the target's DragDrop, or when it ended without
+    // a drop (cancelled, or released where no control is).
+    std::function<void()> DragEnd;
     // files[0] is the first dropped file (the classic Data.Files(1)). effect may be set by the handler.
     std::function<void(const std::vector<std::string>& files, int& effect, int button, int shift, float x,
                        float y)>

@@ -64,6 +64,12 @@ void raiseOver(Control& target, Control& source, float x, float y, int st)
     if (target.DragOver && !target.impl().form().suppressEvents)
         target.DragOver(source, x, y, st);
 }
+
+void raiseEnd(Control& source)
+{
+    if (source.DragEnd && !source.impl().form().suppressEvents)
+        source.DragEnd();
+}
 } // namespace
 
 bool active() { return state().source != nullptr; }
@@ -71,8 +77,10 @@ Control* source() { return state().source; }
 
 void begin(Control& source)
 {
-    if (active())
+    if (Control* previous = state().source) {
         finish();
+        raiseEnd(*previous);
+    }
     state().source = &source;
     showLook();
 }
@@ -100,15 +108,18 @@ void cancel()
     const EndedDrag ended = endDrag();
     if (ended.over)
         raiseOver(*ended.over, *ended.source, ended.lastX, ended.lastY, vbLeave);
+    raiseEnd(*ended.source);
 }
 
 void endWithDrop()
 {
     DragState& s = state();
-    if (s.over)
+    if (s.over) {
         drop(*s.over, s.lastX, s.lastY);
-    else
+    } else if (Control* source = s.source) {
         finish();
+        raiseEnd(*source);
+    }
 }
 
 void over(Control& target, float x, float y)
@@ -143,6 +154,7 @@ void drop(Control& target, float x, float y)
         raiseOver(*ended.over, *ended.source, ended.lastX, ended.lastY, vbLeave);
     if (target.DragDrop && !target.impl().form().suppressEvents)
         target.DragDrop(*ended.source, x, y);
+    raiseEnd(*ended.source);
 }
 
 void iconChanged(Control& control)

@@ -1,6 +1,9 @@
 // In-window drag and drop begun from code, and files dropped from the desktop.
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QAbstractButton>
@@ -92,6 +95,32 @@ TEST_F(Drag, CancelLeavesWithoutADropAndEndDragDropsWhereThePointerIs)
     image.Drag(vbEndDrag);
     const std::vector<Seen> expected = {{"Picture1", "Image1", vbEnter, 4, 4}, {"Picture1", "Image1", -1, 4, 4}};
     EXPECT_EQ(seen, expected);
+}
+
+TEST_F(Drag, TheSourceHearsTheEndOfItsDragAfterTheDropOrWithoutOne)
+{
+    image.DragEnd = [this] { seen.push_back({"end", "Image1", 0, 0, 0}); };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"drop", [&] { sim::dropOn(pic, 2, 2); }},
+        {"cancel", [&] { image.Drag(vbDragCancel); }},
+        {"end drag over nothing", [&] {
+             image.Drag(vbDragCancel);   // the first drag ends; a new one is over no control
+             seen.clear();
+             image.Drag(vbBeginDrag);
+             image.Drag(vbEndDrag);
+         }},
+        {"a new drag", [&] { button.Drag(vbBeginDrag); button.Drag(vbDragCancel); }},
+    };
+    for (const auto& [name, end] : endings) {
+        seen.clear();
+        sim::mouseDown(image, vbRightButton, 0, 1, 1);
+        sim::dragOver(pic, 2, 2);
+        end();
+        ASSERT_FALSE(seen.empty()) << name;
+        EXPECT_EQ(seen.back().target, "end") << name;
+        EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const Seen& e) { return e.target == "end"; }), 1)
+            << name;
+    }
 }
 
 TEST_F(Drag, TheDragIconIsCopiedAndMayChangeDuringTheDrag)

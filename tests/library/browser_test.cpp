@@ -50,33 +50,37 @@ TEST_F(LoadPicPanel, StaysClosedWhileTheProcessingPanelIsOpen)
     EXPECT_TRUE(station->handlers().empty());
 }
 
-TEST_F(LoadPicPanel, EndsTheMessageListAndACustomHeaderFirst)
+TEST_F(LoadPicPanel, EndsTheMessageListAndTheHeaderSlotPanelFirst)
 {
     struct Case {
         const char* name;
         bool messages;
         const char* header32;
         const char* header16;
-        CallLog ended;
     };
+    // Both panel buttons at "Exit" never happens by clicks; each still ends.
     const Case cases[] = {
-        {"nothing open", false, "32", "16", {}},
-        {"message list", true, "32", "16", {}},
-        {"both header makers", false, "Exit", "Exit", {"Command35_Click", "Command37_Click"}},
+        {"nothing open", false, "32", "16"},
+        {"message list", true, "32", "16"},
+        {"32-line slots", false, "Exit", "16"},
+        {"16-line slots", false, "32", "Exit"},
+        {"both slot panels", false, "Exit", "Exit"},
     };
     pictavo::FormMain& m = main();
     for (const Case& c : cases) {
         if (c.messages)
             forms::sim::click(m.Command8);   // the list opens
-        m.Command35.setCaption(c.header32);
-        m.Command37.setCaption(c.header16);
         for (bool opening : {true, false}) {
-            station->log.clear();
+            m.Command35.setCaption(c.header32);
+            m.Command37.setCaption(c.header16);
+            m.Frame7.setVisible(c.header32 != std::string("32") || c.header16 != std::string("16"));
             forms::sim::click(m.Command20);
-            EXPECT_EQ(station->handlers(), c.ended) << c.name;
             EXPECT_EQ(m.Frame2.Visible(), opening) << c.name;
             EXPECT_FALSE(m.Text2.Visible()) << c.name;   // the message list is closed
             EXPECT_EQ(m.Command8.Caption(), "Load Msg") << c.name;
+            EXPECT_EQ(m.Command35.Caption(), "32") << c.name;
+            EXPECT_EQ(m.Command37.Caption(), "16") << c.name;
+            EXPECT_FALSE(m.Frame7.Visible()) << c.name;
         }
     }
 }

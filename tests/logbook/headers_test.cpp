@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tool_colours.h"
 #include "platform/forms/simulation.h"
 #include "station_fixture.h"
 
@@ -76,7 +77,31 @@ TEST_F(HeadersTest, SwitchRecordsItsStateAndUntickingBlacksOutTheBand)
     EXPECT_TRUE(s->state.logbook.gUseHeaderAlways.Equals(0));
     EXPECT_EQ(canvas(10, 240), 0u);
     EXPECT_EQ(canvas(10, 100), kWhite);
-    EXPECT_EQ(engine_->calls("hvxDrawDIBdc").size(), 1u);
+}
+
+TEST_F(HeadersTest, UntickingKeepsTheHeaderedPictureForOops)
+{
+    s->state.logbook.gHeaderIndex = 13;
+    forms::sim::click(s->setup.Check27);
+    forms::sim::click(s->setup.Check27);
+    ASSERT_EQ(canvas(10, 240), 0u);
+    EXPECT_EQ(s->main.Command31.BackColor(), pictavo::OopsShowingAfter);
+    forms::sim::click(s->main.Command31);
+    EXPECT_EQ(canvas(10, 240), kBlue);
+    EXPECT_EQ(canvas(10, 100), kWhite);
+}
+
+TEST_F(HeadersTest, UntickingRedrawsOnlyACropWindowThatHoldsAPicture)
+{
+    for (const bool cropPicture : {false, true}) {
+        SCOPED_TRACE(cropPicture);
+        if (cropPicture)
+            s->crop.Picture1.setPicture(forms::Picture::create(640, 512, kWhite));
+        s->setup.Check27.setValue(1);
+        engine_->clearCalls();
+        s->setup.Check27.setValue(0);
+        EXPECT_EQ(engine_->calls("hvxDrawDIBdc").size(), cropPicture ? 1u : 0u);
+    }
 }
 
 TEST_F(HeadersTest, TheHeaderedCanvasReachesTheTxPictureWithinItsSize)

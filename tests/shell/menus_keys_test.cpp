@@ -20,8 +20,6 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
     const std::pair<forms::Menu*, const char*> table[] = {
         {&m.copyrx, "copyrx_Click"},
         {&m.copye, "copye_Click"},
-        {&m.makeheader16, "makeheader16_Click"},
-        {&m.makeheader, "makeheader_Click"},
         {&m.copypaste, "copypaste_Click"},
     };
     for (const auto& [item, handler] : table) {

@@ -43,19 +43,11 @@ struct RecordingEngine : pictavo::EngineControl {
     static void note(const char* name) { recordedCalls().push_back(name); }
 };
 
-struct RecordingLogbook : pictavo::Logbook {
-    using Logbook::Logbook;
-    void makeheader_Click() override { recordedCalls().push_back("makeheader_Click"); }
-    void makeheader16_Click() override { recordedCalls().push_back("makeheader16_Click"); }
-    void Command35_Click() override { recordedCalls().push_back("Command35_Click"); }
-    void Command37_Click() override { recordedCalls().push_back("Command37_Click"); }
-};
-
 struct RecordingMakeup {
     using EngineType = RecordingEngine;
     using ToolsType = pictavo::TextTools;
     using LibraryType = pictavo::Library;
-    using LogbookType = RecordingLogbook;
+    using LogbookType = pictavo::Logbook;
 };
 
 // One run of the program, built as the program builds it, with the stand-ins above.

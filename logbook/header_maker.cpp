@@ -1,0 +1,209 @@
+// The header maker: the 32- and 16-line header editors on the canvas, the slot panel below the
+// canvas, DONE and the header back colour. Its state lives on the controls: the menu checks, the
+// captions "Exit" of the panel buttons and where Frame7 stands.
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "canvas/canvas.h"
+#include "common/number_text.h"
+#include "common/step_guard.h"
+#include "common/tool_colours.h"
+#include "logbook/logbook.h"
+#include "windows/form_main.h"
+#include "windows/form_main_layout.h"
+
+namespace pictavo {
+namespace {
+
+constexpr const char* kPanelOpenCaption = "Exit";
+constexpr const char* kLibraryOpenCaption = "Exit Pic";
+constexpr forms::Colour kPanelButtonColour = 0x8080;
+
+// Frame7 over the canvas leaves its bottom band visible: rows 224 to 255 at 226 high, 240 to 255
+// at 242 high. Below the canvas it shows only the slots.
+constexpr float kEditorPanelTop = 8;
+constexpr float kEditor32PanelHeight = 226;
+constexpr float kEditor16PanelHeight = 242;
+constexpr float kSlotPanelTop = 266;
+constexpr float kSlotPanelHeight = 120;
+
+// The filled box runs past the canvas's 320 x 256 so that no edge row or column is left.
+constexpr float kWholeCanvasRight = 322;
+constexpr float kWholeCanvasBottom = 258;
+
+constexpr float kEditor32FontSize = 20;
+constexpr float kEditor16FontSize = 10;
+constexpr float kCanvasFontSize = 26;
+
+} // namespace
+
+void Logbook::wireHeaderMaker()
+{
+    form_.makeheader.Click = [this] { skipOnError([&] { makeheader_Click(); }); };
+    form_.makeheader16.Click = [this] { skipOnError([&] { makeheader16_Click(); }); };
+    form_.Command35.Click = [this] { skipOnError([&] { Command35_Click(); }); };
+    form_.Command37.Click = [this] { skipOnError([&] { Command37_Click(); }); };
+    form_.Command36.Click = [this] { skipOnError([&] { Command36_Click(); }); };
+}
+
+bool Logbook::headerEditorOpen() const { return form_.makeheader.Checked() || form_.makeheader16.Checked(); }
+
+void Logbook::closeSlotPanels()
+{
+    if (form_.Command35.Caption() == kPanelOpenCaption)
+        Command35_Click();
+    if (form_.Command37.Caption() == kPanelOpenCaption)
+        Command37_Click();
+}
+
+void Logbook::fitCanvasForHeaderEditor()
+{
+    form_.Picture1.setWidth(kCanvasWidth);
+    form_.Picture1.setScaleWidth(kCanvasScaleWidth);
+}
+
+void Logbook::paintHeaderBackColour()
+{
+    form_.Picture1.setAutoRedraw(true);
+    form_.Picture1.Line(0, 0, kWholeCanvasRight, kWholeCanvasBottom,
+                        static_cast<forms::Colour>(state_.logbook.gHeaderBackColour), forms::LineBox::BF);
+    form_.Picture1.setAutoRedraw(false);
+}
+
+void Logbook::showSlotGroup(bool thirtyTwoLines)
+{
+    for (int slot = 4; slot <= 12; ++slot)
+        headerSlot(slot).setVisible((slot <= 6) == thirtyTwoLines);
+}
+
+void Logbook::putHeaderEditorBackupBack()
+{
+    form_.Picture1.setPicture(form_.Image15.Picture().copy());
+    commitCanvas();
+}
+
+void Logbook::makeheader_Click()
+{
+    if (form_.Frame9.Visible()) {
+        skipOnError([&] { form_.Text1.SetFocus(); });
+        return;
+    }
+    // Chosen again while an editor is open, the canvas holds the header being made: the
+    // operator's picture is the backup taken when the editor opened.
+    const bool backUp = !headerEditorOpen();
+    closeSlotPanels();
+    if (form_.Command20.Caption() == kLibraryOpenCaption && form_.Command20.Click)
+        form_.Command20.Click();
+    fitCanvasForHeaderEditor();
+    canvas_.Command12_Click();
+    form_.makeheader.setChecked(true);
+    form_.makeheader16.setChecked(false);
+    if (backUp)
+        form_.Image15.setPicture(form_.Picture1.Image().copy());
+    showHeaderEditor(true);
+}
+
+void Logbook::makeheader16_Click()
+{
+    if (form_.Frame9.Visible()) {
+        skipOnError([&] { form_.Text1.SetFocus(); });
+        return;
+    }
+    // Taken before Undo: an item not yet SET stays in the backup as far as the image holds it.
+    if (!headerEditorOpen())
+        form_.Image15.setPicture(form_.Picture1.Image().copy());
+    closeSlotPanels();
+    fitCanvasForHeaderEditor();
+    canvas_.Command12_Click();
+    form_.makeheader.setChecked(false);
+    form_.makeheader16.setChecked(true);
+    showHeaderEditor(false);
+}
+
+// The slot panel over the canvas down to the band the header is drawn in, and the canvas cleared.
+void Logbook::showHeaderEditor(bool thirtyTwoLines)
+{
+    form_.Frame7.Move(kCanvasLeft, kEditorPanelTop, std::nullopt,
+                      thirtyTwoLines ? kEditor32PanelHeight : kEditor16PanelHeight);
+    showSlotGroup(thirtyTwoLines);
+    form_.Frame7.setVisible(true);
+    paintHeaderBackColour();
+    commitCanvas();
+    form_.Picture1.setFontSize(thirtyTwoLines ? kEditor32FontSize : kEditor16FontSize);
+}
+
+void Logbook::Command35_Click() { toggleSlotPanel(true); }
+
+void Logbook::Command37_Click() { toggleSlotPanel(false); }
+
+void Logbook::toggleSlotPanel(bool thirtyTwoLines)
+{
+    bool& toggling = togglingSlotPanel_[thirtyTwoLines ? 0 : 1];
+    if (toggling)
+        return;
+    toggling = true;
+    const ScopeExit done([&toggling] { toggling = false; });
+
+    forms::CommandButton& own = thirtyTwoLines ? form_.Command35 : form_.Command37;
+    forms::CommandButton& other = thirtyTwoLines ? form_.Command37 : form_.Command35;
+    const char* const closedCaption = thirtyTwoLines ? "32" : "16";
+
+    if (form_.Frame9.Visible()) {
+        skipOnError([&] { form_.Text1.SetFocus(); });
+        return;
+    }
+    canvas_.Command12_Click();
+    state_.canvas.gDragStrip = StripNone;
+    state_.canvas.gDragKind = DragNone;
+    if (headerEditorOpen()) {
+        // The editor is abandoned: nothing is stored and the picture comes back.
+        form_.makeheader.setChecked(false);
+        form_.makeheader16.setChecked(false);
+        putHeaderEditorBackupBack();
+    }
+    if (other.Caption() == kPanelOpenCaption)
+        toggleSlotPanel(!thirtyTwoLines);
+    Command36_Click();
+    if (form_.Command20.Caption() == kLibraryOpenCaption && form_.Command20.Click)
+        form_.Command20.Click();
+    skipOnError([&] { form_.Text1.SetFocus(); });
+    form_.Frame7.Move(kCanvasLeft, kSlotPanelTop, std::nullopt, kSlotPanelHeight);
+    showSlotGroup(thirtyTwoLines);
+    if (own.Caption() == closedCaption) {
+        form_.Frame7.setVisible(true);
+        own.setFontBold(true);
+        own.setBackColor(ColourToolOn);
+        own.setCaption(kPanelOpenCaption);
+    } else {
+        form_.Frame7.setVisible(false);
+        own.setFontBold(false);
+        own.setBackColor(kPanelButtonColour);
+        own.setCaption(closedCaption);
+    }
+}
+
+void Logbook::Command36_Click()
+{
+    form_.Frame7.setVisible(false);
+    if (headerEditorOpen())
+        putHeaderEditorBackupBack();
+    form_.makeheader.setChecked(false);
+    form_.makeheader16.setChecked(false);
+    form_.Picture1.setFontSize(kCanvasFontSize);
+    state_.canvas.gDragStrip = StripNone;
+    skipOnError([&] { form_.Text1.SetFocus(); });
+}
+
+void Logbook::headercolor()
+{
+    const std::optional<double> colour = NumberInText(state_.tools.gTextSettings[7], BlankText::NoNumber);
+    if (!colour || *colour < INT32_MIN || *colour > INT32_MAX)
+        return;
+    state_.logbook.gHeaderBackColour = static_cast<std::int32_t>(std::nearbyint(*colour));
+    paintHeaderBackColour();
+    canvas_.commitCanvasImage();
+}
+
+} // namespace pictavo

@@ -1,0 +1,88 @@
+// The nine header-strip slots Picture4 to Picture12: in the header editor each stores the canvas's
+// bottom band dragged onto it, outside it each is dragged onto the canvas as its strip.
+
+#include "canvas/canvas_model.h"
+#include "common/step_guard.h"
+#include "logbook/logbook.h"
+#include "windows/form_main.h"
+
+namespace pictavo {
+namespace {
+
+using namespace canvas_ops;
+
+int stripHeight(int slot) { return slot <= 6 ? 32 : 16; }
+
+} // namespace
+
+forms::PictureBox& Logbook::headerSlot(int slot)
+{
+    forms::PictureBox* slots[] = {&form_.Picture4, &form_.Picture5,  &form_.Picture6,
+                                  &form_.Picture7, &form_.Picture8,  &form_.Picture9,
+                                  &form_.Picture10, &form_.Picture11, &form_.Picture12};
+    return *slots[slot - 4];
+}
+
+void Logbook::commitCanvas() { makePermanent(form_.Picture1); }
+
+void Logbook::wireHeaderSlots()
+{
+    for (int slot = 4; slot <= 12; ++slot) {
+        forms::PictureBox& box = headerSlot(slot);
+        box.MouseDown = [this, slot](int, int, float, float) { skipOnError([&] { headerSlot_MouseDown(slot); }); };
+        box.DragOver = [this, slot](forms::Control&, float, float, int state) {
+            skipOnError([&] { headerSlot_DragOver(slot, state); });
+        };
+        box.DragDrop = [this, slot](forms::Control&, float, float) { skipOnError([&] { headerSlot_DragDrop(slot); }); };
+        // Released anywhere, the strip is no longer in flight: a later drop of another source must
+        // not be taken for it.
+        box.DragEnd = [this] { state_.canvas.gDragStrip = StripNone; };
+    }
+}
+
+void Logbook::headerSlot_MouseDown(int slot)
+{
+    state_.canvas.gDragStrip = slot;
+    if (headerEditorOpen())
+        return;
+    forms::PictureBox& box = headerSlot(slot);
+    box.setDragIcon(form_.Drive1.DragIcon());
+    // A strip records no kind; one left by an earlier drop must not decide what this drop does.
+    state_.canvas.gDragKind = DragNone;
+    box.Drag(forms::vbBeginDrag);
+}
+
+void Logbook::headerSlot_DragOver(int, int state)
+{
+    if (!headerEditorOpen()) {
+        skipOnError([&] { form_.Text1.SetFocus(); });
+        return;
+    }
+    if (state_.canvas.gDragKind != DragMainPicture)
+        return;
+    if (state == forms::vbEnter)
+        form_.Picture1.setDragIcon(form_.Dir1.DragIcon());
+    else if (state == forms::vbLeave)
+        form_.Picture1.setDragIcon(form_.Drive1.DragIcon());
+}
+
+void Logbook::headerSlot_DragDrop(int slot)
+{
+    if (!headerEditorOpen()) {
+        state_.canvas.gDragStrip = StripNone;
+        skipOnError([&] { form_.Text1.SetFocus(); });
+        return;
+    }
+    if (state_.canvas.gDragStrip > StripNone || state_.canvas.gDragKind != DragMainPicture)
+        return;
+    commitCanvas();
+    forms::PictureBox& box = headerSlot(slot);
+    const float height = static_cast<float>(stripHeight(slot));
+    persistenceOn(box);
+    box.PaintPicture(form_.Picture1.Picture(), 0, 0, kCanvasWidth, height, 0, kCanvasHeight - height, kCanvasWidth,
+                     height);
+    persistenceOff(box);
+    makePermanent(box);
+}
+
+} // namespace pictavo
