@@ -65,7 +65,6 @@ CanvasFixture::CanvasFixture()
       state(station->state),
       hvx(station->hvx),
       tools(station->tools),
-      headers(station->logbook),
       canvas(&station->canvas)
 {
     // The pump is not part of these tests: no tick may run inside a handler's DoEvents.
@@ -88,6 +87,13 @@ void CanvasFixture::fillTx(gdi::COLORREF colour)
 {
     hvx.call<common::hvx::FillDIB>(state.engine.hDibTx,
                                                             static_cast<std::int32_t>(colour));
+}
+
+void CanvasFixture::useHeaderAlways(bool atTop, gdi::COLORREF colour)
+{
+    window.Picture7.setPicture(plain(320, 16, colour));
+    state.logbook.gHeaderIndex = atTop ? 7 : 16;
+    station->setup.Check27.setValue(forms::vbChecked);
 }
 
 } // namespace canvas_test
