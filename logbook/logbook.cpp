@@ -11,25 +11,6 @@
 #include "windows/form_main.h"
 
 namespace pictavo {
-namespace {
-
-struct HeaderPlace {
-    int slot;     // 4 to 12: Picture4 to Picture12
-    int height;   // 32 or 16
-    int top;      // first canvas row
-};
-
-// The strip and place a header index names; none outside 4 to 21.
-std::optional<HeaderPlace> placeOf(long index)
-{
-    if (index < 4 || index > 21)
-        return std::nullopt;
-    const int slot = index <= 12 ? static_cast<int>(index) : static_cast<int>(index) - 9;
-    const int height = slot <= 6 ? 32 : 16;
-    return HeaderPlace{slot, height, index <= 12 ? 0 : 256 - height};
-}
-
-} // namespace
 
 Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
                  Neighbours neighbours)
@@ -51,14 +32,10 @@ void Logbook::ShowHeaders()
     const long index = state_.logbook.gHeaderIndex.Whole();
     if (setup_.Check27.Value() == 0 || index < 4)
         return;
-    forms::PictureBox* strips[] = {&form_.Picture4, &form_.Picture5,  &form_.Picture6,
-                                   &form_.Picture7, &form_.Picture8,  &form_.Picture9,
-                                   &form_.Picture10, &form_.Picture11, &form_.Picture12};
     form_.Picture1.setAutoRedraw(true);
-    if (const std::optional<HeaderPlace> place = placeOf(index)) {
+    if (const std::optional<HeaderPlace> place = HeaderPlaceOf(index)) {
         skipOnError([&] {
-            forms::PictureBox& strip = *strips[place->slot - 4];
-            const forms::Picture picture = strip.Image();
+            const forms::Picture picture = HeaderStripSlot(form_, place->slot)->Image();
             if (picture)
                 form_.Picture1.PaintPicture(picture, 0, static_cast<float>(place->top), 320,
                                             static_cast<float>(place->height));
@@ -83,7 +60,7 @@ void Logbook::Check27_Click()
         return;
     book.gUseHeaderAlways = 0;
     form_.Picture1.setAutoRedraw(true);
-    if (const std::optional<HeaderPlace> place = placeOf(book.gHeaderIndex.Whole())) {
+    if (const std::optional<HeaderPlace> place = HeaderPlaceOf(book.gHeaderIndex.Whole())) {
         skipOnError([&] {
             form_.Picture1.Line(0, static_cast<float>(place->top), 320, static_cast<float>(place->top + place->height),
                                 0, forms::LineBox::BF);

@@ -74,6 +74,10 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
     if (f_.Option1.Value() && (colFillOn() || patFilOn())) {
         if (button == kLeftButton) {
             t_.gPickedColour = static_cast<std::int32_t>(colour);
+            // The button carries a colour, not a picture or a strip: a kind or strip left by an
+            // earlier drag must not decide this drop.
+            c_.gDragKind = DragNone;
+            c_.gDragStrip = StripNone;
             source.setDragIcon(f_.Drive1.DragIcon());
             source.Drag(forms::vbBeginDrag);
             t_.gToolState = ToolColourDrag;

@@ -117,7 +117,7 @@ public:
     void Label38_Click() final;   // ColFill
     void Label35_Click();   // Dejag
     // The PatFil scan, run by the canvas's drop.
-    void FillPickedColour();
+    void FillPickedColour() final;
 
     // The image-processing panel and the blend ratio (processing_panel.cpp).
     void Command13_Click();   // on the canvas, or close
