@@ -110,6 +110,38 @@ TEST_F(DropRules, EachKindAndStripGoesToItsRuleInEveryMode)
     }
 }
 
+TEST_F(DropRules, APictureDropKeepsTheBeforePictureOutsideTheHeaderMakerAndSizesThePaste)
+{
+    struct Case {
+        const char* name;
+        bool makeheader;
+        bool makeheader16;
+        float pasteSize;
+    };
+    const Case cases[] = {
+        {"no header maker", false, false, 120},
+        {"32-line header maker", true, false, 40},
+        {"both header makers", true, true, 20},
+    };
+    sim::click(ui.Option8);
+    for (const Case& c : cases) {
+        ui.makeheader.setChecked(c.makeheader);
+        ui.makeheader16.setChecked(c.makeheader16);
+        hold(ui.Image13, plain(320, 256, kRed));
+        setCanvas(plain(320, 256, kBlue));
+        state.canvas.gDragKind = pictavo::DragThing;
+        ui.Combo1.setText("Box");
+        makePending();
+
+        dropRecorded(pictavo::DragThing, 0, 30, 40);
+
+        EXPECT_EQ(pixelOf(ui.Image13.Picture(), 5, 5), c.makeheader ? kRed : kBlue) << c.name;
+        EXPECT_FLOAT_EQ(state.canvas.gPasteSize, c.pasteSize) << c.name;
+        EXPECT_EQ(state.canvas.gDragKind, pictavo::DragNone) << c.name << ": the pending shape is gone";
+        EXPECT_EQ(ui.Command31.BackColor(), 0xFFFFFFu) << c.name;
+    }
+}
+
 TEST_F(DropRules, ADroppedCallSignWaitsAtTheDropPointForSet)
 {
     sim::click(ui.Option1);
