@@ -1,5 +1,4 @@
-// The twelve colour buttons, the Save Color frame and the FSK identification label as a drag
-// source.
+// The twelve colour buttons and the Save Color frame.
 
 #include <array>
 #include <string>
@@ -50,7 +49,6 @@ void TextTools::wireColourEvents()
     for (int slot = 0; slot < 4; ++slot)
         boxes[slot]->Click = [this, slot] { skipOnError([&] { saveColourBox_Click(slot); }); };
     f_.Check24.Click = [this] { skipOnError([&] { Check24_Click(); }); };
-    f_.Label56.MouseDown = [this](int, int, float, float) { skipOnError([&] { Label56_MouseDown(); }); };
 }
 
 bool TextTools::headerMakerOpen() const { return f_.makeheader.Checked() || f_.makeheader16.Checked(); }
@@ -166,14 +164,6 @@ void TextTools::Check24_Click()
     f_.Check24.setValue(forms::vbUnchecked);
     f_.Frame8.setVisible(false);
     focusTextBox();
-}
-
-void TextTools::Label56_MouseDown()
-{
-    if (!f_.Option1.Value())
-        return;
-    c_.gDragKind = DragFskId;
-    f_.Label56.Drag(forms::vbBeginDrag);
 }
 
 } // namespace pictavo

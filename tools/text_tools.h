@@ -100,7 +100,6 @@ public:
     void savecolor_Click();
     void saveColourBox_Click(int slot);
     void Check24_Click();
-    void Label56_MouseDown();
 
     // Things (things.cpp).
     void Combo1_Click() final;
