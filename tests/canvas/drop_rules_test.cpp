@@ -157,9 +157,17 @@ TEST_F(DropRules, ADroppedCallSignWaitsAtTheDropPointForSet)
     EXPECT_TRUE(ui.Text3.DragIcon().sameAs(ui.Command12.DragIcon()));
     EXPECT_NE(shownPixels(), shownPixelsOf(kGrey)) << "the call sign is shown";
     EXPECT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 320, 256, kGrey)) << "and not committed";
-    EXPECT_EQ(txPixel(15, 25), kGrey) << "the TX picture gets the committed canvas only";
-    EXPECT_EQ(state.canvas.gDragKind, pictavo::DragCallSign) << "the mouse keeps moving the call sign";
+    bool txPlain = true;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 320; ++x)
+            txPlain = txPlain && txPixel(x, y) == kGrey;
+    EXPECT_TRUE(txPlain) << "the TX picture gets the committed canvas only";
     EXPECT_TRUE(oopsUntouched());
+    // The kind outlives the drop: the mouse on the canvas moves the call sign, not typed text.
+    EXPECT_EQ(state.canvas.gDragKind, pictavo::DragCallSign);
+    sim::mouseMove(ui.Picture1, forms::vbLeftButton, 0, 60, 70);
+    EXPECT_EQ(state.canvas.gTextX, 60);
+    EXPECT_EQ(state.canvas.gPendingText, "DL1ABC");
 
     // Another drop replaces the pending text; SET commits it and ends the call-sign drag.
     sim::dragAndDrop(ui.Label56, ui.Picture1, 100, 120);

@@ -191,17 +191,21 @@ TEST_F(FillDrops, EveryDragSourceButAStripEndsAStripLeftInFlight)
         const char* name;
         forms::Control* source;
         bool colFill;
+        int button;
     };
     const Case cases[] = {
-        {"saved thumbnail", &window.Image2, false}, {"mug shot", &window.Image7, false},
-        {"call sign", &ui.Text3, false},           {"FSK ID", &ui.Label56, false},
-        {"colour button", &colourButton(), true},
+        {"saved thumbnail", &window.Image2, false, forms::vbLeftButton},
+        {"mug shot", &window.Image7, false, forms::vbLeftButton},
+        {"call sign", &ui.Text3, false, forms::vbLeftButton},
+        {"FSK ID", &ui.Label56, false, forms::vbLeftButton},
+        {"colour button", &colourButton(), true, forms::vbLeftButton},
+        {"canvas", &ui.Picture1, false, forms::vbRightButton},
     };
     for (const Case& c : cases) {
         if (c.colFill != (ui.Label38.BackColor() == pictavo::ColourToolOn))
             colFillOn();
         state.canvas.gDragStrip = 7;
-        sim::mouseDown(*c.source, forms::vbLeftButton, 0, 2, 2);
+        sim::mouseDown(*c.source, c.button, 0, 2, 2);
         EXPECT_EQ(state.canvas.gDragStrip, 0) << c.name;
         c.source->Drag(forms::vbDragCancel);
     }
