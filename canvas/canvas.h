@@ -4,6 +4,7 @@
 // the floating overlay. Wires the events of its own buttons.
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "canvas/aspect_fitting.h"
@@ -16,10 +17,12 @@
 namespace pictavo {
 
 class FormCrop;
+class Library;
 
 class Canvas {
 public:
-    Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers);
+    Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers,
+           Library& library);
 
     // SET: the commit that other subsystems run too.
     void Command47_Click();
@@ -78,6 +81,9 @@ public:
     // What a drag lands on the canvas does: the kind its source recorded, the edit mode and the
     // tools decide, rule by rule in a fixed order.
     void Picture1_DragDrop(float x, float y);
+    // While a drag passes over the canvas (state vbEnter, vbLeave or vbOver): the source's drag
+    // icon shows what a drop would do.
+    void Picture1_DragOver(int state);
 
 private:
     bool thingsShapeChosen() const;
@@ -167,11 +173,16 @@ private:
     // The drop rules, in the order the canvas drop tries them.
     void dropCallSign(float x, float y);
     void dropFskId(float x, float y);
+    void dropText(forms::Control& source, const std::string& text, float x, float y);
+    // Try again while a graduated or striped style is being tried on the pending text.
+    void tryStyleAgain();
     void showEnlargedPreview();
     void dropHeaderStrip(float x, float y);
     void keepPictureBeforeDrop();
     void dropColourFill(float x, float y);
     void dropPatternFill(float x, float y);
+    void fillColourUnder(float x, float y);
+    void showFillPointers();
     void setPasteSizeForDrop();
     void dropItemPlacement(float x, float y);
     void dropInPlainMode(float x, float y);
@@ -193,6 +204,7 @@ private:
     common::HvxBinding& hvx_;
     Tools& tools_;
     Headers& headers_;
+    Library& library_;
     std::mt19937 random_;
 };
 

@@ -3,12 +3,6 @@
 
 namespace pictavo {
 
-void Canvas::dropCallSign(float, float) {}
-void Canvas::dropFskId(float, float) {}
-void Canvas::showEnlargedPreview() {}
-void Canvas::dropHeaderStrip(float, float) {}
-void Canvas::dropColourFill(float, float) {}
-void Canvas::dropPatternFill(float, float) {}
 void Canvas::dropItemPlacement(float, float) {}
 void Canvas::dropInPlainMode(float, float) {}
 bool Canvas::libraryDropWithCrop() { return false; }

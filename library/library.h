@@ -101,6 +101,9 @@ public:
     // Drag feedback: the current drag source (gDragKind) gets the drop-allowed or no-drop look.
     void iconon();
     void iconoff();
+    // The control a drag of kind starts from: the thumbnails, the mug shot and the canvas; none
+    // for the other kinds.
+    forms::Control* dragSource(int kind) const;
 
     // "Load Picture to TX": a file from the open dialog, or the file behind a dropped library
     // thumbnail, shown fitted into the crop window; the crop window shows only a loaded picture.
@@ -185,7 +188,6 @@ private:
     forms::ImageBox& libThumbnail(int slot) const;   // 1 to 4: Image8 to Image11
     forms::ImageBox& stripSlot(int slot) const;      // 1 to 4: Image2 to Image5, top to bottom
     forms::CommandButton& dirButton(int number) const;   // 1 to 8: Dir 1 to Dir 8
-    forms::Control* dragSource(int kind) const;
     forms::Picture draggedPicture(int kind) const;
     void emptyLibThumbnails();
     // A file dropped from the desktop into PicbufVisible; false, with the operator told, when it

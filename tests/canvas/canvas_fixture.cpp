@@ -84,6 +84,15 @@ CanvasFixture::~CanvasFixture()
     hvx.call<common::hvx::DeleteDIB>(state.engine.hDibTx);
 }
 
+std::vector<gdi::COLORREF> CanvasFixture::shownPixels() const
+{
+    std::vector<gdi::COLORREF> pixels;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 320; ++x)
+            pixels.push_back(shownPixel(x, y));
+    return pixels;
+}
+
 void CanvasFixture::fillTx(gdi::COLORREF colour)
 {
     hvx.call<common::hvx::FillDIB>(state.engine.hDibTx,

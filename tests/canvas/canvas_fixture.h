@@ -58,6 +58,8 @@ protected:
         return static_cast<gdi::COLORREF>(ui.Picture1.Point(static_cast<float>(x), static_cast<float>(y)));
     }
     gdi::COLORREF txPixel(int x, int y) const { return bitmapPixel(state.engine.hDibTx, x, y); }
+    // What the operator sees of the canvas, the pending item's layer included.
+    std::vector<gdi::COLORREF> shownPixels() const;
     void setCanvas(const forms::Picture& picture) { ui.Picture1.setPicture(picture); }
     void makePending() { ui.Command47.setBackColor(pictavo::ColourToolOn); }
     bool setIsOff() const { return ui.Command47.BackColor() == pictavo::ColourSetOff; }
