@@ -9,8 +9,5 @@ void Canvas::showEnlargedPreview() {}
 void Canvas::dropHeaderStrip(float, float) {}
 void Canvas::dropColourFill(float, float) {}
 void Canvas::dropPatternFill(float, float) {}
-void Canvas::dropItemPlacement(float, float) {}
-void Canvas::dropInPlainMode(float, float) {}
-bool Canvas::libraryDropWithCrop() { return false; }
 
 } // namespace pictavo
