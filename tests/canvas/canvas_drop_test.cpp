@@ -259,6 +259,40 @@ TEST_F(CanvasDrop, PicInPicPlacesAPendingItemByTheDropPointAndTheSubMode)
     }
 }
 
+TEST_F(CanvasDrop, EveryThumbnailBecomesThePendingItemInPicInPicAndOverlays)
+{
+    for (forms::OptionButton* mode : {&ui.Option7, &ui.Option6}) {
+        sim::click(*mode);
+        const bool overlays = mode == &ui.Option6;
+        for (const Thumb& t : thumbnails()) {
+            SCOPED_TRACE(std::to_string(t.kind) + (overlays ? " overlays" : " pic in pic"));
+            t.box.setPicture(halves(400, 320, kRed, kBlue));
+            fillTx(kBlack);
+            drag(t.box, 160, 128);
+            EXPECT_EQ(state.canvas.gDragKind, t.kind);
+            EXPECT_TRUE(samePixels(ui.Image6.Picture(), t.box.Picture()));
+            EXPECT_FALSE(setIsOff());
+            EXPECT_FLOAT_EQ(state.canvas.gTextX, 100);
+            EXPECT_FLOAT_EQ(state.canvas.gTextY, 80);
+            EXPECT_EQ(shownPixel(200, 128), kBlue);
+            EXPECT_EQ(shownPixel(110, 128), overlays ? kGrey : kRed) << "an overlay leaves its corner colour out";
+            EXPECT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 320, 256, kGrey));
+            EXPECT_EQ(txPixel(200, 128), kBlack) << "sent only after SET";
+        }
+    }
+}
+
+TEST_F(CanvasDrop, ADragWithoutAPictureInPicInPicPlacesWhatTheItemStoreHolds)
+{
+    sim::click(ui.Option7);
+    ui.Image6.setPicture(plain(320, 256, kBlue));
+    state.canvas.gDragKind = pictavo::DragNone;
+    dragWithoutKind(160, 128);
+    EXPECT_FALSE(setIsOff());
+    EXPECT_EQ(shownPixel(160, 128), kBlue);
+    EXPECT_EQ(basePixel(160, 128), kGrey);
+}
+
 TEST_F(CanvasDrop, FourPicsInOneCommitsEachDropIntoTheQuarterUnderIt)
 {
     sim::click(ui.Check19);
@@ -380,22 +414,29 @@ TEST_F(FileDrop, AFileThatCannotBeReadChangesNothingAndTheOperatorIsTold)
     ASSERT_EQ(test_support::kSpecialFiles[0].make(folderPath.c_str()), 0);
     const std::string fifo = folder.file("a fifo.png");
     ASSERT_EQ(test_support::kSpecialFiles[1].make(fifo.c_str()), 0);
-    const std::string files[] = {
-        bytesFile("corrupt.png", "\x89PNG\r\n\x1a\n this is no picture"),
-        bytesFile("huge.bmp", bmpHeaderOnly(picbuf::kMaxPictureSide + 1, 9000)),
-        folder.file("missing.png"),
-        folderPath,
-        fifo,
+    struct Case {
+        std::string file;
+        const char* why;   // what the operator is told besides
+    };
+    const Case cases[] = {
+        {bytesFile("corrupt.png", "\x89PNG\r\n\x1a\n this is no picture"), "damaged"},
+        {bytesFile("huge.bmp", bmpHeaderOnly(picbuf::kMaxPictureSide + 1, 9000)), "too large"},
+        {folder.file("missing.png"), "No such file"},
+        {folderPath, "not a regular file"},
+        {fifo, "not a regular file"},
     };
     for (forms::OptionButton* mode : {&ui.Option1, &ui.Option7, &ui.Option6}) {
         sim::click(*mode);
-        for (const std::string& file : files) {
+        for (const Case& c : cases) {
+            const std::string& file = c.file;
             SCOPED_TRACE(file);
             const std::size_t before = dialogs.messageBoxes().size();
             drop({file});
             const std::vector<std::string> shown = dialogs.messageBoxes();
             ASSERT_EQ(shown.size(), before + 1);
-            EXPECT_NE(shown.back().find("Cannot read the picture " + file), std::string::npos) << shown.back();
+            EXPECT_EQ(shown.back().rfind("Cannot read the picture " + file + ". The canvas is unchanged.\r", 0), 0u)
+                << shown.back();
+            EXPECT_NE(shown.back().find(c.why), std::string::npos) << shown.back();
             EXPECT_TRUE(allOf(ui.Picture1.Image(), 0, 0, 320, 256, kGrey));
             EXPECT_TRUE(allOf(ui.Image13.Picture(), 0, 0, 320, 256, kBlue)) << "no OOPS snapshot";
             EXPECT_EQ(txPixel(100, 100), kWhite);
