@@ -1,6 +1,6 @@
 // Fitting a picture to the 320 x 256 box: the rules, the two fits of the library (the file
-// thumbnails' preview and the saved-thumbnail slots' desktop drop) and the fit of a thumbnail
-// dropped on the canvas.
+// thumbnails' preview and the saved-thumbnail slots' desktop drop) and the two fits onto the
+// canvas (a dropped thumbnail, a file dropped from the desktop).
 
 #include "canvas/aspect_fitting.h"
 
@@ -128,6 +128,30 @@ void Canvas::picturecorrectaspect()
     }
     canvas_ops::makePermanent(c_.Picture1);
     canvas_ops::persistenceOff(c_.Picture1);
+}
+
+void Canvas::placeFileFitted(const forms::Picture& picture)
+{
+    canvas_ops::hold(c_.Picture13, picture);
+    canvas_ops::persistenceOn(c_.Picture1);
+    const forms::Picture source = c_.Picture13.Picture();
+    const double width = source.pixelWidth();
+    const double height = source.pixelHeight();
+    c_.Picture1.Line(0, 0, 340, 256, 0, forms::LineBox::BF);
+    for (FitRule rule : chosenFitRules()) {
+        paintPlaced(c_.Picture1, source, FitPlacement(rule, width, height));
+        const std::optional<Placement> fourToThree = FourToThreePlacement(width, height);
+        if (rule == FitRule::Correct && fourToThree) {
+            // Below a band of the canvas's own back colour, nothing of the fit above left.
+            canvas_ops::setPictureFrom(c_.Picture1, forms::Picture());
+            paintPlaced(c_.Picture1, source, *fourToThree);
+        }
+    }
+    canvas_ops::makePermanent(c_.Picture1);
+    canvas_ops::persistenceOff(c_.Picture1);
+    headers_.ShowHeaders();
+    copyCanvasToTx();
+    canvas_ops::hold(c_.Image6, c_.Picture1.Image());
 }
 
 } // namespace pictavo

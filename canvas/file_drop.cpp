@@ -4,7 +4,6 @@
 // chosen fit label. A file that cannot be read changes nothing.
 
 #include <exception>
-#include <optional>
 
 #include "canvas/canvas.h"
 #include "canvas/canvas_model.h"
@@ -92,30 +91,6 @@ void Canvas::placeFileInQuarter(const forms::Picture& picture, float x, float y)
     persistenceOff(c_.Picture1);
     headers_.ShowHeaders();
     copyCanvasToTx();
-}
-
-void Canvas::placeFileFitted(const forms::Picture& picture)
-{
-    hold(c_.Picture13, picture);
-    persistenceOn(c_.Picture1);
-    const forms::Picture source = c_.Picture13.Picture();
-    const double width = source.pixelWidth();
-    const double height = source.pixelHeight();
-    c_.Picture1.Line(0, 0, 340, 256, 0, forms::LineBox::BF);
-    for (FitRule rule : chosenFitRules()) {
-        paintPlaced(c_.Picture1, source, FitPlacement(rule, width, height));
-        const std::optional<Placement> fourToThree = FourToThreePlacement(width, height);
-        if (rule == FitRule::Correct && fourToThree) {
-            // Below a band of the canvas's own back colour, nothing of the fit above left.
-            setPictureFrom(c_.Picture1, forms::Picture());
-            paintPlaced(c_.Picture1, source, *fourToThree);
-        }
-    }
-    makePermanent(c_.Picture1);
-    persistenceOff(c_.Picture1);
-    headers_.ShowHeaders();
-    copyCanvasToTx();
-    hold(c_.Image6, c_.Picture1.Image());
 }
 
 } // namespace pictavo
