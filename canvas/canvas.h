@@ -186,12 +186,12 @@ private:
     // The picture a drop of the recorded kind places: the dragged thumbnail's, or for another kind
     // what the item store holds.
     forms::Picture droppedItemPicture() const;
-    void placeQuarterItem(float x, float y);
     void previewDroppedItem();
     // An overlay frame: tested on the picture in Image6, previewed over the canvas when it is one.
     bool placeOverlayFrame();
     bool isOverlayFrame();
     void previewOverlayFrame();
+    // The plain canvas: a thumbnail fitted over it, or the canvas committed again.
     void dropThumbnail();
     void recommitCanvas();
     // The desktop drop's steps: the first file read, then placed as an item, a quarter or fitted.
