@@ -28,6 +28,10 @@ Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBindi
     c_.Picture1.DragOver = [this](forms::Control&, float, float, int state) {
         skipOnError([&] { Picture1_DragOver(state); });
     };
+    c_.Picture1.setOLEDropMode(forms::vbOLEDropManual);
+    c_.Picture1.OLEDragDrop = [this](const std::vector<std::string>& files, int&, int, int, float x, float y) {
+        skipOnError([&] { Picture1_OLEDragDrop(files, x, y); });
+    };
     c_.Label24.Click = [this] { skipOnError([&] { Label24_Click(); }); };
     wireCropWindow();
     c_.Command22.Click = [this] { skipOnError([&] { Command22_Click(); }); };

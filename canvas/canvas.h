@@ -46,6 +46,9 @@ public:
     // PicbufVisible's picture on black, made Picture2's picture.
     void imagecorrectaspect();
     void olepicturesize();
+    // The dragged thumbnail's picture onto the canvas, made permanent: a narrower picture than the
+    // canvas at full height centred on black, any other stretched over the whole canvas.
+    void picturecorrectaspect();
 
     // The canvas mouse: each event tries the tools in their order.
     void Picture1_MouseDown(int button, int shift, float x, float y);
@@ -84,6 +87,8 @@ public:
     // While a drag passes over the canvas (state vbEnter, vbLeave or vbOver): the source's drag
     // icon shows what a drop would do.
     void Picture1_DragOver(int state);
+    // Files dropped from the desktop: the first one is placed by the edit mode.
+    void Picture1_OLEDragDrop(const std::vector<std::string>& files, float x, float y);
 
 private:
     bool thingsShapeChosen() const;
@@ -186,6 +191,24 @@ private:
     void setPasteSizeForDrop();
     void dropItemPlacement(float x, float y);
     void dropInPlainMode(float x, float y);
+    // The picture a drop of the recorded kind places: the dragged thumbnail's, or for another kind
+    // what the item store holds.
+    forms::Picture droppedItemPicture() const;
+    void previewDroppedItem();
+    // An overlay frame: tested on the picture in Image6, previewed over the canvas when it is one.
+    bool placeOverlayFrame();
+    bool isOverlayFrame();
+    void previewOverlayFrame();
+    // The plain canvas: a thumbnail fitted over it, or the canvas committed again.
+    void dropThumbnail();
+    void recommitCanvas();
+    // The desktop drop's steps: the first file read, then placed as an item, a quarter or fitted.
+    forms::Picture readDroppedFile(const std::string& file);
+    void placeFileAsItem(const forms::Picture& picture, float x, float y);
+    void placeFileInQuarter(const forms::Picture& picture, float x, float y);
+    void placeFileFitted(const forms::Picture& picture);
+    float pasteSizeUnderHeaderMaker(float size) const;
+    void moveToQuarterUnder(float x, float y);
     // A library thumbnail dropped with the library open and "With Crop" on goes to the crop window;
     // false when the drop is not one.
     bool libraryDropWithCrop();
@@ -193,7 +216,7 @@ private:
 
     // The fit labels that are chosen, in the order their rules are drawn.
     std::vector<FitRule> chosenFitRules() const;
-    void paintPlaced(const forms::Picture& source, const Placement& at);
+    static void paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at);
 
     CanvasControls c_;
     FormMain& main_;
