@@ -6,8 +6,8 @@
 //   build/bench/bench_station_soak [--pictures N] [--maximum M] [--job-ms MS]
 //
 // 500 pictures with a maximum of 50 and 200 ms of audio a pump tick, as the station runs, unless
-// told. A tick longer than the time from a picture's end to the report of the next one's header
-// (1.4 s here: half a second of silence, then the header) would run two pictures together.
+// told. Much longer ticks (a second already) can hold the end of one picture and the header of
+// the next, which the pump then takes for one reception.
 
 #include "receiving_station.h"
 #include "support/picture_recording.h"
