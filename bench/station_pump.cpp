@@ -7,6 +7,7 @@
 //   build/bench/bench_station_pump [--idle-ticks N]
 
 #include "receiving_station.h"
+#include "timings.h"
 #include "support/picture_recording.h"
 #include "support/temp_folder.h"
 
@@ -46,16 +47,6 @@ void timeTick(test_support::ReceivingStation& station, Ticks& ticks)
     ticks.withEvents.push_back(msBetween(start, done));
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double worst(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
-
 // Which tick was the worst, counted from the first timed one.
 std::size_t worstAt(const std::vector<double>& v)
 {
@@ -64,8 +55,8 @@ std::size_t worstAt(const std::vector<double>& v)
 
 void print(const std::string& what, const Ticks& t)
 {
-    std::printf("%-22s %7zu %12.3f %12.3f %9zu %14.3f %14.3f\n", what.c_str(), t.pump.size(), median(t.pump),
-                worst(t.pump), worstAt(t.pump), median(t.withEvents), worst(t.withEvents));
+    std::printf("%-22s %7zu %12.3f %12.3f %9zu %14.3f %14.3f\n", what.c_str(), t.pump.size(), bench::median(t.pump),
+                bench::slowest(t.pump), worstAt(t.pump), bench::median(t.withEvents), bench::slowest(t.withEvents));
     std::fflush(stdout);
 }
 

@@ -6,6 +6,7 @@
 //   build/bench/bench_station_startup [--runs N]
 
 #include "receiving_station.h"
+#include "timings.h"
 #include "support/temp_folder.h"
 
 #include "platform/forms/application.h"
@@ -41,18 +42,10 @@ bool timeStart(const std::string& programFolder, Phases& phases)
     return station.close();
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
-double fastest(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
-
 void print(const char* what, const Phases& p)
 {
-    std::printf("%-12s %5zu %14.1f %14.1f %14.1f %14.1f\n", what, p.ticked.size(), median(p.built), median(p.shown),
-                median(p.ticked), fastest(p.ticked));
+    std::printf("%-12s %5zu %14.1f %14.1f %14.1f %14.1f\n", what, p.ticked.size(), bench::median(p.built),
+                bench::median(p.shown), bench::median(p.ticked), bench::fastest(p.ticked));
 }
 
 } // namespace
