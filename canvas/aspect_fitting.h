@@ -20,8 +20,9 @@ struct Placement {
 // The rule's placement of a width x height source (both above 0).
 Placement FitPlacement(FitRule rule, double width, double height);
 
-// A source of about 4:3 under Correct, where a picture dropped from the desktop is stretched to
-// 320 x 256 from line 16; none for other shapes.
+// A source of about 4:3 under Correct, where a picture dropped from the desktop goes below a
+// 16-line band: 320 x 240 from line 16, so that every line of it stays in the box; none for
+// other shapes.
 std::optional<Placement> FourToThreePlacement(double width, double height);
 
 } // namespace pictavo

@@ -11,9 +11,9 @@
 namespace pictavo {
 
 Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools,
-               Headers& headers)
+               Headers& headers, Library& library)
     : c_(canvasControlsOf(form)), main_(form), crop_(crop), s_(state.canvas), app_(state), hvx_(hvx), tools_(tools), headers_(headers),
-      random_(std::random_device{}())
+      library_(library), random_(std::random_device{}())
 {
     c_.Picture1.MouseDown = [this](int button, int shift, float x, float y) {
         skipOnError([&] { Picture1_MouseDown(button, shift, x, y); });
@@ -25,6 +25,13 @@ Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBindi
         skipOnError([&] { Picture1_MouseUp(button, shift, x, y); });
     };
     c_.Picture1.DragDrop = [this](forms::Control&, float x, float y) { skipOnError([&] { Picture1_DragDrop(x, y); }); };
+    c_.Picture1.DragOver = [this](forms::Control&, float, float, int state) {
+        skipOnError([&] { Picture1_DragOver(state); });
+    };
+    c_.Picture1.setOLEDropMode(forms::vbOLEDropManual);
+    c_.Picture1.OLEDragDrop = [this](const std::vector<std::string>& files, int&, int, int, float x, float y) {
+        skipOnError([&] { Picture1_OLEDragDrop(files, x, y); });
+    };
     c_.Label24.Click = [this] { skipOnError([&] { Label24_Click(); }); };
     wireCropWindow();
     c_.Command22.Click = [this] { skipOnError([&] { Command22_Click(); }); };

@@ -4,6 +4,7 @@
 // the floating overlay. Wires the events of its own buttons.
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "canvas/aspect_fitting.h"
@@ -16,10 +17,12 @@
 namespace pictavo {
 
 class FormCrop;
+class Library;
 
 class Canvas {
 public:
-    Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers);
+    Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers,
+           Library& library);
 
     // SET: the commit that other subsystems run too.
     void Command47_Click();
@@ -43,6 +46,9 @@ public:
     // PicbufVisible's picture on black, made Picture2's picture.
     void imagecorrectaspect();
     void olepicturesize();
+    // The dragged thumbnail's picture onto the canvas, made permanent: a narrower picture than the
+    // canvas at full height centred on black, any other stretched over the whole canvas.
+    void picturecorrectaspect();
 
     // The canvas mouse: each event tries the tools in their order.
     void Picture1_MouseDown(int button, int shift, float x, float y);
@@ -78,6 +84,11 @@ public:
     // What a drag lands on the canvas does: the kind its source recorded, the edit mode and the
     // tools decide, rule by rule in a fixed order.
     void Picture1_DragDrop(float x, float y);
+    // While a drag passes over the canvas (state vbEnter, vbLeave or vbOver): the source's drag
+    // icon shows what a drop would do.
+    void Picture1_DragOver(int state);
+    // Files dropped from the desktop: the first one is placed by the edit mode.
+    void Picture1_OLEDragDrop(const std::vector<std::string>& files, float x, float y);
 
 private:
     bool thingsShapeChosen() const;
@@ -167,14 +178,37 @@ private:
     // The drop rules, in the order the canvas drop tries them.
     void dropCallSign(float x, float y);
     void dropFskId(float x, float y);
+    void dropText(forms::Control& source, const std::string& text, float x, float y);
+    // Try again while a graduated or striped style is being tried on the pending text.
+    void tryStyleAgain();
     void showEnlargedPreview();
     void dropHeaderStrip(float x, float y);
     void keepPictureBeforeDrop();
     void dropColourFill(float x, float y);
     void dropPatternFill(float x, float y);
+    void fillColourUnder(float x, float y);
+    void showFillPointers();
     void setPasteSizeForDrop();
     void dropItemPlacement(float x, float y);
     void dropInPlainMode(float x, float y);
+    // The picture a drop of the recorded kind places: the dragged thumbnail's, or for another kind
+    // what the item store holds.
+    forms::Picture droppedItemPicture() const;
+    void previewDroppedItem();
+    // An overlay frame: tested on the picture in Image6, previewed over the canvas when it is one.
+    bool placeOverlayFrame();
+    bool isOverlayFrame();
+    void previewOverlayFrame();
+    // The plain canvas: a thumbnail fitted over it, or the canvas committed again.
+    void dropThumbnail();
+    void recommitCanvas();
+    // The desktop drop's steps: the first file read, then placed as an item, a quarter or fitted.
+    forms::Picture readDroppedFile(const std::string& file);
+    void placeFileAsItem(const forms::Picture& picture, float x, float y);
+    void placeFileInQuarter(const forms::Picture& picture, float x, float y);
+    void placeFileFitted(const forms::Picture& picture);
+    float pasteSizeUnderHeaderMaker(float size) const;
+    void moveToQuarterUnder(float x, float y);
     // A library thumbnail dropped with the library open and "With Crop" on goes to the crop window;
     // false when the drop is not one.
     bool libraryDropWithCrop();
@@ -182,7 +216,7 @@ private:
 
     // The fit labels that are chosen, in the order their rules are drawn.
     std::vector<FitRule> chosenFitRules() const;
-    void paintPlaced(const forms::Picture& source, const Placement& at);
+    static void paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at);
 
     CanvasControls c_;
     FormMain& main_;
@@ -193,6 +227,7 @@ private:
     common::HvxBinding& hvx_;
     Tools& tools_;
     Headers& headers_;
+    Library& library_;
     std::mt19937 random_;
 };
 

@@ -13,7 +13,7 @@ CanvasControls canvasControlsOf(FormMain& f)
         f.Check18,   f.Check19,   f.Label31,   f.Label32,   f.Label34,   f.Label73,   f.Label24,   f.Label29,   f.Label30,   f.Label14,   f.Label38,   f.Label48,   f.HScroll1,  f.Text6,
         f.Drive1,    f.Shape1,    f.Shape2,    f.Shape3,    f.Label70,
         f.Label71,   f.Label72,   f.VScroll3,
-        f.VScroll4,  f.Combo1,    f.makeheader, f.makeheader16, f.Frame9, f.Timer2,   f.Text1,
+        f.VScroll4,  f.Combo1,    f.makeheader, f.makeheader16, f.Frame9, f.Frame7, f.Timer2,   f.Text1,
         f.Text3,     f.Label56,   f.PicbufVisible,
     };
 }

@@ -82,6 +82,7 @@ struct CanvasControls {
     forms::Menu& makeheader;
     forms::Menu& makeheader16;
     forms::Frame& Frame9;           // image-processing panel
+    forms::Frame& Frame7;           // header maker panel
     forms::Timer& Timer2;
     forms::TextBox& Text1;
     forms::TextBox& Text3;          // call sign

@@ -44,13 +44,6 @@ void Canvas::keepPictureBeforeDrop()
     skipOnError([&] { c_.Command31.setBackColor(0xFFFFFF); });
 }
 
-void Canvas::setPasteSizeForDrop()
-{
-    s_.gPasteSize = 120;
-    if (c_.makeheader.Checked())
-        s_.gPasteSize = 40;
-    if (c_.makeheader16.Checked())
-        s_.gPasteSize = 20;
-}
+void Canvas::setPasteSizeForDrop() { s_.gPasteSize = pasteSizeUnderHeaderMaker(120); }
 
 } // namespace pictavo

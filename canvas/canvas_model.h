@@ -9,6 +9,7 @@
 
 #include "common/tool_colours.h"
 #include "platform/forms/imagebox.h"
+#include "platform/gdi/gdi.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/types.h"
@@ -46,6 +47,10 @@ void hold(forms::PictureBox& holder, const forms::Picture& picture);
 // An empty picture draws nothing.
 void paintPicture(forms::PictureBox& box, const forms::Picture& picture, float x, float y, float width,
                   float height);
+
+// Draws source unscaled at (x, y) into the box's drawing layer, leaving the box unchanged where
+// the source has the key colour; with persistence off it is a preview the next clear drops.
+void drawKeyed(forms::PictureBox& box, const forms::Picture& source, int x, int y, gdi::COLORREF key);
 
 } // namespace canvas_ops
 } // namespace pictavo

@@ -105,6 +105,8 @@ void Canvas::repairNoiseLine(int button, float y)
 
 void Canvas::pickFillColour(float x, float y)
 {
+    // The drag carries the picked colour; a kind left by an earlier drag must not decide the drop.
+    s_.gDragKind = DragNone;
     c_.Picture1.setDragIcon(c_.Picture1.MouseIcon());
     c_.Picture1.Drag(forms::vbBeginDrag);
     c_.Picture1.setMousePointer(forms::vbCrosshair);

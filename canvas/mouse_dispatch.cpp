@@ -133,8 +133,7 @@ void Canvas::Picture1_MouseUp(int button, int, float x, float y)
     if (s_.gDragKind == DragCallSign || s_.gDragKind == DragFskId) {
         placeText(x, y);
         addTextEffects();
-        if (setIsRed() && s_.gTryState == 1 && c_.Option1.Value())
-            tools_.Label36_Click();
+        tryStyleAgain();
         return;
     }
     c_.Picture1.setMousePointer(forms::vbDefault);

@@ -9,4 +9,9 @@ void rotatedGradTextRefused()
     forms::MsgBox("Does not work correctly with rotated texts. Will exit without change.", forms::vbOKOnly);
 }
 
+void droppedFileUnreadable(const std::string& file, const std::string& reason)
+{
+    forms::MsgBox("Cannot read the picture " + file + ". The canvas is unchanged.\r" + reason, forms::vbOKOnly);
+}
+
 } // namespace pictavo::operator_messages

@@ -31,10 +31,12 @@ gdi::SIZE drawingAreaInPixels(const forms::PictureBox& box)
 
 int wholePixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 
-// Draws source unscaled at (x, y) into the box's drawing layer, leaving the box unchanged where the
-// source has the key colour. Going through the drawing layer, not the box's device context (which
-// addresses the persistent image), keeps a preview drawn with persistence off in the transient
-// layer, where the next clear drops it.
+} // namespace
+
+namespace canvas_ops {
+
+// Going through the drawing layer, not the box's device context (which addresses the persistent
+// image), keeps a preview drawn with persistence off in the transient layer.
 void drawKeyed(forms::PictureBox& box, const forms::Picture& source, int x, int y, gdi::COLORREF key)
 {
     const gdi::PixelView in = gdi::LockBitmap(source.Handle());
@@ -59,7 +61,7 @@ void drawKeyed(forms::PictureBox& box, const forms::Picture& source, int x, int 
     box.PaintPicture(sprite, fx, fy, w, h, 0.0f, 0.0f, w, h, gdi::SRCPAINT);
 }
 
-} // namespace
+} // namespace canvas_ops
 
 void Canvas::turntransparent()
 {

@@ -1,8 +1,13 @@
 #include "common/auto_save_names.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 #include "platform/forms/file_list_box.h"
 
@@ -36,19 +41,50 @@ bool IsAutoSaveName(std::string_view name)
 
 std::string FreeAutoSaveName(const std::string& folder, const std::string& stamp)
 {
-    std::error_code ignored;
-    std::string name = stamp + ".jpg";
-    for (int n = 2; std::filesystem::exists(folder + name, ignored); ++n)
-        name = stamp + "_" + std::to_string(n) + ".jpg";
-    return name;
+    // Past the highest number in use, not into a gap: a gap is a picture already pruned, and a name
+    // there would be the oldest of its second and pruned next.
+    std::size_t highest = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(stamp) || !IsAutoSaveName(name))
+            continue;
+        const std::string_view suffix = std::string_view(name).substr(stamp.size(), name.size() - stamp.size() - 4);
+        std::size_t number = 1;
+        if (!suffix.empty() && std::from_chars(suffix.data() + 1, suffix.data() + suffix.size(), number).ec != std::errc())
+            continue;
+        highest = std::max(highest, number);
+    }
+    return highest == 0 ? stamp + ".jpg" : stamp + "_" + std::to_string(highest + 1) + ".jpg";
 }
+
+namespace {
+
+// The order names were written in: by stamp, then by the "_n" suffix as a number (none is the
+// first), so that "_10" comes after "_9" although it sorts before "_2". A suffix has no leading
+// zero, so the shorter one is the smaller number, and of equal lengths the one sorting first.
+std::tuple<std::string_view, std::size_t, std::string_view> writingOrder(std::string_view name)
+{
+    constexpr std::size_t kStampLength = 12;
+    const std::string_view suffix = name.substr(kStampLength, name.size() - kStampLength - 4);
+    return {name.substr(0, kStampLength), suffix.size(), suffix};
+}
+
+} // namespace
 
 std::vector<int> AutoSavePositions(const forms::FileListBox& list)
 {
-    std::vector<int> positions;
+    std::vector<std::pair<std::string, int>> pictures;
     for (int i = 0; i < list.ListCount(); ++i)
-        if (IsAutoSaveName(list.List(i)))
-            positions.push_back(i);
+        if (std::string name = list.List(i); IsAutoSaveName(name))
+            pictures.emplace_back(std::move(name), i);
+    std::stable_sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) {
+        return writingOrder(a.first) < writingOrder(b.first);
+    });
+    std::vector<int> positions;
+    for (const auto& picture : pictures)
+        positions.push_back(picture.second);
     return positions;
 }
 

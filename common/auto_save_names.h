@@ -19,10 +19,10 @@ std::string TimeStampName(const std::tm& local);
 // Whether name is one the auto-save writes: 12 digits, an optional "_n" suffix, ".jpg".
 bool IsAutoSaveName(std::string_view name);
 // A name in folder (ending in "/") for stamp that no existing file has: the stamp, then "_2",
-// "_3" ... when pictures were stored in the same second. Names sort in time order.
+// "_3" ... past the highest in use when pictures were stored in the same second.
 std::string FreeAutoSaveName(const std::string& folder, const std::string& stamp);
-// The positions in list of the files the auto-save wrote, in the list's order (name order: oldest
-// first); nothing else in the folder is ever pruned or shown as a received picture.
+// The positions in list of the files the auto-save wrote, oldest first: by stamp, then by suffix
+// number; nothing else in the folder is ever pruned or shown as a received picture.
 std::vector<int> AutoSavePositions(const forms::FileListBox& list);
 
 } // namespace pictavo

@@ -28,6 +28,13 @@ enum DragKind : int {
     DragThing = 99,
 };
 
+// A drag of a thumbnail or the mug shot: the kinds that carry a picture to place.
+inline bool isThumbnailKind(int kind)
+{
+    return (kind >= DragSavedThumb1 && kind <= DragSavedThumb4) || kind == DragMugShot ||
+           (kind >= DragFileThumb1 && kind <= DragRxHistory4);
+}
+
 // The header strip being dragged: 4 to 12 are Picture4 to Picture12.
 enum HeaderStrip : int { StripNone = 0 };
 

@@ -75,6 +75,14 @@ struct ToolsState {
     double gProcBrightness = 0.5;
     double gProcGamma = 5.0;
     bool gProcResetPending = false;
+
+    // A colour carried by a drag belongs to that drag only: its drop, or the start of a picture's
+    // drag, ends it.
+    void endColourDrag()
+    {
+        if (gToolState == ToolColourDrag)
+            gToolState = ToolIdle;
+    }
 };
 
 } // namespace pictavo

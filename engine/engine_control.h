@@ -192,6 +192,8 @@ private:
     // True once the picture is stored.
     bool storeJpeg(const forms::Picture& picture, const std::string& path);
     bool ensureAutoSaveFolder();
+    // The oldest auto-saved picture of File2's folder, deleted and the list re-read.
+    void deleteOldestAutoSave();
     void focusWaterfall();
 
     FormMain& form_;

@@ -96,13 +96,19 @@ void EngineControl::pruneAutoSaveFolder()
     if (maximum < 1)
         return;
     skipOnError([&] {
-        const std::vector<int> positions = AutoSavePositions(form_.File2);
-        if (static_cast<double>(positions.size()) <= maximum)
-            return;
-        form_.File2.setListIndex(positions.front());
-        forms::Kill(WithTrailingSlash(form_.File2.Path()) + form_.File2.FileName());
-        form_.File2.Refresh();
+        if (static_cast<double>(AutoSavePositions(form_.File2).size()) > maximum)
+            deleteOldestAutoSave();
     });
+}
+
+void EngineControl::deleteOldestAutoSave()
+{
+    const std::vector<int> positions = AutoSavePositions(form_.File2);
+    if (positions.empty())
+        return;
+    form_.File2.setListIndex(positions.front());
+    forms::Kill(WithTrailingSlash(form_.File2.Path()) + form_.File2.FileName());
+    form_.File2.Refresh();
 }
 
 void EngineControl::Command26_MouseDown(int button, int, float, float)

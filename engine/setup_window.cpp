@@ -134,21 +134,10 @@ void EngineControl::setupCommand1_Click()
     });
     if (!refused) {
         // Counted once: a file that cannot be deleted is tried again by each pass.
-        int surplus = 0;
-        for (int i = 0; i < form_.File2.ListCount(); ++i)
-            surplus += IsAutoSaveName(form_.File2.List(i)) ? 1 : 0;
-        surplus -= static_cast<int>(e.gAutoSaveMax.NumberOr0());
+        const int surplus = static_cast<int>(AutoSavePositions(form_.File2).size()) -
+                            static_cast<int>(e.gAutoSaveMax.NumberOr0());
         for (int pass = 0; pass < surplus; ++pass)
-            skipOnError([&] {
-                for (int i = 0; i < form_.File2.ListCount(); ++i) {
-                    if (!IsAutoSaveName(form_.File2.List(i)))
-                        continue;
-                    form_.File2.setListIndex(i);
-                    forms::Kill(WithTrailingSlash(form_.File2.Path()) + form_.File2.FileName());
-                    break;
-                }
-                form_.File2.Refresh();
-            });
+            skipOnError([&] { deleteOldestAutoSave(); });
     }
     skipOnError([&] { setup_.Hide(); });
     caretToEnd(form_.Text1);

@@ -1,15 +1,9 @@
 // The thumbnails as drag sources: a left press drags the box's picture, a right press shows it
 // enlarged in the preview panel Picture21. A press first ends ColFill where the box does.
 
-#include <algorithm>
-#include <cstdint>
-#include <exception>
-#include <stdexcept>
-
-#include "common/hvx_calls.h"
+#include "canvas/engine_pictures.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
-#include "halvexcore/halvexcore.h"
 #include "library/library.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -52,6 +46,9 @@ void Library::thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFil
     } else if (button == forms::vbLeftButton) {
         state_.canvas.gPasteSize = 120;
         state_.canvas.gDragKind = kind;
+        // A picture's drag is no strip's and carries no colour, whatever an earlier drag left.
+        state_.canvas.gDragStrip = StripNone;
+        state_.tools.endColourDrag();
         box.setDragIcon(form_.Drive1.DragIcon());
         box.Drag(forms::vbBeginDrag);
     }
@@ -59,22 +56,8 @@ void Library::thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFil
 
 void Library::showEnlargedPreview(const forms::ImageBox& box)
 {
-    CanvasState& c = state_.canvas;
-    const forms::Picture picture = box.Picture();
-    // The source rectangle stays inside the picture: a smaller one is shown whole.
-    c.gSrcRect = {0, 0, std::min(320, picture.pixelWidth()), std::min(256, picture.pixelHeight())};
-    c.gDstRect = {84, 4, 712, 503};
-    try {
-        const auto drawn = hvx_.call<common::hvx::DrawDIBdc>(
-            static_cast<std::int32_t>(form_.Picture21.hDC()), common::hvx::rect(&c.gDstRect),
-            static_cast<std::int32_t>(picture.Handle()), common::hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
-        if (!drawn)
-            throw std::runtime_error("the engine cannot draw the preview");
-        form_.Picture21.setVisible(true);
-    } catch (const std::exception&) {
-        skipOnError([&] { form_.Picture21.setVisible(false); });
+    if (!engine_pictures::showEnlargedInPanel(hvx_, state_.canvas, form_.Picture21, box.Picture()))
         focusText1();
-    }
 }
 
 } // namespace pictavo

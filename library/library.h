@@ -99,10 +99,19 @@ public:
     // Drag feedback: the current drag source (gDragKind) gets the drop-allowed or no-drop look.
     void iconon();
     void iconoff();
+    // The control a drag of kind starts from: the thumbnails, the mug shot and the canvas; none
+    // for the other kinds.
+    forms::Control* dragSource(int kind) const;
 
     // "Load Picture to TX": a file from the open dialog, or the file behind a dropped library
     // thumbnail, shown fitted into the crop window; the crop window shows only a loaded picture.
     void loadpic_Click();
+    // A library thumbnail is being dropped while the library is open and "With Crop" is on: the
+    // file behind it goes to the crop window.
+    bool libraryDropWithCrop() const;
+    // The picture of the thumbnail or mug shot a drag of this kind carries (the canvas's image for
+    // the canvas itself); none for other kinds.
+    forms::Picture draggedPicture(int kind) const;
 
     // Storing pictures through PicbufVisible: "Save TX  Picture", the Save Image dialog, and the
     // store of a desktop file as the highlighted file type.
@@ -171,7 +180,6 @@ private:
     void showEnlargedPreview(const forms::ImageBox& box);
 
     // Loading for transmission.
-    bool libraryDropWithCrop() const;
     forms::Picture loadByType(const std::string& path);
 
     // Stores: the grey test, the type of the highlighted label.
@@ -183,8 +191,6 @@ private:
     forms::ImageBox& libThumbnail(int slot) const;   // 1 to 4: Image8 to Image11
     forms::ImageBox& stripSlot(int slot) const;      // 1 to 4: Image2 to Image5, top to bottom
     forms::CommandButton& dirButton(int number) const;   // 1 to 8: Dir 1 to Dir 8
-    forms::Control* dragSource(int kind) const;
-    forms::Picture draggedPicture(int kind) const;
     void emptyLibThumbnails();
     // A file dropped from the desktop into PicbufVisible; false, with the operator told, when it
     // cannot be read.

@@ -114,6 +114,7 @@ void Logbook::Text3_MouseDown()
     if (!form_.Option1.Value())
         return;
     state_.canvas.gDragKind = DragCallSign;
+    state_.canvas.gDragStrip = StripNone;
     skipOnError([&] { form_.Text3.Drag(forms::vbBeginDrag); });
 }
 
@@ -122,6 +123,7 @@ void Logbook::Label56_MouseDown()
     if (!form_.Option1.Value())
         return;
     state_.canvas.gDragKind = DragFskId;
+    state_.canvas.gDragStrip = StripNone;
     skipOnError([&] { form_.Label56.Drag(forms::vbBeginDrag); });
 }
 
@@ -172,6 +174,9 @@ void Logbook::Image7_MouseDown(int button)
         view.setVisible(true);
     } else if (button == forms::vbLeftButton && !form_.Frame9.Visible()) {
         state_.canvas.gDragKind = DragMugShot;
+        // Not a strip's drag, and the mug shot is the pattern of a fill, not a dragged colour.
+        state_.canvas.gDragStrip = StripNone;
+        state_.tools.endColourDrag();
         skipOnError([&] { form_.Image7.setDragIcon(form_.Drive1.DragIcon()); });
         skipOnError([&] { form_.Image7.Drag(forms::vbBeginDrag); });
     }

@@ -15,13 +15,7 @@ int stripHeight(int slot) { return slot <= 6 ? 32 : 16; }
 
 } // namespace
 
-forms::PictureBox& Logbook::headerSlot(int slot)
-{
-    forms::PictureBox* slots[] = {&form_.Picture4, &form_.Picture5,  &form_.Picture6,
-                                  &form_.Picture7, &form_.Picture8,  &form_.Picture9,
-                                  &form_.Picture10, &form_.Picture11, &form_.Picture12};
-    return *slots[slot - 4];
-}
+forms::PictureBox& Logbook::headerSlot(int slot) { return *HeaderStripSlot(form_, slot); }
 
 void Logbook::commitCanvas() { makePermanent(form_.Picture1); }
 

@@ -12,25 +12,6 @@
 #include "windows/form_main.h"
 
 namespace pictavo {
-namespace {
-
-struct HeaderPlace {
-    int slot;     // 4 to 12: Picture4 to Picture12
-    int height;   // 32 or 16
-    int top;      // first canvas row
-};
-
-// The strip and place a header index names; none outside 4 to 21.
-std::optional<HeaderPlace> placeOf(long index)
-{
-    if (index < 4 || index > 21)
-        return std::nullopt;
-    const int slot = index <= 12 ? static_cast<int>(index) : static_cast<int>(index) - 9;
-    const int height = slot <= 6 ? 32 : 16;
-    return HeaderPlace{slot, height, index <= 12 ? 0 : 256 - height};
-}
-
-} // namespace
 
 Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
                  Neighbours neighbours)
@@ -53,7 +34,7 @@ void Logbook::ShowHeaders()
     if (setup_.Check27.Value() == 0 || index < 4)
         return;
     form_.Picture1.setAutoRedraw(true);
-    if (const std::optional<HeaderPlace> place = placeOf(index)) {
+    if (const std::optional<HeaderPlace> place = HeaderPlaceOf(index)) {
         skipOnError([&] {
             const forms::Picture picture = headerSlot(place->slot).Image();
             if (picture)
@@ -85,7 +66,7 @@ void Logbook::Check27_Click()
         form_.Command31.setBackColor(OopsShowingAfter);
     });
     form_.Picture1.setAutoRedraw(true);
-    if (const std::optional<HeaderPlace> place = placeOf(book.gHeaderIndex.Whole())) {
+    if (const std::optional<HeaderPlace> place = HeaderPlaceOf(book.gHeaderIndex.Whole())) {
         skipOnError([&] {
             form_.Picture1.Line(0, static_cast<float>(place->top), 320, static_cast<float>(place->top + place->height),
                                 0, forms::LineBox::BF);

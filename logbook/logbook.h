@@ -46,6 +46,9 @@ public:
     // With "Use Header Always" ticked, the chosen header strip back onto the canvas, committed,
     // and the canvas into the TX picture.
     void ShowHeaders() override;
+    // The dragged strip's drop look over the canvas and carry look off it (header_icons.cpp).
+    void headericonon() override;
+    void headericonoff() override;
     // "Use Header Always" on the setup window.
     void Check27_Click();
 

@@ -36,11 +36,11 @@ class BasicStation {
 public:
     explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
         : hvx(programFolder),
-          // The logbook, the canvas and the engine are made later; the tools and the logbook only keep the
-          // references until they run.
+          // The logbook, the canvas, the library and the engine are made later; the tools, the
+          // logbook and the canvas only keep the references until they run.
           tools(main, state, hvx, canvas, engine, logbook),
           logbook(main, setup, crop, state, hvx, {canvas, tools, engine}),
-          canvas(main, crop, state, hvx, tools, logbook),
+          canvas(main, crop, state, hvx, tools, logbook, library),
           library(main, crop, state, hvx, tools, logbook, canvas),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
           shell({main, setup, crop, loading}, state, {engine, canvas, tools, library, logbook},

@@ -1,5 +1,4 @@
-// The twelve colour buttons, the Save Color frame and the FSK identification label as a drag
-// source.
+// The twelve colour buttons and the Save Color frame.
 
 #include <array>
 #include <string>
@@ -50,7 +49,6 @@ void TextTools::wireColourEvents()
     for (int slot = 0; slot < 4; ++slot)
         boxes[slot]->Click = [this, slot] { skipOnError([&] { saveColourBox_Click(slot); }); };
     f_.Check24.Click = [this] { skipOnError([&] { Check24_Click(); }); };
-    f_.Label56.MouseDown = [this](int, int, float, float) { skipOnError([&] { Label56_MouseDown(); }); };
 }
 
 bool TextTools::headerMakerOpen() const { return f_.makeheader.Checked() || f_.makeheader16.Checked(); }
@@ -74,6 +72,10 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
     if (f_.Option1.Value() && (colFillOn() || patFilOn())) {
         if (button == kLeftButton) {
             t_.gPickedColour = static_cast<std::int32_t>(colour);
+            // The button carries a colour, not a picture or a strip: a kind or strip left by an
+            // earlier drag must not decide this drop.
+            c_.gDragKind = DragNone;
+            c_.gDragStrip = StripNone;
             source.setDragIcon(f_.Drive1.DragIcon());
             source.Drag(forms::vbBeginDrag);
             t_.gToolState = ToolColourDrag;
@@ -164,14 +166,6 @@ void TextTools::Check24_Click()
     f_.Check24.setValue(forms::vbUnchecked);
     f_.Frame8.setVisible(false);
     focusTextBox();
-}
-
-void TextTools::Label56_MouseDown()
-{
-    if (!f_.Option1.Value())
-        return;
-    c_.gDragKind = DragFskId;
-    f_.Label56.Drag(forms::vbBeginDrag);
 }
 
 } // namespace pictavo

@@ -102,7 +102,6 @@ public:
     void savecolor_Click();
     void saveColourBox_Click(int slot);
     void Check24_Click();
-    void Label56_MouseDown();
 
     // Things (things.cpp).
     void Combo1_Click() final;
@@ -119,7 +118,7 @@ public:
     void Label38_Click() final;   // ColFill
     void Label35_Click();   // Dejag
     // The PatFil scan, run by the canvas's drop.
-    void FillPickedColour();
+    void FillPickedColour() final;
 
     // The image-processing panel and the blend ratio (processing_panel.cpp).
     void Command13_Click();   // on the canvas, or close

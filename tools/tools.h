@@ -17,6 +17,8 @@ public:
     virtual void Option1_Click() = 0;      // "Text" mode
     virtual void Label32_Click() = 0;      // PatFil
     virtual void Label38_Click() = 0;      // ColFill
+    // Every canvas pixel of the current colour takes Picture2's pixel there, or the dragged colour.
+    virtual void FillPickedColour() = 0;
     // One step of the rotate buttons: the pending text by 10 degrees, else the picture by an eighth
     // of a half turn.
     virtual void rotateclockwise() = 0;

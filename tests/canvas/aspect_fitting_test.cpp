@@ -28,6 +28,11 @@ TEST(FitPlacement, EachRulePlacesTheWholePictureAsItsShapeAsks)
         {FitRule::StretchFill, 500, 500, {0, 0, 320, 256}},
         {FitRule::Correct, 1000, 500, {0, 48, 320, 160}},
         {FitRule::SpreadFill, 1000, 500, {-96, 0, 512, 256}},
+        {FitRule::Correct, 1600, 900, {0, 38, 320, 180}},              // 16:9
+        {FitRule::SpreadFill, 1600, 900, {-67.5 - 1.0 / 18, 0, 4096.0 / 9, 256}},
+        {FitRule::Correct, 500, 1000, {96, 0, 128, 256}},              // portrait 1:2
+        {FitRule::SpreadFill, 500, 1000, {0, -192, 320, 640}},
+        {FitRule::StretchFill, 500, 1000, {0, 0, 320, 256}},
     };
     for (const Case& c : cases) {
         const Placement p = FitPlacement(c.rule, c.w, c.h);
@@ -43,7 +48,12 @@ TEST(FitPlacement, OnlyShapesStrictlyBetween133And1375AreFourToThree)
     EXPECT_TRUE(pictavo::FourToThreePlacement(640, 480));
     EXPECT_FALSE(pictavo::FourToThreePlacement(133, 100));
     EXPECT_FALSE(pictavo::FourToThreePlacement(1375, 1000));
-    EXPECT_DOUBLE_EQ(pictavo::FourToThreePlacement(640, 480)->y, 16);
+    // Below the 16-line band, the whole picture: none of its lines falls off the box.
+    const Placement p = *pictavo::FourToThreePlacement(640, 480);
+    EXPECT_DOUBLE_EQ(p.x, 0);
+    EXPECT_DOUBLE_EQ(p.y, 16);
+    EXPECT_DOUBLE_EQ(p.width, 320);
+    EXPECT_DOUBLE_EQ(p.height, 240);
 }
 
 class AspectFitting : public CanvasFixture {
@@ -56,15 +66,16 @@ protected:
     gdi::COLORREF fitted(int x, int y) const { return pixelOf(window.Picture2.Picture(), x, y); }
 };
 
-TEST_F(AspectFitting, ADroppedFourToThreePictureFillsTheBoxBelowABlackBand)
+TEST_F(AspectFitting, ADroppedFourToThreePictureFitsWholeBelowABlackBand)
 {
     choose(window.Label70);
     window.Picture2.setScaleMode(forms::vbPixels);
-    window.PicbufVisible.setPicture(plain(640, 480, kRed));
+    window.PicbufVisible.setPicture(withPatch(640, 480, kRed, 0, 478, 640, 2, kBlue));
     canvas->olepicturesize();
     EXPECT_EQ(fitted(100, 15), kBlack);
     EXPECT_EQ(fitted(100, 16), kRed);
-    EXPECT_EQ(fitted(100, 255), kRed);
+    EXPECT_EQ(fitted(100, 254), kRed);
+    EXPECT_EQ(fitted(100, 255), kBlue) << "the picture's last line";
     EXPECT_FALSE(window.Picture2.AutoRedraw());
 }
 

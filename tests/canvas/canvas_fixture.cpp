@@ -65,6 +65,7 @@ CanvasFixture::CanvasFixture()
       state(station->state),
       hvx(station->hvx),
       tools(station->tools),
+      headers(station->logbook),
       canvas(&station->canvas)
 {
     // The pump is not part of these tests: no tick may run inside a handler's DoEvents.
@@ -81,6 +82,15 @@ CanvasFixture::CanvasFixture()
 CanvasFixture::~CanvasFixture()
 {
     hvx.call<common::hvx::DeleteDIB>(state.engine.hDibTx);
+}
+
+std::vector<gdi::COLORREF> CanvasFixture::shownPixels() const
+{
+    std::vector<gdi::COLORREF> pixels;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 320; ++x)
+            pixels.push_back(shownPixel(x, y));
+    return pixels;
 }
 
 void CanvasFixture::fillTx(gdi::COLORREF colour)

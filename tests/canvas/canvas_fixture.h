@@ -17,7 +17,21 @@
 
 namespace canvas_test {
 
-using CanvasStation = pictavo::Station;
+// The real logbook, counting how often the canvas asks for the header.
+struct CountingHeaders : pictavo::Logbook {
+    using Logbook::Logbook;
+    int shown = 0;
+    void ShowHeaders() override
+    {
+        ++shown;
+        Logbook::ShowHeaders();
+    }
+};
+
+struct CanvasTestMakeup : pictavo::StationMakeup {
+    using LogbookType = CountingHeaders;
+};
+using CanvasStation = pictavo::BasicStation<CanvasTestMakeup>;
 
 constexpr gdi::COLORREF kRed = gdi::RGB(255, 0, 0);
 constexpr gdi::COLORREF kGreen = gdi::RGB(0, 255, 0);
@@ -49,6 +63,8 @@ protected:
         return static_cast<gdi::COLORREF>(ui.Picture1.Point(static_cast<float>(x), static_cast<float>(y)));
     }
     gdi::COLORREF txPixel(int x, int y) const { return bitmapPixel(state.engine.hDibTx, x, y); }
+    // What the operator sees of the canvas, the pending item's layer included.
+    std::vector<gdi::COLORREF> shownPixels() const;
     void setCanvas(const forms::Picture& picture) { ui.Picture1.setPicture(picture); }
     void makePending() { ui.Command47.setBackColor(pictavo::ColourToolOn); }
     bool setIsOff() const { return ui.Command47.BackColor() == pictavo::ColourSetOff; }
@@ -65,6 +81,7 @@ protected:
     pictavo::AppState& state;
     common::HvxBinding& hvx;
     pictavo::TextTools& tools;
+    CountingHeaders& headers;
     pictavo::Canvas* canvas;
 };
 

@@ -82,6 +82,24 @@ TEST_F(PictureFiles, PruningDeletesTheOldestAutoSaveNameAtTheMaximumPlusOne)
     EXPECT_TRUE(std::filesystem::exists(autoSave + "010101000001.jpg"));
 }
 
+TEST_F(PictureFiles, PicturesOfOneSecondArePrunedInTheOrderTheyWereWritten)
+{
+    // Ten and more in one second: "_10" sorts before "_2" by name, but was written after "_9".
+    std::vector<std::string> written = {"010101000000.jpg"};
+    for (int n = 2; n <= 11; ++n)
+        written.push_back("010101000000_" + std::to_string(n) + ".jpg");
+    for (const std::string& name : written)
+        touch(autoSave + name);
+    state.engine.gAutoSaveMax = 11;
+    for (std::size_t pruned = 1; pruned <= 3; ++pruned) {
+        receivePicture();
+        for (std::size_t i = 0; i < written.size(); ++i)
+            EXPECT_EQ(std::filesystem::exists(autoSave + written[i]), i >= pruned) << written[i];
+    }
+    // The next picture of that second goes past the highest number, not into the gap of one pruned.
+    EXPECT_EQ(pictavo::FreeAutoSaveName(autoSave, "010101000000"), "010101000000_12.jpg");
+}
+
 TEST_F(PictureFiles, AForeignFileIsNeverDeletedNorCounted)
 {
     for (const char* name : {"!readme.jpg", "0-notes.txt", "010101000000.jpg"})

@@ -120,11 +120,13 @@ TEST_F(Setup, AMissingOrEmptyFolderIsRefusedButTheOptionsAreStillSent)
 
 TEST_F(Setup, SetPrunesTheSurplusOfAutoSavedPicturesOnly)
 {
-    for (const char* name : {"!keep.jpg", "010101000000.jpg", "010101000001.jpg", "010101000002.jpg", "010101000002_2.jpg"})
+    // "_10" was written after "_9", though its name sorts first.
+    for (const char* name : {"!keep.jpg", "010101000000.jpg", "010101000001.jpg", "010101000002.jpg", "010101000002_9.jpg",
+                             "010101000002_10.jpg"})
         touch(autoSave + name);
-    setup.Text4.setText("2");
+    setup.Text4.setText("1");
     set("65", autoSave);
-    EXPECT_EQ(filesOf(autoSave), (std::vector<std::string>{"!keep.jpg", "010101000002.jpg", "010101000002_2.jpg"}));
+    EXPECT_EQ(filesOf(autoSave), (std::vector<std::string>{"!keep.jpg", "010101000002_10.jpg"}));
 }
 
 TEST_F(Setup, AMaximumBelowOneIsRefusedAndDeletesNothing)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -78,7 +79,7 @@ TEST(AutoSaveNames, OnlyTheNamesTheAutoSaveWritesCount)
     EXPECT_EQ(pictavo::TimeStampName(t), "020816143005");
 }
 
-TEST(AutoSaveNames, APictureOfTheSameSecondGetsTheNextSuffixAndSortsAfter)
+TEST(AutoSaveNames, APictureOfTheSameSecondGetsTheSuffixPastTheHighest)
 {
     TempFolder folder;
     const std::string dir = folder.path() + "/";
@@ -87,8 +88,12 @@ TEST(AutoSaveNames, APictureOfTheSameSecondGetsTheNextSuffixAndSortsAfter)
     EXPECT_EQ(pictavo::FreeAutoSaveName(dir, "020816143005"), "020816143005_2.jpg");
     std::ofstream(dir + "020816143005_2.jpg") << "x";
     EXPECT_EQ(pictavo::FreeAutoSaveName(dir, "020816143005"), "020816143005_3.jpg");
-    EXPECT_LT(std::string("020816143005.jpg"), std::string("020816143005_2.jpg"));
-    EXPECT_LT(std::string("020816143005_9.jpg"), std::string("020816143006.jpg"));
+    // The first of the second pruned: the next still comes after the last.
+    std::filesystem::remove(dir + "020816143005.jpg");
+    EXPECT_EQ(pictavo::FreeAutoSaveName(dir, "020816143005"), "020816143005_3.jpg");
+    std::ofstream(dir + "020816143005_3.jpg") << "x";
+    EXPECT_EQ(pictavo::FreeAutoSaveName(dir, "020816143005"), "020816143005_4.jpg");
+    EXPECT_EQ(pictavo::FreeAutoSaveName(dir, "020816143006"), "020816143006.jpg");
 }
 
 TEST(FitIntoCropArea, TheWholePictureCentredInside640By512)

@@ -1,0 +1,129 @@
+// The 200 ms pump tick of the whole station while a picture is being received: the engine's job,
+// the RX picture, spectrum, waterfall and level meter drawn into the main window, the window
+// kept in step; then the events the tick left (the repaints). Each tick moves the engine's clock
+// on by 200 ms of a recording, as the sound card would. Median and worst tick, per mode, and
+// the tick of an idle station hearing silence.
+//
+//   build/bench/bench_station_pump [--idle-ticks N]
+
+#include "receiving_station.h"
+#include "timings.h"
+#include "support/picture_recording.h"
+#include "support/temp_folder.h"
+
+#include "common/tool_colours.h"
+#include "platform/forms/application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kJobMs = 200;
+
+struct Ticks {
+    std::vector<double> pump;          // the tick's handler, ms
+    std::vector<double> withEvents;    // the handler and the events after it, ms
+};
+
+double msBetween(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+void timeTick(test_support::ReceivingStation& station, Ticks& ticks)
+{
+    const Clock::time_point start = Clock::now();
+    station.firePump();
+    const Clock::time_point fired = Clock::now();
+    station.runEvents();
+    const Clock::time_point done = Clock::now();
+    ticks.pump.push_back(msBetween(start, fired));
+    ticks.withEvents.push_back(msBetween(start, done));
+}
+
+// Which tick was the worst, counted from the first timed one.
+std::size_t worstAt(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : static_cast<std::size_t>(std::max_element(v.begin(), v.end()) - v.begin()) + 1;
+}
+
+void print(const std::string& what, const Ticks& t)
+{
+    std::printf("%-22s %7zu %12.3f %12.3f %9zu %14.3f %14.3f\n", what.c_str(), t.pump.size(), bench::median(t.pump),
+                bench::slowest(t.pump), worstAt(t.pump), bench::median(t.withEvents), bench::slowest(t.withEvents));
+    std::fflush(stdout);
+}
+
+bool receiving(test_support::ReceivingStation& station)
+{
+    return station.station().main.Command1.BackColor() == static_cast<forms::Colour>(pictavo::ColourRxOn);
+}
+
+// The ticks from the reception's start to its end, of one picture in mode.
+bool ticksOfAReception(int mode, Ticks& ticks)
+{
+    test_support::TempFolder folder("bench-station-pump");
+    const std::string recording = folder.file("picture.wav");
+    const test_support::RecordedPictures sent = test_support::writePictureRecording(recording, {mode}, 1, 11025);
+    test_support::ReceivingStation::installEngine(folder.path());
+    test_support::ReceivingStation station(folder.path(), recording, kJobMs);
+    if (!station.start())
+        return false;
+    const auto jobs = static_cast<int>(sent.seconds * 1000 / kJobMs) + 5;
+    int job = 0;
+    for (; job < jobs && !receiving(station); ++job)
+        station.tick();
+    for (; job < jobs && receiving(station); ++job)
+        timeTick(station, ticks);
+    return station.keptAPicture() && station.close();
+}
+
+Ticks idleTicks(int count)
+{
+    test_support::TempFolder folder("bench-station-pump");
+    test_support::ReceivingStation::installEngine(folder.path());
+    test_support::ReceivingStation station(folder.path(), "", kJobMs);
+    Ticks ticks;
+    if (!station.start())
+        return ticks;
+    for (int i = 0; i < 10; ++i)
+        station.tick();
+    for (int i = 0; i < count; ++i)
+        timeTick(station, ticks);
+    station.close();
+    return ticks;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    forms::Application app(argc, argv);
+    int idle = 300;
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (std::strcmp(argv[i], "--idle-ticks") == 0)
+            idle = std::atoi(argv[i + 1]);
+
+    std::printf("%-22s %7s %12s %12s %9s %14s %14s\n", "", "ticks", "median_ms", "worst_ms", "worst_at", "+events_med",
+                "+events_worst");
+    print("idle (silence)", idleTicks(idle));
+    struct Mode {
+        const char* name;
+        int number;
+    };
+    bool whole = true;
+    for (const Mode m : {Mode{"Robot 36", 5}, Mode{"Scottie 1", 0}, Mode{"PD120", 15}, Mode{"PD290", 19}}) {
+        Ticks ticks;
+        const bool kept = ticksOfAReception(m.number, ticks);
+        print(std::string("receiving ") + m.name + (kept ? "" : " (not kept!)"), ticks);
+        whole = whole && kept;
+    }
+    return whole ? 0 : 1;
+}

@@ -1,0 +1,73 @@
+// ColFill and PatFil act through a drop in Text mode: ColFill floods the area under the drop point
+// with the current colour; PatFil replaces every pixel of the colour under it by the dragged
+// thumbnail's pixel or the dragged colour. Both commit at once.
+
+#include <cmath>
+#include <string>
+
+#include "canvas/canvas.h"
+#include "canvas/canvas_model.h"
+#include "common/step_guard.h"
+#include "library/library.h"
+#include "windows/form_main.h"
+
+namespace pictavo {
+
+using namespace canvas_ops;
+
+void Canvas::dropColourFill(float x, float y)
+{
+    const ScopeExit endDrag([this] { app_.tools.endColourDrag(); });
+    skipOnError([&] {
+        c_.Picture1.setFillColor(currentDrawingColour());
+        c_.Picture1.setFillStyle(forms::vbFSSolid);
+    });
+    skipOnError([&] {
+        const auto area = static_cast<gdi::COLORREF>(c_.Picture1.Point(x, y));
+        persistenceOn(c_.Picture1);
+        gdi::ExtFloodFill(c_.Picture1.hDC(), static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y)), area,
+                          gdi::FLOODFILLSURFACE);
+    });
+    skipOnError([&] { persistenceOff(c_.Picture1); });
+    skipOnError([&] { makePermanent(c_.Picture1); });
+    skipOnError([&] { copyCanvasToTx(); });
+    focusBack();
+}
+
+void Canvas::dropPatternFill(float x, float y)
+{
+    const ScopeExit endDrag([this] { app_.tools.endColourDrag(); });
+    skipOnError([&] { hold(c_.Image13, c_.Picture1.Image()); });
+    app_.logbook.gStampFontSave[1] = app_.tools.gTextSettings[7];
+    skipOnError([&] { main_.Label33.setCaption(""); });
+    if (libraryDropWithCrop())
+        return;
+    fillColourUnder(x, y);
+    skipOnError([&] { makePermanent(c_.Picture1); });
+    skipOnError([&] { headers_.ShowHeaders(); });
+    skipOnError([&] { copyCanvasToTx(); });
+    skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
+}
+
+void Canvas::fillColourUnder(float x, float y)
+{
+    long picked = -1;
+    skipOnError([&] { picked = c_.Picture1.Point(x, y); });
+    // Off the picture there is no colour to replace.
+    if (picked < 0)
+        return;
+    // The scan replaces the current colour: for its run that is the colour under the drop point.
+    std::string& currentColour = app_.tools.gTextSettings[7];
+    const std::string savedColour = app_.logbook.gStampFontSave[1];
+    const ScopeExit colourBack([&] { currentColour = savedColour; });
+    currentColour = std::to_string(picked);
+    skipOnError([&] { persistenceOn(c_.Picture2); });
+    skipOnError([&] {
+        if (const auto* thumbnail = dynamic_cast<const forms::ImageBox*>(library_.dragSource(s_.gDragKind)))
+            paintPicture(c_.Picture2, thumbnail->Picture(), 0, 0, kCanvasWidth, kCanvasHeight);
+    });
+    skipOnError([&] { persistenceOff(c_.Picture2); });
+    skipOnError([&] { tools_.FillPickedColour(); });
+}
+
+} // namespace pictavo
