@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pictavo/station.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/scripted_dialogs.h"
@@ -35,6 +36,9 @@ using test_support::TempFolder;
 
 constexpr const char* kCall = "DL1ABC";
 constexpr const char* kLog = "G4XYZ Peter, Leeds\r\nDL1ABC Hans, Munich, 20 m SSTV\r\nK1AA Bob\r\n";
+// The log after the sender's record was added to and saved: written with a line end behind it.
+constexpr const char* kSavedLog =
+    "G4XYZ Peter, Leeds\r\nDL1ABC Hans, Munich, 20 m SSTV, QSL via bureau\r\nK1AA Bob\r\n\r\n";
 constexpr const char* kMessages = "TNX FOR THE QSO\r\nBEST 73 ES GUD DX\r\n";
 constexpr const char* kReply = "TNX PIX 73";
 constexpr const char* kBand = "14.230";
@@ -203,6 +207,15 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
         EXPECT_EQ(f.Text4.Text(), "Hans, Munich, 20 m SSTV");
         ASSERT_EQ(autoSaved().size(), 1u);
 
+        // The sender's record gets a note and is saved.
+        forms::sim::click(f.Text4);
+        forms::sim::pressKey(f.Text4, forms::vbKeyEnd);
+        forms::sim::typeText(f.Text4, ", QSL via bureau");
+        dialogs->answerMessageBox(forms::vbYes);
+        forms::sim::click(f.Command2);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0u) << "Save Call asks first";
+        EXPECT_TRUE(sameBytes(folder.file("logdata"), kSavedLog));
+
         // Its RX thumbnail onto the canvas.
         forms::sim::dragAndDrop(f.Image12, f.Picture1, 160, 128);
         EXPECT_GE(psnr(f.Picture1.Image(), received), 40.0) << "the dropped picture is the canvas";
@@ -266,7 +279,7 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
 
     // The next start finds everything the session kept.
     EXPECT_EQ(stateLines(), 141u);
-    EXPECT_TRUE(sameBytes(folder.file("logdata"), kLog));
+    EXPECT_TRUE(sameBytes(folder.file("logdata"), kSavedLog));
     EXPECT_TRUE(sameBytes(folder.file("messages"), kMessages));
     const std::vector<std::string> saved = autoSaved();
     ASSERT_EQ(saved.size(), 1u);
@@ -275,7 +288,9 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
         auto station = startStation("loopback");
         pictavo::FormMain& f = station->main;
         ASSERT_TRUE(f.Loaded());
-        EXPECT_TRUE(sameBytes(folder.file("logdata.bak"), std::string("\"") + kLog + "\"\r\n"));
+        EXPECT_TRUE(sameBytes(folder.file("logdata.bak"), std::string("\"") + kSavedLog + "\"\r\n"));
+        forms::sim::typeText(f.Text3, kCall);
+        EXPECT_EQ(f.Text4.Text(), "Hans, Munich, 20 m SSTV, QSL via bureau") << "the saved record is found";
         EXPECT_EQ(f.Text2.Text(), "TNX FOR THE QSO\r\nBEST 73 ES GUD DX");
         EXPECT_EQ(f.Text9.Text(), kBand);
         EXPECT_EQ(f.Text10.Text(), "59 ");
@@ -285,7 +300,7 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
         ASSERT_FALSE(f.Loaded());
     }
     EXPECT_EQ(stateLines(), 141u);
-    EXPECT_TRUE(sameBytes(folder.file("logdata"), kLog));
+    EXPECT_TRUE(sameBytes(folder.file("logdata"), kSavedLog));
     EXPECT_TRUE(sameBytes(folder.file("messages"), kMessages));
     EXPECT_TRUE(dialogs->unexpectedBoxes().empty());
 }
