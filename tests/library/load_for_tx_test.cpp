@@ -40,8 +40,6 @@ TEST_F(LoadForTx, ThePictureIsFittedWholeIntoTheCropArea)
         {1920, 1080, "jpg", rect(0, 95, 640, 421)}, {500, 500, "tif", rect(51, 0, 576, 512)},
         {480, 640, "pcx", rect(102, 0, 512, 512)},
     };
-    // The pump's tick takes the rectangle for the RX picture; none may come between.
-    main().Timer1.setEnabled(false);
     for (const Case& c : cases) {
         const std::string path = writePicture(folder_.path(), std::string("in.") + c.type, c.w, c.h, kRed);
         engine_->clearCalls();
