@@ -42,7 +42,9 @@ constexpr const char* kSavedLog =
 constexpr const char* kMessages = "TNX FOR THE QSO\r\nBEST 73 ES GUD DX\r\n";
 constexpr const char* kReply = "TNX PIX 73";
 constexpr const char* kBand = "14.230";
-constexpr int kF5 = forms::vbKeyF1 + 4;
+
+// What psnr gives for pictures that are the same in every pixel.
+constexpr double kIdentical = 99;
 
 struct Area {
     int left, top, right, bottom;   // right and bottom outside
@@ -58,7 +60,7 @@ forms::Picture testCard()
     const gdi::PixelView v = gdi::LockBitmap(p.Handle());
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 320; ++x) {
-            gdi::COLORREF c = gdi::RGB(x * 255 / 319, y * 255 / 255, 160);
+            gdi::COLORREF c = gdi::RGB(x * 255 / 319, y, 160);
             if (y >= 150 && y < 230 && x >= 40 && x < 280)
                 c = gdi::RGB(30 + x / 8 * 4 % 200, 200, 60);
             v.pixels[y * v.stride + x] = gdi::ColourToPixel(c);
@@ -84,7 +86,7 @@ double psnr(const forms::Picture& a, const forms::Picture& b, Area area = {0, 0,
             }
         }
     const double mse = sum / ((area.right - area.left) * (area.bottom - area.top) * 3.0);
-    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255 / mse);
+    return mse == 0 ? kIdentical : 10 * std::log10(255.0 * 255 / mse);
 }
 
 int differingPixels(const forms::Picture& a, const forms::Picture& b, Area area)
@@ -252,10 +254,10 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
         ASSERT_GE(martin1, 0);
         forms::sim::chooseItem(f.Combo2, martin1);
         sentCanvas = f.Picture1.Image().copy();
-        forms::sim::pressKey(f.Text1, kF5);
+        forms::sim::pressKey(f.Text1, forms::vbKeyF5);
         ASSERT_TRUE(pumpUntil(f, [&] { return f.Command3.BackColor() == txOn; }, 20));
         ASSERT_TRUE(pumpUntil(f, [&] { return f.Command3.BackColor() == idle; }));
-        EXPECT_EQ(psnr(f.Picture1.Image(), sentCanvas), 99) << "the canvas is as it was sent";
+        EXPECT_EQ(psnr(f.Picture1.Image(), sentCanvas), kIdentical) << "the canvas is as it was sent";
 
         forms::sim::closeWindow(f);
         ASSERT_FALSE(f.Loaded());
@@ -294,8 +296,8 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
         EXPECT_EQ(f.Text2.Text(), "TNX FOR THE QSO\r\nBEST 73 ES GUD DX");
         EXPECT_EQ(f.Text9.Text(), kBand);
         EXPECT_EQ(f.Text10.Text(), "59 ");
-        EXPECT_EQ(psnr(f.Picture1.Image(), sentCanvas), 99) << "the last picture sent is the canvas";
-        EXPECT_EQ(psnr(f.Image12.Picture(), received), 99) << "the RX history is kept";
+        EXPECT_EQ(psnr(f.Picture1.Image(), sentCanvas), kIdentical) << "the last picture sent is the canvas";
+        EXPECT_EQ(psnr(f.Image12.Picture(), received), kIdentical) << "the RX history is kept";
         forms::sim::closeWindow(f);
         ASSERT_FALSE(f.Loaded());
     }
