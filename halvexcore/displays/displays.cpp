@@ -64,6 +64,7 @@ struct Displays::Impl {
     std::optional<rx::Demodulator> demodulator;
     std::vector<double> fmHistogram;   // share of samples per spectrum column, smoothed over jobs
     std::vector<std::vector<float>> newRows;
+    std::vector<int> tops;   // per spectrum column, the first row of its bar
 
     explicit Impl(double rate) : sampleRate(rate), analyser(rate) { analyser.setBand(lowHz, lowHz + spanHz); }
 
@@ -80,10 +81,22 @@ struct Displays::Impl {
     void drawFft(const gdi::PixelView& p)
     {
         const std::vector<float>& levels = analyser.levels();
+        tops.resize(static_cast<std::size_t>(p.width));
         for (int x = 0; x < p.width; ++x) {
             const float db = SpectrumAnalyser::levelAt(levels, analyser.binHz(), hzAt(x, p.width));
             const int h = static_cast<int>(std::lround(std::clamp(normalised(db), 0.0, 1.0) * p.height));
-            column(p, x, p.height - h, kTrace);
+            tops[static_cast<std::size_t>(x)] = p.height - h;
+        }
+        bars(p);
+    }
+
+    // The trace's columns from their tops down, over the background, drawn row by row.
+    void bars(const gdi::PixelView& p) const
+    {
+        for (int y = 0; y < p.height; ++y) {
+            std::uint32_t* row = p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride;
+            for (int x = 0; x < p.width; ++x)
+                row[x] = y >= tops[static_cast<std::size_t>(x)] ? kTrace : kBackground;
         }
     }
 
@@ -112,22 +125,27 @@ struct Displays::Impl {
     void drawFm(const gdi::PixelView& p)
     {
         const double top = std::max(1e-9, *std::max_element(fmHistogram.begin(), fmHistogram.end()));
+        tops.assign(static_cast<std::size_t>(p.width), p.height);
         for (int x = 0; x < p.width && x < std::ssize(fmHistogram); ++x) {
             const int h = static_cast<int>(std::lround(fmHistogram[static_cast<std::size_t>(x)] / top * p.height));
-            column(p, x, p.height - h, kTrace);
+            tops[static_cast<std::size_t>(x)] = p.height - h;
         }
+        bars(p);
     }
 
     void drawWaterfall(const gdi::PixelView& p)
     {
-        // Newest row on top: the older rows move down.
-        for (const std::vector<float>& levels : newRows) {
-            for (int y = p.height - 1; y > 0; --y)
-                std::memmove(p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride,
-                             p.pixels + static_cast<std::ptrdiff_t>(y - 1) * p.stride,
-                             static_cast<std::size_t>(p.width) * sizeof(std::uint32_t));
+        // Newest row on top: the older rows move down, once by all the job's new rows.
+        const int added = static_cast<int>(std::min<std::size_t>(newRows.size(), static_cast<std::size_t>(p.height)));
+        for (int y = p.height - 1; y >= added; --y)
+            std::memmove(p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride,
+                         p.pixels + static_cast<std::ptrdiff_t>(y - added) * p.stride,
+                         static_cast<std::size_t>(p.width) * sizeof(std::uint32_t));
+        for (int y = 0; y < added; ++y) {
+            const std::vector<float>& levels = newRows[newRows.size() - 1 - static_cast<std::size_t>(y)];
+            std::uint32_t* row = p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride;
             for (int x = 0; x < p.width; ++x)
-                p.pixels[x] = heat(normalised(SpectrumAnalyser::levelAt(levels, analyser.binHz(), hzAt(x, p.width))));
+                row[x] = heat(normalised(SpectrumAnalyser::levelAt(levels, analyser.binHz(), hzAt(x, p.width))));
         }
     }
 
@@ -186,11 +204,12 @@ bool Displays::process(std::span<const float> samples, const gdi::PixelView& spe
         i.demodulator.reset();
 
     if (spectrum) {
-        clear(spectrum, kBackground);
         if (kind == HVX_TUNE_SPECTRUM_FFT)
             i.drawFft(spectrum);
         else if (kind == HVX_TUNE_SPECTRUM_FM)
             i.drawFm(spectrum);
+        else
+            clear(spectrum, kBackground);
         i.drawNotch(spectrum);
     }
     if (waterfall)

@@ -50,8 +50,11 @@ private:
     template <typename F>
     void feed(std::span<const float> samples, F&& onWindow)
     {
-        for (float x : samples) {
-            window_[fill_++] = x;
+        while (!samples.empty()) {
+            const std::size_t take = std::min(samples.size(), window_.size() - fill_);
+            std::copy_n(samples.begin(), take, window_.begin() + static_cast<std::ptrdiff_t>(fill_));
+            samples = samples.subspan(take);
+            fill_ += take;
             if (fill_ == window_.size()) {
                 newest_ = window_;
                 pending_ = true;

@@ -79,12 +79,6 @@ BandFilter::BandFilter(double sampleRate)
     setSharpness(Sharpness::Off);
 }
 
-BandFilter::~BandFilter()
-{
-    if (filter_)
-        firfilt_rrrf_destroy(filter_);
-}
-
 void BandFilter::setSharpness(Sharpness sharpness)
 {
     // Setting the same sharpness again (any change of the option word does) keeps the filter's
@@ -93,9 +87,7 @@ void BandFilter::setSharpness(Sharpness sharpness)
         return;
     built_ = true;
     sharpness_ = sharpness;
-    if (filter_)
-        firfilt_rrrf_destroy(filter_);
-    filter_ = nullptr;
+    kernel_.reset();
     const BandDesign d = designFor(sharpness);
     int n = 1;
     if (d.kernelMs > 0.0) {
@@ -113,7 +105,7 @@ void BandFilter::setSharpness(Sharpness sharpness)
         for (int i = 0; i < n; ++i)
             taps[static_cast<std::size_t>(i)] =
                 static_cast<float>(2.0 * low[static_cast<std::size_t>(i)] / sum * std::cos(w * (i - half)));
-        filter_ = firfilt_rrrf_create(taps.data(), static_cast<unsigned>(n));
+        kernel_.emplace(std::move(taps));
     }
     // The filter's history goes with it: a new kernel starts from silence, as a new filter does.
     delay_.assign(static_cast<std::size_t>(delaySamples() - (n - 1) / 2), 0.0f);
@@ -130,14 +122,16 @@ float BandFilter::delayed(float x)
     return y;
 }
 
-float BandFilter::process(float x)
+void BandFilter::process(std::span<const float> in, std::vector<float>& out)
 {
-    if (!filter_)
-        return delayed(x);
-    float y = 0.0f;
-    firfilt_rrrf_push(filter_, x);
-    firfilt_rrrf_execute(filter_, &y);
-    return delayed(y);
+    std::span<const float> filtered = in;
+    if (kernel_) {
+        kernelOut_.clear();
+        kernel_->process(in, kernelOut_);
+        filtered = kernelOut_;
+    }
+    for (float x : filtered)
+        out.push_back(delayed(x));
 }
 
 int InputDecimator::factorFor(double inputRate)
@@ -147,28 +141,22 @@ int InputDecimator::factorFor(double inputRate)
 
 InputDecimator::InputDecimator(double inputRate) : factor_(factorFor(inputRate))
 {
-    if (factor_ > 1)
-        decimator_ = firdecim_rrrf_create_kaiser(static_cast<unsigned>(factor_), 8, 60.0f);
+    if (factor_ > 1) {
+        // liquid-dsp's Kaiser decimator: 8 input groups either side, 60 dB down.
+        constexpr unsigned kSemiLength = 8;
+        std::vector<float> taps(2 * static_cast<std::size_t>(factor_) * kSemiLength + 1);
+        liquid_firdes_kaiser(static_cast<unsigned>(taps.size()), 0.5f / static_cast<float>(factor_), 60.0f, 0.0f,
+                             taps.data());
+        decimator_.emplace(std::move(taps), factor_);
+    }
 }
 
-InputDecimator::~InputDecimator()
+void InputDecimator::process(std::span<const float> in, std::vector<float>& out)
 {
     if (decimator_)
-        firdecim_rrrf_destroy(decimator_);
-}
-
-bool InputDecimator::push(float x, float& y)
-{
-    if (!decimator_) {
-        y = x;
-        return true;
-    }
-    block_.push_back(x);
-    if (std::ssize(block_) < factor_)
-        return false;
-    firdecim_rrrf_execute(decimator_, block_.data(), &y);
-    block_.clear();
-    return true;
+        decimator_->process(in, out);
+    else
+        out.insert(out.end(), in.begin(), in.end());
 }
 
 } // namespace halvex::rx

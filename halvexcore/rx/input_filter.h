@@ -2,8 +2,11 @@
 
 // Conditioning of the received audio before demodulation: the notch and the DSP band filter.
 
+#include "halvexcore/rx/block_fir.h"
 #include "halvexcore/rx/liquid_dsp.h"
 
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace halvex::rx {
@@ -35,13 +38,11 @@ public:
     enum class Sharpness { Off = 0, Broad = 1, Sharp = 2, VerySharp = 3 };
 
     explicit BandFilter(double sampleRate);
-    ~BandFilter();
-    BandFilter(const BandFilter&) = delete;
-    BandFilter& operator=(const BandFilter&) = delete;
 
     void setSharpness(Sharpness sharpness);
     Sharpness sharpness() const { return sharpness_; }
-    float process(float x);
+    // Appends one output for every input.
+    void process(std::span<const float> in, std::vector<float>& out);
     int delaySamples() const { return (length_ - 1) / 2; }
 
 private:
@@ -51,7 +52,8 @@ private:
     int length_;
     Sharpness sharpness_ = Sharpness::Off;
     bool built_ = false;
-    firfilt_rrrf filter_ = nullptr;
+    std::optional<BlockFir> kernel_;
+    std::vector<float> kernelOut_;
     std::vector<float> delay_;   // what the kernel's own delay falls short of the longest one's
     std::size_t delayPos_ = 0;
 };
@@ -61,19 +63,15 @@ private:
 class InputDecimator {
 public:
     explicit InputDecimator(double inputRate);
-    ~InputDecimator();
-    InputDecimator(const InputDecimator&) = delete;
-    InputDecimator& operator=(const InputDecimator&) = delete;
 
     static int factorFor(double inputRate);
     int factor() const { return factor_; }
-    // Takes one input sample; true when an output sample is ready in y.
-    bool push(float x, float& y);
+    // Appends an output for every factor() inputs, once the last of them is in.
+    void process(std::span<const float> in, std::vector<float>& out);
 
 private:
     int factor_;
-    firdecim_rrrf decimator_ = nullptr;
-    std::vector<float> block_;
+    std::optional<BlockFir> decimator_;
 };
 
 } // namespace halvex::rx

@@ -158,6 +158,7 @@ struct Receiver::Impl {
     double quietFrom = -1e18;   // where the last picture ended: no VIS header can begin before
     std::string fskId;
     std::vector<Phasor> scratch, analyticScratch;
+    std::vector<float> clamped, decimated, conditioned;   // the job's samples on their way in
 
     explicit Impl(double inputRate)
         : decimator(inputRate), sampleRate(inputRate / decimator.factor()), rxClock(sampleRate), notch(sampleRate),
@@ -233,11 +234,23 @@ struct Receiver::Impl {
 
     // --- per sample ---
 
-    void feed(float x, const gdi::PixelView& rx, JobResult& result)
+    // The job's samples through the decimator, the notch, the LMS filter and the band filter, into
+    // conditioned.
+    void condition(std::span<const float> samples)
     {
-        float y = notch.process(x);
-        y = lms.process(y);
-        y = band.process(y);
+        clamped.resize(samples.size());
+        std::transform(samples.begin(), samples.end(), clamped.begin(),
+                       [](float x) { return std::isfinite(x) ? std::clamp(x, -kLoudest, kLoudest) : 0.0f; });
+        decimated.clear();
+        decimator.process(clamped, decimated);
+        for (float& x : decimated)
+            x = lms.process(notch.process(x));
+        conditioned.clear();
+        band.process(decimated, conditioned);
+    }
+
+    void feed(float y, const gdi::PixelView& rx, JobResult& result)
+    {
         const Phasor q = demodulator.process(y);
         const Phasor z = demodulator.analytic();
         history.push(q);
@@ -776,10 +789,8 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
         result.redrawn = true;
     }
     std::size_t done = 0;
-    for (float x : samples) {
-        float y = 0.0f;
-        if (!i.decimator.push(std::isfinite(x) ? std::clamp(x, -kLoudest, kLoudest) : 0.0f, y))
-            continue;
+    i.condition(samples);
+    for (float y : i.conditioned) {
         i.feed(y, rx, result);
         if (++done % kServiceEvery == 0)
             i.service(rx, sync, result);

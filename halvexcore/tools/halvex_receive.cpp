@@ -77,7 +77,6 @@ int main(int argc, char** argv)
     bool receiving = false;
     bool ended = false;
     double sinceEnd = 0.0;
-    std::vector<std::uint32_t> picture;   // the first picture, kept when it ends
     // As long as the recording lasts, then the tail.
     for (double afterRecording = 0.0; afterRecording < kTailSeconds;) {
         const std::int32_t status = engine.doJob();
@@ -94,8 +93,8 @@ int main(int argc, char** argv)
         if (mode >= 0 && !ended && receiving && !nowReceiving) {
             ended = true;
             lines = engine.position(0);
-            const gdi::PixelView v = gdi::LockBitmap(rx);
-            picture.assign(v.pixels, v.pixels + static_cast<std::ptrdiff_t>(v.stride) * v.height);
+            // The first picture stays as it is: a picture after it is not drawn over it.
+            engine.forgetPicture(rx);
         }
         receiving = nowReceiving;
         if (ended && (sinceEnd += kJobMs / 1000.0) > kIdentificationSeconds)
@@ -105,11 +104,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "halvex-receive: no picture found in %s\n", in.c_str());
         return 1;
     }
-    if (!ended) {   // still running when the recording ran out
+    if (!ended)   // still running when the recording ran out
         lines = engine.position(0);
-        const gdi::PixelView v = gdi::LockBitmap(rx);
-        picture.assign(v.pixels, v.pixels + static_cast<std::ptrdiff_t>(v.stride) * v.height);
-    }
+    // The samples the receiver kept for the picture go before the picture file is encoded.
+    engine.shutdown();
 
     const halvex::Mode& m = *halvex::findMode(mode);
     const gdi::HBITMAP out = halvex::dibs::create(m.width, m.height);
@@ -117,7 +115,7 @@ int main(int argc, char** argv)
     const gdi::PixelView v = gdi::LockBitmap(rx);
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x)
-            o.pixels[static_cast<std::ptrdiff_t>(y) * o.stride + x] = picture[static_cast<std::size_t>(y) * v.stride + x];
+            o.pixels[static_cast<std::ptrdiff_t>(y) * o.stride + x] = v.pixels[static_cast<std::ptrdiff_t>(y) * v.stride + x];
     picbuf::PictureBuffer buffer;
     buffer.setPicture(out);
     buffer.setFilename(files[1]);

@@ -5,9 +5,28 @@
 #include "halvexcore/tx/fskid.h"
 #include "halvexcore/tx/vis.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace halvex::tx {
+
+namespace {
+
+// A recording of minutes is tens of MB: faulted in 2 MB pages it costs a few page faults
+// instead of one per 4 KiB. Only a hint; the memory works the same without it.
+void inHugePages(void* memory, std::size_t bytes)
+{
+    constexpr std::uintptr_t kHuge = 2u << 20;
+    const auto from = (reinterpret_cast<std::uintptr_t>(memory) + kHuge - 1) & ~(kHuge - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(memory) + bytes) & ~(kHuge - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+} // namespace
 
 Program pictureProgram(const Mode& mode, const Picture& picture, const Ids& ids)
 {
@@ -52,10 +71,21 @@ std::vector<float> renderTransmission(int mode, const Picture& picture, double s
     if (m == nullptr || sampleRate <= 0.0)
         return {};
     Program program = pictureProgram(*m, picture, ids);
-    std::vector<float> samples(static_cast<std::size_t>(std::ceil(program.totalMs() * sampleRate / 1000.0)) + 1);
+    const auto total = static_cast<std::size_t>(std::ceil(program.totalMs() * sampleRate / 1000.0)) + 1;
+    std::vector<float> samples;
+    samples.reserve(total);
+    inHugePages(samples.data(), total * sizeof(float));
     Modulator modulator(sampleRate);
     modulator.start(std::move(program));
-    samples.resize(modulator.render(samples));
+    // Piece by piece, so that each piece is written while it is still in the cache from its
+    // zeroing, instead of zeroing minutes of samples first and writing them afterwards.
+    constexpr std::size_t kPiece = 16384;
+    while (modulator.busy() && samples.size() < total) {
+        const std::size_t from = samples.size();
+        samples.resize(std::min(total, from + kPiece));
+        const std::size_t carried = modulator.render(std::span(samples).subspan(from));
+        samples.resize(from + carried);
+    }
     return samples;
 }
 
