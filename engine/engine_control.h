@@ -95,12 +95,12 @@ public:
     void GetModeImageSize();
 
     // The pump.
-    virtual void Timer1_Timer();
+    void Timer1_Timer();
 
     // Transmit and receive.
-    virtual void Command3_Click();    // transmit the canvas
-    virtual void Command1_Click();    // stop sending and receiving
-    virtual void Command7_Click();    // force reception
+    void Command3_Click();    // transmit the canvas
+    void Command1_Click();    // stop sending and receiving
+    void Command7_Click();    // force reception
     void Command45_Click();   // RE Sync
     void Command11_Click();   // Fix Slant
     void Command48_MouseDown(int button, int shift, float x, float y);
@@ -108,19 +108,19 @@ public:
     void HideButtons();
 
     // Tuning displays.
-    virtual void Check11_Click();   // notch
-    virtual void Check12_Click();   // spectrum by FFT
-    virtual void Check25_Click();   // spectrum by FM decoder
+    void Check11_Click();   // notch
+    void Check12_Click();   // spectrum by FFT
+    void Check25_Click();   // spectrum by FM decoder
     void notchByMouse(int button, float x);
     void Picture18_MouseDown(int button, int shift, float x, float y);
     void Picture20_MouseDown(int button, int shift, float x, float y);
     void Picture21_MouseDown(int button, int shift, float x, float y);
 
     // Modes and copies.
-    virtual void Combo2_Click();
-    virtual void Check7_Click();
-    virtual void copye_Click();
-    virtual void copyrx_Click();
+    void Combo2_Click();
+    void Check7_Click();
+    void copye_Click();
+    void copyrx_Click();
 
     // Picture files.
     void autoSaveReceivedPicture();
@@ -133,11 +133,11 @@ public:
     void Command34_OLEDragDrop(const std::vector<std::string>& files);
 
     // Option words and the setup window.
-    virtual void CheckRxSettings();
+    void CheckRxSettings();
     void CheckRxTxSettings();
     void sendControlWords();
     void sendLmsMode();
-    virtual void copypaste_Click();   // the setup window
+    void copypaste_Click();   // the setup window
     void Text4_Change();      // the setup window's maximum auto-save count
 
 private:

@@ -45,7 +45,6 @@ void Library::wireBrowser()
     form_.File1.MouseUp = [this](int button, int shift, float x, float y) {
         skipOnError([&] { File1_MouseUp(button, shift, x, y); });
     };
-    form_.Check8.Click = [this] { Check8_Click(); };
 }
 
 void Library::Command20_Click()
@@ -158,7 +157,5 @@ void Library::File1_MouseUp(int, int, float x, float y)
     state_.canvas.gTextX = x;
     state_.canvas.gTextY = y;
 }
-
-void Library::Check8_Click() {}
 
 } // namespace pictavo

@@ -71,8 +71,6 @@ public:
     void Command20_Click();
     void Dir1_Change();
     void Drive1_Change();
-    // Auto-Save: its value is read where a received picture is saved; a click does nothing else.
-    void Check8_Click();
 
     // The directory shortcuts Dir 1 to Dir 8 (Command14, 15, 16, 17, 18, 19, Command5, Command30):
     // a left click opens the folder saved for the button, a right click saves the list's folder

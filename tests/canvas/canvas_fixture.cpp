@@ -99,4 +99,11 @@ void CanvasFixture::fillTx(gdi::COLORREF colour)
                                                             static_cast<std::int32_t>(colour));
 }
 
+void CanvasFixture::useHeaderAlways(bool atTop, gdi::COLORREF colour)
+{
+    window.Picture7.setPicture(plain(320, 16, colour));
+    state.logbook.gHeaderIndex = atTop ? 7 : 16;
+    station->setup.Check27.setValue(forms::vbChecked);
+}
+
 } // namespace canvas_test

@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window, the real engine library opened by name from a
-// program folder of its own, scripted dialogs and a stand-in for the headers.
+// The main window, the real engine library opened by name from a program folder of its own, and
+// scripted dialogs.
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,19 @@
 
 namespace canvas_test {
 
-struct StandInHeaders : pictavo::Logbook {
+// The real logbook, counting how often the canvas asks for the header.
+struct CountingHeaders : pictavo::Logbook {
     using Logbook::Logbook;
     int shown = 0;
-    void ShowHeaders() override { ++shown; }
+    void ShowHeaders() override
+    {
+        ++shown;
+        Logbook::ShowHeaders();
+    }
 };
 
 struct CanvasTestMakeup : pictavo::StationMakeup {
-    using LogbookType = StandInHeaders;
+    using LogbookType = CountingHeaders;
 };
 using CanvasStation = pictavo::BasicStation<CanvasTestMakeup>;
 
@@ -64,6 +69,9 @@ protected:
     void makePending() { ui.Command47.setBackColor(pictavo::ColourToolOn); }
     bool setIsOff() const { return ui.Command47.BackColor() == pictavo::ColourSetOff; }
     void fillTx(gdi::COLORREF colour);
+    // "Use Header Always" ticked with the 16-line header of one colour chosen at the top (rows 0 to
+    // 15) or at the bottom (rows 240 to 255).
+    void useHeaderAlways(bool atTop, gdi::COLORREF colour);
 
     DialogScript dialogs;
     // The station with the real engine library in a program folder of its own.
@@ -73,7 +81,7 @@ protected:
     pictavo::AppState& state;
     common::HvxBinding& hvx;
     pictavo::TextTools& tools;
-    StandInHeaders& headers;
+    CountingHeaders& headers;
     pictavo::Canvas* canvas;
 };
 

@@ -84,10 +84,23 @@ TEST_F(CropWindow, SendToTxPutsEachChoiceOntoTheCanvas)
         EXPECT_EQ(basePixel(100, 255), kRed) << c.name << ": the picture's last row is on the canvas";
         EXPECT_EQ(txPixel(100, 255), kRed) << c.name;
         EXPECT_TRUE(samePixels(ui.Image6.Picture(), ui.Picture1.Picture())) << c.name;
-        EXPECT_EQ(headers.shown, 1) << c.name;
         EXPECT_FALSE(crop.Loaded()) << c.name;
-        headers.shown = 0;
     }
+}
+
+TEST_F(CropWindow, SendToTxPutsTheHeaderOnWhenUseHeaderAlwaysIsTicked)
+{
+    useHeaderAlways(true, kGreen);
+    setCanvas(plain(320, 256, kGrey));
+    forms::Load(crop);
+    crop.Picture1.setPicture(plain(640, 512, kBlue));
+    sim::click(crop.Command7);
+    sim::click(crop.Command5);
+
+    EXPECT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 320, 16, kGreen));
+    EXPECT_EQ(basePixel(100, 16), kBlue);
+    EXPECT_EQ(txPixel(100, 8), kGreen);
+    EXPECT_TRUE(samePixels(ui.Image6.Picture(), ui.Picture1.Picture()));
 }
 
 TEST_F(CropWindow, FourThreeCropTakesTheRoundedBoxIntoTheRowsBelowSixteen)

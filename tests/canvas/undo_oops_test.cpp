@@ -127,6 +127,7 @@ TEST_F(UndoOops, UndoPutsBackTheKeptPictureOfItsMode)
 
 TEST_F(UndoOops, OopsTogglesBetweenThePicturesBeforeAndAfterTheDrop)
 {
+    useHeaderAlways(false, kGreen);
     dropped(kBlue, kRed);
     preview(kBlack);
 
@@ -137,19 +138,23 @@ TEST_F(UndoOops, OopsTogglesBetweenThePicturesBeforeAndAfterTheDrop)
     EXPECT_EQ(pixelOf(ui.Image14.Picture(), 100, 100), kRed) << "the after picture is kept";
     EXPECT_EQ(pixelOf(ui.Image6.Picture(), 100, 100), kBlue);
     EXPECT_EQ(pixelOf(ui.Picture2.Picture(), 100, 100), kBlue);
-    EXPECT_EQ(headers.shown, 1);
+    EXPECT_EQ(basePixel(100, 248), kGreen) << "the header goes onto the picture brought back";
+    EXPECT_EQ(txPixel(100, 248), kGreen);
 
     pressOops();   // black: back to the picture after it
     EXPECT_EQ(ui.Command31.BackColor(), pictavo::OopsShowingAfter);
     EXPECT_EQ(basePixel(100, 100), kRed);
     EXPECT_EQ(pixelOf(ui.Image6.Picture(), 100, 100), kRed);
     EXPECT_EQ(pixelOf(ui.Picture2.Picture(), 100, 100), kRed);
-    EXPECT_EQ(headers.shown, 2);
+    EXPECT_EQ(basePixel(100, 248), kGreen);
+    EXPECT_EQ(txPixel(100, 100), kRed);
     EXPECT_TRUE(setIsOff());
 }
 
 TEST_F(UndoOops, OopsBeforeAnyDropOnlyResets)
 {
+    useHeaderAlways(false, kGreen);
+    setCanvas(plain(320, 256, kGrey));
     hold(ui.Image13, plain(320, 256, kBlue));
     hold(ui.Image14, plain(320, 256, kGreen));
     state.canvas.gRotateSteps = 0.39;
@@ -163,7 +168,7 @@ TEST_F(UndoOops, OopsBeforeAnyDropOnlyResets)
     EXPECT_EQ(basePixel(100, 100), kGrey);
     EXPECT_TRUE(setIsOff());
     EXPECT_EQ(state.canvas.gRotateSteps, 0);
-    EXPECT_EQ(headers.shown, 0);
+    EXPECT_EQ(basePixel(100, 248), kGrey) << "no header is painted";
 }
 
 TEST_F(UndoOops, ACommitWhileTheBeforePictureIsShownGoesToTheBeforeSlot)

@@ -1,7 +1,7 @@
 #pragma once
 
-// Engine control on the real windows in a temporary program folder, with scripted dialogs,
-// stand-ins for the neighbours' handlers that are not built yet, and the scripted engine.
+// Engine control on the real windows in a temporary program folder, with scripted dialogs and the
+// scripted engine.
 
 #include <gtest/gtest.h>
 

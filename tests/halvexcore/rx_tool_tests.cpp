@@ -2,6 +2,7 @@
 
 #include "platform/picbuf/picbuf.h"
 #include "support/special_files.h"
+#include "support/tool_run.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -20,36 +21,11 @@
 
 namespace {
 
-std::filesystem::path programFolder()
-{
-    if (const char* folder = std::getenv("PICTAVO_PROGRAM_FOLDER"); folder && *folder)
-        return folder;
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
-}
+using test_support::ToolRun;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs a program of the program folder; the arguments are our own file names, quoted. A run that
-// hangs is ended after a minute (exit code 124) instead of stalling the tests.
 ToolRun run(const std::string& program, const std::vector<std::string>& args)
 {
-    std::string command = "timeout 60 '" + (programFolder() / program).string() + "'";
-    for (const std::string& a : args)
-        command += " '" + a + "'";
-    command += " 2>&1";
-    ToolRun r;
-    FILE* p = popen(command.c_str(), "r");
-    if (!p)
-        return r;
-    std::array<char, 256> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), p))
-        r.output += buffer.data();
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return test_support::runTool(program, args);
 }
 
 class HalvexReceive : public testing::Test {

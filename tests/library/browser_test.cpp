@@ -47,7 +47,6 @@ TEST_F(LoadPicPanel, StaysClosedWhileTheProcessingPanelIsOpen)
     forms::sim::click(m.Command20);
     EXPECT_FALSE(m.Frame2.Visible());
     EXPECT_EQ(m.Command20.Caption(), "Load Pic");
-    EXPECT_TRUE(station->handlers().empty());
 }
 
 TEST_F(LoadPicPanel, EndsTheMessageListAndTheHeaderSlotPanelFirst)

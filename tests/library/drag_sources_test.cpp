@@ -50,7 +50,6 @@ TEST_F(DragSources, APressEndsColFillWhereTheBoxDoesEvenWhenItRefuses)
     pictavo::FormMain& m = main();
     m.Frame9.setVisible(true);   // every press but Image8's and Image9's is refused
     for (const Source& s : kSources) {
-        station->log.clear();
         m.Label38.setBackColor(pictavo::ColourToolOn);
         forms::sim::mouseDown(box(s), 2, 0, 5, 5);
         // ColFill's own switch turns it off.

@@ -7,7 +7,12 @@
 
 namespace library_test {
 
-LibraryFixture::LibraryFixture() : station(startStation()) { dialogs_->clear(); }
+LibraryFixture::LibraryFixture() : station(startStation())
+{
+    dialogs_->clear();
+    // The pump is not part of these tests: its tick takes the shared rectangles for the RX picture.
+    station->main.Timer1.setEnabled(false);
+}
 
 LibraryFixture::~LibraryFixture() = default;
 

@@ -19,7 +19,6 @@
 
 namespace library_test {
 
-using shell_test::CallLog;
 using shell_test::Station;
 using test_support::pixelOf;
 using test_support::TempFolder;

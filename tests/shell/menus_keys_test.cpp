@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/tool_colours.h"
+#include "halvexcore/halvexcore.h"
+#include "platform/forms/clipboard.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/simulation.h"
@@ -17,16 +19,14 @@ TEST_F(MenusKeysTest, EachMenuItemRunsItsHandler)
 {
     auto s = startStation();
     pictavo::FormMain& m = s->main;
-    const std::pair<forms::Menu*, const char*> table[] = {
-        {&m.copyrx, "copyrx_Click"},
-        {&m.copye, "copye_Click"},
-        {&m.copypaste, "copypaste_Click"},
-    };
-    for (const auto& [item, handler] : table) {
-        s->log.clear();
-        forms::sim::chooseMenu(*item);
-        EXPECT_EQ(s->handlers(), CallLog{handler}) << item->Name();
-    }
+    forms::sim::chooseMenu(m.copyrx);
+    EXPECT_EQ(engine_->calls("hvxCopyDIB(").size(), 1u) << "the RX picture goes to the clipboard";
+    forms::Clipboard::Clear();
+    forms::sim::chooseMenu(m.copye);
+    EXPECT_TRUE(forms::Clipboard::GetFormat(forms::vbCFBitmap)) << "the canvas goes to the clipboard";
+    EXPECT_FALSE(s->setup.Visible());
+    forms::sim::chooseMenu(m.copypaste);
+    EXPECT_TRUE(s->setup.Visible()) << "the options window opens";
     // The picture commands open their boxes of the common dialog.
     const std::pair<forms::Menu*, const char*> boxes[] = {{&m.loadpic, "Load Image"}, {&m.savepic, "Save Image"}};
     for (const auto& [item, title] : boxes) {
@@ -87,26 +87,31 @@ TEST_F(MenusKeysTest, KeysRunTheirShortcutsWhereverTheFocusIs)
         const char* name;
         int key;
         int shift;
-        bool inTextBox;   // else the focus is on the canvas
-        CallLog expected;
+        bool inTextBox;         // else the focus is on the canvas
+        const char* engineCall;  // what the shortcut asks of the engine; nullptr for nothing
     };
     const Case cases[] = {
-        {"F5", forms::vbKeyF5, 0, false, {"Command3_Click"}},
-        {"Shift+F5 in the text box", forms::vbKeyF5, forms::vbShiftMask, true, {"Command3_Click"}},
-        {"Ctrl+F5", forms::vbKeyF5, forms::vbCtrlMask, false, {"Command3_Click"}},
-        {"F6", forms::vbKeyF6, 0, true, {"Command7_Click"}},
-        {"Shift+F9", forms::vbKeyF9, forms::vbShiftMask, false, {"Command1_Click"}},
-        {"Ctrl+C in the text box copies", forms::vbKeyC, forms::vbCtrlMask, true, {}},
-        {"Ctrl+X in the text box cuts", forms::vbKeyX, forms::vbCtrlMask, true, {}},
-        {"plain letter", forms::vbKeyT, 0, true, {}},
+        {"F5", forms::vbKeyF5, 0, false, "hvxSendPic("},
+        {"Shift+F5 in the text box", forms::vbKeyF5, forms::vbShiftMask, true, "hvxSendPic("},
+        {"Ctrl+F5", forms::vbKeyF5, forms::vbCtrlMask, false, "hvxSendPic("},
+        {"F6", forms::vbKeyF6, 0, true, "hvxStartScan("},
+        {"Shift+F9", forms::vbKeyF9, forms::vbShiftMask, false, "hvxStopScan("},
+        {"Ctrl+C in the text box copies", forms::vbKeyC, forms::vbCtrlMask, true, nullptr},
+        {"Ctrl+X in the text box cuts", forms::vbKeyX, forms::vbCtrlMask, true, nullptr},
+        {"plain letter", forms::vbKeyT, 0, true, nullptr},
     };
     auto s = startStation();
+    // Each pump tick answers idle, so a transmit request is settled before the next key.
+    engine_->setAnswer("hvxDoJob", HVX_STATUS_TUNING);
     for (const Case& c : cases) {
-        s->log.clear();
+        s->main.Timer1.fire();
+        engine_->clearCalls();
         forms::Control& target = c.inTextBox ? static_cast<forms::Control&>(s->main.Text1)
                                              : static_cast<forms::Control&>(s->main.Picture1);
         forms::sim::pressKey(target, c.key, c.shift);
-        EXPECT_EQ(s->handlers(), c.expected) << c.name;
+        for (const char* call : {"hvxSendPic(", "hvxStartScan(", "hvxStopScan("})
+            EXPECT_EQ(engine_->calls(call).size(), c.engineCall && std::string(c.engineCall) == call ? 1u : 0u)
+                << c.name << ": " << call;
     }
 }
 
@@ -151,7 +156,6 @@ TEST_F(MenusKeysTest, CtrlCInTheTextBoxStillCopies)
     EXPECT_EQ(s->main.Text1.Text(), "QSL tnx");
     forms::sim::pressKey(s->main.Text1, forms::vbKeyX, forms::vbCtrlMask);
     EXPECT_EQ(s->main.Text1.Text(), " tnx");
-    EXPECT_TRUE(s->handlers().empty());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "common/tool_colours.h"
 #include "platform/forms/simulation.h"
 #include "station_fixture.h"
 #include "support/unwritable_folder.h"
@@ -53,16 +54,19 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
     int ranDuringWait = 0;
     bool pumpRunningDuringWait = false;
     bool stillOpenAfterSecondClose = true;
+    bool forceRxShown = false;
     // During the wait the operator presses the engine keys and the pump's interval comes round.
     m.Timer2.setInterval(300);
     m.Timer2.TimerEvent = [&] {
         ++ranDuringWait;
         pumpRunningDuringWait |= m.Timer1.Enabled();
         int key = 116;
+        m.Command7.setBackColor(pictavo::ColourIdle);
         for (int code : {116, 117, 120}) {
             key = code;
             m.KeyDown(key, 0);
         }
+        forceRxShown = m.Command7.BackColor() == static_cast<forms::Colour>(pictavo::ColourRxOn);
         m.Timer1.fire();
         forms::sim::chooseMenu(m.about);
         // A second close inside the wait is refused; the first one goes on.
@@ -70,7 +74,7 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
         stillOpenAfterSecondClose &= m.Loaded();
     };
     m.Timer2.setEnabled(true);
-    const auto ticksBefore = std::count(s->log.begin(), s->log.end(), "Timer1_Timer");
+    const std::size_t jobsBefore = engine_->calls("hvxDoJob(").size();
     const auto began = std::chrono::steady_clock::now();
     ASSERT_TRUE(s->close());
     const auto waited = std::chrono::steady_clock::now() - began;
@@ -79,7 +83,7 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
     EXPECT_GT(ranDuringWait, 0);
     EXPECT_FALSE(pumpRunningDuringWait);
     EXPECT_TRUE(stillOpenAfterSecondClose);
-    EXPECT_EQ(std::count(s->log.begin(), s->log.end(), "Timer1_Timer"), ticksBefore);
+    EXPECT_EQ(engine_->calls("hvxDoJob(").size(), jobsBefore);
     const std::vector<std::string> afterDelete = engineCallsSince("hvxDelete()");
     const pictavo::EngineState& e = s->state.engine;
     EXPECT_FALSE(e.engineExists);
@@ -89,8 +93,8 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
     // About still names the engine's version, without asking the deleted engine.
     ASSERT_FALSE(dialogs_->records().empty());
     EXPECT_TRUE(dialogs_->records().back().title.starts_with("Pictavo+    16/AUG/2002   Halvex Engine Version:  1.05 scripted"));
-    // The keys still reached their handlers, which found no engine.
-    EXPECT_NE(std::find(s->log.begin(), s->log.end(), "Command3_Click"), s->log.end());
+    // The keys still reached their handlers, which found no engine: Force RX only shows itself on.
+    EXPECT_TRUE(forceRxShown);
 }
 
 // Writes that fail part way (a full disk) leave every file of the previous run whole.

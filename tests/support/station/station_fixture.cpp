@@ -13,16 +13,9 @@
 
 namespace shell_test {
 
-CallLog& recordedCalls()
-{
-    static CallLog calls;
-    return calls;
-}
-
 Station::Station(const std::string& folder, pictavo::StationShell::Options options)
-    : BasicStation(folder, std::move(options))
+    : pictavo::Station(folder, std::move(options))
 {
-    log.clear();
 }
 
 void Station::start() { forms::Load(main); }
@@ -31,15 +24,6 @@ bool Station::close()
 {
     forms::sim::closeWindow(main);
     return !main.Loaded();
-}
-
-CallLog Station::handlers() const
-{
-    CallLog named;
-    for (const std::string& name : log)
-        if (name != "Timer1_Timer")
-            named.push_back(name);
-    return named;
 }
 
 StationFixture::StationFixture()

@@ -1,7 +1,7 @@
 #pragma once
 
 // Pictavo's station built in a temporary program folder, with scripted dialogs, a scripted engine
-// and stand-ins that record the handlers of other subsystems that are not built yet.
+// and the program's own subsystems.
 
 #include <gtest/gtest.h>
 
@@ -23,44 +23,13 @@ namespace shell_test {
 using test_support::pixelOf;
 using test_support::TempFolder;
 
-using CallLog = std::vector<std::string>;
-
-// Every stand-in of one station writes into this log, in the order the handlers ran.
-CallLog& recordedCalls();
-
-struct RecordingEngine : pictavo::EngineControl {
-    using EngineControl::EngineControl;
-    // Stand-ins that call the engine as the real handlers will, through the guard.
-    void Timer1_Timer() override { note("Timer1_Timer"); call<common::hvx::DoJob>(1); }
-    void Command1_Click() override { note("Command1_Click"); call<common::hvx::SendStop>(); }
-    void Command3_Click() override { note("Command3_Click"); call<common::hvx::SendPic>(0); }
-    void Command7_Click() override { note("Command7_Click"); call<common::hvx::StartScan>(0); }
-    void Check11_Click() override { note("Check11_Click"); call<common::hvx::SetNotch>(50); }
-    void Check12_Click() override { note("Check12_Click"); call<common::hvx::SetTuneControl>(0x12); }
-    void copypaste_Click() override { note("copypaste_Click"); }
-    void copyrx_Click() override { note("copyrx_Click"); }
-    void copye_Click() override { note("copye_Click"); }
-    static void note(const char* name) { recordedCalls().push_back(name); }
-};
-
-struct RecordingMakeup {
-    using EngineType = RecordingEngine;
-    using ToolsType = pictavo::TextTools;
-    using LibraryType = pictavo::Library;
-    using LogbookType = pictavo::Logbook;
-};
-
-// One run of the program, built as the program builds it, with the stand-ins above.
-struct Station : pictavo::BasicStation<RecordingMakeup> {
+// One run of the program, built as the program builds it.
+struct Station : pictavo::Station {
     Station(const std::string& folder, pictavo::StationShell::Options options);
-
-    CallLog& log = recordedCalls();
 
     void start();
     // The operator closes the main window; true when it closed.
     bool close();
-    // Handler names recorded, without the pump's ticks.
-    CallLog handlers() const;
 };
 
 class StationFixture : public testing::Test {
