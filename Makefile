@@ -7,7 +7,8 @@ RUN_PROGRAM ?= pictavo
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 25
 FUZZ_INPUT_SECONDS ?= 10
-FUZZ_TARGETS = state_file_fuzz call_log_fuzz message_list_fuzz picture_fuzz program_icons_fuzz audio_input_fuzz
+FUZZ_TARGETS = state_file_fuzz station_start_fuzz call_log_fuzz message_list_fuzz picture_fuzz program_icons_fuzz \
+  audio_input_fuzz
 
 # The whole test suite once more with AddressSanitizer and UndefinedBehaviorSanitizer: a finding
 # fails its test.

@@ -43,6 +43,7 @@ public:
     }
 
     const std::string& path() const { return path_; }
+    const std::string& folder() const { return folder_; }
 
 private:
     static std::string temporaryRoot()
