@@ -3,7 +3,24 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 RUN_PROGRAM ?= pictavo
 
-.PHONY: all deps configure build run test brevio clean
+# The fuzz targets, a clang build of their own; each runs FUZZ_SECONDS in `make fuzz-smoke`.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 25
+FUZZ_INPUT_SECONDS ?= 10
+FUZZ_TARGETS = state_file_fuzz station_start_fuzz call_log_fuzz message_list_fuzz picture_fuzz program_icons_fuzz \
+  audio_input_fuzz
+
+# The whole test suite once more with AddressSanitizer and UndefinedBehaviorSanitizer: a finding
+# fails its test.
+ASAN_BUILD ?= build-asan
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# libjack allocates when it is loaded and never frees that; loaded only with the engine library, it
+# is unloaded with it and the leak check finds what it left, in a module it can no longer name.
+# Linked into every program of this build, it stays loaded and what it holds stays reachable.
+SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,--pop-state
+SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
+
+.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized
 
 all: build
 
@@ -25,5 +42,23 @@ brevio: build
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+fuzz-build: deps
+	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ > /dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz-smoke: fuzz-build
+	scripts/fuzz-smoke $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_INPUT_SECONDS) $(FUZZ_TARGETS)
+
+test-sanitized: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_LINK_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" > /dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(SANITIZER_SUPPRESSIONS)/lsan.supp \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(SANITIZER_SUPPRESSIONS)/ubsan.supp \
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

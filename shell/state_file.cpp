@@ -127,10 +127,11 @@ public:
         if (auto item = next())
             storeWhole(*item, carrier);
     }
+    // A number beyond what a float holds would become infinity, which no window size survives.
     void field(float& carrier)
     {
         if (auto item = next())
-            if (auto n = numberOf(*item))
+            if (auto n = numberOf(*item); n && std::abs(*n) <= std::numeric_limits<float>::max())
                 carrier = static_cast<float>(*n);
     }
     // A field written from one carrier and read into another.

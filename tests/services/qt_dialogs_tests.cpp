@@ -26,18 +26,16 @@ using test_support::TempFolder;
 namespace {
 
 // Runs act on the modal dialog once it is up, then returns to the dialog's loop.
+// Each look is a timer of its own, so that nothing holds itself and all is freed once act has run.
 template <class Dialog>
-void whenShown(std::function<void(Dialog&)> act)
+void whenShown(std::function<void(Dialog&)> act, int afterMs = 0)
 {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+    QTimer::singleShot(afterMs, [act] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget()))
             act(*dialog);
-            return;
-        }
-        QTimer::singleShot(5, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+        else
+            whenShown(act, 5);
+    });
 }
 
 class QtDialogsTest : public ::testing::Test {

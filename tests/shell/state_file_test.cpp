@@ -218,6 +218,7 @@ TEST_F(StateFileTest, UnconvertibleNumberLeavesItsCarrier)
     std::vector<std::string> lines = splitLines(readAll(path()));
     lines[136] = "\"not a number\"";   // field 43, a 16-bit integer
     lines[102] = "70000";              // field 13, out of the 16-bit range
+    lines[127] = "1E+39";              // field 34, a window size beyond what a float holds
     std::string edited;
     for (const std::string& line : lines)
         edited += line + "\r\n";
@@ -225,9 +226,11 @@ TEST_F(StateFileTest, UnconvertibleNumberLeavesItsCarrier)
     AppState read;
     read.shell.mFontStyleCode = 5;
     read.shell.outlineColourIndex = 2;
+    read.shell.gFormGeomA = 300;
     pictavo::ReadStateFile(path(), read);
     EXPECT_EQ(read.shell.mFontStyleCode, 5);
     EXPECT_EQ(read.shell.outlineColourIndex, 2);
+    EXPECT_EQ(read.shell.gFormGeomA, 300);
     EXPECT_TRUE(read.logbook.gUseHeaderAlways.Equals(1));
 }
 

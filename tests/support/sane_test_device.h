@@ -4,6 +4,8 @@
 // dll.conf names the backend and test.conf sets the virtual devices, so no real scanner, network
 // backend or system configuration takes part. SANE_CONFIG_DIR points there from the first use on.
 
+#include <dlfcn.h>
+#include <limits.h>
 #include <stdlib.h>
 
 #include <string>
@@ -40,8 +42,23 @@ private:
     {
         static const TempFolder shared("sane-test");
         static const bool pointed = ::setenv("SANE_CONFIG_DIR", shared.path().c_str(), 1) == 0;
+        static const bool kept = keepBackendLoaded();
         (void)pointed;
+        (void)kept;
         return shared;
+    }
+
+    // The backend stays loaded for the whole test program instead of going with each sane_exit:
+    // its reader thread, cancelled at the end of a scan, can leave its buffer behind, and a leak
+    // check can say whose that is only while the backend is there to name it.
+    static bool keepBackendLoaded()
+    {
+        void* sane = ::dlopen("libsane.so.1", RTLD_NOW | RTLD_NOLOAD);
+        char folder[PATH_MAX] = {};
+        if (sane == nullptr || ::dlinfo(sane, RTLD_DI_ORIGIN, folder) != 0)
+            return false;
+        return ::dlopen((std::string(folder) + "/sane/libsane-test.so.1").c_str(),
+                        RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE) != nullptr;
     }
 };
 
