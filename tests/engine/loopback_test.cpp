@@ -13,19 +13,12 @@
 #include <filesystem>
 
 #include "common/hvx_calls.h"
+#include "support/program_folder.h"
 #include "engine/engine_values.h"
 #include "platform/gdi/gdi.h"
 
 namespace engine_test {
 namespace {
-
-std::string builtProgramFolder()
-{
-    const char* built = std::getenv("PICTAVO_PROGRAM_FOLDER");
-    if (built && *built)
-        return built;
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin").string();
-}
 
 // A picture with smooth colour: what an SSTV channel and a JPEG keep well.
 forms::Picture gradient()
@@ -60,7 +53,8 @@ class MainRoad : public EngineFixture {
 protected:
     void SetUp() override
     {
-        std::filesystem::copy_file(builtProgramFolder() + "/libhalvexcore.so", folder.file("libhalvexcore.so"));
+        std::filesystem::copy_file(test_support::builtProgramFolder() / "libhalvexcore.so",
+                                   folder.file("libhalvexcore.so"));
         setenv("HALVEXCORE_CLOCK", "virtual:500", 1);
         autoSave = folder.path() + "/AutoSave/";
         std::filesystem::create_directories(autoSave);
