@@ -13,9 +13,6 @@
 namespace pictavo {
 namespace {
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-constexpr int kCtrlAlone = 2;
 constexpr int kColourDialogFlags = 0x103;
 
 // The palette pens lie a little off the pure colours, so a fill by the pure colour never catches
@@ -70,7 +67,7 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
     const forms::Colour pen = PenColourOf(index, colour);
 
     if (f_.Option1.Value() && (colFillOn() || patFilOn())) {
-        if (button == kLeftButton) {
+        if (button == forms::vbLeftButton) {
             t_.gPickedColour = static_cast<std::int32_t>(colour);
             // The button carries a colour, not a picture or a strip: a kind or strip left by an
             // earlier drag must not decide this drop.
@@ -84,8 +81,8 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
             return;
     }
 
-    if (button == kRightButton) {
-        if (headerMakerOpen() && shift == kCtrlAlone)
+    if (button == forms::vbRightButton) {
+        if (headerMakerOpen() && shift == forms::vbCtrlMask)
             return;
         f_.Picture1.setBackColor(colour);
         canvas_ops::clear(f_.Picture1);
@@ -106,7 +103,7 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
 
     t_.gTextSettings[7] = std::to_string(pen);
     // In the header maker Ctrl gives the header its back colour; the pen keeps its colour.
-    if (headerMakerOpen() && shift == kCtrlAlone) {
+    if (headerMakerOpen() && shift == forms::vbCtrlMask) {
         headers_.headercolor();
         return;
     }

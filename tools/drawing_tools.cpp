@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "common/tool_frames.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
@@ -19,8 +20,6 @@ using namespace canvas_ops;
 
 namespace {
 constexpr int kDrawPenWidth = 3;
-constexpr int kBorderSolid = 1;
-constexpr int kBorderDashed = 2;
 constexpr int kDejagPasses = 11;
 
 std::string widthText(int width) { return " " + std::to_string(width); }
@@ -59,12 +58,9 @@ void TextTools::Option8_Click()
     f_.Text6.setText(widthText(kDrawPenWidth));
     HScroll1_Change();
     // The drawing tools' frame is the marked one.
-    f_.Shape1.setDrawMode(forms::vbMergePenNot);
-    f_.Shape1.setBorderStyle(kBorderDashed);
-    f_.Shape2.setDrawMode(forms::vbCopyPen);
-    f_.Shape2.setBorderStyle(kBorderSolid);
-    f_.Shape3.setDrawMode(forms::vbCopyPen);
-    f_.Shape3.setBorderStyle(kBorderSolid);
+    MarkToolFrame(f_.Shape1, true);
+    MarkToolFrame(f_.Shape2, false);
+    MarkToolFrame(f_.Shape3, false);
     for (forms::Control* control : std::initializer_list<forms::Control*>{&f_.Option8, &f_.Option1, &f_.Option7,
                                                                           &f_.Option6, &f_.Text6})
         control->setBackColor(0);

@@ -26,11 +26,11 @@ void TextTools::Label31_Click()
     if (c_.gTryState == 0)
         Option1_Click();
     f_.VScroll3.setVisible(false);
-    if (f_.Label32.BackColor() == ColourToolOn) {
+    if (patFilOn()) {
         f_.Label32.setBackColor(ColourToolOff);   // the click only ends PatFil
         return;
     }
-    if (f_.Label38.BackColor() == ColourToolOn)
+    if (colFillOn())
         Label38_Click();
     t_.gTextStretch = canvasFontSize() * (1 + f_.VScroll3.Value() / 10.0);
     if (textIsVertical()) {

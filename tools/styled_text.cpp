@@ -49,7 +49,7 @@ void TextTools::Label34_Click()
         focusTextBox();
         return;
     }
-    if (f_.Label38.BackColor() == ColourToolOn)
+    if (colFillOn())
         Label38_Click();
     canvas_.Command12_Click();
     f_.Label36.setBackColor(ColourToolOn);

@@ -3,6 +3,7 @@
 #include "canvas/canvas.h"
 #include "canvas/canvas_model.h"
 #include "common/tool_colours.h"
+#include "common/tool_frames.h"
 #include "platform/forms/form.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -10,11 +11,6 @@
 namespace pictavo {
 
 using namespace canvas_ops;
-
-namespace {
-constexpr int kBorderSolid = 1;
-constexpr int kBorderDashed = 2;
-} // namespace
 
 void TextTools::Option1_Click()
 {
@@ -39,12 +35,9 @@ void TextTools::Option1_Click()
         canvas_.Command12_Click();
     hold(f_.Image6, f_.Picture1.Picture());
     // The text tool's frame is the marked one.
-    f_.Shape1.setDrawMode(forms::vbCopyPen);
-    f_.Shape1.setBorderStyle(kBorderSolid);
-    f_.Shape2.setDrawMode(forms::vbMergePenNot);
-    f_.Shape2.setBorderStyle(kBorderDashed);
-    f_.Shape3.setDrawMode(forms::vbCopyPen);
-    f_.Shape3.setBorderStyle(kBorderSolid);
+    MarkToolFrame(f_.Shape1, false);
+    MarkToolFrame(f_.Shape2, true);
+    MarkToolFrame(f_.Shape3, false);
     f_.Option6.setValue(false);
     f_.Option7.setValue(false);
     f_.Option8.setBackColor(0);

@@ -124,11 +124,9 @@ void TextTools::focusTextBox()
 void TextTools::showOutlineColour()
 {
     // Slider value v picks colour button v + 1; any other value keeps the colour shown.
-    forms::Label* colours[] = {&f_.Label1, &f_.Label2, &f_.Label3, &f_.Label4,  &f_.Label5,  &f_.Label6,
-                               &f_.Label7, &f_.Label8, &f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
     const int value = f_.HScroll4.Value();
     if (value >= 0 && value <= 11)
-        f_.Text8.setBackColor(colours[value]->BackColor());
+        f_.Text8.setBackColor(colourButton(value).BackColor());
 }
 
 float TextTools::canvasFontSize() const { return f_.Picture1.FontSize(); }
