@@ -19,8 +19,6 @@ using namespace canvas_ops;
 
 constexpr const char* kThingsCaption = "  Things";
 
-bool ticked(const forms::CheckBox& box) { return box.Value() == forms::vbChecked; }
-
 // The pen colour kept as text: the decimal number start-up and the pen nudge write; black for a
 // text that holds no colour.
 forms::Colour colourOfText(const std::string& text)
