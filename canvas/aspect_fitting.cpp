@@ -16,8 +16,9 @@
 namespace pictavo {
 namespace {
 
-constexpr double kBoxWidth = 320;
-constexpr double kBoxHeight = 256;
+// In floating point: the rules divide by it.
+constexpr double kBoxWidth = kCanvasWidth;
+constexpr double kBoxHeight = kCanvasHeight;
 
 } // namespace
 

@@ -72,8 +72,7 @@ void Canvas::cropToBand(float x, float y)
                              top, right - left, bottom - top);
     persistenceOff(c_.Picture1);
     s_.gActionCode = ActionNone;
-    makePermanent(c_.Picture1);
-    hold(c_.Image6, c_.Picture1.Image());
+    commitCanvasImage();
     c_.Label24.setBackColor(ColourToolOff);
 }
 

@@ -16,6 +16,8 @@ float clampedPasteSize(float size)
 
 namespace pictavo::canvas_ops {
 
+bool ticked(const forms::CheckBox& box) { return box.Value() == forms::vbChecked; }
+
 void persistenceOn(forms::PictureBox& box) { box.setAutoRedraw(true); }
 
 void persistenceOff(forms::PictureBox& box) { box.setAutoRedraw(false); }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/tool_colours.h"
+#include "platform/forms/buttons.h"
 #include "platform/forms/imagebox.h"
 #include "platform/gdi/gdi.h"
 #include "platform/forms/picture.h"
@@ -24,6 +25,8 @@ constexpr int kCanvasHeight = 256;
 float clampedPasteSize(float size);
 
 namespace canvas_ops {
+
+bool ticked(const forms::CheckBox& box);
 
 void persistenceOn(forms::PictureBox& box);
 void persistenceOff(forms::PictureBox& box);

@@ -13,10 +13,6 @@ namespace pictavo {
 
 using namespace canvas_ops;
 
-namespace {
-bool ticked(const forms::CheckBox& box) { return box.Value() == forms::vbChecked; }
-} // namespace
-
 void Canvas::Picture1_OLEDragDrop(const std::vector<std::string>& files, float x, float y)
 {
     if (files.empty())

@@ -145,7 +145,7 @@ void Canvas::Picture1_MouseUp(int button, int, float x, float y)
         cropToBand(x, y);
         return;
     }
-    if (c_.Check18.Value() == forms::vbChecked && c_.Option7.Value())
+    if (followMouse())
         hold(c_.Image13, c_.Picture1.Image());
     if (noiseToolOn()) {
         repairNoiseLine(button, y);

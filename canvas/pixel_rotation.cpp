@@ -65,7 +65,7 @@ void bmp_rotate(forms::PictureBox& source, forms::PictureBox& destination, float
     } catch (const std::exception&) {
         forms::MsgBox("Error, repeat task till picture re-appears. Possible low on resources.", forms::vbOKOnly);
         if (canvas.gRotateSteps != 0)
-            canvas.gRotateSteps -= kPi / 8;
+            canvas.gRotateSteps -= kRotateStep;
     }
 }
 

@@ -8,6 +8,8 @@
 namespace pictavo {
 
 inline constexpr double kPi = 3.14159265359;
+// One press of a rotate button.
+inline constexpr double kRotateStep = kPi / 8;
 
 // Draws source's persistent image turned about its centre by angle (radians; positive turns
 // anticlockwise on the screen) into destination's persistent image. Destination pixels that no

@@ -16,8 +16,6 @@ using namespace canvas_ops;
 
 namespace {
 
-bool ticked(const forms::CheckBox& box) { return box.Value() == forms::vbChecked; }
-
 // The cross of pixels the frame test reads: a frame has the key colour all along it.
 constexpr int kKeyX = 160, kKeyY = 128;
 constexpr int kAcrossFrom = 80, kAcrossTo = 210;

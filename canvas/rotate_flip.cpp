@@ -3,15 +3,13 @@
 
 #include "canvas/canvas.h"
 #include "canvas/canvas_model.h"
+#include "canvas/pixel_rotation.h"
 
 namespace pictavo {
 
 using namespace canvas_ops;
 
 namespace {
-constexpr double kPi = 3.14159265359;
-constexpr double kRotateStep = kPi / 8;
-
 // The mirror rectangles of a flip: from the far corner back over the canvas.
 struct MirrorRect {
     float left, top, width, height;

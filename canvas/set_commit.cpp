@@ -19,8 +19,6 @@ using namespace canvas_ops;
 
 constexpr const char* kThingsCaption = "  Things";
 
-bool ticked(const forms::CheckBox& box) { return box.Value() == forms::vbChecked; }
-
 // The pen colour kept as text: the decimal number start-up and the pen nudge write; black for a
 // text that holds no colour.
 forms::Colour colourOfText(const std::string& text)
@@ -225,8 +223,7 @@ void Canvas::commitText()
     // Later re-renders of the text tools land off the canvas until a new point is chosen.
     s_.gTextX += 1000;
     s_.gTextY += 1000;
-    makePermanent(c_.Picture1);
-    hold(c_.Image6, c_.Picture1.Image());
+    commitCanvasImage();
     if (!headerMakerOpen()) {
         if (c_.Command31.BackColor() == OopsShowingAfter)
             hold(c_.Image14, c_.Picture1.Image());
