@@ -70,8 +70,8 @@ void Library::Label43_Click()
     chooseFileType(form_.Label43, kProgramFilesPattern, FileTypeIcons);
     // Icon mode always starts at the first icon.
     state_.library.mIconIndex = 0;
-    for (forms::ImageBox* thumb : {&form_.Image8, &form_.Image9, &form_.Image10, &form_.Image11})
-        thumb->setPicture(forms::Picture());
+    for (int slot = 1; slot <= 4; ++slot)
+        libThumbnail(slot).setPicture(forms::Picture());
     Label13_Click();
 }
 

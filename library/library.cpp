@@ -4,7 +4,6 @@
 #include "library/library.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "common/step_guard.h"
@@ -118,9 +117,7 @@ std::string LibraryFilePath(const std::string& folder, const std::string& name)
 
 std::string FileTypeOf(const std::string& name)
 {
-    std::string type = name.size() > 3 ? name.substr(name.size() - 3) : name;
-    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::toupper(c); });
-    return type;
+    return UpperCaseText(name.size() > 3 ? name.substr(name.size() - 3) : name);
 }
 
 std::optional<int> ImageFormatForType(const std::string& type)

@@ -58,7 +58,7 @@ class Library {
 public:
     Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
             Logbook& logbook, Canvas& canvas);
-    virtual ~Library() = default;
+    ~Library() = default;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 

@@ -38,18 +38,17 @@ void Library::ShowFileIcons()
         state_.library.mIconIndex = 0;
 
     mIconHandles.assign(static_cast<std::size_t>(mIconCount) + 1, picbuf::Icon{});
-    forms::ImageBox* const slots[] = {&form_.Image8, &form_.Image9, &form_.Image10, &form_.Image11};
-    for (forms::ImageBox* slot : slots)
-        slot->setPicture(forms::Picture());
+    for (int slot = 1; slot <= 4; ++slot)
+        libThumbnail(slot).setPicture(forms::Picture());
     canvas_ops::persistenceOn(work);
-    for (forms::ImageBox* slot : slots) {
+    for (int slot = 1; slot <= 4; ++slot) {
         work.Cls();
         if (state_.library.mIconIndex >= mIconCount)
             continue;
         picbuf::Icon& icon = mIconHandles[static_cast<std::size_t>(state_.library.mIconIndex)];
         icon = icons.Extract(state_.library.mIconIndex);
         picbuf::DrawIconEx(work.hDC(), kIconLeft, kIconTop, icon, kIconSide, kIconSide);
-        slot->setPicture(work.Image());
+        libThumbnail(slot).setPicture(work.Image());
         ++state_.library.mIconIndex;
     }
     canvas_ops::persistenceOff(work);
