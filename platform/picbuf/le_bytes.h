@@ -1,7 +1,7 @@
 #pragma once
 
 // Little-endian fields of a file held in memory, each read checked against the end: a field that
-// does not lie wholly inside throws Malformed. For the readers of icon directories.
+// does not lie wholly inside throws Malformed. For the readers of icon directories and picture headers.
 
 #include <cstdint>
 #include <span>

@@ -97,6 +97,12 @@ void runDecoder(Step step)
     }
 }
 
+void checkSizeInHeader(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path)
+{
+    if (const std::optional<ClaimedSize> header = sizeInHeader(bytes, decoder))
+        checkSize(header->width, header->height, path);
+}
+
 // The size the file claims, before any pixel is decoded: from the ping, or where the decoder gives
 // up without one (over its limits, or cut off in the header), from the header itself.
 ClaimedSize claimedSize(const Magick::Blob& blob, std::span<const unsigned char> bytes, const std::string& decoder,
@@ -106,15 +112,11 @@ ClaimedSize claimedSize(const Magick::Blob& blob, std::span<const unsigned char>
     try {
         runDecoder([&] { probe.ping(blob); });
     } catch (const Magick::Exception& failure) {
-        const std::optional<ClaimedSize> header = sizeInHeader(bytes, decoder);
-        if (header)
-            checkSize(header->width, header->height, path);
+        checkSizeInHeader(bytes, decoder, path);
         refuseFor(failure, path);
     }
     if (probe.columns() == 0 || probe.rows() == 0) {
-        if (const std::optional<ClaimedSize> header = sizeInHeader(bytes, decoder)) {
-            checkSize(header->width, header->height, path);
-        }
+        checkSizeInHeader(bytes, decoder, path);
         refuse(path, "it is damaged or cut off");
     }
     return {probe.columns(), probe.rows()};

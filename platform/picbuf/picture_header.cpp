@@ -1,5 +1,7 @@
 #include "platform/picbuf/picture_header.h"
 
+#include "platform/picbuf/le_bytes.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -10,14 +12,6 @@ unsigned long bigEndian(std::span<const unsigned char> b, std::size_t at, int by
 {
     unsigned long value = 0;
     for (int i = 0; i < bytes; ++i)
-        value = (value << 8) | b[at + static_cast<std::size_t>(i)];
-    return value;
-}
-
-unsigned long littleEndian(std::span<const unsigned char> b, std::size_t at, int bytes)
-{
-    unsigned long value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
         value = (value << 8) | b[at + static_cast<std::size_t>(i)];
     return value;
 }
@@ -48,12 +42,13 @@ std::optional<ClaimedSize> jpegSize(std::span<const unsigned char> b)
 }
 
 // The info header's width and height (a negative height is a top-down picture).
-std::optional<ClaimedSize> bmpSize(std::span<const unsigned char> b)
+std::optional<ClaimedSize> bmpSize(std::span<const unsigned char> bytes)
 {
-    if (b.size() < 26 || littleEndian(b, 14, 4) < 40)
+    const LittleEndianBytes b(bytes);
+    if (b.size() < 26 || b.u32(14) < 40)
         return std::nullopt;
-    const auto width = static_cast<std::int32_t>(littleEndian(b, 18, 4));
-    const auto height = static_cast<std::int32_t>(littleEndian(b, 22, 4));
+    const std::int32_t width = b.i32(18);
+    const std::int32_t height = b.i32(22);
     return ClaimedSize{static_cast<unsigned long long>(std::llabs(width)), static_cast<unsigned long long>(std::llabs(height))};
 }
 

@@ -1,7 +1,5 @@
 #include "platform/twain/twain_control.h"
 
-#include <cstring>
-
 #include "platform/forms/clipboard.h"
 #include "platform/forms/control_impl.h"
 #include "platform/forms/dialogs.h"
@@ -45,16 +43,9 @@ const forms::detail::ControlRegistration registerTwain(forms::Kind::Twain, [](fo
 // The picture as a bitmap the clipboard copies; the caller deletes it.
 gdi::HBITMAP bitmapOf(const ScannedPicture& picture)
 {
-    const gdi::HBITMAP bitmap = gdi::CreateBitmap(picture.width, picture.height, 1, 32, nullptr);
-    const gdi::PixelView view = gdi::LockBitmap(bitmap);
-    if (!view) {
-        gdi::DeleteObject(bitmap);
+    const gdi::HBITMAP bitmap = gdi::CreateBitmap(picture.width, picture.height, 1, 32, picture.words.data());
+    if (!bitmap)
         throw forms::Error(forms::errInvalidPicture, "No memory for the scanned picture");
-    }
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride,
-                    picture.words.data() + static_cast<std::ptrdiff_t>(y) * picture.width,
-                    static_cast<std::size_t>(picture.width) * sizeof(std::uint32_t));
     return bitmap;
 }
 
