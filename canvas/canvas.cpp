@@ -7,6 +7,7 @@
 #include "canvas/engine_pictures.h"
 #include "common/step_guard.h"
 #include "halvexcore/halvexcore.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -104,7 +105,7 @@ void Canvas::showStretchBar()
         c_.VScroll3.setVisible(true);
 }
 
-bool Canvas::headerMakerOpen() const { return c_.makeheader.Checked() || c_.makeheader16.Checked(); }
+bool Canvas::headerMakerOpen() const { return main_.headerMakerOpen(); }
 
 void Canvas::endCallSignDrag()
 {

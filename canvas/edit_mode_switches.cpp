@@ -4,21 +4,11 @@
 
 #include "canvas/canvas.h"
 #include "canvas/canvas_model.h"
+#include "common/tool_frames.h"
 
 namespace pictavo {
 
 using namespace canvas_ops;
-
-namespace {
-constexpr int kFramePlainBorder = 1;
-constexpr int kFrameMarkedBorder = 2;
-
-void markFrame(forms::Shape& frame, bool marked)
-{
-    frame.setDrawMode(marked ? forms::vbMergePenNot : forms::vbCopyPen);
-    frame.setBorderStyle(marked ? kFrameMarkedBorder : kFramePlainBorder);
-}
-} // namespace
 
 void Canvas::endToolsForPictureMode()
 {
@@ -42,9 +32,9 @@ void Canvas::endFixCol()
 
 void Canvas::markPictureModeFrames()
 {
-    markFrame(c_.Shape1, false);
-    markFrame(c_.Shape2, false);
-    markFrame(c_.Shape3, true);
+    MarkToolFrame(c_.Shape1, false);
+    MarkToolFrame(c_.Shape2, false);
+    MarkToolFrame(c_.Shape3, true);
     for (forms::Control* control : std::initializer_list<forms::Control*>{&c_.Option8, &c_.Text6, &c_.Option1,
                                                                           &c_.Option7, &c_.Option6})
         control->setBackColor(0);

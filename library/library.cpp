@@ -101,7 +101,7 @@ bool Library::iconView() const { return form_.Label43.BackColor() == ColourChose
 
 bool Library::rxView() const { return form_.Text7.BackColor() == ColourRxOn; }
 
-bool Library::headerMakerOpen() const { return form_.makeheader.Checked() || form_.makeheader16.Checked(); }
+bool Library::headerMakerOpen() const { return form_.headerMakerOpen(); }
 
 void Library::focusText1()
 {

@@ -48,7 +48,7 @@ void Logbook::wireHeaderMaker()
     form_.Command36.Click = [this] { skipOnError([&] { Command36_Click(); }); };
 }
 
-bool Logbook::headerEditorOpen() const { return form_.makeheader.Checked() || form_.makeheader16.Checked(); }
+bool Logbook::headerEditorOpen() const { return form_.headerMakerOpen(); }
 
 void Logbook::closeSlotPanels()
 {

@@ -48,7 +48,7 @@ void TextTools::wireColourEvents()
     f_.Check24.Click = [this] { skipOnError([&] { Check24_Click(); }); };
 }
 
-bool TextTools::headerMakerOpen() const { return f_.makeheader.Checked() || f_.makeheader16.Checked(); }
+bool TextTools::headerMakerOpen() const { return f_.headerMakerOpen(); }
 
 bool TextTools::patFilOn() const { return f_.Label32.BackColor() == ColourToolOn; }
 

@@ -17,6 +17,9 @@ class FormMain : public forms::Form {
 public:
     FormMain();
 
+    // A tick on either header-maker menu: the header editor is open on the canvas.
+    bool headerMakerOpen() const { return makeheader.Checked() || makeheader16.Checked(); }
+
     // Menus
     forms::Menu& file;
     forms::Menu& loadpic;
