@@ -18,7 +18,15 @@ FormLayout demoLayout()
         {
             {Kind::Menu, "file", -1, "FormDemo", 0, 0, 0, 0, "&File"},
             {Kind::Menu, "exits", -1, "file", 0, 0, 0, 0, "E&xit"},
-            {Kind::PictureBox, "Picture1", -1, "FormDemo", 8, 8, 324, 240, "",
+            {Kind::PictureBox,
+             "Picture1",
+             -1,
+             "FormDemo",
+             8,
+             8,
+             324,
+             240,
+             "",
              {{"AutoRedraw", true}, {"ScaleMode", vbPixels}, {"BackColor", 0x000000}}},
             {Kind::Frame, "Frame1", -1, "FormDemo", 338, 8, 60, 90, "Pen"},
             {Kind::OptionButton, "optPen", 0, "Frame1", 4, 18, 54, 20, "Red", {{"Value", true}}},
@@ -26,7 +34,15 @@ FormLayout demoLayout()
             {Kind::OptionButton, "optPen", 2, "Frame1", 4, 62, 54, 20, "Blue"},
             {Kind::CommandButton, "Command1", -1, "FormDemo", 340, 104, 56, 24, "Clear"},
             {Kind::CheckBox, "Check1", -1, "FormDemo", 340, 134, 56, 20, "Thick"},
-            {Kind::VScrollBar, "VScroll1", -1, "FormDemo", 372, 160, 17, 108, "",
+            {Kind::VScrollBar,
+             "VScroll1",
+             -1,
+             "FormDemo",
+             372,
+             160,
+             17,
+             108,
+             "",
              {{"Min", 1}, {"Max", 40}, {"Value", 8}}},
             {Kind::Label, "Label1", -1, "FormDemo", 340, 160, 30, 17, "8"},
             {Kind::TextBox, "Text1", -1, "FormDemo", 8, 252, 324, 21, "Type and press Enter"},
@@ -38,10 +54,16 @@ FormLayout demoLayout()
 class FormDemo : public Form {
 public:
     FormDemo()
-        : Form(demoLayout()), Picture1(control<PictureBox>("Picture1")), Command1(control<CommandButton>("Command1")),
-          Check1(control<CheckBox>("Check1")), VScroll1(control<VScrollBar>("VScroll1")),
-          Label1(control<Label>("Label1")), Text1(control<TextBox>("Text1")), Timer1(control<Timer>("Timer1")),
-          exits(control<Menu>("exits")), optPen(controlArray<OptionButton>("optPen"))
+        : Form(demoLayout()),
+          Picture1(control<PictureBox>("Picture1")),
+          Command1(control<CommandButton>("Command1")),
+          Check1(control<CheckBox>("Check1")),
+          VScroll1(control<VScrollBar>("VScroll1")),
+          Label1(control<Label>("Label1")),
+          Text1(control<TextBox>("Text1")),
+          Timer1(control<Timer>("Timer1")),
+          exits(control<Menu>("exits")),
+          optPen(controlArray<OptionButton>("optPen"))
     {
         Picture1.MouseDown = [this](int, int, float x, float y) {
             lastX_ = pressX_ = x;
@@ -64,7 +86,7 @@ public:
                 return;
             Picture1.setFontSize(static_cast<float>(VScroll1.Value()));
             Picture1.setForeColor(penColour());
-            Picture1.setCurrentX(pressX_);   // where the mouse was last pressed
+            Picture1.setCurrentX(pressX_); // where the mouse was last pressed
             Picture1.setCurrentY(pressY_);
             Picture1.Print(Text1.Text());
             key = 0;

@@ -139,7 +139,7 @@ Figures measure(int serverRate, double idleSeconds)
         std::this_thread::sleep_until(started + std::chrono::duration<double>(kJobSeconds));
         return status;
     };
-    for (int i = 0; i < 10; ++i)   // the server and the first jobs settle
+    for (int i = 0; i < 10; ++i) // the server and the first jobs settle
         tick();
 
     auto window = [&](auto&& until) {

@@ -29,9 +29,9 @@ enum class Attached { Tool, Displays };
 // A photograph-like picture 20 dB above the noise, written as halvex-send writes it.
 std::filesystem::path recording(int mode, int rate)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("bench-rx-engine-" + std::to_string(::getpid()) + "-" +
-                                        std::to_string(mode) + "-" + std::to_string(rate) + ".wav");
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("bench-rx-engine-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(mode) + "-" + std::to_string(rate) + ".wav");
     if (std::filesystem::exists(path))
         return path;
     std::vector<float> s = rxtest::transmit(mode, rxtest::pictureFor(mode, rxtest::photoPicture), rate);

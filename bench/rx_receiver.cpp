@@ -20,10 +20,9 @@
 
 namespace {
 
-
 constexpr double kRate = 11025.0;
-constexpr std::uint32_t kControl =
-    HVX_RX_DEMOD_HILBERT | HVX_RX_FILTER_SHARP | HVX_RX_AFC | HVX_RX_AUTO_SLANT | HVX_RX_BUFFER_RAM | HVX_RX_SYNC_LEVEL_2;
+constexpr std::uint32_t kControl = HVX_RX_DEMOD_HILBERT | HVX_RX_FILTER_SHARP | HVX_RX_AFC | HVX_RX_AUTO_SLANT |
+                                   HVX_RX_BUFFER_RAM | HVX_RX_SYNC_LEVEL_2;
 
 struct Row {
     bool vis;
@@ -32,8 +31,7 @@ struct Row {
     double psnr;
 };
 
-Row measure(const std::vector<float>& s, int mode, const halvex::tx::Picture& source, double ppm,
-            std::uint32_t control)
+Row measure(const std::vector<float>& s, int mode, const halvex::tx::Picture& source, double ppm, std::uint32_t control)
 {
     const rxtest::Reception r = rxtest::receive(s, kRate, control);
     const double trueClock = kRate * (1.0 + ppm * 1e-6);
@@ -42,7 +40,7 @@ Row measure(const std::vector<float>& s, int mode, const halvex::tx::Picture& so
 
 void printQualityTable()
 {
-    const int modes[] = {3, 0, 5, 15};   // Martin 1, Scottie 1, Robot 36, PD120
+    const int modes[] = {3, 0, 5, 15}; // Martin 1, Scottie 1, Robot 36, PD120
     const double snrs[] = {30, 20, 10, 5, 2, 0, -3, -5};
     struct Kind {
         const char* name;
@@ -50,11 +48,10 @@ void printQualityTable()
         double offsetHz;
         double ppm;
     };
-    const Kind kinds[] = {{"test card", rxtest::testCard, 50.0, 200.0},
-                          {"photo", rxtest::photoPicture, -50.0, -200.0}};
+    const Kind kinds[] = {{"test card", rxtest::testCard, 50.0, 200.0}, {"photo", rxtest::photoPicture, -50.0, -200.0}};
     std::printf("%-10s %-10s %6s | %-30s | %-30s\n", "", "", "", "bench", "default");
-    std::printf("%-10s %-10s %6s | %4s %5s %9s %8s | %4s %5s %9s %8s\n", "mode", "picture", "SNR dB", "VIS",
-                "lines", "slant ppm", "PSNR dB", "VIS", "lines", "slant ppm", "PSNR dB");
+    std::printf("%-10s %-10s %6s | %4s %5s %9s %8s | %4s %5s %9s %8s\n", "mode", "picture", "SNR dB", "VIS", "lines",
+                "slant ppm", "PSNR dB", "VIS", "lines", "slant ppm", "PSNR dB");
     for (int mode : modes)
         for (const Kind& k : kinds) {
             const halvex::tx::Picture source = rxtest::pictureFor(mode, k.make);

@@ -67,7 +67,7 @@ ToolRun runTool(const std::filesystem::path& wav, int rate)
         run.ok = WIFEXITED(status);
         run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-        run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;   // KiB on Linux
+        run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0; // KiB on Linux
     }
     posix_spawn_file_actions_destroy(&actions);
     return run;
@@ -122,7 +122,7 @@ void ReceiveLongRecording(benchmark::State& state, int rate)
     if (!ok)
         state.SkipWithError("halvex-receive failed");
     const double workingRate = rate / halvex::rx::InputDecimator::factorFor(rate);
-    const double picturePart = seconds - 1.5;   // without the silence before and after
+    const double picturePart = seconds - 1.5; // without the silence before and after
     // The tool's own CPU time: the benchmark's thread only waits.
     state.counters["audio_s_per_cpu_s"] = cpuSeconds > 0.0 ? audioSeconds / cpuSeconds : 0.0;
     state.counters["peak_MiB"] = peak;
@@ -134,5 +134,3 @@ void ReceiveLongRecording(benchmark::State& state, int rate)
 
 BENCHMARK_CAPTURE(ReceiveLongRecording, PD290_11025, 11025)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReceiveLongRecording, PD290_48000, 48000)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-

@@ -7,9 +7,9 @@
 //   build/bench/bench_station_pump [--idle-ticks N]
 
 #include "receiving_station.h"
-#include "timings.h"
 #include "support/picture_recording.h"
 #include "support/temp_folder.h"
+#include "timings.h"
 
 #include "common/tool_colours.h"
 #include "platform/forms/application.h"
@@ -30,11 +30,14 @@ using Clock = std::chrono::steady_clock;
 constexpr int kJobMs = 200;
 
 struct Ticks {
-    std::vector<double> pump;          // the tick's handler, ms
-    std::vector<double> withEvents;    // the handler and the events after it, ms
+    std::vector<double> pump;       // the tick's handler, ms
+    std::vector<double> withEvents; // the handler and the events after it, ms
 };
 
-double msBetween(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 void timeTick(test_support::ReceivingStation& station, Ticks& ticks)
 {

@@ -94,7 +94,8 @@ int main(int argc, char** argv)
     test_support::TempFolder folder("bench-station-soak");
     const std::string recording = folder.file("evening.wav");
     const Clock::time_point made = Clock::now();
-    const test_support::RecordedPictures sent = test_support::writePictureRecording(recording, kModes, o.pictures, 11025);
+    const test_support::RecordedPictures sent =
+        test_support::writePictureRecording(recording, kModes, o.pictures, 11025);
     std::printf("recording: %d pictures, %.0f s of audio (%.1f h), %.0f MiB, made in %.1f s\n", sent.pictures,
                 sent.seconds, sent.seconds / 3600, std::filesystem::file_size(recording) / 1048576.0,
                 secondsSince(made));

@@ -6,8 +6,8 @@
 //   build/bench/bench_station_startup [--runs N]
 
 #include "receiving_station.h"
-#include "timings.h"
 #include "support/temp_folder.h"
+#include "timings.h"
 
 #include "platform/forms/application.h"
 
@@ -24,10 +24,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Phases {
-    std::vector<double> built, shown, ticked;   // ms from the start
+    std::vector<double> built, shown, ticked; // ms from the start
 };
 
-double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 bool timeStart(const std::string& programFolder, Phases& phases)
 {

@@ -15,8 +15,14 @@ inline double median(std::vector<double> ms)
     return ms[ms.size() / 2];
 }
 
-inline double fastest(const std::vector<double>& ms) { return ms.empty() ? 0.0 : *std::min_element(ms.begin(), ms.end()); }
+inline double fastest(const std::vector<double>& ms)
+{
+    return ms.empty() ? 0.0 : *std::min_element(ms.begin(), ms.end());
+}
 
-inline double slowest(const std::vector<double>& ms) { return ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end()); }
+inline double slowest(const std::vector<double>& ms)
+{
+    return ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end());
+}
 
 } // namespace bench

@@ -9,8 +9,8 @@ namespace {
 using forms::Kind;
 
 // Every box measures in pixels and keeps what is drawn into it between repaints.
-const std::vector<forms::Property> pixelBox = {{"ScaleMode", forms::vbPixels}, {"AutoRedraw", true},
-                                               {"BorderStyle", 0}, {"BackColor", 0x000000}};
+const std::vector<forms::Property> pixelBox = {
+    {"ScaleMode", forms::vbPixels}, {"AutoRedraw", true}, {"BorderStyle", 0}, {"BackColor", 0x000000}};
 
 std::vector<forms::Property> with(std::vector<forms::Property> props, std::vector<forms::Property> more)
 {
@@ -29,8 +29,8 @@ forms::FormLayout makeLayout()
             {Kind::PictureBox, "PBPIC", -1, "BrevioMain", 1, 24, 334, 262, "", pixelBox},
             {Kind::PictureBox, "PBLEVEL", -1, "BrevioMain", 344, 22, 33, 121, "", pixelBox},
             {Kind::PictureBox, "PBFQ", -1, "BrevioMain", 378, 4, 249, 17, "",
-             with(pixelBox, {{"BackColor", forms::vbButtonFace}, {"ForeColor", forms::vbButtonText},
-                             {"FontTransparent", true}})},
+             with(pixelBox,
+                  {{"BackColor", forms::vbButtonFace}, {"ForeColor", forms::vbButtonText}, {"FontTransparent", true}})},
             {Kind::PictureBox, "PBSPEC", -1, "BrevioMain", 378, 22, 249, 87, "", pixelBox},
             {Kind::PictureBox, "PBWATER", -1, "BrevioMain", 378, 110, 249, 33, "", pixelBox},
 
@@ -41,7 +41,15 @@ forms::FormLayout makeLayout()
             {Kind::CommandButton, "BCPY", -1, "FrameRX", 229, 16, 47, 25, "Copy"},
             {Kind::Label, "LID", -1, "FrameRX", 112, 48, 89, 17, "FSKID"},
             {Kind::ImageList, "TBImg", -1, "FrameRX", 0, 0, 0, 0, "", {{"ImageWidth", 16}, {"ImageHeight", 16}}},
-            {Kind::Toolbar, "TB", -1, "FrameRX", 8, 40, 81, 26, "",
+            {Kind::Toolbar,
+             "TB",
+             -1,
+             "FrameRX",
+             8,
+             40,
+             81,
+             26,
+             "",
              {{"ImageList", "TBImg"}, {"Buttons", {"1:1", "1:2", "0:3"}}}},
 
             {Kind::Frame, "FrameTX", -1, "BrevioMain", 344, 216, 284, 73, "TX"},

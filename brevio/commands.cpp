@@ -31,7 +31,7 @@ void Terminal::BTUNE_Click()
     if ((s_.EngineStatus & HVX_STATUS_SENDING) != 0) {
         engine_.hvxSendStop();
         if (!s_.TxIsPicture) {
-            return;   // the tone that was sounding is only stopped
+            return; // the tone that was sounding is only stopped
         }
     }
     engine_.hvxSendTone(s_.TuneFreq);
@@ -46,10 +46,7 @@ void Terminal::BTUNE_MouseDown(int button, int, float, float)
     }
 }
 
-void Terminal::BRESYNC_Click()
-{
-    engine_.hvxReSync();
-}
+void Terminal::BRESYNC_Click() { engine_.hvxReSync(); }
 
 void Terminal::CbRX_Click()
 {
@@ -116,10 +113,7 @@ void Terminal::KLO_Click()
     });
 }
 
-bool Terminal::clipboardHasBitmap() const
-{
-    return forms::Clipboard::GetFormat(forms::vbCFBitmap);
-}
+bool Terminal::clipboardHasBitmap() const { return forms::Clipboard::GetFormat(forms::vbCFBitmap); }
 
 void Terminal::KE_Click()
 {
@@ -173,15 +167,9 @@ void Terminal::UpdateViewMenu()
     form_.KV2.setChecked(false);
     form_.KV3.setChecked(false);
     switch (viewMenuEntry(s_.TuneControl)) {
-    case 2:
-        form_.KV2.setChecked(true);
-        break;
-    case 3:
-        form_.KV3.setChecked(true);
-        break;
-    default:
-        form_.KV1.setChecked(true);
-        break;
+    case 2: form_.KV2.setChecked(true); break;
+    case 3: form_.KV3.setChecked(true); break;
+    default: form_.KV1.setChecked(true); break;
     }
 }
 

@@ -23,12 +23,8 @@ void Terminal::PBPIC_Paint()
     }
     const gdi::HDC dc = form_.PBPIC.hDC();
     switch (s_.PicTab) {
-    case PicTabSync:
-        engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.SyncDib, &s_.SyncRect, HVX_DRAW_MODE);
-        break;
-    case PicTabRx:
-        engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.RxDib, &s_.RxImageRect, HVX_DRAW_MODE);
-        break;
+    case PicTabSync: engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.SyncDib, &s_.SyncRect, HVX_DRAW_MODE); break;
+    case PicTabRx: engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.RxDib, &s_.RxImageRect, HVX_DRAW_MODE); break;
     default:
         engine_.hvxDrawDIBdc(dc, &s_.PicViewRect, s_.TxDib, &s_.TxImageRect, HVX_DRAW_MODE);
         s_.TxCursorRow = -1;

@@ -7,7 +7,7 @@ namespace brevio {
 namespace {
 using I = std::int32_t;
 namespace hvx = common::hvx;
-}
+} // namespace
 
 Engine::Engine(const std::string& programFolder) : binding_(programFolder) {}
 
@@ -40,10 +40,7 @@ void Engine::hvxCreate(I window, I flags) { call<hvx::Create>(window, flags); }
 void Engine::hvxStart() { call<hvx::Start>(); }
 void Engine::hvxDelete() { call<hvx::Delete>(); }
 const char* Engine::hvxGetVersion() { return call<hvx::GetVersion>(); }
-I Engine::hvxStrCopy(char* buffer, I size, const char* text)
-{
-    return call<hvx::StrCopy>(buffer, size, text);
-}
+I Engine::hvxStrCopy(char* buffer, I size, const char* text) { return call<hvx::StrCopy>(buffer, size, text); }
 const char* Engine::hvxGetModeName(I mode) { return call<hvx::GetModeName>(mode); }
 I Engine::hvxGetMode(I which) { return call<hvx::GetMode>(which); }
 I Engine::hvxGetImageSize(I mode) { return call<hvx::GetImageSize>(mode); }

@@ -17,9 +17,9 @@ namespace brevio {
 class EngineFailure : public std::runtime_error {
 public:
     EngineFailure(std::string message, bool libraryMissing)
-        : std::runtime_error(std::move(message)), libraryMissing_(libraryMissing)
-    {
-    }
+        : std::runtime_error(std::move(message)),
+          libraryMissing_(libraryMissing)
+    {}
     bool libraryMissing() const { return libraryMissing_; }
 
 private:
@@ -50,7 +50,8 @@ public:
     void hvxDeleteDIB(std::int32_t dib);
     void hvxFillDIB(std::int32_t dib, std::int32_t colour);
     std::int32_t hvxGetClearColor();
-    void hvxDrawDIBdc(std::int32_t dc, const HvxRect* target, std::int32_t dib, const HvxRect* source, std::int32_t how);
+    void hvxDrawDIBdc(std::int32_t dc, const HvxRect* target, std::int32_t dib, const HvxRect* source,
+                      std::int32_t how);
     void hvxDrawDIBbmp(std::int32_t dib, const HvxRect* target, std::int32_t source, const HvxRect* sourceRect,
                        std::int32_t how);
     void hvxDrawTransDIBbmp(std::int32_t dib, std::int32_t x, std::int32_t y, std::int32_t source,

@@ -7,14 +7,11 @@
 
 namespace brevio {
 
-RECT imageRect(std::int32_t packedSize)
-{
-    return RECT{0, 0, packedWidth(packedSize), packedHeight(packedSize)};
-}
+RECT imageRect(std::int32_t packedSize) { return RECT{0, 0, packedWidth(packedSize), packedHeight(packedSize)}; }
 
 std::int32_t roundHalfEven(double value)
 {
-    return static_cast<std::int32_t>(std::nearbyint(value));   // the default rounding mode is to even
+    return static_cast<std::int32_t>(std::nearbyint(value)); // the default rounding mode is to even
 }
 
 std::optional<int> ModeList::positionOf(std::int32_t mode) const
@@ -75,10 +72,7 @@ std::int32_t frequencyMarkCentre(std::int32_t hz, std::int32_t lowHz, std::int32
     return (hz - lowHz) * width / spanHz;
 }
 
-std::int32_t frequencyMarkLeft(std::int32_t centre, std::int32_t textWidth)
-{
-    return centre - textWidth / 2;
-}
+std::int32_t frequencyMarkLeft(std::int32_t centre, std::int32_t textWidth) { return centre - textWidth / 2; }
 
 std::int32_t notchFromX(float x, std::int32_t lowHz, std::int32_t spanHz, std::int32_t width)
 {
@@ -108,10 +102,7 @@ std::string rxFrameCaption(std::int32_t rxClock, std::int32_t masterClock)
     return "RX-" + formatSampleFreq(rxClock) + "  Mas-" + formatSampleFreq(masterClock);
 }
 
-std::string txFrameCaption(std::int32_t txClock)
-{
-    return "TX-" + formatSampleFreq(txClock);
-}
+std::string txFrameCaption(std::int32_t txClock) { return "TX-" + formatSampleFreq(txClock); }
 
 std::int32_t tuneWordSpectrumOff(std::int32_t tuneControl) { return tuneControl & ~HVX_TUNE_SPECTRUM_MASK; }
 std::int32_t tuneWordSpectrumFft(std::int32_t tuneControl)
@@ -126,12 +117,9 @@ std::int32_t tuneWordSpectrumFm(std::int32_t tuneControl)
 int viewMenuEntry(std::int32_t tuneControl)
 {
     switch ((tuneControl / 16) & 3) {
-    case 1:
-        return 2;
-    case 2:
-        return 3;
-    default:
-        return 1;
+    case 1: return 2;
+    case 2: return 3;
+    default: return 1;
     }
 }
 
@@ -140,15 +128,9 @@ Offset overlayOffset(const RECT& txPicture, const RECT& overlay)
     return Offset{(txPicture.right - overlay.right) / 2, (txPicture.bottom - overlay.bottom) / 2};
 }
 
-std::int32_t withBit(std::int32_t word, std::int32_t bit, bool on)
-{
-    return on ? (word | bit) : (word & ~bit);
-}
+std::int32_t withBit(std::int32_t word, std::int32_t bit, bool on) { return on ? (word | bit) : (word & ~bit); }
 
-std::int32_t otherTuneFreq(std::int32_t tuneFreq)
-{
-    return tuneFreq == 1750 ? 1200 : 1750;
-}
+std::int32_t otherTuneFreq(std::int32_t tuneFreq) { return tuneFreq == 1750 ? 1200 : 1750; }
 
 bool slantUsable(std::int32_t rxLine, std::int32_t rxControl)
 {

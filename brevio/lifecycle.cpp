@@ -48,7 +48,8 @@ void Terminal::Form_Load()
     engine_.hvxSetBitmap(s_.RxDib, s_.SyncDib, s_.TxDib);
     engine_.hvxSetTuneBitmap(s_.SpecDib, s_.WaterDib, s_.LevelDib);
 
-    modes_ = buildModeList([this](std::int32_t mode) { return engine_.BrevioEngineString(engine_.hvxGetModeName(mode)); });
+    modes_ =
+        buildModeList([this](std::int32_t mode) { return engine_.BrevioEngineString(engine_.hvxGetModeName(mode)); });
     for (const std::string& name : modes_.names) {
         form_.CbTX.AddItem(name);
         form_.CbRX.AddItem(name);

@@ -16,8 +16,8 @@ forms::Picture lettersPicture(const char* letters)
 {
     forms::Picture picture = forms::Picture::create(kSize, kSize, kBackground);
     gdi::HDC dc = gdi::CreateCompatibleDC(0);
-    gdi::HFONT font = gdi::CreateFontA(-8, 0, 0, 0, gdi::FW_BOLD, 0, 0, 0, gdi::DEFAULT_CHARSET, 0, 0, 0, 0,
-                                       "DejaVu Sans Condensed");
+    gdi::HFONT font =
+        gdi::CreateFontA(-8, 0, 0, 0, gdi::FW_BOLD, 0, 0, 0, gdi::DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans Condensed");
     gdi::HGDIOBJ oldBitmap = gdi::SelectObject(dc, picture.Handle());
     gdi::HGDIOBJ oldFont = gdi::SelectObject(dc, font);
     gdi::SetBkMode(dc, gdi::TRANSPARENT);

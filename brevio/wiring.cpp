@@ -6,15 +6,14 @@
 
 namespace brevio {
 
-Terminal::Terminal(BrevioMain& form, Engine& engine) : form_(form), engine_(engine)
-{
-    wireEvents();
-}
+Terminal::Terminal(BrevioMain& form, Engine& engine) : form_(form), engine_(engine) { wireEvents(); }
 
 void Terminal::wireEvents()
 {
     BrevioMain& f = form_;
-    auto run = [this](void (Terminal::*handler)()) { return [this, handler] { guarded([&] { (this->*handler)(); }); }; };
+    auto run = [this](void (Terminal::*handler)()) {
+        return [this, handler] { guarded([&] { (this->*handler)(); }); };
+    };
     using Mouse = void (Terminal::*)(int, int, float, float);
     auto mouse = [this](Mouse handler) {
         return [this, handler](int button, int shift, float x, float y) {

@@ -42,8 +42,7 @@ Placement FitPlacement(FitRule rule, double width, double height)
             const double w = kBoxHeight * width / height;
             return {(kBoxWidth - w) / 2, 0, w, kBoxHeight};
         }
-    case FitRule::StretchFill:
-        break;
+    case FitRule::StretchFill: break;
     }
     return {0, 0, kBoxWidth, kBoxHeight};
 }
@@ -70,8 +69,8 @@ std::vector<FitRule> Canvas::chosenFitRules() const
 
 void Canvas::paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at)
 {
-    box.PaintPicture(source, static_cast<float>(at.x), static_cast<float>(at.y),
-                             static_cast<float>(at.width), static_cast<float>(at.height));
+    box.PaintPicture(source, static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.width),
+                     static_cast<float>(at.height));
 }
 
 void Canvas::imagecorrectaspect()

@@ -11,10 +11,18 @@
 
 namespace pictavo {
 
-Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools,
-               Headers& headers, Library& library)
-    : c_(canvasControlsOf(form)), main_(form), crop_(crop), s_(state.canvas), app_(state), hvx_(hvx), tools_(tools), headers_(headers),
-      library_(library), random_(std::random_device{}())
+Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers,
+               Library& library)
+    : c_(canvasControlsOf(form)),
+      main_(form),
+      crop_(crop),
+      s_(state.canvas),
+      app_(state),
+      hvx_(hvx),
+      tools_(tools),
+      headers_(headers),
+      library_(library),
+      random_(std::random_device{}())
 {
     c_.Picture1.MouseDown = [this](int button, int shift, float x, float y) {
         skipOnError([&] { Picture1_MouseDown(button, shift, x, y); });
@@ -61,10 +69,7 @@ Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBindi
     c_.Command31.Click = [this] { skipOnError([&] { Command31_Click(); }); };
 }
 
-void Canvas::setDstRectToMode()
-{
-    s_.gDstRect = gdi::RECT{0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight};
-}
+void Canvas::setDstRectToMode() { s_.gDstRect = gdi::RECT{0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight}; }
 
 void Canvas::commitCanvasImage()
 {

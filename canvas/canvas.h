@@ -122,8 +122,8 @@ private:
 
     // The crop window.
     struct CropBox {
-        float size;   // width in pixels
-        float x, y;   // anchor: the middle of the box's top half-square
+        float size; // width in pixels
+        float x, y; // anchor: the middle of the box's top half-square
     };
     void wireCropWindow();
     void FormCrop_Load();
@@ -163,7 +163,7 @@ private:
     void commitPendingItem();
     void commitThing();
     void commitOverlay();
-    bool commitDrawing();   // false when it ends SET itself
+    bool commitDrawing(); // false when it ends SET itself
     void commitPicInPic();
     void commitText();
 

@@ -37,56 +37,56 @@ struct CanvasControls {
     forms::CommandButton& Command12;
     forms::CommandButton& Command31;
     forms::CommandButton& Command3;
-    forms::CommandButton& Command22;   // Paste TX
-    forms::CommandButton& Command6;    // Bigger
-    forms::CommandButton& Command10;   // Smaller
-    forms::CommandButton& Command44;   // rotate clockwise
-    forms::CommandButton& Command46;   // rotate anticlockwise
-    forms::CommandButton& Command28;   // flip vertically
-    forms::CommandButton& Command29;   // flip horizontally
+    forms::CommandButton& Command22; // Paste TX
+    forms::CommandButton& Command6;  // Bigger
+    forms::CommandButton& Command10; // Smaller
+    forms::CommandButton& Command44; // rotate clockwise
+    forms::CommandButton& Command46; // rotate anticlockwise
+    forms::CommandButton& Command28; // flip vertically
+    forms::CommandButton& Command29; // flip horizontally
     forms::Line& Line1;
     forms::Line& Line2;
 
     // Edit modes and the tool state the commit reads.
-    forms::OptionButton& Option1;   // Text
-    forms::OptionButton& Option6;   // Overlays
-    forms::OptionButton& Option7;   // Pic in Pic
-    forms::OptionButton& Option8;   // Draw
-    forms::CheckBox& Check15;       // Outline
-    forms::CheckBox& Check17;       // Shadow
-    forms::CheckBox& Check18;       // Follow Mouse
-    forms::CheckBox& Check19;       // 4 pics in 1
-    forms::Label& Label31;          // Horiz / Vert
-    forms::Label& Label32;          // PatFil
-    forms::Label& Label34;          // text style
-    forms::Label& Label73;          // Remove noise lines
-    forms::Label& Label24;          // Crop
-    forms::Label& Label29;          // Fix Col
-    forms::Label& Label30;          // Make overlay
-    forms::Label& Label14;          // %Blend >
-    forms::Label& Label38;          // ColFill
-    forms::Label& Label48;          // wild-card search
-    forms::HScrollBar& HScroll1;    // pen width
-    forms::TextBox& Text6;          // pen width as written
-    forms::DriveListBox& Drive1;    // lends its drag icon: the no-drop look
+    forms::OptionButton& Option1; // Text
+    forms::OptionButton& Option6; // Overlays
+    forms::OptionButton& Option7; // Pic in Pic
+    forms::OptionButton& Option8; // Draw
+    forms::CheckBox& Check15;     // Outline
+    forms::CheckBox& Check17;     // Shadow
+    forms::CheckBox& Check18;     // Follow Mouse
+    forms::CheckBox& Check19;     // 4 pics in 1
+    forms::Label& Label31;        // Horiz / Vert
+    forms::Label& Label32;        // PatFil
+    forms::Label& Label34;        // text style
+    forms::Label& Label73;        // Remove noise lines
+    forms::Label& Label24;        // Crop
+    forms::Label& Label29;        // Fix Col
+    forms::Label& Label30;        // Make overlay
+    forms::Label& Label14;        // %Blend >
+    forms::Label& Label38;        // ColFill
+    forms::Label& Label48;        // wild-card search
+    forms::HScrollBar& HScroll1;  // pen width
+    forms::TextBox& Text6;        // pen width as written
+    forms::DriveListBox& Drive1;  // lends its drag icon: the no-drop look
     // The frames that mark the active mode's group: Draw, Text, Overlays and Pic in Pic.
     forms::Shape& Shape1;
     forms::Shape& Shape2;
     forms::Shape& Shape3;
-    forms::Label& Label70;          // fit: Correct
-    forms::Label& Label71;          // fit: Spread  Fill
-    forms::Label& Label72;          // fit: Stretch  Fill
-    forms::VScrollBar& VScroll3;    // line step of vertical text
-    forms::VScrollBar& VScroll4;    // Things size
-    forms::ComboBox& Combo1;        // Things
+    forms::Label& Label70;       // fit: Correct
+    forms::Label& Label71;       // fit: Spread  Fill
+    forms::Label& Label72;       // fit: Stretch  Fill
+    forms::VScrollBar& VScroll3; // line step of vertical text
+    forms::VScrollBar& VScroll4; // Things size
+    forms::ComboBox& Combo1;     // Things
     forms::Menu& makeheader;
     forms::Menu& makeheader16;
-    forms::Frame& Frame9;           // image-processing panel
-    forms::Frame& Frame7;           // header maker panel
+    forms::Frame& Frame9; // image-processing panel
+    forms::Frame& Frame7; // header maker panel
     forms::Timer& Timer2;
     forms::TextBox& Text1;
-    forms::TextBox& Text3;          // call sign
-    forms::Label& Label56;          // received FSK ID
+    forms::TextBox& Text3; // call sign
+    forms::Label& Label56; // received FSK ID
 
     // The picture buffer that dropped files are read through.
     picbuf::Picbuf& PicbufVisible;

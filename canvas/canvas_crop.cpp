@@ -68,8 +68,8 @@ void Canvas::cropToBand(float x, float y)
     hold(c_.Image13, c_.Picture1.Image());
     persistenceOn(c_.Picture1);
     const forms::Picture base = c_.Picture1.Picture().copy();
-    c_.Picture1.PaintPicture(base, 0, 0, static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), left,
-                             top, right - left, bottom - top);
+    c_.Picture1.PaintPicture(base, 0, 0, static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight), left, top,
+                             right - left, bottom - top);
     persistenceOff(c_.Picture1);
     s_.gActionCode = ActionNone;
     commitCanvasImage();

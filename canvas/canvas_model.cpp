@@ -34,8 +34,7 @@ void hold(forms::ImageBox& holder, const forms::Picture& picture) { holder.setPi
 
 void hold(forms::PictureBox& holder, const forms::Picture& picture) { holder.setPicture(picture.copy()); }
 
-void paintPicture(forms::PictureBox& box, const forms::Picture& picture, float x, float y, float width,
-                  float height)
+void paintPicture(forms::PictureBox& box, const forms::Picture& picture, float x, float y, float width, float height)
 {
     if (!picture)
         return;

@@ -10,10 +10,10 @@
 #include "common/tool_colours.h"
 #include "platform/forms/buttons.h"
 #include "platform/forms/imagebox.h"
-#include "platform/gdi/gdi.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/types.h"
+#include "platform/gdi/gdi.h"
 
 namespace pictavo {
 
@@ -48,8 +48,7 @@ void hold(forms::PictureBox& holder, const forms::Picture& picture);
 
 // Draws picture stretched into the rectangle of the box's drawing layer, clipped to the box.
 // An empty picture draws nothing.
-void paintPicture(forms::PictureBox& box, const forms::Picture& picture, float x, float y, float width,
-                  float height);
+void paintPicture(forms::PictureBox& box, const forms::Picture& picture, float x, float y, float width, float height);
 
 // Draws source unscaled at (x, y) into the box's drawing layer, leaving the box unchanged where
 // the source has the key colour; with persistence off it is a preview the next clear drops.

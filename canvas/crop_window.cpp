@@ -97,7 +97,7 @@ void Canvas::chooseCrop(forms::CommandButton& choice)
             button->setBackColor(ColourSetOff);
     if (&choice == &crop_.Command1 || &choice == &crop_.Command2) {
         persistenceOff(crop_.Picture1);
-        choice.setBackColor(ColourToolOn);   // before drawing: the box's shape follows the choice
+        choice.setBackColor(ColourToolOn); // before drawing: the box's shape follows the choice
         crop_.Picture1.setFillStyle(forms::vbFSTransparent);
         drawCropBox();
     } else {

@@ -43,9 +43,9 @@ void Canvas::showFillPointers()
             thumbnail->setDragIcon(pointer);
     }
     if (patFil || isRed(c_.Label38)) {
-        for (forms::Label* colour : {&main_.Label1, &main_.Label2, &main_.Label3, &main_.Label4, &main_.Label5,
-                                     &main_.Label6, &main_.Label7, &main_.Label8, &main_.Label9, &main_.Label10,
-                                     &main_.Label11, &main_.Label12})
+        for (forms::Label* colour :
+             {&main_.Label1, &main_.Label2, &main_.Label3, &main_.Label4, &main_.Label5, &main_.Label6, &main_.Label7,
+              &main_.Label8, &main_.Label9, &main_.Label10, &main_.Label11, &main_.Label12})
             colour->setDragIcon(pointer);
     }
 }

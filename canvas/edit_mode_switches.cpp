@@ -35,8 +35,8 @@ void Canvas::markPictureModeFrames()
     MarkToolFrame(c_.Shape1, false);
     MarkToolFrame(c_.Shape2, false);
     MarkToolFrame(c_.Shape3, true);
-    for (forms::Control* control : std::initializer_list<forms::Control*>{&c_.Option8, &c_.Text6, &c_.Option1,
-                                                                          &c_.Option7, &c_.Option6})
+    for (forms::Control* control :
+         std::initializer_list<forms::Control*>{&c_.Option8, &c_.Text6, &c_.Option1, &c_.Option7, &c_.Option6})
         control->setBackColor(0);
     Command12_Click();
 }

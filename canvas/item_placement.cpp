@@ -33,8 +33,7 @@ void Canvas::placeItem(int, float x, float y)
         return;
     }
     skipOnError([&] {
-        paintPicture(c_.Picture1, c_.Picture2.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize,
-                     s_.gPasteSize * 4 / 5);
+        paintPicture(c_.Picture1, c_.Picture2.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize, s_.gPasteSize * 4 / 5);
     });
 }
 
@@ -62,8 +61,8 @@ void Canvas::followPicInPic(float x, float y)
     if (c_.Check18.Value() == forms::vbChecked) {
         s_.gPasteSize = clampedPasteSize(s_.gPasteSize + 1);
         const float p = s_.gPasteSize;
-        const bool tooClose = s_.gFollowX > left - p / 15 && s_.gFollowX < left + p / 5 &&
-                              s_.gFollowY > top - p / 15 && s_.gFollowY < top + p / 5;
+        const bool tooClose = s_.gFollowX > left - p / 15 && s_.gFollowX < left + p / 5 && s_.gFollowY > top - p / 15 &&
+                              s_.gFollowY < top + p / 5;
         if (tooClose)
             return;
         s_.gFollowX = left;
@@ -72,9 +71,8 @@ void Canvas::followPicInPic(float x, float y)
         paintPicture(c_.Picture1, c_.Image6.Picture(), left, top, p, p * 4 / 5);
     }
     if (c_.Check18.Value() != forms::vbChecked)
-        skipOnError([&] {
-            paintPicture(c_.Picture1, c_.Picture2.Picture(), left, top, s_.gPasteSize, s_.gPasteSize * 4 / 5);
-        });
+        skipOnError(
+            [&] { paintPicture(c_.Picture1, c_.Picture2.Picture(), left, top, s_.gPasteSize, s_.gPasteSize * 4 / 5); });
     skipOnError([&] { persistenceOff(c_.Picture1); });
 }
 

@@ -52,8 +52,8 @@ void Canvas::Label30_MouseDown()
             return;
         const auto w = static_cast<float>(width);
         const auto h = static_cast<float>(height);
-        c_.Picture2.PaintPicture(c_.Picture1.Picture(), kCanvasWidth / 2.0f - w / 2, kCanvasHeight / 2.0f - h / 2, w,
-                                 h, static_cast<float>(left), static_cast<float>(top), w, h);
+        c_.Picture2.PaintPicture(c_.Picture1.Picture(), kCanvasWidth / 2.0f - w / 2, kCanvasHeight / 2.0f - h / 2, w, h,
+                                 static_cast<float>(left), static_cast<float>(top), w, h);
     });
     skipOnError([&] { setPictureFrom(c_.Picture1, c_.Picture2.Image()); });
     skipOnError([&] { makePermanent(c_.Picture1); });

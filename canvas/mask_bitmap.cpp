@@ -31,15 +31,15 @@ Transfer clipped(gdi::HDC destination, gdi::HDC background, gdi::HDC source, con
     if (w <= 0 || h <= 0)
         return {0, 0, 0, 0, 0, 0};
     return {static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(x),
-            static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+            static_cast<int>(y),  static_cast<int>(w),  static_cast<int>(h)};
 }
 
 int wholePixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 } // namespace
 
-void MakeMaskBitmap(gdi::HDC destination, gdi::HDC background, gdi::HDC source, const gdi::RECT& srcRect,
-                    float destX, float destY, const gdi::COLORREF& keyColour)
+void MakeMaskBitmap(gdi::HDC destination, gdi::HDC background, gdi::HDC source, const gdi::RECT& srcRect, float destX,
+                    float destY, const gdi::COLORREF& keyColour)
 {
     const Transfer t = clipped(destination, background, source, srcRect, wholePixel(destX), wholePixel(destY));
     if (t.width == 0)
@@ -57,15 +57,15 @@ void MakeMaskBitmap(gdi::HDC destination, gdi::HDC background, gdi::HDC source, 
 
     // Colour to monochrome: pixels of the source's background colour become 1.
     const gdi::COLORREF oldBk = gdi::SetBkColor(source, keyColour);
-    gdi::BitBlt(maskA, 0, 0, w, h, source, t.srcX, t.srcY, gdi::SRCCOPY);   // 1 where transparent
+    gdi::BitBlt(maskA, 0, 0, w, h, source, t.srcX, t.srcY, gdi::SRCCOPY); // 1 where transparent
     gdi::SetBkColor(source, oldBk);
-    gdi::BitBlt(maskB, 0, 0, w, h, maskA, 0, 0, gdi::NOTSRCCOPY);           // 1 where opaque
+    gdi::BitBlt(maskB, 0, 0, w, h, maskA, 0, 0, gdi::NOTSRCCOPY); // 1 where opaque
 
     gdi::BitBlt(workC, 0, 0, w, h, background, t.dstX, t.dstY, gdi::SRCCOPY);
-    gdi::BitBlt(workC, 0, 0, w, h, maskA, 0, 0, gdi::SRCAND);     // background, black under the overlay
+    gdi::BitBlt(workC, 0, 0, w, h, maskA, 0, 0, gdi::SRCAND); // background, black under the overlay
     gdi::BitBlt(workD, 0, 0, w, h, source, t.srcX, t.srcY, gdi::SRCCOPY);
-    gdi::BitBlt(workD, 0, 0, w, h, maskB, 0, 0, gdi::SRCAND);     // overlay, black elsewhere
-    gdi::BitBlt(workC, 0, 0, w, h, workD, 0, 0, gdi::SRCINVERT);  // each pixel is black in one of them
+    gdi::BitBlt(workD, 0, 0, w, h, maskB, 0, 0, gdi::SRCAND);    // overlay, black elsewhere
+    gdi::BitBlt(workC, 0, 0, w, h, workD, 0, 0, gdi::SRCINVERT); // each pixel is black in one of them
     gdi::BitBlt(destination, t.dstX, t.dstY, w, h, workC, 0, 0, gdi::SRCCOPY);
 
     gdi::DeleteObject(gdi::SelectObject(maskA, oldA));

@@ -11,7 +11,7 @@ namespace pictavo {
 // srcRect is inclusive (right and bottom belong to it). The result goes to destination at
 // (destX, destY), over the background read at the same place of background. Everything is clipped
 // to the source, the background and the destination bitmaps.
-void MakeMaskBitmap(gdi::HDC destination, gdi::HDC background, gdi::HDC source, const gdi::RECT& srcRect,
-                    float destX, float destY, const gdi::COLORREF& keyColour);
+void MakeMaskBitmap(gdi::HDC destination, gdi::HDC background, gdi::HDC source, const gdi::RECT& srcRect, float destX,
+                    float destY, const gdi::COLORREF& keyColour);
 
 } // namespace pictavo

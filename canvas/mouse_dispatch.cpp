@@ -31,7 +31,7 @@ void Canvas::Picture1_MouseDown(int button, int, float x, float y)
     if (isRed(c_.Label38))
         tools_.Label38_Click();
     if (c_.Option1.Value() && s_.gTryState == 1)
-        setPictureFrom(c_.Picture1, c_.Image6.Picture());   // the picture before the trial rendering
+        setPictureFrom(c_.Picture1, c_.Image6.Picture()); // the picture before the trial rendering
     if (isRed(c_.Label24)) {
         cropStart(x, y);
         return;

@@ -52,8 +52,7 @@ void Canvas::pasteAsItem()
     s_.gTextY = kCanvasHeight / 2.0f - s_.gPasteSize * 2 / 5;
     skipOnError([&] {
         if (c_.Option7.Value())
-            paintPicture(c_.Picture1, c_.Image6.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize,
-                         s_.gPasteSize * 4 / 5);
+            paintPicture(c_.Picture1, c_.Image6.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize, s_.gPasteSize * 4 / 5);
         else
             turntransparent();
     });

@@ -18,7 +18,8 @@ bool engine_pictures::showEnlargedInPanel(common::HvxBinding& hvx, CanvasState& 
                                           const forms::Picture& picture)
 {
     // The source rectangle stays inside the picture: a smaller one is shown whole.
-    state.gSrcRect = {0, 0, std::min(kCanvasWidth, picture.pixelWidth()), std::min(kCanvasHeight, picture.pixelHeight())};
+    state.gSrcRect = {0, 0, std::min(kCanvasWidth, picture.pixelWidth()),
+                      std::min(kCanvasHeight, picture.pixelHeight())};
     state.gDstRect = {84, 4, 712, 503};
     try {
         const auto drawn = hvx.call<common::hvx::DrawDIBdc>(

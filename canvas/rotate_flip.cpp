@@ -58,8 +58,7 @@ void Canvas::Command29_MouseDown()
 void Canvas::flip(float left, float top, float width, float height)
 {
     const MirrorRect mirror{left, top, width, height};
-    if (c_.Option7.Value() &&
-        (c_.Check18.Value() == forms::vbChecked || c_.Check19.Value() == forms::vbChecked)) {
+    if (c_.Option7.Value() && (c_.Check18.Value() == forms::vbChecked || c_.Check19.Value() == forms::vbChecked)) {
         focusBack();
         return;
     }
@@ -77,8 +76,7 @@ void Canvas::flip(float left, float top, float width, float height)
         setPictureFrom(c_.Picture2, c_.Image6.Picture());
         persistenceOff(c_.Picture2);
         if (c_.Option7.Value())
-            paintPicture(c_.Picture1, c_.Image6.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize,
-                         s_.gPasteSize * 4 / 5);
+            paintPicture(c_.Picture1, c_.Image6.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize, s_.gPasteSize * 4 / 5);
         catchUpRotation();
         if (c_.Option6.Value())
             turntransparent();

@@ -32,7 +32,7 @@ forms::Colour colourOfText(const std::string& text)
 void Canvas::Command47_MouseDown(int, int, float, float)
 {
     if (c_.Option7.Value() && ticked(c_.Check18)) {
-        hold(c_.Picture2, c_.Picture1.Image());   // the backing copy Undo puts back
+        hold(c_.Picture2, c_.Picture1.Image()); // the backing copy Undo puts back
         c_.Image6.setPicture(forms::Picture());
     }
 }
@@ -155,7 +155,7 @@ void Canvas::commitPicInPic()
 {
     const bool fourInOne = ticked(c_.Check19);
     if (!fourInOne && s_.gRotateSteps != 0)
-        hold(c_.Image6, c_.Picture2.Image());   // the rotated item
+        hold(c_.Image6, c_.Picture2.Image()); // the rotated item
     persistenceOn(c_.Picture1);
     if (s_.gResizeState == 100 && s_.gRotateSteps == 0) {
         s_.gResizeState = 0;
@@ -207,7 +207,7 @@ void Canvas::commitText()
     }
 
     const std::string chosenColour = app_.tools.gTextSettings[7];
-    nudgePenColour();   // the committed text comes out slightly lighter than chosen
+    nudgePenColour(); // the committed text comes out slightly lighter than chosen
     persistenceOn(c_.Picture1);
     c_.Picture1.setCurrentX(s_.gTextX);
     c_.Picture1.setCurrentY(s_.gTextY);

@@ -31,13 +31,12 @@ void Canvas::Command12_Click()
     c_.Timer2.setEnabled(false);
     endCallSignDrag();
     if (c_.Option1.Value() && s_.gTryState == 1)
-        setPictureFrom(c_.Picture1, c_.Image6.Picture());   // the picture before the trial rendering
+        setPictureFrom(c_.Picture1, c_.Image6.Picture()); // the picture before the trial rendering
     s_.resetDirtyBox();
 
-    const bool noiseRepairPending =
-        c_.Label73.BackColor() == ColourToolOn && setIsRed() && c_.Option8.Value();
+    const bool noiseRepairPending = c_.Label73.BackColor() == ColourToolOn && setIsRed() && c_.Option8.Value();
     if (noiseRepairPending) {
-        setPictureFrom(c_.Picture1, c_.Picture3.Picture());   // the picture before the repair
+        setPictureFrom(c_.Picture1, c_.Picture3.Picture()); // the picture before the repair
         c_.Picture1.setMousePointer(forms::vbDefault);
         setOff();
         return;
@@ -47,7 +46,7 @@ void Canvas::Command12_Click()
     setOff();
     s_.gPendingText = c_.Text1.Text();
     if (c_.Check18.Value() == forms::vbChecked && c_.Option7.Value())
-        setPictureFrom(c_.Picture1, c_.Picture2.Picture());   // the canvas before the Follow Mouse trail
+        setPictureFrom(c_.Picture1, c_.Picture2.Picture()); // the canvas before the Follow Mouse trail
 }
 
 void Canvas::Command31_Click()

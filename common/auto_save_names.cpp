@@ -52,7 +52,8 @@ std::string FreeAutoSaveName(const std::string& folder, const std::string& stamp
             continue;
         const std::string_view suffix = std::string_view(name).substr(stamp.size(), name.size() - stamp.size() - 4);
         std::size_t number = 1;
-        if (!suffix.empty() && std::from_chars(suffix.data() + 1, suffix.data() + suffix.size(), number).ec != std::errc())
+        if (!suffix.empty() &&
+            std::from_chars(suffix.data() + 1, suffix.data() + suffix.size(), number).ec != std::errc())
             continue;
         highest = std::max(highest, number);
     }
@@ -79,9 +80,8 @@ std::vector<int> AutoSavePositions(const forms::FileListBox& list)
     for (int i = 0; i < list.ListCount(); ++i)
         if (std::string name = list.List(i); IsAutoSaveName(name))
             pictures.emplace_back(std::move(name), i);
-    std::stable_sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) {
-        return writingOrder(a.first) < writingOrder(b.first);
-    });
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const auto& a, const auto& b) { return writingOrder(a.first) < writingOrder(b.first); });
     std::vector<int> positions;
     for (const auto& picture : pictures)
         positions.push_back(picture.second);

@@ -68,8 +68,8 @@ struct CanvasState {
     std::string gPendingText;
     // The line last handed to the rotated-line printer.
     std::string gWorkText;
-    int gTextAngle = 0;   // tenths of a degree
-    int gTextAngleSaved = 0;   // the angle put aside while BkGnd or Grad Text keep the text level
+    int gTextAngle = 0;      // tenths of a degree
+    int gTextAngleSaved = 0; // the angle put aside while BkGnd or Grad Text keep the text level
     int gDragKind = DragNone;
     int gDragStrip = StripNone;
     std::uint32_t gKeyColour = 0;

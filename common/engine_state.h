@@ -13,7 +13,7 @@
 namespace pictavo {
 
 struct EngineState {
-    std::int32_t hDibTx = 0;   // the engine's 800 x 616 transmit picture
+    std::int32_t hDibTx = 0; // the engine's 800 x 616 transmit picture
     std::int32_t hDibRx = 0;
     std::int32_t hDibLevel = 0;
     std::int32_t hDibSpectrum = 0;

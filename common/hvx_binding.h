@@ -15,9 +15,12 @@ namespace common {
 
 // An entry of the engine's call table (common/hvx_calls.h): a function's name and its type.
 template <typename Entry>
-concept HvxFunction = requires {
+concept HvxFunction = requires
+{
     typename Entry::Type;
-    { Entry::name } -> std::convertible_to<const char*>;
+    {
+        Entry::name
+        } -> std::convertible_to<const char*>;
 };
 
 class HvxBinding {
@@ -38,7 +41,7 @@ public:
     // Calls the named function with the signature Fn (a function pointer type). The result is
     // empty when the function could not be bound; for a void function the result is true.
     template <typename Fn, typename... Args>
-        requires std::is_pointer_v<Fn>
+    requires std::is_pointer_v<Fn>
     auto call(const char* name, Args&&... args)
     {
         using Result = decltype(std::declval<Fn>()(std::forward<Args>(args)...));

@@ -12,10 +12,10 @@
 
 namespace common::hvx {
 
-#define COMMON_HVX_ENTRY(function)                            \
-    struct function {                                         \
-        using Type = decltype(&::hvx##function);              \
-        static constexpr const char* name = "hvx" #function;  \
+#define COMMON_HVX_ENTRY(function)                           \
+    struct function {                                        \
+        using Type = decltype(&::hvx##function);             \
+        static constexpr const char* name = "hvx" #function; \
     };
 
 COMMON_HVX_ENTRY(Create)

@@ -42,7 +42,7 @@ struct LogbookState {
     std::string gWildSavedFontName;
 
     // Station strings and the UTC offset for the QSL block and the date stamp.
-    std::array<std::string, 7> gSettings;   // 2 call sign, 3 band, 4 report, 5 "UTC" or "LCL", 6 Text1 put aside
+    std::array<std::string, 7> gSettings; // 2 call sign, 3 band, 4 report, 5 "UTC" or "LCL", 6 Text1 put aside
     Variant gUtcOffset;
 
     // The QSL block: 1 while it is laid out at the top; the canvas font and boxes kept while a

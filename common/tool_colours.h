@@ -8,14 +8,14 @@
 namespace pictavo {
 
 // Tool toggles and labels (Fix Col, PatFil, With Crop, Vert, the shadow effect ...) and SET.
-inline constexpr forms::Colour ColourToolOn = 255;                  // red: on, or SET with an item waiting
+inline constexpr forms::Colour ColourToolOn = 255; // red: on, or SET with an item waiting
 inline constexpr forms::Colour ColourToolOff = 0xC0C0;
-inline constexpr forms::Colour ColourSetOff = forms::vbButtonFace;   // SET with nothing waiting
+inline constexpr forms::Colour ColourSetOff = forms::vbButtonFace; // SET with nothing waiting
 
 // The engine's buttons, and the panel buttons at rest.
 inline constexpr forms::Colour ColourIdle = 0x8080;
-inline constexpr forms::Colour ColourTxOn = 255;      // red: a picture or the tone is being sent
-inline constexpr forms::Colour ColourRxOn = 0xFF00;   // green: a picture is being received, or reception forced
+inline constexpr forms::Colour ColourTxOn = 255;    // red: a picture or the tone is being sent
+inline constexpr forms::Colour ColourRxOn = 0xFF00; // green: a picture is being received, or reception forced
 
 // Green marks: the chosen file type and fit of the library, the RX strip's switch while the strip
 // shows received pictures.

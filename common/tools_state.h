@@ -16,9 +16,9 @@ namespace pictavo {
 // What the tools are busy with, where the other tools must know.
 enum ToolState : int {
     ToolIdle = 0,
-    ToolColourDrag = 201,   // a colour button or a canvas colour is being dragged for a fill
-    ToolPanelOpen = 255,    // the image-processing panel is open
-    ToolStampText = 7270,   // QSL or date text is laid out: the text renderers run without SET
+    ToolColourDrag = 201, // a colour button or a canvas colour is being dragged for a fill
+    ToolPanelOpen = 255,  // the image-processing panel is open
+    ToolStampText = 7270, // QSL or date text is laid out: the text renderers run without SET
 };
 
 // The picture the image-processing panel works on.

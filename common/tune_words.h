@@ -15,9 +15,6 @@ inline constexpr std::int32_t kTuneSpectrumFm = HVX_TUNE_SPECTRUM_FM | 0x05;
 
 // The tune control word with kTuneSpectrumFft or kTuneSpectrumFm in place of the kind it had; all
 // other bits stay.
-constexpr std::int32_t withSpectrumKind(std::int32_t word, std::int32_t kind)
-{
-    return (word & ~kTuneKindBits) | kind;
-}
+constexpr std::int32_t withSpectrumKind(std::int32_t word, std::int32_t kind) { return (word & ~kTuneKindBits) | kind; }
 
 } // namespace common

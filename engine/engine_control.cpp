@@ -6,13 +6,13 @@
 #include "common/step_guard.h"
 #include "common/tune_words.h"
 #include "engine/engine_values.h"
-#include "windows/form_setup.h"
 #include "logbook/headers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
 #include "platform/picbuf/picbuf.h"
-#include "windows/form_main.h"
 #include "tools/text_tools.h"
+#include "windows/form_main.h"
+#include "windows/form_setup.h"
 
 namespace pictavo {
 namespace {
@@ -24,8 +24,8 @@ int innerPixels(float scaled) { return static_cast<int>(std::lrint(scaled)); }
 
 } // namespace
 
-EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state,
-                             common::HvxBinding& hvx, Neighbours neighbours)
+EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
+                             Neighbours neighbours)
     : form_(form),
       setup_(setup),
       crop_(crop),
@@ -175,8 +175,7 @@ void EngineControl::createEngine()
     e.hDibRx = call<hvx::CreateDIB>(800, 616).value_or(0);
     call<hvx::SetBitmap>(e.hDibRx, 0, e.hDibTx);
     auto displayPicture = [&](forms::PictureBox& box) {
-        return call<hvx::CreateDIB>(innerPixels(box.ScaleWidth()), innerPixels(box.ScaleHeight()))
-            .value_or(0);
+        return call<hvx::CreateDIB>(innerPixels(box.ScaleWidth()), innerPixels(box.ScaleHeight())).value_or(0);
     };
     e.hDibLevel = displayPicture(form_.Picture15);
     e.hDibSpectrum = displayPicture(form_.Picture16);
@@ -254,7 +253,8 @@ void EngineControl::reportSoundProblem()
         return;
     const std::string text = EngineText(EngineString(*problem, kSoundProblemLength));
     if (!text.empty())
-        skipOnError([&] { forms::MsgBox(common::SoundProblemMessage(text, kEngineSettingsPlace), forms::vbExclamation); });
+        skipOnError(
+            [&] { forms::MsgBox(common::SoundProblemMessage(text, kEngineSettingsPlace), forms::vbExclamation); });
 }
 
 void EngineControl::deleteEngine()

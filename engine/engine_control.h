@@ -35,8 +35,7 @@ class Library;
 class TextTools;
 
 // The message that ends the program when the engine library cannot be used.
-inline constexpr const char* kEngineMissingMessage =
-    "Halvexcore.DLL missing. Please install in Application Directory.";
+inline constexpr const char* kEngineMissingMessage = "Halvexcore.DLL missing. Please install in Application Directory.";
 
 // Where the operator chooses the engine's sound device.
 inline constexpr const char* kEngineSettingsPlace = "Setup, \"More Halvex Engine Setup\"";
@@ -98,19 +97,19 @@ public:
     void Timer1_Timer();
 
     // Transmit and receive.
-    void Command3_Click();    // transmit the canvas
-    void Command1_Click();    // stop sending and receiving
-    void Command7_Click();    // force reception
-    void Command45_Click();   // RE Sync
-    void Command11_Click();   // Fix Slant
+    void Command3_Click();  // transmit the canvas
+    void Command1_Click();  // stop sending and receiving
+    void Command7_Click();  // force reception
+    void Command45_Click(); // RE Sync
+    void Command11_Click(); // Fix Slant
     void Command48_MouseDown(int button, int shift, float x, float y);
     void Command48_MouseUp(int button, int shift, float x, float y);
     void HideButtons();
 
     // Tuning displays.
-    void Check11_Click();   // notch
-    void Check12_Click();   // spectrum by FFT
-    void Check25_Click();   // spectrum by FM decoder
+    void Check11_Click(); // notch
+    void Check12_Click(); // spectrum by FFT
+    void Check25_Click(); // spectrum by FM decoder
     void notchByMouse(int button, float x);
     void Picture18_MouseDown(int button, int shift, float x, float y);
     void Picture20_MouseDown(int button, int shift, float x, float y);
@@ -137,8 +136,8 @@ public:
     void CheckRxTxSettings();
     void sendControlWords();
     void sendLmsMode();
-    void copypaste_Click();   // the setup window
-    void Text4_Change();      // the setup window's maximum auto-save count
+    void copypaste_Click(); // the setup window
+    void Text4_Change();    // the setup window's maximum auto-save count
 
 private:
     void wireEvents();

@@ -1,8 +1,8 @@
 // The 200 ms pump: one engine job per tick, the displays redrawn, and the window kept in step with
 // the status word. Sending and receiving are held in the colours of Command3 and Command1.
 
-#include "common/step_guard.h"
 #include "canvas/canvas.h"
+#include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "halvexcore/halvexcore.h"
 #include "windows/form_main.h"

@@ -21,9 +21,9 @@ double radixPrefix(const std::string& s, int radix)
 {
     double value = 0;
     for (char c : s) {
-        const int digit = std::isdigit(static_cast<unsigned char>(c))  ? c - '0'
+        const int digit = std::isdigit(static_cast<unsigned char>(c))    ? c - '0'
                           : std::isxdigit(static_cast<unsigned char>(c)) ? std::toupper(c) - 'A' + 10
-                                                                        : radix;
+                                                                         : radix;
         if (digit >= radix)
             break;
         value = value * radix + digit;
@@ -92,10 +92,7 @@ std::string NumberText(double value)
     return result;
 }
 
-std::string SignedNumberText(double value)
-{
-    return value < 0 ? NumberText(value) : " " + NumberText(value);
-}
+std::string SignedNumberText(double value) { return value < 0 ? NumberText(value) : " " + NumberText(value); }
 
 std::int32_t NotchFromX(float x, float spectrumWidth)
 {

@@ -47,8 +47,8 @@ bool EngineControl::ensureAutoSaveFolder()
 {
     const std::string& folder = state_.engine.gAutoSaveDir;
     std::error_code error;
-    if (!folder.empty() && (std::filesystem::is_directory(folder, error) ||
-                            std::filesystem::create_directories(folder, error))) {
+    if (!folder.empty() &&
+        (std::filesystem::is_directory(folder, error) || std::filesystem::create_directories(folder, error))) {
         autoSaveFolderReported_ = false;
         return true;
     }
@@ -138,8 +138,8 @@ void EngineControl::Command26_MouseDown(int button, int, float, float)
         skipOnError([&] { form_.File1.Refresh(); });
         forms::ChDir(forms::App::Path());
     } else if (button == 2) {
-        std::string answer = forms::InputBox("Type FTP Directory", "Set FTP Directory", e.gFtpDir,
-                                             form_.Width() / 2, form_.Height() / 3);
+        std::string answer = forms::InputBox("Type FTP Directory", "Set FTP Directory", e.gFtpDir, form_.Width() / 2,
+                                             form_.Height() / 3);
         if (answer.empty())
             return;
         e.gFtpDir = WithTrailingSlash(answer);

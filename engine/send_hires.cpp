@@ -2,14 +2,14 @@
 // mode's full size, with a half-size copy left on the canvas.
 
 #include "common/step_guard.h"
-#include "windows/form_crop.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
 #include "library/library.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
-#include "windows/form_main.h"
 #include "tools/text_tools.h"
+#include "windows/form_crop.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 namespace {
@@ -39,8 +39,7 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
     if (!fromDialog && files.empty())
         return;
     // A running transmission, a request the pump has not seen yet, or a held tone: nothing changes.
-    if (form_.Command3.BackColor() == ColourTxOn || sendRequested_ ||
-        state_.engine.gToneOn == 1)
+    if (form_.Command3.BackColor() == ColourTxOn || sendRequested_ || state_.engine.gToneOn == 1)
         return;
     // The backup has a holder of its own: Picture14 carries the date-stamp strip.
     hiResBackup_ = form_.Picture1.Image().copy();

@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/step_guard.h"
 #include "canvas/canvas.h"
+#include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
-#include "windows/form_setup.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "windows/form_main.h"
+#include "windows/form_setup.h"
 
 namespace pictavo {
 namespace {
@@ -47,10 +47,10 @@ void EngineControl::wireSetupEvents()
         std::initializer_list<int> others;
     };
     static const Group groups[] = {
-        {9, {10, 11}},  {10, {9, 11}},      {11, {10, 9}},      {12, {13, 14}},     {13, {12, 14}},
-        {14, {13, 12}}, {15, {16, 17}},     {16, {15, 17}},     {17, {16, 15}},     {18, {24, 25, 26}},
+        {9, {10, 11}},      {10, {9, 11}},      {11, {10, 9}},      {12, {13, 14}}, {13, {12, 14}},
+        {14, {13, 12}},     {15, {16, 17}},     {16, {15, 17}},     {17, {16, 15}}, {18, {24, 25, 26}},
         {24, {18, 25, 26}}, {25, {18, 24, 26}}, {26, {18, 24, 25}}, {21, {22, 23}}, {22, {21, 23}},
-        {23, {22, 21}}, {3, {28, 29}},      {28, {3, 29}},      {29, {28, 3}},
+        {23, {22, 21}},     {3, {28, 29}},      {28, {3, 29}},      {29, {28, 3}},
     };
     for (const Group& g : groups)
         s.control<forms::CheckBox>("Check" + std::to_string(g.self)).Click = [this, &g] {
@@ -134,8 +134,8 @@ void EngineControl::setupCommand1_Click()
     });
     if (!refused) {
         // Counted once: a file that cannot be deleted is tried again by each pass.
-        const int surplus = static_cast<int>(AutoSavePositions(form_.File2).size()) -
-                            static_cast<int>(e.gAutoSaveMax.NumberOr0());
+        const int surplus =
+            static_cast<int>(AutoSavePositions(form_.File2).size()) - static_cast<int>(e.gAutoSaveMax.NumberOr0());
         for (int pass = 0; pass < surplus; ++pass)
             skipOnError([&] { deleteOldestAutoSave(); });
     }

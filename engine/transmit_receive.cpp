@@ -10,8 +10,8 @@
 #include "halvexcore/halvexcore.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
-#include "windows/form_main.h"
 #include "tools/text_tools.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 void EngineControl::Command3_Click()

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // A call saved is found again at its place.
     const std::string savedUpper = pictavo::UpperCaseText(saved);
-    if (!call.empty() && call.find_first_of("\r\n ") == std::string::npos && !pictavo::calllog::FindRecord(savedUpper, call))
+    if (!call.empty() && call.find_first_of("\r\n ") == std::string::npos &&
+        !pictavo::calllog::FindRecord(savedUpper, call))
         std::abort();
     pictavo::calllog::FileBytes(saved);
     return 0;

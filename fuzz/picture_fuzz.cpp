@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const picbuf::Error&) {
         return 0;
     }
-    if (!buffer.HasPicture() || buffer.Width() <= 0 || buffer.Height() <= 0 || buffer.Width() > picbuf::kMaxPictureSide ||
-        buffer.Height() > picbuf::kMaxPictureSide)
+    if (!buffer.HasPicture() || buffer.Width() <= 0 || buffer.Height() <= 0 ||
+        buffer.Width() > picbuf::kMaxPictureSide || buffer.Height() > picbuf::kMaxPictureSide)
         std::abort();
     return 0;
 }

@@ -33,9 +33,6 @@ constexpr Rgb rgbFromYcrcb(double y, double ry, double by)
 // Full-range luma: a black-and-white picture uses the whole 1500 to 2300 Hz swing.
 constexpr double monoFromRgb(double r, double g, double b) { return 0.299 * r + 0.587 * g + 0.114 * b; }
 
-constexpr std::uint8_t clampByte(double v)
-{
-    return static_cast<std::uint8_t>(std::clamp(v + 0.5, 0.0, 255.0));
-}
+constexpr std::uint8_t clampByte(double v) { return static_cast<std::uint8_t>(std::clamp(v + 0.5, 0.0, 255.0)); }
 
 } // namespace halvex

@@ -150,8 +150,7 @@ std::optional<Rect> rectOrWhole(const std::int32_t* ltrb, gdi::HBITMAP of)
 bool stretch(gdi::HDC dc, const Rect& dst, gdi::HBITMAP source, const Rect& src)
 {
     const auto bounds = sizeOf(source);
-    if (!bounds || !gdi::IsDC(dc) || dst.width() <= 0 || dst.height() <= 0 || src.width() <= 0 ||
-        src.height() <= 0)
+    if (!bounds || !gdi::IsDC(dc) || dst.width() <= 0 || dst.height() <= 0 || src.width() <= 0 || src.height() <= 0)
         return false;
     // Clip the source rectangle to the source and move the destination edges in proportion.
     const double sx = static_cast<double>(dst.width()) / src.width();

@@ -19,10 +19,10 @@ struct Rect {
     std::int64_t height() const { return std::int64_t{bottom} - top; }
 };
 
-gdi::HBITMAP create(int width, int height);   // 0 for a size outside 1 .. kMaxSide
-bool owned(gdi::HBITMAP dib);                 // made by create() and not yet destroyed
-bool destroy(gdi::HBITMAP dib);               // only pictures made by create()
-void adopt(gdi::HBITMAP bitmap);              // a bitmap made elsewhere (the clipboard's) becomes an engine picture
+gdi::HBITMAP create(int width, int height); // 0 for a size outside 1 .. kMaxSide
+bool owned(gdi::HBITMAP dib);               // made by create() and not yet destroyed
+bool destroy(gdi::HBITMAP dib);             // only pictures made by create()
+void adopt(gdi::HBITMAP bitmap);            // a bitmap made elsewhere (the clipboard's) becomes an engine picture
 
 bool isColourBitmap(gdi::HBITMAP bitmap);
 std::optional<Rect> sizeOf(gdi::HBITMAP bitmap);

@@ -20,12 +20,12 @@ typedef struct HvxRect {
 } HvxRect;
 
 /* Status word of hvxDoJob. */
-#define HVX_STATUS_RX_REDRAWN 0x01  /* RX and sync pictures redrawn */
+#define HVX_STATUS_RX_REDRAWN 0x01 /* RX and sync pictures redrawn */
 #define HVX_STATUS_RECEIVING 0x02
-#define HVX_STATUS_RX_STARTED 0x04  /* an RX mode was detected: a reception has started */
-#define HVX_STATUS_SENDING 0x08     /* a picture or a tone */
-#define HVX_STATUS_FSKID 0x10       /* an FSK identification was received */
-#define HVX_STATUS_TUNING 0x20      /* spectrum and waterfall redrawn */
+#define HVX_STATUS_RX_STARTED 0x04 /* an RX mode was detected: a reception has started */
+#define HVX_STATUS_SENDING 0x08    /* a picture or a tone */
+#define HVX_STATUS_FSKID 0x10      /* an FSK identification was received */
+#define HVX_STATUS_TUNING 0x20     /* spectrum and waterfall redrawn */
 
 /* TX control word. */
 #define HVX_TX_FSKID 0x1
@@ -34,24 +34,24 @@ typedef struct HvxRect {
 #define HVX_TX_LOOPBACK_EXTERNAL 0x20000
 
 /* RX control word: eight flags, then fields of two bits each. */
-#define HVX_RX_FSKID 0x1          /* FSK identification received */
+#define HVX_RX_FSKID 0x1 /* FSK identification received */
 #define HVX_RX_AFC 0x2
-#define HVX_RX_LMS 0x4            /* LMS filtering, of the kind hvxSetLMS chooses */
+#define HVX_RX_LMS 0x4 /* LMS filtering, of the kind hvxSetLMS chooses */
 #define HVX_RX_AUTO_RESTART 0x8
 #define HVX_RX_AUTO_STOP 0x10
 #define HVX_RX_AUTO_RESYNC 0x20
 #define HVX_RX_AUTO_SLANT 0x40
 #define HVX_RX_AUTO_CLEAR 0x80
-#define HVX_RX_SYNC_LEVEL_MASK 0x30000      /* 0 plain sync */
+#define HVX_RX_SYNC_LEVEL_MASK 0x30000 /* 0 plain sync */
 #define HVX_RX_SYNC_LEVEL_1 0x10000
 #define HVX_RX_SYNC_LEVEL_2 0x20000
-#define HVX_RX_BUFFER_MASK 0x300000         /* 0 no buffer */
+#define HVX_RX_BUFFER_MASK 0x300000 /* 0 no buffer */
 #define HVX_RX_BUFFER_RAM 0x100000
 #define HVX_RX_BUFFER_FILE 0x200000
-#define HVX_RX_DEMOD_MASK 0x3000000         /* 0 PLL */
+#define HVX_RX_DEMOD_MASK 0x3000000 /* 0 PLL */
 #define HVX_RX_DEMOD_ZERO_CROSSING 0x1000000
 #define HVX_RX_DEMOD_HILBERT 0x2000000
-#define HVX_RX_FILTER_MASK 0x30000000       /* a number: 0 off, 1 broad, 2 sharp, 3 very sharp */
+#define HVX_RX_FILTER_MASK 0x30000000 /* a number: 0 off, 1 broad, 2 sharp, 3 very sharp */
 #define HVX_RX_FILTER_SHIFT 28
 #define HVX_RX_FILTER_BROAD 0x10000000
 #define HVX_RX_FILTER_SHARP 0x20000000
@@ -86,7 +86,7 @@ HVX_API int32_t hvxSetRxControl(int32_t word);
 HVX_API int32_t hvxSetTxControl(int32_t word);
 HVX_API int32_t hvxSetLMS(int32_t mode);
 HVX_API int32_t hvxSetTuneControl(int32_t word);
-HVX_API int32_t hvxSetNotch(int32_t hz);  /* 0 off, -1 reads; returns the notch in force, 0 when off */
+HVX_API int32_t hvxSetNotch(int32_t hz); /* 0 off, -1 reads; returns the notch in force, 0 when off */
 HVX_API int32_t hvxSetSpecRange(int32_t lowHz, int32_t spanHz);
 
 /* The engine's working pictures. */
@@ -131,7 +131,7 @@ HVX_API int32_t hvxDoJob(int32_t reserved);
 HVX_API int32_t hvxGetPos(int32_t which);
 
 HVX_API const char* hvxGetFSKID(void);
-HVX_API const char* hvxSetFSKID(const char* call);  /* null only reads */
+HVX_API const char* hvxSetFSKID(const char* call); /* null only reads */
 
 /* 0 the sample rate, 1 the TX clock correction, 2 the RX clock: all in 1/100 Hz. */
 HVX_API int32_t hvxGetSampleFreq(int32_t which);

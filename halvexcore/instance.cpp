@@ -11,10 +11,7 @@
 namespace halvex {
 namespace {
 
-gdi::PixelView viewOf(std::int32_t dib)
-{
-    return dibs::isColourBitmap(dib) ? gdi::LockBitmap(dib) : gdi::PixelView{};
-}
+gdi::PixelView viewOf(std::int32_t dib) { return dibs::isColourBitmap(dib) ? gdi::LockBitmap(dib) : gdi::PixelView{}; }
 
 bool acceptablePicture(std::int32_t handle) { return handle == 0 || dibs::isColourBitmap(handle); }
 
@@ -27,8 +24,7 @@ const char* environment(const char* name)
 } // namespace
 
 struct Engine::Running {
-    Running(double rate, double txRate, double rxRate)
-        : transmitter(txRate), receiver(rate), displays(rate), rate(rate)
+    Running(double rate, double txRate, double rxRate) : transmitter(txRate), receiver(rate), displays(rate), rate(rate)
     {
         receiver.setRxClock(rxRate);
     }
@@ -42,9 +38,9 @@ struct Engine::Running {
 };
 
 Engine::Engine(Settings settings, std::filesystem::path settingsFile)
-    : settings_(clampSettings(std::move(settings))), settingsFile_(std::move(settingsFile))
-{
-}
+    : settings_(clampSettings(std::move(settings))),
+      settingsFile_(std::move(settingsFile))
+{}
 
 Engine::~Engine() = default;
 
@@ -134,10 +130,7 @@ const std::string& Engine::soundProblem()
     return soundProblem_;
 }
 
-std::string Engine::audioDescription() const
-{
-    return started() ? running_->device->describe() : std::string();
-}
+std::string Engine::audioDescription() const { return started() ? running_->device->describe() : std::string(); }
 
 std::int32_t Engine::doJob()
 {
@@ -309,10 +302,7 @@ void Engine::sendStop()
         running_->device->discardOutput();
 }
 
-bool Engine::startScan(int mode)
-{
-    return running_ && findMode(mode) && running_->receiver.startScan(mode);
-}
+bool Engine::startScan(int mode) { return running_ && findMode(mode) && running_->receiver.startScan(mode); }
 
 void Engine::stopScan()
 {
@@ -339,8 +329,7 @@ int Engine::position(int which) const
     switch (which) {
     case 0: return running_->receiver.linesReceived();
     case 1: return running_->transmitter.linesSent();
-    case 2:
-        return running_->transmitter.linesPlayed(running_->device ? running_->device->outputLatency() : 0);
+    case 2: return running_->transmitter.linesPlayed(running_->device ? running_->device->outputLatency() : 0);
     default: return 0;
     }
 }

@@ -45,7 +45,7 @@ public:
 
     bool setBitmaps(std::int32_t rx, std::int32_t sync, std::int32_t tx);
     bool setTuneBitmaps(std::int32_t spectrum, std::int32_t waterfall, std::int32_t level);
-    void forgetPicture(std::int32_t handle);   // a picture being deleted is no longer drawn into
+    void forgetPicture(std::int32_t handle); // a picture being deleted is no longer drawn into
 
     bool sendPicture(int mode);
     bool sendTone(int hz);
@@ -60,7 +60,7 @@ public:
     const std::string& receivedFskId();
     const std::string& fskCall() const { return settings_.fskCall; }
     void setFskCall(const std::string& call);
-    std::int32_t sampleFreq(int which) const;   // 1/100 Hz
+    std::int32_t sampleFreq(int which) const; // 1/100 Hz
 
     const Settings& settings() const { return settings_; }
     // New settings from the dialog: a changed device or rate reopens the audio.

@@ -13,22 +13,27 @@ using C = Channel;
 
 // Scottie: the line sync sits between the blue and the red scan.
 template <int ScanUs>
-constexpr std::array<Segment, 7> scottie = {gap(1.5), scan(ScanUs / 1000.0, C::Green), gap(1.5),
-                                            scan(ScanUs / 1000.0, C::Blue), sync(9.0), gap(1.5),
-                                            scan(ScanUs / 1000.0, C::Red)};
+constexpr std::array<Segment, 7> scottie = {
+    gap(1.5), scan(ScanUs / 1000.0, C::Green), gap(1.5), scan(ScanUs / 1000.0, C::Blue), sync(9.0),
+    gap(1.5), scan(ScanUs / 1000.0, C::Red)};
 
 template <int ScanUs>
-constexpr std::array<Segment, 8> martin = {sync(4.862), gap(0.572), scan(ScanUs / 1000.0, C::Green), gap(0.572),
-                                           scan(ScanUs / 1000.0, C::Blue), gap(0.572),
-                                           scan(ScanUs / 1000.0, C::Red), gap(0.572)};
+constexpr std::array<Segment, 8> martin = {sync(4.862),
+                                           gap(0.572),
+                                           scan(ScanUs / 1000.0, C::Green),
+                                           gap(0.572),
+                                           scan(ScanUs / 1000.0, C::Blue),
+                                           gap(0.572),
+                                           scan(ScanUs / 1000.0, C::Red),
+                                           gap(0.572)};
 
-constexpr std::array<Segment, 6> robot36Even = {sync(9.0), gap(3.0), scan(88.0, C::Luma),
-                                                gap(4.5), gap(1.5, 1900.0), scan(44.0, C::RedDiff)};
-constexpr std::array<Segment, 6> robot36Odd = {sync(9.0), gap(3.0), scan(88.0, C::Luma),
+constexpr std::array<Segment, 6> robot36Even = {sync(9.0), gap(3.0),         scan(88.0, C::Luma),
+                                                gap(4.5),  gap(1.5, 1900.0), scan(44.0, C::RedDiff)};
+constexpr std::array<Segment, 6> robot36Odd = {sync(9.0),        gap(3.0),         scan(88.0, C::Luma),
                                                gap(4.5, 2300.0), gap(1.5, 1900.0), scan(44.0, C::BlueDiff)};
-constexpr std::array<Segment, 9> robot72 = {sync(9.0), gap(3.0), scan(138.0, C::Luma),
-                                            gap(4.5), gap(1.5, 1900.0), scan(69.0, C::RedDiff),
-                                            gap(4.5, 2300.0), gap(1.5), scan(69.0, C::BlueDiff)};
+constexpr std::array<Segment, 9> robot72 = {sync(9.0),        gap(3.0),         scan(138.0, C::Luma),
+                                            gap(4.5),         gap(1.5, 1900.0), scan(69.0, C::RedDiff),
+                                            gap(4.5, 2300.0), gap(1.5),         scan(69.0, C::BlueDiff)};
 
 constexpr std::array<Segment, 2> robot8Mono = {sync(7.0), scan(59.9, C::Luma)};
 constexpr std::array<Segment, 2> robot12Mono = {sync(7.0), scan(93.0, C::Luma)};
@@ -47,8 +52,8 @@ constexpr auto sc2_180 = wraase(711.0225);
 constexpr std::array<Segment, 8> pasokon(double unitsPerSecond)
 {
     const double u = 1000.0 / unitsPerSecond;
-    return {sync(25 * u),         gap(5 * u), scan(640 * u, C::Red),  gap(5 * u),
-            scan(640 * u, C::Green), gap(5 * u), scan(640 * u, C::Blue), gap(5 * u)};
+    return {sync(25 * u),           gap(5 * u), scan(640 * u, C::Red), gap(5 * u), scan(640 * u, C::Green), gap(5 * u),
+            scan(640 * u, C::Blue), gap(5 * u)};
 }
 constexpr auto p3 = pasokon(4800.0);
 constexpr auto p5 = pasokon(3200.0);
@@ -56,8 +61,12 @@ constexpr auto p7 = pasokon(2400.0);
 
 constexpr std::array<Segment, 6> pd(double scanMs)
 {
-    return {sync(20.0), gap(2.08), scan(scanMs, C::LumaUpper), scan(scanMs, C::RedDiff),
-            scan(scanMs, C::BlueDiff), scan(scanMs, C::LumaLower)};
+    return {sync(20.0),
+            gap(2.08),
+            scan(scanMs, C::LumaUpper),
+            scan(scanMs, C::RedDiff),
+            scan(scanMs, C::BlueDiff),
+            scan(scanMs, C::LumaLower)};
 }
 constexpr auto pd50 = pd(91.52);
 constexpr auto pd90 = pd(170.24);

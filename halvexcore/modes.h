@@ -20,24 +20,24 @@ enum class Channel : std::uint8_t { None, Red, Green, Blue, Luma, LumaUpper, Lum
 struct Segment {
     Part part;
     double ms;
-    double hz;          // tone of a sync or gap; 0 for a scan
-    Channel channel;    // None unless part is Scan
+    double hz;       // tone of a sync or gap; 0 for a scan
+    Channel channel; // None unless part is Scan
 };
 
 struct Mode {
     const char* name;
-    int vis;                     // 7-bit VIS code
-    bool oddParity;              // sent with odd instead of even parity
-    int width;                   // picture size inside the engine picture
+    int vis;        // 7-bit VIS code
+    bool oddParity; // sent with odd instead of even parity
+    int width;      // picture size inside the engine picture
     int height;
-    int shownWidth;              // size the picture is meant to be shown at
+    int shownWidth; // size the picture is meant to be shown at
     int shownHeight;
     ColourSpace colours;
-    int linesPerPeriod;          // picture lines per sync period (2 for PD)
-    bool chromaOverLinePair;     // Robot 36: R-Y on even, B-Y on odd lines, each the pair's average
-    double startSyncMs;          // extra sync before the first period only (Scottie)
+    int linesPerPeriod;      // picture lines per sync period (2 for PD)
+    bool chromaOverLinePair; // Robot 36: R-Y on even, B-Y on odd lines, each the pair's average
+    double startSyncMs;      // extra sync before the first period only (Scottie)
     std::span<const Segment> evenPeriod;
-    std::span<const Segment> oddPeriod;   // the same as evenPeriod except for Robot 36
+    std::span<const Segment> oddPeriod; // the same as evenPeriod except for Robot 36
 };
 
 constexpr double kSyncHz = 1200.0;
@@ -45,12 +45,12 @@ constexpr double kBlackHz = 1500.0;
 constexpr double kWhiteHz = 2300.0;
 
 int modeCount();
-const Mode* findMode(int number);   // nullptr outside 0 .. modeCount() - 1
+const Mode* findMode(int number); // nullptr outside 0 .. modeCount() - 1
 
 std::span<const Segment> periodSegments(const Mode& mode, int period);
 double periodMs(const Mode& mode, int period);
 int periodCount(const Mode& mode);
-double imageMs(const Mode& mode);   // start sync plus every period, without the VIS header
+double imageMs(const Mode& mode); // start sync plus every period, without the VIS header
 
 // Offset of the (first) sync pulse from the start of a period.
 double syncOffsetMs(const Mode& mode);

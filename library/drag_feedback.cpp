@@ -23,9 +23,9 @@ void Library::iconoff()
         form_.Text3.setDragIcon(form_.Command12.DragIcon());
     if (kind == DragFskId)
         form_.Label56.setDragIcon(form_.Command12.DragIcon());
-    for (forms::Label* colour : {&form_.Label1, &form_.Label2, &form_.Label3, &form_.Label4, &form_.Label5,
-                                 &form_.Label6, &form_.Label7, &form_.Label8, &form_.Label9, &form_.Label10,
-                                 &form_.Label11, &form_.Label12})
+    for (forms::Label* colour :
+         {&form_.Label1, &form_.Label2, &form_.Label3, &form_.Label4, &form_.Label5, &form_.Label6, &form_.Label7,
+          &form_.Label8, &form_.Label9, &form_.Label10, &form_.Label11, &form_.Label12})
         colour->setDragIcon(form_.Drive1.DragIcon());
 }
 

@@ -46,9 +46,8 @@ void Library::wireDropTargets()
             skipOnError([&] { libThumbnailDragOver(slot, state); });
         };
     }
-    for (forms::Control* target : std::vector<forms::Control*>{&form_.Dir1, &form_.Drive1, &form_.File1,
-                                                               &form_.Image8, &form_.Image9, &form_.Image10,
-                                                               &form_.Image11}) {
+    for (forms::Control* target : std::vector<forms::Control*>{&form_.Dir1, &form_.Drive1, &form_.File1, &form_.Image8,
+                                                               &form_.Image9, &form_.Image10, &form_.Image11}) {
         target->setOLEDropMode(forms::vbOLEDropManual);
         target->OLEDragDrop = [this](const std::vector<std::string>& files, int&, int, int, float, float) {
             skipOnError([&] { libraryDesktopDrop(files); });

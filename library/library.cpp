@@ -17,7 +17,13 @@ namespace pictavo {
 
 Library::Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
                  Logbook& logbook, Canvas& canvas)
-    : form_(form), crop_(crop), state_(state), hvx_(hvx), tools_(tools), logbook_(logbook), canvas_(canvas)
+    : form_(form),
+      crop_(crop),
+      state_(state),
+      hvx_(hvx),
+      tools_(tools),
+      logbook_(logbook),
+      canvas_(canvas)
 {
     wireEvents();
 }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "platform/picbuf/program_icons.h"
 #include "common/hvx_binding.h"
 #include "platform/forms/picture.h"
+#include "platform/picbuf/program_icons.h"
 
 namespace forms {
 class CommandButton;
@@ -175,8 +175,7 @@ private:
     void Text5_DblClick();
 
     // The thumbnails' press: ColFill ends, then a drag or the enlarged preview.
-    void thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFill, bool refusedWhilePanelOpen,
-                            int button);
+    void thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFill, bool refusedWhilePanelOpen, int button);
     void showEnlargedPreview(const forms::ImageBox& box);
 
     // Loading for transmission.
@@ -188,9 +187,9 @@ private:
     bool refuseName(const std::string& answer, const std::string& name);
 
     // Shared look-ups: the controls by number, what a drag carries, the panel and strip states.
-    forms::ImageBox& libThumbnail(int slot) const;   // 1 to 4: Image8 to Image11
-    forms::ImageBox& stripSlot(int slot) const;      // 1 to 4: Image2 to Image5, top to bottom
-    forms::CommandButton& dirButton(int number) const;   // 1 to 8: Dir 1 to Dir 8
+    forms::ImageBox& libThumbnail(int slot) const;     // 1 to 4: Image8 to Image11
+    forms::ImageBox& stripSlot(int slot) const;        // 1 to 4: Image2 to Image5, top to bottom
+    forms::CommandButton& dirButton(int number) const; // 1 to 8: Dir 1 to Dir 8
     void emptyLibThumbnails();
     // A file dropped from the desktop into PicbufVisible; false, with the operator told, when it
     // cannot be read.

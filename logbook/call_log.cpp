@@ -59,11 +59,8 @@ void Logbook::Text3_Change()
         book.gQslFields[2].clear();
         skipOnError([&] { form_.Text4.setText(""); });
         return;
-    case Kind::InsideLine:
-        book.gQslFields[2] = form_.Text4.Text();
-        return;
-    default:
-        break;
+    case Kind::InsideLine: book.gQslFields[2] = form_.Text4.Text(); return;
+    default: break;
     }
     skipOnError([&] { form_.Image7.setPicture({}); });
     book.gCallFound = 1;
@@ -157,7 +154,10 @@ void Logbook::Text15_Change()
     skipOnError([&] { form_.Text3.setText(upper); });
 }
 
-void Logbook::Text15_MouseDown() { skipOnError([&] { form_.Text15.setText(""); }); }
+void Logbook::Text15_MouseDown()
+{
+    skipOnError([&] { form_.Text15.setText(""); });
+}
 
 void Logbook::Image7_MouseDown(int button)
 {

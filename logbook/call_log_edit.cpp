@@ -99,9 +99,8 @@ void Logbook::Command9_Click()
     }
     const std::optional<calllog::Record> record = calllog::FindRecord(book.gLogTextUpper, form_.Text3.Text());
     if (record && !form_.Text4.Text().empty()) {
-        book.gLogEditState =
-            forms::MsgBox(kAreYouSure, forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2,
-                          questionTitle("Delete", form_.Text3.Text(), form_.Text4.Text()));
+        book.gLogEditState = forms::MsgBox(kAreYouSure, forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2,
+                                           questionTitle("Delete", form_.Text3.Text(), form_.Text4.Text()));
         if (book.gLogEditState != forms::vbYes) {
             focusInformationEnd();
             return;

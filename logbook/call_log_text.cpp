@@ -47,8 +47,8 @@ std::optional<Record> FindRecord(const std::string& logUpper, const std::string&
         ++end;
     std::size_t breakEnd = end;
     if (end < logUpper.size())
-        breakEnd = (logUpper[end] == '\r' && end + 1 < logUpper.size() && logUpper[end + 1] == '\n') ? end + 2
-                                                                                                       : end + 1;
+        breakEnd =
+            (logUpper[end] == '\r' && end + 1 < logUpper.size() && logUpper[end + 1] == '\n') ? end + 2 : end + 1;
     return Record{found, end, breakEnd};
 }
 

@@ -16,14 +16,14 @@ inline constexpr std::size_t kRecordShown = 171;
 // What the first occurrence of a call sign in the log says.
 struct Lookup {
     enum class Kind {
-        NotFound,        // empty call, or nowhere in the log
-        InsideLine,      // first seen inside a line (another station's information)
-        LongerCall,      // only the beginning of a longer call sign
-        Information,     // a record: the information follows
-        NoInformation,   // the call ends its line or the log
+        NotFound,      // empty call, or nowhere in the log
+        InsideLine,    // first seen inside a line (another station's information)
+        LongerCall,    // only the beginning of a longer call sign
+        Information,   // a record: the information follows
+        NoInformation, // the call ends its line or the log
     };
     Kind kind = Kind::NotFound;
-    std::string information;   // for Information: what the record holds, cut to kRecordShown
+    std::string information; // for Information: what the record holds, cut to kRecordShown
 };
 
 // logUpper is UpperCaseText(log); call is upper case.
@@ -31,9 +31,9 @@ Lookup LookUp(const std::string& log, const std::string& logUpper, const std::st
 
 // A call's own record: its first occurrence, at the start of a line and followed by a space.
 struct Record {
-    std::size_t start;      // the call sign's first character
-    std::size_t lineEnd;    // the line's end: its break, or the end of the log
-    std::size_t breakEnd;   // after the break (CR LF, or one character below the space)
+    std::size_t start;    // the call sign's first character
+    std::size_t lineEnd;  // the line's end: its break, or the end of the log
+    std::size_t breakEnd; // after the break (CR LF, or one character below the space)
 };
 std::optional<Record> FindRecord(const std::string& logUpper, const std::string& call);
 

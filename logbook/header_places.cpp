@@ -15,8 +15,8 @@ std::optional<HeaderPlace> HeaderPlaceOf(long index)
 
 forms::PictureBox* HeaderStripSlot(FormMain& form, int slot)
 {
-    forms::PictureBox* const slots[] = {&form.Picture4, &form.Picture5,  &form.Picture6,
-                                        &form.Picture7, &form.Picture8,  &form.Picture9,
+    forms::PictureBox* const slots[] = {&form.Picture4,  &form.Picture5,  &form.Picture6,
+                                        &form.Picture7,  &form.Picture8,  &form.Picture9,
                                         &form.Picture10, &form.Picture11, &form.Picture12};
     if (slot < 4 || slot > 12)
         return nullptr;

@@ -30,7 +30,7 @@ public:
 // row: the slot's number on top, the number plus 9 at the bottom.
 struct HeaderPlace {
     int slot;
-    int height;   // 32 or 16
+    int height; // 32 or 16
     int top;
 };
 inline constexpr int kBottomHeaderOffset = 9;

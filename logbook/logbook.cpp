@@ -6,17 +6,23 @@
 #include "common/hvx_calls.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
-#include "windows/form_crop.h"
-#include "windows/form_setup.h"
 #include "platform/forms/screen.h"
+#include "windows/form_crop.h"
 #include "windows/form_main.h"
+#include "windows/form_setup.h"
 
 namespace pictavo {
 
 Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
                  Neighbours neighbours)
-    : form_(form), setup_(setup), crop_(crop), state_(state), hvx_(hvx), canvas_(neighbours.canvas),
-      tools_(neighbours.tools), engine_(neighbours.engine)
+    : form_(form),
+      setup_(setup),
+      crop_(crop),
+      state_(state),
+      hvx_(hvx),
+      canvas_(neighbours.canvas),
+      tools_(neighbours.tools),
+      engine_(neighbours.engine)
 {
     wireCallLog();
     wireCallLogEdit();

@@ -88,9 +88,9 @@ public:
     // The header editor, the slot panel and DONE (header_maker.cpp).
     void makeheader_Click();
     void makeheader16_Click();
-    void Command35_Click();   // the slot panel with the 32-line strips
-    void Command37_Click();   // the slot panel with the 16-line strips
-    void Command36_Click();   // DONE
+    void Command35_Click(); // the slot panel with the 32-line strips
+    void Command37_Click(); // the slot panel with the 16-line strips
+    void Command36_Click(); // DONE
     void headercolor() override;
 
     // The nine header-strip slots Picture4 to Picture12 by slot number (header_slots.cpp): each

@@ -89,9 +89,8 @@ void Logbook::Command32_Click()
     skipOnError([&] { form_.Image13.setPicture(canvas.Picture().copy()); });
     state_.tools.gToolState = ToolStampText;
     canvas.setAutoRedraw(true);
-    skipOnError([&] {
-        canvas.PaintPicture(form_.Picture14.Picture(), kLabelLeft, place.labelTop, kLabelWidth, kLabelHeight);
-    });
+    skipOnError(
+        [&] { canvas.PaintPicture(form_.Picture14.Picture(), kLabelLeft, place.labelTop, kLabelWidth, kLabelHeight); });
     canvas.setAutoRedraw(false);
     if (form_.Label31.BackColor() == ColourToolOn)
         tools_.Label31_Click();

@@ -16,9 +16,9 @@ std::string QslCallSign(const std::string& ownCall);
 std::string DateStampCallSign(const std::string& ownCall);
 
 struct QslLines {
-    std::string confirms;   // "Confirms  " recipient "   2xSSTV"
-    std::string report;     // "RSV -  " report "       Band - " band
-    std::string when;       // date "    " time " " label
+    std::string confirms; // "Confirms  " recipient "   2xSSTV"
+    std::string report;   // "RSV -  " report "       Band - " band
+    std::string when;     // date "    " time " " label
 };
 QslLines QslLinesFor(const std::string& recipient, const std::string& report, const std::string& band,
                      const StampTime& time, const std::string& label);

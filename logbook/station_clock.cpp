@@ -8,8 +8,7 @@
 namespace pictavo {
 namespace {
 
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::string twoDigits(unsigned value)
 {
@@ -41,9 +40,9 @@ StampTime StampTimeFor(const LocalDateTime& local, const std::string& label, dou
     const minutes inDay = moment - shownDay.time_since_epoch();
     const auto hour = static_cast<unsigned>(inDay.count() / 60);
     const auto minute = static_cast<unsigned>(inDay.count() % 60);
-    return {twoDigits(hour) + ":" + twoDigits(minute),
-            std::string(kMonths[static_cast<unsigned>(date.month()) - 1]) + " " +
-                twoDigits(static_cast<unsigned>(date.day())) + " " + std::to_string(static_cast<int>(date.year()))};
+    return {twoDigits(hour) + ":" + twoDigits(minute), std::string(kMonths[static_cast<unsigned>(date.month()) - 1]) +
+                                                           " " + twoDigits(static_cast<unsigned>(date.day())) + " " +
+                                                           std::to_string(static_cast<int>(date.year()))};
 }
 
 } // namespace pictavo

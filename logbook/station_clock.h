@@ -10,7 +10,7 @@ namespace pictavo {
 
 struct LocalDateTime {
     int year = 2000;
-    int month = 1;   // 1 to 12
+    int month = 1; // 1 to 12
     int day = 1;
     int hour = 0;
     int minute = 0;
@@ -22,8 +22,8 @@ using LocalClock = std::function<LocalDateTime()>;
 LocalDateTime SystemLocalTime();
 
 struct StampTime {
-    std::string time;   // "hh:mm"
-    std::string date;   // "mmm dd yyyy"
+    std::string time; // "hh:mm"
+    std::string date; // "mmm dd yyyy"
 };
 
 // label "LCL": the local time as it is. "UTC": local time plus utcOffset hours (a fraction is

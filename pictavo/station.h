@@ -43,10 +43,8 @@ public:
           canvas(main, crop, state, hvx, tools, logbook, library),
           library(main, crop, state, hvx, tools, logbook, canvas),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
-          shell({main, setup, crop, loading}, state, {engine, canvas, tools, library, logbook},
-                std::move(options))
-    {
-    }
+          shell({main, setup, crop, loading}, state, {engine, canvas, tools, library, logbook}, std::move(options))
+    {}
     BasicStation(const BasicStation&) = delete;
     BasicStation& operator=(const BasicStation&) = delete;
 

@@ -20,7 +20,9 @@ std::int32_t roundHalfEven(double v) { return static_cast<std::int32_t>(std::nea
 } // namespace
 
 LoadingBanner::LoadingBanner(Form2& form, std::function<forms::Picture()> background, TickSource ticks)
-    : form_(form), background_(std::move(background)), ticks_(ticks ? std::move(ticks) : TickSource(gdi::GetTickCount))
+    : form_(form),
+      background_(std::move(background)),
+      ticks_(ticks ? std::move(ticks) : TickSource(gdi::GetTickCount))
 {
     form_.Load = [this] { Form_Load(); };
     form_.Resize = [this] { Form_Resize(); };

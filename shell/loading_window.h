@@ -49,7 +49,7 @@ private:
     Form2& form_;
     std::function<forms::Picture()> background_;
     TickSource ticks_;
-    std::array<Point, 37> mBannerOffsets{};   // entries 1 to 36
+    std::array<Point, 37> mBannerOffsets{}; // entries 1 to 36
     std::int32_t mBannerRadius = 0;
     std::int32_t mCentreX = 0;
     std::int32_t mCentreY = 0;

@@ -6,9 +6,9 @@
 #include "engine/engine_control.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
-#include "windows/form_main.h"
 #include "shell/station_shell.h"
 #include "tools/text_tools.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 namespace {

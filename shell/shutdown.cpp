@@ -3,19 +3,19 @@
 #include <chrono>
 
 #include "common/step_guard.h"
-#include "windows/form_crop.h"
 #include "engine/engine_control.h"
-#include "windows/form_setup.h"
 #include "platform/forms/application.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"
-#include "windows/form_main.h"
 #include "shell/shell_steps.h"
 #include "shell/state_file.h"
 #include "shell/station_shell.h"
 #include "shell/stored_pictures.h"
+#include "windows/form_crop.h"
+#include "windows/form_main.h"
+#include "windows/form_setup.h"
 
 namespace pictavo {
 
@@ -56,9 +56,9 @@ void StationShell::waitWithEvents()
 void StationShell::Form_Unload(int& /*cancel*/)
 {
     skipOnError([&] {
-        s_.shell.mFontStyleCode = static_cast<std::int16_t>((f_.Check6.Value() == 1 ? 1 : 0) +
-                                                       (f_.Check14.Value() == 1 ? 10 : 0) +
-                                                       (f_.Check13.Value() == 1 ? 100 : 0));
+        s_.shell.mFontStyleCode =
+            static_cast<std::int16_t>((f_.Check6.Value() == 1 ? 1 : 0) + (f_.Check14.Value() == 1 ? 10 : 0) +
+                                      (f_.Check13.Value() == 1 ? 100 : 0));
     });
     s_.shell.gFormGeomD = static_cast<double>(f_.Left());
     s_.shell.gFormGeomC = static_cast<double>(f_.Top());
@@ -122,7 +122,8 @@ void StationShell::tellOfUnsavedFiles(const UnsavedFiles& unsaved)
             named += (named.empty() ? "" : ", ") + name;
     }
     if (pictures > 0)
-        named += (named.empty() ? "" : ", ") + std::to_string(pictures) + (pictures == 1 ? " stored picture" : " stored pictures");
+        named += (named.empty() ? "" : ", ") + std::to_string(pictures) +
+                 (pictures == 1 ? " stored picture" : " stored pictures");
     forms::MsgBox("Pictavo could not save " + named + " in its program folder " + forms::App::Path() + ":\r\n" +
                       unsaved.reason + "\r\n\r\nThe changes of this session to them are lost.",
                   forms::vbExclamation, kFolderNotWritableTitle);
@@ -149,7 +150,8 @@ void StationShell::gatherControlValues()
     forms::Label* saved[] = {&f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
     auto& savedColours = s_.tools.gSavedColours;
     for (int i = 0; i < 4; ++i)
-        savedColours[static_cast<std::size_t>(i) + 1] = std::to_string(static_cast<std::int32_t>(saved[i]->BackColor()));
+        savedColours[static_cast<std::size_t>(i) + 1] =
+            std::to_string(static_cast<std::int32_t>(saved[i]->BackColor()));
     forms::OptionButton* directions[] = {&f_.Option2, &f_.Option3, &f_.Option4, &f_.Option5};
     for (int i = 0; i < 4; ++i) {
         if (directions[i]->Value()) {
@@ -180,8 +182,8 @@ void StationShell::gatherControlValues()
 void StationShell::storePictureTable(UnsavedFiles& unsaved)
 {
     auto& table = s_.library.gSavedThumbs;
-    forms::PictureBox* strips[] = {&f_.Picture4,  &f_.Picture5,  &f_.Picture6, &f_.Picture7, &f_.Picture8,
-                                   &f_.Picture9,  &f_.Picture10, &f_.Picture11, &f_.Picture12};
+    forms::PictureBox* strips[] = {&f_.Picture4, &f_.Picture5,  &f_.Picture6,  &f_.Picture7, &f_.Picture8,
+                                   &f_.Picture9, &f_.Picture10, &f_.Picture11, &f_.Picture12};
     for (int i = 0; i < 9; ++i)
         skipOnError([&] { table[static_cast<std::size_t>(22 + i)] = strips[i]->Image().copy(); });
     forms::ImageBox* history[] = {&f_.Image12, &f_.Image17, &f_.Image18, &f_.Image19};

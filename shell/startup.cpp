@@ -8,19 +8,19 @@
 #include "common/tool_colours.h"
 #include "common/tune_words.h"
 #include "engine/engine_control.h"
-#include "windows/form_setup.h"
 #include "library/library.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"
-#include "windows/form2.h"
-#include "windows/form_main.h"
 #include "shell/shell_steps.h"
 #include "shell/state_file.h"
 #include "shell/station_shell.h"
 #include "shell/stored_pictures.h"
 #include "tools/text_tools.h"
+#include "windows/form2.h"
+#include "windows/form_main.h"
+#include "windows/form_setup.h"
 
 namespace pictavo {
 
@@ -228,7 +228,7 @@ void StationShell::applyFileType()
     struct TypeLabel {
         int number;
         forms::Label* label;
-        const char* pattern;   // none: the list keeps its pattern
+        const char* pattern; // none: the list keeps its pattern
     };
     const TypeLabel labels[] = {
         {15, &f_.Label15, "*.bmp"}, {18, &f_.Label18, "*.jpg"}, {16, &f_.Label16, "*.gif"},
@@ -301,7 +301,7 @@ void StationShell::applyTextStyle()
     const char* caption = colour == StyleNormalText    ? "Normal Text"
                           : colour == StyleGradText    ? "Grad Text"
                           : colour == StyleStripedText ? "Striped Text"
-                                                    : nullptr;
+                                                       : nullptr;
     if (caption == nullptr)
         return;
     skipOnError([&] { f_.Label34.setBackColor(colour); });
@@ -406,7 +406,8 @@ void StationShell::applySavedFontsAndColours()
     forms::Label* saved[] = {&f_.Label9, &f_.Label10, &f_.Label11, &f_.Label12};
     for (int i = 0; i < 4; ++i) {
         skipOnError([&] {
-            const std::optional<double> colour = NumberInText(tools.gSavedColours[static_cast<std::size_t>(i) + 1], BlankText::NoNumber);
+            const std::optional<double> colour =
+                NumberInText(tools.gSavedColours[static_cast<std::size_t>(i) + 1], BlankText::NoNumber);
             if (colour && *colour >= INT32_MIN && *colour <= INT32_MAX)
                 saved[i]->setBackColor(static_cast<forms::Colour>(static_cast<std::int32_t>(std::nearbyint(*colour))));
         });
@@ -417,8 +418,8 @@ void StationShell::loadStoredPictures()
 {
     auto& table = s_.library.gSavedThumbs;
     LoadStoredPictures(forms::App::Path(), table);
-    forms::PictureBox* strips[] = {&f_.Picture4,  &f_.Picture5,  &f_.Picture6, &f_.Picture7, &f_.Picture8,
-                                   &f_.Picture9,  &f_.Picture10, &f_.Picture11, &f_.Picture12};
+    forms::PictureBox* strips[] = {&f_.Picture4, &f_.Picture5,  &f_.Picture6,  &f_.Picture7, &f_.Picture8,
+                                   &f_.Picture9, &f_.Picture10, &f_.Picture11, &f_.Picture12};
     for (int i = 0; i < 9; ++i)
         skipOnError([&] { strips[i]->setPicture(table[static_cast<std::size_t>(22 + i)]); });
     skipOnError([&] { f_.Image13.setPicture(table[21]); });

@@ -5,14 +5,14 @@
 #include <cctype>
 #include <cmath>
 
-#include "common/step_guard.h"
 #include "canvas/canvas.h"
+#include "common/step_guard.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
-#include "windows/form2.h"
-#include "windows/form_main.h"
 #include "shell/shell_steps.h"
 #include "shell/station_shell.h"
+#include "windows/form2.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -22,12 +22,11 @@ namespace {
 constexpr float kCanvasWidth = 346.177f;
 constexpr float kWorkBoxLeft = 205.142f;
 
-constexpr const char* kHeaderInstructions =
-    "Make up header in box below, in same way as normal picture\r\n"
-    "CTRL + Click color button changes header backcolor\r\n"
-    "When finished, drag (RT Mouse Button) to one of the boxes above\r\n"
-    "Click DONE when completely finished\r\n"
-    "Headers (top or bottom) may be loaded by clicking 16 or 32 button";
+constexpr const char* kHeaderInstructions = "Make up header in box below, in same way as normal picture\r\n"
+                                            "CTRL + Click color button changes header backcolor\r\n"
+                                            "When finished, drag (RT Mouse Button) to one of the boxes above\r\n"
+                                            "Click DONE when completely finished\r\n"
+                                            "Headers (top or bottom) may be loaded by clicking 16 or 32 button";
 
 } // namespace
 
@@ -111,7 +110,7 @@ void StationShell::applyFontStyleCode()
 {
     int code = s_.shell.mFontStyleCode;
     if (code < 0 || code > 111)
-        return;   // 1 bold + 10 italic + 100 underline: nothing else was ever stored
+        return; // 1 bold + 10 italic + 100 underline: nothing else was ever stored
     if (code >= 100) {
         code -= 100;
         skipOnError([&] { f_.Check13.setValue(1); });

@@ -192,44 +192,44 @@ template <typename Visitor, typename S>
 void visitFields(Visitor& v, S& state)
 {
     auto& text = state.tools.gTextSettings;
-    entries(v, text, 1, 14);                         // 1
-    entries(v, state.tools.gSavedFonts, 1, 28);      // 2
-    entries(v, state.tools.gSavedFontProps, 1, 28);  // 3
-    entries(v, state.tools.gSavedColours, 1, 4);     // 4
-    v.field(state.shell.gRestoreFlag5);              // 5
-    v.field(state.shell.gToolTipsState);             // 6
-    entries(v, state.logbook.gSettings, 2, 5);       // 7 to 10
-    entries(v, state.library.gSavedDirs, 1, 14);     // 11
-    entries(v, state.library.gDirListIndex, 1, 8);   // 12
-    v.field(state.shell.outlineColourIndex);         // 13
-    v.field(state.tools.gOutlineWeight);             // 14
-    v.field(state.tools.gShadowDepth);               // 15
-    v.field(state.shell.shadowLength);               // 16
-    v.field(state.library.gDirButton);               // 17
-    v.field(state.shell.shadowEffectValue);          // 18
-    entries(v, text, 15, 19);                        // 19
-    v.field(state.logbook.gUtcOffset);               // 20
-    entries(v, state.shell.gRestoreValues, 1, 3);    // 21 to 23
-    v.field(state.shell.textStyleColour);            // 24
-    v.field(state.shell.shadowEffectSwitch);         // 25
-    v.field(state.shell.shadowDirection, state.shell.gRestoreValues[4]);   // 26
-    entries(v, state.shell.mRestoreLongs, 1, 4);     // 27 to 30
-    v.field(state.engine.gAutoSaveMax);              // 31
-    entries(v, state.shell.mRestoreLongs, 5, 6);     // 32, 33
-    v.field(state.shell.gFormGeomA);                 // 34
-    v.field(state.shell.gFormGeomB);                 // 35
-    v.field(state.shell.gFormGeomC);                 // 36
-    v.field(state.shell.gFormGeomD);                 // 37
-    v.field(state.engine.gTxMode);                   // 38
-    v.field(state.engine.gToneHz);                   // 39
-    v.field(state.engine.gAutoSaveQuality);          // 40
-    v.field(state.engine.gAutoSaveDir);              // 41
-    v.field(state.tools.mSavedFontSlot);             // 42
-    v.field(state.shell.mFontStyleCode);             // 43
-    v.field(state.logbook.gUseHeaderAlways);         // 44
-    v.field(state.logbook.gHeaderIndex);             // 45
-    v.field(state.library.gFileTypeLabel);           // 46
-    v.field(state.engine.gFtpDir);                   // 47
+    entries(v, text, 1, 14);                                             // 1
+    entries(v, state.tools.gSavedFonts, 1, 28);                          // 2
+    entries(v, state.tools.gSavedFontProps, 1, 28);                      // 3
+    entries(v, state.tools.gSavedColours, 1, 4);                         // 4
+    v.field(state.shell.gRestoreFlag5);                                  // 5
+    v.field(state.shell.gToolTipsState);                                 // 6
+    entries(v, state.logbook.gSettings, 2, 5);                           // 7 to 10
+    entries(v, state.library.gSavedDirs, 1, 14);                         // 11
+    entries(v, state.library.gDirListIndex, 1, 8);                       // 12
+    v.field(state.shell.outlineColourIndex);                             // 13
+    v.field(state.tools.gOutlineWeight);                                 // 14
+    v.field(state.tools.gShadowDepth);                                   // 15
+    v.field(state.shell.shadowLength);                                   // 16
+    v.field(state.library.gDirButton);                                   // 17
+    v.field(state.shell.shadowEffectValue);                              // 18
+    entries(v, text, 15, 19);                                            // 19
+    v.field(state.logbook.gUtcOffset);                                   // 20
+    entries(v, state.shell.gRestoreValues, 1, 3);                        // 21 to 23
+    v.field(state.shell.textStyleColour);                                // 24
+    v.field(state.shell.shadowEffectSwitch);                             // 25
+    v.field(state.shell.shadowDirection, state.shell.gRestoreValues[4]); // 26
+    entries(v, state.shell.mRestoreLongs, 1, 4);                         // 27 to 30
+    v.field(state.engine.gAutoSaveMax);                                  // 31
+    entries(v, state.shell.mRestoreLongs, 5, 6);                         // 32, 33
+    v.field(state.shell.gFormGeomA);                                     // 34
+    v.field(state.shell.gFormGeomB);                                     // 35
+    v.field(state.shell.gFormGeomC);                                     // 36
+    v.field(state.shell.gFormGeomD);                                     // 37
+    v.field(state.engine.gTxMode);                                       // 38
+    v.field(state.engine.gToneHz);                                       // 39
+    v.field(state.engine.gAutoSaveQuality);                              // 40
+    v.field(state.engine.gAutoSaveDir);                                  // 41
+    v.field(state.tools.mSavedFontSlot);                                 // 42
+    v.field(state.shell.mFontStyleCode);                                 // 43
+    v.field(state.logbook.gUseHeaderAlways);                             // 44
+    v.field(state.logbook.gHeaderIndex);                                 // 45
+    v.field(state.library.gFileTypeLabel);                               // 46
+    v.field(state.engine.gFtpDir);                                       // 47
 }
 
 } // namespace

@@ -12,7 +12,8 @@ StationShell::StationShell(Windows windows, AppState& state, Subsystems subsyste
       s_(state),
       sub_(subsystems),
       options_(std::move(options)),
-      banner_(windows.loading, [&form = windows.main] { return form.Image1.Picture(); }, options_.ticks),
+      banner_(
+          windows.loading, [&form = windows.main] { return form.Image1.Picture(); }, options_.ticks),
       toolTips_(windows.main, state.shell)
 {
     if (!options_.twipsPerPixel)

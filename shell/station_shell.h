@@ -26,10 +26,9 @@ class Logbook;
 class TextTools;
 
 inline constexpr const char* kDuplicateInstanceTitle = "DUPLICATE INSTANCE Pictavo";
-inline constexpr const char* kDuplicateInstanceMessage =
-    "You are trying to open this application a second time.\r\n"
-    "There will be BIG TROUBLE if this takes place.\r\n"
-    "Click OK to abort.";
+inline constexpr const char* kDuplicateInstanceMessage = "You are trying to open this application a second time.\r\n"
+                                                         "There will be BIG TROUBLE if this takes place.\r\n"
+                                                         "Click OK to abort.";
 inline constexpr const char* kLargeFontsTitle = "LARGE FONTS";
 inline constexpr const char* kLargeFontsMessage =
     "Your Computer is configured with Large Fonts.\rPictavo will not work correctly in Large Fonts.";

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-
 namespace pictavo {
 namespace {
 
@@ -45,8 +44,7 @@ void LoadStoredPictures(const std::string& folder, std::array<forms::Picture, 55
         load(n);
 }
 
-void SaveStoredPictures(const std::string& folder, const std::array<forms::Picture, 55>& table,
-                        UnsavedFiles& unsaved)
+void SaveStoredPictures(const std::string& folder, const std::array<forms::Picture, 55>& table, UnsavedFiles& unsaved)
 {
     for (int n = 22; n <= 30; ++n)
         saveEntry(folder, table, n, unsaved);

@@ -29,7 +29,6 @@ struct UnsavedFiles {
 
 // Entries 22 to 30, then 35 to 38, then 1 to 21, each to its file; an entry without a picture
 // writes nothing, and a file that cannot be written keeps its old content and is noted.
-void SaveStoredPictures(const std::string& folder, const std::array<forms::Picture, 55>& table,
-                        UnsavedFiles& unsaved);
+void SaveStoredPictures(const std::string& folder, const std::array<forms::Picture, 55>& table, UnsavedFiles& unsaved);
 
 } // namespace pictavo

@@ -12,7 +12,7 @@ namespace pictavo {
 class FormMain;
 
 struct ToolTipRow {
-    int index;          // in gToolTipText
+    int index; // in gToolTipText
     const char* control;
 };
 

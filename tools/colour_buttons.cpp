@@ -17,8 +17,8 @@ constexpr int kColourDialogFlags = 0x103;
 
 // The palette pens lie a little off the pure colours, so a fill by the pure colour never catches
 // what was drawn with the pen.
-constexpr std::array<forms::Colour, 12> kPenOffsets = {0,        0x101011, 0x11, 0x11, 0x1000, 0x1000,
-                                                       0x1000,   0x11,     0,    0,    0,      0};
+constexpr std::array<forms::Colour, 12> kPenOffsets = {0,      0x101011, 0x11, 0x11, 0x1000, 0x1000,
+                                                       0x1000, 0x11,     0,    0,    0,      0};
 
 } // namespace
 

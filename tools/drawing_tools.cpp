@@ -61,8 +61,8 @@ void TextTools::Option8_Click()
     MarkToolFrame(f_.Shape1, true);
     MarkToolFrame(f_.Shape2, false);
     MarkToolFrame(f_.Shape3, false);
-    for (forms::Control* control : std::initializer_list<forms::Control*>{&f_.Option8, &f_.Option1, &f_.Option7,
-                                                                          &f_.Option6, &f_.Text6})
+    for (forms::Control* control :
+         std::initializer_list<forms::Control*>{&f_.Option8, &f_.Option1, &f_.Option7, &f_.Option6, &f_.Text6})
         control->setBackColor(0);
     if (f_.Option8.Value()) {
         f_.Option1.setValue(false);

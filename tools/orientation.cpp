@@ -15,7 +15,7 @@ namespace {
 
 using namespace canvas_ops;
 
-constexpr int kTextAngleStep = 100;   // tenths of a degree
+constexpr int kTextAngleStep = 100; // tenths of a degree
 constexpr int kTextAngleLimit = 900;
 constexpr double kPictureStep = kPi / 8;
 
@@ -27,7 +27,7 @@ void TextTools::Label31_Click()
         Option1_Click();
     f_.VScroll3.setVisible(false);
     if (patFilOn()) {
-        f_.Label32.setBackColor(ColourToolOff);   // the click only ends PatFil
+        f_.Label32.setBackColor(ColourToolOff); // the click only ends PatFil
         return;
     }
     if (colFillOn())
@@ -79,8 +79,7 @@ void TextTools::rotateStep(bool clockwise)
         focusTextBox();
         return;
     }
-    if (f_.Option7.Value() &&
-        (f_.Check18.Value() == forms::vbChecked || f_.Check19.Value() == forms::vbChecked)) {
+    if (f_.Option7.Value() && (f_.Check18.Value() == forms::vbChecked || f_.Check19.Value() == forms::vbChecked)) {
         focusTextBox();
         return;
     }

@@ -20,7 +20,7 @@ struct Offset {
 // without its corners.
 constexpr Offset kFineRing[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr Offset kThinRing[] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-constexpr Offset kBoldRing[] = {{2, 0},  {-2, 0}, {0, 2},  {0, -2}, {2, 1},  {2, -1},
+constexpr Offset kBoldRing[] = {{2, 0},  {-2, 0},  {0, 2}, {0, -2}, {2, 1},  {2, -1},
                                 {-2, 1}, {-2, -1}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}};
 
 bool editModeTakesEffects(const FormMain& f) { return !f.Option8.Value() && !f.Option7.Value(); }

@@ -101,7 +101,7 @@ void TextTools::Command13_Click()
         return;
     }
     t_.gProcessSource = SourceTxPicture;
-    placePanel(395, 295);   // over the canvas
+    placePanel(395, 295); // over the canvas
     if (f_.Option6.Value() || f_.Option7.Value())
         Option1_Click();
     forms::DoEvents();
@@ -123,7 +123,7 @@ void TextTools::Command49_Click()
         return;
     }
     t_.gProcessSource = SourceRxPicture;
-    placePanel(45, 272);   // over the received picture
+    placePanel(45, 272); // over the received picture
     f_.Picture19.Cls();
     EngineState& e = app_.engine;
     // The received picture at the size it was received in, whatever mode was sent since.
@@ -133,8 +133,8 @@ void TextTools::Command49_Click()
     c_.gDstRect = {0, 0, 320, 256};
     if (e.engineExists)
         hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(f_.Picture19.hDC()),
-                                          common::hvx::rect(&c_.gDstRect), e.hDibRx,
-                                          common::hvx::rect(&c_.gSrcRect), HVX_DRAW_MODE);
+                                          common::hvx::rect(&c_.gDstRect), e.hDibRx, common::hvx::rect(&c_.gSrcRect),
+                                          HVX_DRAW_MODE);
     loadPanelBuffers(f_.Picture19.Image());
     openPanel();
 }

@@ -43,8 +43,8 @@ Components componentsOf(forms::Colour colour)
 
 void TextTools::Label34_Click()
 {
-    const bool textTool = f_.Option1.Value() && f_.Check18.Value() == forms::vbUnchecked &&
-                          f_.Check19.Value() == forms::vbUnchecked;
+    const bool textTool =
+        f_.Option1.Value() && f_.Check18.Value() == forms::vbUnchecked && f_.Check19.Value() == forms::vbUnchecked;
     if (!textTool) {
         focusTextBox();
         return;
@@ -93,7 +93,7 @@ void TextTools::Label36_Click()
     if (f_.Label34.Caption() == kNormalText)
         return;
     if (c_.gTryState == 0)
-        hold(f_.Image6, f_.Picture1.Image());   // the picture the trials start from
+        hold(f_.Image6, f_.Picture1.Image()); // the picture the trials start from
     c_.gTryState = 1;
     RenderStyledText();
 }
@@ -198,7 +198,7 @@ void TextTools::Timer2_Timer()
     while (std::chrono::steady_clock::now() < end) {
         forms::DoEvents();
         if (c_.gRepeatHeld == 1)
-            return;   // pressed again: the timer stays on and waits for the next release
+            return; // pressed again: the timer stays on and waits for the next release
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (styleIsGradOrStriped())

@@ -61,9 +61,10 @@ gdi::LOGFONTA lineFont(const FormMain& f, int angle)
 class LineFont {
 public:
     LineFont(gdi::HDC dc, const gdi::LOGFONTA& record)
-        : dc_(dc), font_(gdi::CreateFontIndirectA(&record)), kept_(gdi::SelectObject(dc, font_))
-    {
-    }
+        : dc_(dc),
+          font_(gdi::CreateFontIndirectA(&record)),
+          kept_(gdi::SelectObject(dc, font_))
+    {}
     ~LineFont()
     {
         gdi::SelectObject(dc_, kept_);
@@ -85,7 +86,7 @@ void TextTools::DrawTextBlock()
     if (!setIsArmed() && t_.gToolState != ToolStampText)
         return;
     if (f_.Label48.BackColor() == ColourToolOn)
-        return;   // the text box lists a wild-card search, not text to print
+        return; // the text box lists a wild-card search, not text to print
     if (!f_.Option1.Value()) {
         canvas_.Command12_Click();
         return;
@@ -169,7 +170,7 @@ void TextTools::printColumns(int count)
             if (row <= kMaxLines)
                 t_.gTextLineTops[row] = c_.gTextY;
             if (background) {
-                canvas.Print("     ");   // the background box of the row
+                canvas.Print("     "); // the background box of the row
                 canvas.setCurrentX(c_.gTextX);
                 canvas.setCurrentY(c_.gTextY);
                 canvas.Print(" " + letter);

@@ -94,7 +94,7 @@ void TextTools::shadowDirection_MouseUp()
 
 void TextTools::Text1_Change()
 {
-    canvas_.Command12_Click();   // typing discards the text drawn and not set
+    canvas_.Command12_Click(); // typing discards the text drawn and not set
     c_.gSelText.clear();
 }
 

@@ -10,7 +10,13 @@ namespace pictavo {
 
 TextTools::TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas,
                      PictureAutoSave& autoSave, Headers& headers)
-    : f_(form), app_(state), c_(state.canvas), t_(state.tools), hvx_(hvx), canvas_(canvas), autoSave_(autoSave),
+    : f_(form),
+      app_(state),
+      c_(state.canvas),
+      t_(state.tools),
+      hvx_(hvx),
+      canvas_(canvas),
+      autoSave_(autoSave),
       headers_(headers),
       random_(std::random_device{}())
 {

@@ -21,7 +21,7 @@ class CheckBox;
 class CommandButton;
 class Label;
 class PictureBox;
-}
+} // namespace forms
 
 namespace pictavo {
 
@@ -112,29 +112,29 @@ public:
     // Draw mode and the drawing and fill tools (drawing_tools.cpp, fills.cpp).
     void Option8_Click();
     void HScroll1_Change();
-    void Label29_Click();   // Fix Col
-    void Label73_Click();   // Remove noise lines
-    void Label32_Click() final;   // PatFil
-    void Label38_Click() final;   // ColFill
-    void Label35_Click();   // Dejag
+    void Label29_Click();       // Fix Col
+    void Label73_Click();       // Remove noise lines
+    void Label32_Click() final; // PatFil
+    void Label38_Click() final; // ColFill
+    void Label35_Click();       // Dejag
     // The PatFil scan, run by the canvas's drop.
     void FillPickedColour() final;
 
     // The image-processing panel and the blend ratio (processing_panel.cpp).
-    void Command13_Click();   // on the canvas, or close
-    void Command49_Click();   // on the received picture, or close
+    void Command13_Click(); // on the canvas, or close
+    void Command49_Click(); // on the received picture, or close
     void optProcessor_Click(int index);
     void HScroll6_Change();
     void PicbufEdit_PictureChanged();
-    void Command39_Click();   // Sharpen
-    void Command41_Click();   // Soften
-    void Command42_Click();   // Grey
-    void Command43_Click();   // Neg
-    void Command50_Click();   // Noise
-    void Command40_Click();   // Restore
+    void Command39_Click(); // Sharpen
+    void Command41_Click(); // Soften
+    void Command42_Click(); // Grey
+    void Command43_Click(); // Neg
+    void Command50_Click(); // Noise
+    void Command40_Click(); // Restore
     void ResetScrollDefaults();
-    void Command38_Click() final;   // Accept
-    void Command27_Click();   // Cancel
+    void Command38_Click() final; // Accept
+    void Command27_Click();       // Cancel
     void HScroll7_Change();
 
 private:

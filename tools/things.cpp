@@ -29,11 +29,8 @@ struct Fill {
     const char* name;
     forms::Colour colour;
 };
-constexpr std::array<Fill, 5> kFills = {{{"Red", 0x0000FF},
-                                         {"White", 0xFFFFFF},
-                                         {"Black", 0x000000},
-                                         {"Green", 0x00FF00},
-                                         {"Blue", 0xFF0000}}};
+constexpr std::array<Fill, 5> kFills = {
+    {{"Red", 0x0000FF}, {"White", 0xFFFFFF}, {"Black", 0x000000}, {"Green", 0x00FF00}, {"Blue", 0xFF0000}}};
 
 forms::Colour currentColour(const std::string& text)
 {
@@ -117,7 +114,7 @@ void TextTools::drawCommittedThing(const std::string& thing)
             f_.Picture1.Line(0, 0, kCanvasWidth, kCanvasHeight, 0, forms::LineBox::B);
         } else if (thing == "User Color") {
             f_.CommonDialog1.setCancelError(true);
-            f_.CommonDialog1.ShowColor();   // Cancel raises: nothing is drawn
+            f_.CommonDialog1.ShowColor(); // Cancel raises: nothing is drawn
             f_.Picture1.Line(0, 0, kCanvasWidth, kCanvasHeight, f_.CommonDialog1.Color(), forms::LineBox::BF);
         } else if (thing == "Test Patern") {
             f_.Picture1.PaintPicture(f_.Image1.Picture(), 0, 0, kCanvasWidth, kCanvasHeight);

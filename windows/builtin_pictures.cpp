@@ -12,6 +12,9 @@
 #include "platform/gdi/gdi.h"
 
 namespace pictavo {
+
+// The tables and pixel rows are laid out by hand to be read.
+// clang-format off
 namespace {
 
 struct Rgb {
@@ -316,5 +319,7 @@ forms::Picture DeleteTargetPicture()
     });
     return bin.withTransparentColour(kTransparentRef);
 }
+
+// clang-format on
 
 } // namespace pictavo

@@ -10,8 +10,11 @@ forms::FormLayout buildLayout()
     layout.caption = "Pictavo";
     // Measured and drawn in pixels, centred on the screen, red text, no icon.
     layout.props = {
-        {"ClientWidth", kLoadingWidth * 15}, {"ClientHeight", kLoadingHeight * 15},
-        {"ScaleMode", forms::vbPixels}, {"ForeColor", 255}, {"BorderStyle", 3},
+        {"ClientWidth", kLoadingWidth * 15},
+        {"ClientHeight", kLoadingHeight * 15},
+        {"ScaleMode", forms::vbPixels},
+        {"ForeColor", 255},
+        {"BorderStyle", 3},
         {"StartUpPosition", 2},
     };
     return layout;

@@ -15,7 +15,6 @@ FormCrop::FormCrop()
       Command7(control<forms::CommandButton>("Command7")),
       Command8(control<forms::CommandButton>("Command8")),
       Picture1(control<forms::PictureBox>("Picture1"))
-{
-}
+{}
 
 } // namespace pictavo

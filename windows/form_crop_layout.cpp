@@ -12,8 +12,7 @@ const char* const kCrop = "FormCrop";
 // The four choices are graphical buttons: the chosen one is red.
 forms::ControlDef choice(const char* name, float top, const char* caption, forms::Colour colour)
 {
-    return {Kind::CommandButton, name, -1, kCrop, 658, top, 92, 30, caption,
-            {{"Style", 1}, {"BackColor", colour}}};
+    return {Kind::CommandButton, name, -1, kCrop, 658, top, 92, 30, caption, {{"Style", 1}, {"BackColor", colour}}};
 }
 
 forms::FormLayout buildLayout()
@@ -22,15 +21,30 @@ forms::FormLayout buildLayout()
     layout.name = kCrop;
     layout.caption = "Picture Crop.    Select \"Crop\" then drag and size crop rectangle.";
     layout.props = {
-        {"ClientWidth", kCropWindowWidth * 15}, {"ClientHeight", kCropWindowHeight * 15},
-        {"ScaleMode", forms::vbPixels}, {"BorderStyle", 3},
-        {"FontName", "Arial"}, {"FontSize", 8},
+        {"ClientWidth", kCropWindowWidth * 15},
+        {"ClientHeight", kCropWindowHeight * 15},
+        {"ScaleMode", forms::vbPixels},
+        {"BorderStyle", 3},
+        {"FontName", "Arial"},
+        {"FontSize", 8},
     };
     // A single border of two pixels on each side around the 640 x 512 area.
     layout.controls = {
-        {Kind::PictureBox, "Picture1", -1, kCrop, 8, 8, kCropAreaWidth + 4, kCropAreaHeight + 4, "",
-         {{"ScaleMode", forms::vbPixels}, {"BorderStyle", 1}, {"Appearance", 1}, {"BackColor", 0},
-          {"ForeColor", 255}, {"AutoRedraw", true}}},
+        {Kind::PictureBox,
+         "Picture1",
+         -1,
+         kCrop,
+         8,
+         8,
+         kCropAreaWidth + 4,
+         kCropAreaHeight + 4,
+         "",
+         {{"ScaleMode", forms::vbPixels},
+          {"BorderStyle", 1},
+          {"Appearance", 1},
+          {"BackColor", 0},
+          {"ForeColor", 255},
+          {"AutoRedraw", true}}},
         choice("Command1", 8, "320*256 Crop", forms::vbButtonFace),
         choice("Command2", 42, "320*240 Crop", forms::vbButtonFace),
         choice("Command7", 86, "320*256  No Crop", 255),

@@ -244,7 +244,6 @@ FormMain::FormMain()
       PicbufVisible(control<forms::ImageBox>("PicbufVisible")),
       PicbufEdit(control<forms::ImageBox>("PicbufEdit")),
       PicbufOriginal(control<forms::ImageBox>("PicbufOriginal"))
-{
-}
+{}
 
 } // namespace pictavo

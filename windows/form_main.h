@@ -3,11 +3,11 @@
 // The main window. Its controls are built from the layout table (form_main_layout.cpp) and
 // reached by the names the program has always used; the subsystems add their handlers.
 
+#include "platform/forms/common_dialog.h"
 #include "platform/forms/dir_list_box.h"
 #include "platform/forms/drive_list_box.h"
 #include "platform/forms/file_list_box.h"
 #include "platform/forms/forms.h"
-#include "platform/forms/common_dialog.h"
 #include "platform/picbuf/picbuf_control.h"
 #include "platform/twain/twain_control.h"
 

@@ -7,6 +7,9 @@
 #include "windows/builtin_pictures.h"
 
 namespace pictavo {
+
+// The tables and pixel rows are laid out by hand to be read.
+// clang-format off
 namespace {
 
 using forms::Kind;
@@ -573,5 +576,7 @@ const forms::FormLayout& formMainLayout()
     static const forms::FormLayout layout = buildLayout();
     return layout;
 }
+
+// clang-format on
 
 } // namespace pictavo

@@ -51,7 +51,6 @@ FormSetup::FormSetup()
       Text3(control<forms::TextBox>("Text3")),
       Text4(control<forms::TextBox>("Text4")),
       Text5(control<forms::TextBox>("Text5"))
-{
-}
+{}
 
 } // namespace pictavo

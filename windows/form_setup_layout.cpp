@@ -12,10 +12,7 @@ using forms::Kind;
 const char* const kSetup = "FormSetup";
 
 // Captions of the separator above the receive options.
-std::string optionsSeparator()
-{
-    return "    " + std::string(103, '-') + "OPTIONS" + std::string(112, '-');
-}
+std::string optionsSeparator() { return "    " + std::string(103, '-') + "OPTIONS" + std::string(112, '-'); }
 
 forms::ControlDef label(const char* name, float left, float top, float width, std::string caption)
 {
@@ -39,7 +36,7 @@ forms::FormLayout buildLayout()
     layout.caption = "Setup Options";
     layout.props = {
         {"ClientWidth", 640 * 15}, {"ClientHeight", 436 * 15}, {"ScaleMode", forms::vbPixels},
-        {"BorderStyle", 1}, {"FontName", "Arial"}, {"FontSize", 8},
+        {"BorderStyle", 1},        {"FontName", "Arial"},      {"FontSize", 8},
     };
     // Station and auto-save settings in two columns, then the engine's options by group: the
     // eight flags, then one column per radio group, the TX options under them.
@@ -58,7 +55,7 @@ forms::FormLayout buildLayout()
         textBox("Text4", 412, 76, 90),
         label("Label7", c1, 104, 300, "Enter Auto Save JPG compression (1--99)"),
         textBox("Text5", c1, 122, 60),
-        {Kind::Label, "Label6", -1, kSetup, c1, 154, 616, 16, optionsSeparator(), {{"FontSize", 6}}},   // one line
+        {Kind::Label, "Label6", -1, kSetup, c1, 154, 616, 16, optionsSeparator(), {{"FontSize", 6}}}, // one line
 
         option("Check1", c1, rx, "FSK ID RX"),
         option("Check2", c1, rx + step, "AFC"),

@@ -38,8 +38,8 @@ public:
 // A device that was asked for, or the reason there is none.
 struct Opened {
     std::unique_ptr<Device> device;
-    std::string problem;            // why the choice could not be used; empty when it was
-    bool noSoundDevice = false;     // the machine has no sound device at all
+    std::string problem;        // why the choice could not be used; empty when it was
+    bool noSoundDevice = false; // the machine has no sound device at all
 };
 
 } // namespace halvex::audio

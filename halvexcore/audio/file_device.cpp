@@ -81,7 +81,9 @@ struct FileDevice::Files {
 };
 
 FileDevice::FileDevice(const std::string& inputPath, const std::string& outputPath, double rate)
-    : files_(std::make_unique<Files>()), inputPath_(inputPath), outputPath_(outputPath)
+    : files_(std::make_unique<Files>()),
+      inputPath_(inputPath),
+      outputPath_(outputPath)
 {
     if (!inputPath.empty()) {
         if (const int fd = openRecording(inputPath, failure_); fd >= 0) {
@@ -116,7 +118,10 @@ FileDevice::FileDevice(const std::string& inputPath, const std::string& outputPa
 
 FileDevice::~FileDevice() = default;
 
-std::string FileDevice::describe() const { return "file:" + inputPath_ + (outputPath_.empty() ? "" : "," + outputPath_); }
+std::string FileDevice::describe() const
+{
+    return "file:" + inputPath_ + (outputPath_.empty() ? "" : "," + outputPath_);
+}
 
 void FileDevice::play(std::span<const float> samples)
 {

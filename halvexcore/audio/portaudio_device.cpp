@@ -5,15 +5,15 @@
 namespace halvex::audio {
 namespace {
 
-int inputCallback(const void* in, void*, unsigned long frames, const PaStreamCallbackTimeInfo*,
-                  PaStreamCallbackFlags, void* user)
+int inputCallback(const void* in, void*, unsigned long frames, const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags,
+                  void* user)
 {
     static_cast<InputBuffer*>(user)->write({static_cast<const float*>(in), frames});
     return paContinue;
 }
 
-int outputCallback(const void*, void* out, unsigned long frames, const PaStreamCallbackTimeInfo*,
-                   PaStreamCallbackFlags, void* user)
+int outputCallback(const void*, void* out, unsigned long frames, const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags,
+                   void* user)
 {
     static_cast<OutputBuffer*>(user)->fill({static_cast<float*>(out), frames});
     return paContinue;

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-struct msresamp_rrrf_s;   // liquid-dsp's resampler
+struct msresamp_rrrf_s; // liquid-dsp's resampler
 
 namespace halvex::audio {
 

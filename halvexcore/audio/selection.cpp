@@ -41,12 +41,9 @@ namespace {
 Opened deviceFor(const Choice& choice, double rate)
 {
     switch (choice.kind) {
-    case Choice::Kind::Loopback:
-        return {std::make_unique<LoopbackDevice>(), {}};
-    case Choice::Kind::Files:
-        return {std::make_unique<FileDevice>(choice.input, choice.output, rate), {}};
-    case Choice::Kind::SoundCard:
-        return openSoundCard(choice.input, choice.output, rate);
+    case Choice::Kind::Loopback: return {std::make_unique<LoopbackDevice>(), {}};
+    case Choice::Kind::Files: return {std::make_unique<FileDevice>(choice.input, choice.output, rate), {}};
+    case Choice::Kind::SoundCard: return openSoundCard(choice.input, choice.output, rate);
     }
     return {};
 }

@@ -14,8 +14,8 @@ namespace halvex::audio {
 struct Choice {
     enum class Kind { SoundCard, Loopback, Files };
     Kind kind = Kind::SoundCard;
-    std::string input;    // device name (empty: the default) or recording path
-    std::string output;   // device name (empty: the default) or output file path
+    std::string input;  // device name (empty: the default) or recording path
+    std::string output; // device name (empty: the default) or output file path
 };
 
 // "loopback", "file:IN", "file:,OUT", "file:IN,OUT", or a device name for both directions.

@@ -27,7 +27,8 @@ Opened openSoundCard(const std::string& input, const std::string& output, double
     if (!in || !out)
         return {nullptr, missing(in ? output : input, !in), devices.empty()};
     if (in->jack != out->jack)
-        return {nullptr, in->label() + " and " + out->label() + ": recording and playing must both go through JACK or neither"};
+        return {nullptr,
+                in->label() + " and " + out->label() + ": recording and playing must both go through JACK or neither"};
     std::unique_ptr<Device> device;
     if (in->jack)
         device = std::make_unique<JackDevice>(*in, *out, rate);

@@ -35,8 +35,7 @@ std::vector<SoundDevice> listSoundDevices(const PortAudioSession& session)
     return devices;
 }
 
-std::optional<SoundDevice> findSoundDevice(const std::vector<SoundDevice>& devices, const std::string& name,
-                                           bool input)
+std::optional<SoundDevice> findSoundDevice(const std::vector<SoundDevice>& devices, const std::string& name, bool input)
 {
     if (name.empty()) {
         for (const SoundDevice& d : devices)

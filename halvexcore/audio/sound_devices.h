@@ -12,13 +12,13 @@
 namespace halvex::audio {
 
 struct SoundDevice {
-    int index = -1;         // PortAudio's number, good for the session that listed it
-    std::string hostApi;    // "ALSA", "JACK Audio Connection Kit" ...
-    std::string name;       // for JACK, the name of a client of the server
+    int index = -1;      // PortAudio's number, good for the session that listed it
+    std::string hostApi; // "ALSA", "JACK Audio Connection Kit" ...
+    std::string name;    // for JACK, the name of a client of the server
     int inputs = 0;
     int outputs = 0;
     double defaultRate = 0.0;
-    bool jack = false;      // a client of a JACK server
+    bool jack = false; // a client of a JACK server
     bool defaultInput = false;
     bool defaultOutput = false;
 

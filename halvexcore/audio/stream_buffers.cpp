@@ -13,10 +13,11 @@ std::size_t ringFrames(double rate) { return static_cast<std::size_t>(rate * kRi
 } // namespace
 
 InputBuffer::InputBuffer(double engineRate, double deviceRate)
-    : deviceRate_(deviceRate), mostPending_(ringFrames(engineRate)), ring_(ringFrames(deviceRate)),
+    : deviceRate_(deviceRate),
+      mostPending_(ringFrames(engineRate)),
+      ring_(ringFrames(deviceRate)),
       resampler_(deviceRate, engineRate)
-{
-}
+{}
 
 void InputBuffer::convertArrived()
 {
@@ -44,10 +45,11 @@ void InputBuffer::read(std::span<float> out)
 }
 
 OutputBuffer::OutputBuffer(double engineRate, double deviceRate)
-    : deviceRate_(deviceRate), ring_(ringFrames(deviceRate)), resampler_(engineRate, deviceRate),
+    : deviceRate_(deviceRate),
+      ring_(ringFrames(deviceRate)),
+      resampler_(engineRate, deviceRate),
       cushion_(static_cast<std::size_t>(deviceRate * 0.3))
-{
-}
+{}
 
 void OutputBuffer::play(std::span<const float> samples)
 {

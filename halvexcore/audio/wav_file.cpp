@@ -68,7 +68,7 @@ bool writeWavFile(const std::string& path, std::span<const float> samples, int r
     }
     const auto count = static_cast<sf_count_t>(samples.size());
     const bool written = sf_write_float(f, samples.data(), count) == count;
-    sf_close(f);   // writes the header's lengths
+    sf_close(f); // writes the header's lengths
     if (!written) {
         error = "cannot make a WAV file of " + std::to_string(samples.size()) + " samples";
         return false;

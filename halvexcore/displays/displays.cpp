@@ -20,7 +20,7 @@ constexpr std::uint32_t kLevelHot = 0xFFFF3030u;
 constexpr float kFloorDb = -90.0f;
 constexpr float kTopDb = -10.0f;
 constexpr double kLevelFloorDb = -60.0;
-constexpr double kLevelHotDb = -6.0;   // above this the sound card is close to clipping
+constexpr double kLevelHotDb = -6.0; // above this the sound card is close to clipping
 constexpr double kFmSmoothing = 0.5;
 
 void clear(const gdi::PixelView& p, std::uint32_t colour)
@@ -62,9 +62,9 @@ struct Displays::Impl {
     SpectrumAnalyser analyser;
     // The FM decoder's, made afresh when a spectrum to show it in comes back.
     std::optional<rx::Demodulator> demodulator;
-    std::vector<double> fmHistogram;   // share of samples per spectrum column, smoothed over jobs
+    std::vector<double> fmHistogram; // share of samples per spectrum column, smoothed over jobs
     std::vector<std::vector<float>> newRows;
-    std::vector<int> tops;   // per spectrum column, the first row of its bar
+    std::vector<int> tops; // per spectrum column, the first row of its bar
 
     explicit Impl(double rate) : sampleRate(rate), analyser(rate) { analyser.setBand(lowHz, lowHz + spanHz); }
 
@@ -154,8 +154,9 @@ struct Displays::Impl {
         double power = 0.0;
         for (float s : samples)
             power += static_cast<double>(s) * s;
-        const double db = samples.empty() ? kLevelFloorDb
-                                          : 10.0 * std::log10(std::max(power / static_cast<double>(samples.size()), 1e-12)) + 3.0;
+        const double db = samples.empty()
+                              ? kLevelFloorDb
+                              : 10.0 * std::log10(std::max(power / static_cast<double>(samples.size()), 1e-12)) + 3.0;
         const double share = std::clamp((db - kLevelFloorDb) / -kLevelFloorDb, 0.0, 1.0);
         const std::uint32_t colour = db > kLevelHotDb ? kLevelHot : kLevelGood;
         clear(p, kBackground);

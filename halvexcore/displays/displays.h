@@ -22,7 +22,7 @@ public:
     // Frequency axis of spectrum and waterfall; ignored unless 0 <= low and span > 0.
     void setSpecRange(int lowHz, int spanHz);
     void setTuneControl(std::uint32_t word);
-    void setNotch(double hz);   // marked on the spectrum; 0 off
+    void setNotch(double hz); // marked on the spectrum; 0 off
 
     // Feeds the job's samples and redraws all three pictures (empty views are skipped).
     // Returns true when the spectrum and waterfall were drawn.

@@ -22,8 +22,13 @@ std::size_t windowFor(double sampleRate)
 } // namespace
 
 SpectrumAnalyser::SpectrumAnalyser(double sampleRate)
-    : sampleRate_(sampleRate), window_(windowFor(sampleRate), 0.0f), taper_(window_.size()), in_(window_.size()),
-      out_(window_.size()), levels_(window_.size() / 2 + 1, kFloorDb), endBin_(levels_.size())
+    : sampleRate_(sampleRate),
+      window_(windowFor(sampleRate), 0.0f),
+      taper_(window_.size()),
+      in_(window_.size()),
+      out_(window_.size()),
+      levels_(window_.size() / 2 + 1, kFloorDb),
+      endBin_(levels_.size())
 {
     for (std::size_t i = 0; i < taper_.size(); ++i)
         taper_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (taper_.size() - 1)));

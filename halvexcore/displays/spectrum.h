@@ -41,7 +41,7 @@ public:
     }
 
     double binHz() const { return sampleRate_ / static_cast<double>(window_.size()); }
-    const std::vector<float>& levels();   // the newest spectrum, dB
+    const std::vector<float>& levels(); // the newest spectrum, dB
 
     // The level at a frequency, interpolated between bins.
     static float levelAt(const std::vector<float>& levels, double binHz, double hz);
@@ -66,13 +66,13 @@ private:
             }
         }
     }
-    void transform();   // the spectrum of the newest whole window
+    void transform(); // the spectrum of the newest whole window
 
     double sampleRate_;
     std::vector<float> window_;
     std::size_t fill_ = 0;
-    std::vector<float> newest_;   // the newest whole window
-    bool pending_ = false;        // ... whose spectrum is not made yet
+    std::vector<float> newest_; // the newest whole window
+    bool pending_ = false;      // ... whose spectrum is not made yet
     std::vector<float> taper_;
     std::vector<std::complex<float>> in_, out_;
     fftplan plan_;

@@ -9,7 +9,7 @@ namespace {
 
 typedef float Lanes __attribute__((vector_size(16)));
 constexpr std::size_t kLanes = 4;
-constexpr std::size_t kSide = 4 * kLanes;   // outputs worked out side by side
+constexpr std::size_t kSide = 4 * kLanes; // outputs worked out side by side
 
 Lanes load(const float* p)
 {
@@ -23,11 +23,12 @@ void store(float* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 } // namespace
 
 BlockFir::BlockFir(std::vector<float> taps, int decimation)
-    : reversed_(taps.rbegin(), taps.rend()), decimation_(std::max(decimation, 1)),
-      inputs_(reversed_.size() - 1, 0.0f), phases_(decimation_ > 1 ? static_cast<std::size_t>(decimation_) : 0),
+    : reversed_(taps.rbegin(), taps.rend()),
+      decimation_(std::max(decimation, 1)),
+      inputs_(reversed_.size() - 1, 0.0f),
+      phases_(decimation_ > 1 ? static_cast<std::size_t>(decimation_) : 0),
       tapInputs_(reversed_.size())
-{
-}
+{}
 
 void BlockFir::process(std::span<const float> in, std::vector<float>& out)
 {

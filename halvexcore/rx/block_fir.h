@@ -21,13 +21,13 @@ public:
     void process(std::span<const float> in, std::vector<float>& out);
 
 private:
-    std::vector<float> reversed_;   // the taps oldest input first, in the order they are summed
+    std::vector<float> reversed_; // the taps oldest input first, in the order they are summed
     int decimation_;
-    std::size_t phase_ = 0;         // inputs of the current group seen so far
+    std::size_t phase_ = 0; // inputs of the current group seen so far
     // The inputs the next outputs still reach back to, oldest first, then the new ones.
     std::vector<float> inputs_;
-    std::vector<std::vector<float>> phases_;   // inputs_ dealt out by position within a group
-    std::vector<const float*> tapInputs_;      // where each tap's inputs for this block start
+    std::vector<std::vector<float>> phases_; // inputs_ dealt out by position within a group
+    std::vector<const float*> tapInputs_;    // where each tap's inputs for this block start
 };
 
 } // namespace halvex::rx

@@ -37,9 +37,9 @@ private:
     nco_crcf nco_ = nullptr;
     liquid_float_complex previous_{0.0f, 0.0f};
     liquid_float_complex analytic_{0.0f, 0.0f};
-    float level_ = 0.0f;          // running power, to tell silence from signal
+    float level_ = 0.0f; // running power, to tell silence from signal
     float previousReal_ = 0.0f;
-    double sinceCrossing_ = 0.0;  // samples since the last zero crossing
+    double sinceCrossing_ = 0.0; // samples since the last zero crossing
     float zeroCrossingHz_ = kNoToneHz;
 };
 

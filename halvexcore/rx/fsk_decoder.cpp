@@ -11,10 +11,10 @@ namespace {
 constexpr double kBitMs = 22.0;
 constexpr double kOneHz = 1900.0;
 constexpr double kZeroHz = 2100.0;
-constexpr double kMarginHz = 40.0;     // a bit must be clearly on one side of the middle
-constexpr double kToleranceHz = 100.0; // ... and near its tone
-constexpr int kMaxCharacters = static_cast<int>(kMaxFskCallLength);   // the longest call sent
-constexpr double kSearchMs = 8.0;      // keep looking this long for a better aligned preamble
+constexpr double kMarginHz = 40.0;                                  // a bit must be clearly on one side of the middle
+constexpr double kToleranceHz = 100.0;                              // ... and near its tone
+constexpr int kMaxCharacters = static_cast<int>(kMaxFskCallLength); // the longest call sent
+constexpr double kSearchMs = 8.0; // keep looking this long for a better aligned preamble
 
 // 0x20 then 0x2A, least significant bit first. The first bits of 0x20 may be missing (some
 // senders replace them by a plain 2100 Hz tone), so only the last nine bits must be seen.
@@ -24,11 +24,11 @@ constexpr int kPreambleChecked = 9;
 } // namespace
 
 FskDecoder::FskDecoder(double sampleRate)
-    : sampleRate_(sampleRate), blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
+    : sampleRate_(sampleRate),
+      blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
       blockMs_(blockSamples_ * 1000.0 / sampleRate),
       blocks_(static_cast<std::size_t>(std::ceil((kMaxCharacters + 6) * 6 * kBitMs / blockMs_)) + 8)
-{
-}
+{}
 
 void FskDecoder::start(double offsetHz)
 {
@@ -117,7 +117,7 @@ std::optional<std::string> FskDecoder::readCharacters()
         for (int i = 0; i < 6; ++i) {
             const auto end = *frameStart_ + static_cast<std::int64_t>(std::lround((c * 6 + i + 1) * bitBlocks));
             if (end > blockCount_)
-                return std::nullopt;   // not here yet
+                return std::nullopt; // not here yet
             const Bit b = bitAt(end);
             if (b == Bit::Unclear) {
                 // A broken frame: give up on it and listen for the next one.

@@ -36,8 +36,11 @@ private:
     std::optional<std::string> completeBlock();
     enum class Bit { Zero, One, Unclear };
 
-    Bit bitAt(std::int64_t endBlock) const;   // the bit whose 22 ms end with this block
-    std::complex<double> block(std::int64_t b) const { return blocks_[static_cast<std::size_t>(b % std::ssize(blocks_))]; }
+    Bit bitAt(std::int64_t endBlock) const; // the bit whose 22 ms end with this block
+    std::complex<double> block(std::int64_t b) const
+    {
+        return blocks_[static_cast<std::size_t>(b % std::ssize(blocks_))];
+    }
     double hzOver(std::int64_t from, std::int64_t to) const;
     bool preambleEndsAt(std::int64_t endBlock, double& margin) const;
     std::optional<std::string> readCharacters();
@@ -45,7 +48,7 @@ private:
     double sampleRate_;
     int blockSamples_;
     double blockMs_;
-    std::vector<std::complex<double>> blocks_;   // ring of ~1 ms phasor sums
+    std::vector<std::complex<double>> blocks_; // ring of ~1 ms phasor sums
     std::int64_t blockCount_ = 0;
     std::complex<double> blockSum_;
     int blockFill_ = 0;

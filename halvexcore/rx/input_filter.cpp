@@ -18,8 +18,8 @@ constexpr double kNotchWidthHz = 40.0;
 constexpr double kBandKernelMs = 8.0;
 
 struct BandDesign {
-    double halfWidthHz;  // pass band half-width around the centre
-    double kernelMs;     // effective kernel length (steepness)
+    double halfWidthHz; // pass band half-width around the centre
+    double kernelMs;    // effective kernel length (steepness)
 };
 
 BandDesign designFor(BandFilter::Sharpness s)
@@ -74,7 +74,8 @@ float NotchFilter::process(float x)
 }
 
 BandFilter::BandFilter(double sampleRate)
-    : sampleRate_(sampleRate), length_(static_cast<int>(std::lround(kBandKernelMs * sampleRate / 1000.0)) | 1)
+    : sampleRate_(sampleRate),
+      length_(static_cast<int>(std::lround(kBandKernelMs * sampleRate / 1000.0)) | 1)
 {
     setSharpness(Sharpness::Off);
 }
@@ -134,10 +135,7 @@ void BandFilter::process(std::span<const float> in, std::vector<float>& out)
         out.push_back(delayed(x));
 }
 
-int InputDecimator::factorFor(double inputRate)
-{
-    return std::max(1, static_cast<int>(inputRate / 11025.0 + 1e-9));
-}
+int InputDecimator::factorFor(double inputRate) { return std::max(1, static_cast<int>(inputRate / 11025.0 + 1e-9)); }
 
 InputDecimator::InputDecimator(double inputRate) : factor_(factorFor(inputRate))
 {

@@ -54,7 +54,7 @@ private:
     bool built_ = false;
     std::optional<BlockFir> kernel_;
     std::vector<float> kernelOut_;
-    std::vector<float> delay_;   // what the kernel's own delay falls short of the longest one's
+    std::vector<float> delay_; // what the kernel's own delay falls short of the longest one's
     std::size_t delayPos_ = 0;
 };
 

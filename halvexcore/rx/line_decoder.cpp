@@ -27,9 +27,10 @@ std::uint32_t pixel(double r, double g, double b)
 class Integral {
 public:
     Integral(const std::vector<std::complex<double>>& prefix, const std::vector<Phasor>& samples, double rate)
-        : prefix_(prefix), samples_(samples), rate_(rate)
-    {
-    }
+        : prefix_(prefix),
+          samples_(samples),
+          rate_(rate)
+    {}
     std::complex<double> at(double t) const
     {
         const double n = static_cast<double>(samples_.size());
@@ -39,7 +40,7 @@ public:
     }
     double hz(double a, double b) const
     {
-        if (b - a < 1.0) {   // narrower than a sample: interpolate at its centre
+        if (b - a < 1.0) { // narrower than a sample: interpolate at its centre
             const double c = std::clamp((a + b) / 2.0 - 0.5, 0.0, static_cast<double>(samples_.size() - 1));
             const auto i = static_cast<std::size_t>(c);
             const std::size_t j = std::min(i + 1, samples_.size() - 1);
@@ -165,8 +166,8 @@ bool LineDecoder::carriesBlueDiff(int period, const PeriodTiming& timing, const 
     return period % 2 == 1;
 }
 
-int LineDecoder::decode(int period, const PeriodTiming& timing, const std::vector<Phasor>& samples,
-                        std::int64_t first, const gdi::PixelView& picture)
+int LineDecoder::decode(int period, const PeriodTiming& timing, const std::vector<Phasor>& samples, std::int64_t first,
+                        const gdi::PixelView& picture)
 {
     if (samples.empty())
         return 0;

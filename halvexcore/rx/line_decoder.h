@@ -14,12 +14,12 @@ namespace halvex::rx {
 
 // Where one period lies in the samples.
 struct PeriodTiming {
-    double start;          // sample position where the period begins
-    double samplesPerMs;   // the sender's millisecond in our samples
-    double offsetHz;       // tuning offset to take off every frequency
-    double guardMs = 0.2;  // how far the filters smear a neighbouring tone into a scan
-    double smoothSamples = 0.0;  // on a noisy signal each pixel is read over at least this many samples
-    double smoothNoiseHz = 0.0;  // the noise left on a pixel read over smoothSamples
+    double start;               // sample position where the period begins
+    double samplesPerMs;        // the sender's millisecond in our samples
+    double offsetHz;            // tuning offset to take off every frequency
+    double guardMs = 0.2;       // how far the filters smear a neighbouring tone into a scan
+    double smoothSamples = 0.0; // on a noisy signal each pixel is read over at least this many samples
+    double smoothNoiseHz = 0.0; // the noise left on a pixel read over smoothSamples
 };
 
 class LineDecoder {
@@ -44,8 +44,8 @@ private:
         double ms;
     };
 
-    void measure(const PeriodTiming& timing, const std::vector<Phasor>& samples, std::int64_t first,
-                 const Scan& scan, std::vector<float>& values);
+    void measure(const PeriodTiming& timing, const std::vector<Phasor>& samples, std::int64_t first, const Scan& scan,
+                 std::vector<float>& values);
     bool carriesBlueDiff(int period, const PeriodTiming& timing, const std::vector<Phasor>& samples,
                          std::int64_t first);
     void writeRow(const gdi::PixelView& picture, int row, const std::vector<float>& r, const std::vector<float>& g,

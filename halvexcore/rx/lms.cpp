@@ -8,9 +8,9 @@ namespace halvex::rx {
 namespace {
 
 struct LmsDesign {
-    double tapsMs;    // predictor length
-    double delayMs;   // decorrelation delay
-    float rate;       // normalised learning rate
+    double tapsMs;  // predictor length
+    double delayMs; // decorrelation delay
+    float rate;     // normalised learning rate
 };
 
 // Smoothing predicts one sample ahead: noise is unpredictable, the tone is not. The notches look
@@ -45,7 +45,8 @@ void LmsFilter::rebuild()
 {
     const LmsDesign d = designFor(kind_);
     rate_ = d.rate;
-    const auto n = kind_ == Kind::Off ? 0 : static_cast<std::size_t>(std::max(4.0, std::round(d.tapsMs * sampleRate_ / 1000.0)));
+    const auto n =
+        kind_ == Kind::Off ? 0 : static_cast<std::size_t>(std::max(4.0, std::round(d.tapsMs * sampleRate_ / 1000.0)));
     weights_.assign(n, 0.0f);
     taps_.assign(2 * n, 0.0f);
     tapPos_ = 0;
@@ -65,7 +66,7 @@ float LmsFilter::process(float x)
 
     // Newest delayed sample in front; the doubled buffer keeps the window contiguous.
     tapPos_ = (tapPos_ == 0 ? n : tapPos_) - 1;
-    const float oldest = taps_[tapPos_];   // the same slot held the sample that now drops out
+    const float oldest = taps_[tapPos_]; // the same slot held the sample that now drops out
     tapPower_ += static_cast<double>(past) * past - static_cast<double>(oldest) * oldest;
     taps_[tapPos_] = past;
     taps_[tapPos_ + n] = past;
@@ -78,7 +79,7 @@ float LmsFilter::process(float x)
     const auto step = static_cast<float>(rate_ * error / (std::max(tapPower_, 0.0) + kPowerFloor));
     for (std::size_t i = 0; i < n; ++i)
         weights_[i] += step * window[i];
-    if (!std::isfinite(predicted)) {   // a burst of garbage must not wedge the filter
+    if (!std::isfinite(predicted)) { // a burst of garbage must not wedge the filter
         rebuild();
         return 0.0f;
     }

@@ -26,10 +26,10 @@ private:
     // A normalised LMS predictor, written out: liquid's eqlms turns to NaN when it starts from
     // silence, which is exactly how every reception starts.
     std::vector<float> weights_;
-    std::vector<float> taps_;    // the delayed input the predictor sees, newest first, doubled for speed
+    std::vector<float> taps_; // the delayed input the predictor sees, newest first, doubled for speed
     std::size_t tapPos_ = 0;
     double tapPower_ = 0.0;
-    std::vector<float> delay_;   // decorrelation delay between the input and what the filter sees
+    std::vector<float> delay_; // decorrelation delay between the input and what the filter sees
     std::size_t delayPos_ = 0;
 };
 

@@ -26,7 +26,7 @@ bool longerThan(std::complex<T> z, T limit)
     const T larger = std::fmax(std::abs(z.real()), std::abs(z.imag()));
     if (larger > limit)
         return true;
-    if (!(larger * T(1.5) > limit))   // the length is at most sqrt(2) times the larger part
+    if (!(larger * T(1.5) > limit)) // the length is at most sqrt(2) times the larger part
         return false;
     return std::abs(z) > limit;
 }

@@ -23,7 +23,7 @@ namespace halvex::rx {
 namespace {
 
 constexpr double kHistorySeconds = 8.0;
-constexpr double kVisMs = 900.0;   // the VIS header, from the first leader to the end of the stop bit
+constexpr double kVisMs = 900.0; // the VIS header, from the first leader to the end of the stop bit
 constexpr double kFskListenSeconds = 10.0;
 constexpr double kSignalLostMs = 3000.0;
 constexpr int kSignalLostPeriods = 4;
@@ -35,22 +35,22 @@ constexpr double kAfcCleanHz = 50.0;
 constexpr double kMaxOffsetHz = 250.0;
 constexpr int kAcquirePeriods = 3;
 constexpr std::size_t kServiceEvery = 512;
-constexpr float kLoudest = 1e6f;   // far beyond any sound card, small enough to keep the filters finite
+constexpr float kLoudest = 1e6f; // far beyond any sound card, small enough to keep the filters finite
 constexpr double kNoiseGain = 0.1;
 constexpr double kPixelNoiseHz = 15.0;
 constexpr double kMaxSmoothMs = 4.0;
-constexpr double kConfirmMs = 2500.0;   // a doubtful header waits this long for its sync pulses
+constexpr double kConfirmMs = 2500.0; // a doubtful header waits this long for its sync pulses
 constexpr int kConfirmPeriods = 8;
 constexpr double kConfirmMargin = 0.15;
-constexpr double kConfirmShiftMs = 20.0;   // how far off a misread header's end may be fitted
-constexpr double kConfirmRefitMs = 3.0;    // ... and how far off before the pulses know better
-constexpr double kOwnPulseMs = 30.0;       // a pulse this close to the header's end is every mode's
+constexpr double kConfirmShiftMs = 20.0; // how far off a misread header's end may be fitted
+constexpr double kConfirmRefitMs = 3.0;  // ... and how far off before the pulses know better
+constexpr double kOwnPulseMs = 30.0;     // a pulse this close to the header's end is every mode's
 // Evidence of a sync pulse: the sync tone's share of the power where a period's pulse belongs,
 // beyond its share half a period on. About 0 without a picture, whatever the noise; a picture
 // keeps it well above kPresentEvidence far into the noise.
 constexpr double kPresentEvidence = 0.1;
-constexpr double kConfirmedEvidence = 0.15;    // a doubtful header's pulses, over several periods
-constexpr double kFoundInNoiseEvidence = 0.2;  // a single pulse that stands out this far is where it seems
+constexpr double kConfirmedEvidence = 0.15;   // a doubtful header's pulses, over several periods
+constexpr double kFoundInNoiseEvidence = 0.2; // a single pulse that stands out this far is where it seems
 constexpr double kPresenceSearchMs = 4.0;
 constexpr int kMissedOf = 16;
 // The phasors (each from two samples of the analytic signal) lie half a sample on from it.
@@ -90,7 +90,8 @@ void fill(const gdi::PixelView& picture, int width, int height, gdi::COLORREF co
         return;
     const std::uint32_t p = gdi::ColourToPixel(colour);
     for (int y = 0; y < std::min(height, picture.height); ++y)
-        std::fill_n(picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.stride, std::min(width, picture.width), p);
+        std::fill_n(picture.pixels + static_cast<std::ptrdiff_t>(y) * picture.stride, std::min(width, picture.width),
+                    p);
 }
 
 } // namespace
@@ -109,15 +110,19 @@ struct Reception {
     int lastGoodPeriod = -1;
     double lastGoodPosition = 0.0;
     bool acquiring = false;
-    int acquireWindow = 0;       // periods searched so far for the phase
-    bool lostBeforeLock = false; // a forced start that never found a picture
-    double noiseHz = -1.0;       // scatter of single samples on the sync pulses, smoothed
-    std::vector<double> evidence;   // of each period's sync pulse
+    int acquireWindow = 0;        // periods searched so far for the phase
+    bool lostBeforeLock = false;  // a forced start that never found a picture
+    double noiseHz = -1.0;        // scatter of single samples on the sync pulses, smoothed
+    std::vector<double> evidence; // of each period's sync pulse
 
     Reception(int number, const Mode& m, double sampleRate)
-        : modeNumber(number), mode(m), offsetHz(0.0), toneOffsetHz(0.0), sync(m, sampleRate), decoder(m)
-    {
-    }
+        : modeNumber(number),
+          mode(m),
+          offsetHz(0.0),
+          toneOffsetHz(0.0),
+          sync(m, sampleRate),
+          decoder(m)
+    {}
     double pixelSamples() const
     {
         double shortest = 1e9;
@@ -130,7 +135,7 @@ struct Reception {
 
 struct Receiver::Impl {
     InputDecimator decimator;
-    double sampleRate;   // the rate everything below works at: the input's, or a part of it
+    double sampleRate; // the rate everything below works at: the input's, or a part of it
     double rxClock;
     std::uint32_t control = 0;
     int lmsMode = 0;
@@ -141,30 +146,37 @@ struct Receiver::Impl {
     BandFilter band;
     Demodulator demodulator;
     History<Phasor> history;
-    History<Phasor> analytic;   // the band's analytic signal, for the sync tone's presence
+    History<Phasor> analytic; // the band's analytic signal, for the sync tone's presence
     SyncPresence presence;
     VisDetector vis;
-    std::optional<VisResult> doubtfulVis;   // waiting for its sync pulses
+    std::optional<VisResult> doubtfulVis; // waiting for its sync pulses
     FskDecoder fsk;
     ReceptionBuffer buffer;
 
-    std::optional<Reception> reception;   // the running or, after its end, the last one
+    std::optional<Reception> reception; // the running or, after its end, the last one
     bool receiving = false;
     bool endedPending = false;
     bool resyncPending = false;
     bool slantPending = false;
     bool clearPending = false;
     std::int64_t fskUntil = 0;
-    double quietFrom = -1e18;   // where the last picture ended: no VIS header can begin before
+    double quietFrom = -1e18; // where the last picture ended: no VIS header can begin before
     std::string fskId;
     std::vector<Phasor> scratch, analyticScratch;
-    std::vector<float> clamped, decimated, conditioned;   // the job's samples on their way in
+    std::vector<float> clamped, decimated, conditioned; // the job's samples on their way in
 
     explicit Impl(double inputRate)
-        : decimator(inputRate), sampleRate(inputRate / decimator.factor()), rxClock(sampleRate), notch(sampleRate),
-          lms(sampleRate), band(sampleRate), demodulator(sampleRate),
+        : decimator(inputRate),
+          sampleRate(inputRate / decimator.factor()),
+          rxClock(sampleRate),
+          notch(sampleRate),
+          lms(sampleRate),
+          band(sampleRate),
+          demodulator(sampleRate),
           history(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
-          analytic(static_cast<std::size_t>(sampleRate * kHistorySeconds)), presence(sampleRate), vis(sampleRate),
+          analytic(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
+          presence(sampleRate),
+          vis(sampleRate),
           fsk(sampleRate)
     {
         applyControl();
@@ -222,8 +234,9 @@ struct Receiver::Impl {
         receiving = false;
         // Up to the last period that still had its sync: after that a new header may come.
         if (reception)
-            quietFrom = std::min(static_cast<double>(history.end()),
-                                 reception->timing.periodStart(std::min(reception->nextPeriod, reception->lastGoodPeriod + 1)));
+            quietFrom =
+                std::min(static_cast<double>(history.end()),
+                         reception->timing.periodStart(std::min(reception->nextPeriod, reception->lastGoodPeriod + 1)));
         buffer.freeze();
         result.ended = true;
         if (control & HVX_RX_FSKID) {
@@ -302,7 +315,7 @@ struct Receiver::Impl {
     // the true period finds pulses at all its places too.
     struct Confirmed {
         int mode;
-        double shift;   // samples
+        double shift; // samples
     };
     std::optional<Confirmed> modeBySyncPulses(const VisResult& v)
     {
@@ -422,7 +435,11 @@ struct Receiver::Impl {
     bool decodePeriod(Reception& r, int p, const gdi::PixelView& rx)
     {
         const double smooth = smoothing(r);
-        PeriodTiming t{r.timing.periodStart(p), r.timing.samplesPerMs, r.offsetHz, scanGuardMs(), smooth,
+        PeriodTiming t{r.timing.periodStart(p),
+                       r.timing.samplesPerMs,
+                       r.offsetHz,
+                       scanGuardMs(),
+                       smooth,
                        smooth > 0.0 ? r.noiseHz / std::sqrt(smooth) : 0.0};
         std::int64_t from = 0, to = 0;
         LineDecoder::span(r.mode, t, from, to);
@@ -448,7 +465,7 @@ struct Receiver::Impl {
     // Draws periods [from, r.nextPeriod) again with the current timing, as far as the samples go.
     void redraw(Reception& r, int from, const gdi::PixelView& rx, JobResult& result)
     {
-        from = std::max(0, from - (from % 2));   // Robot 36 pairs
+        from = std::max(0, from - (from % 2)); // Robot 36 pairs
         r.decoder.reset();
         for (int p = from; p < r.nextPeriod; ++p)
             decodePeriod(r, p, rx);
@@ -567,7 +584,8 @@ struct Receiver::Impl {
         r.evidence[static_cast<std::size_t>(p)] = evidence;
         const auto a = static_cast<std::int64_t>(expected - (searchMs + 1.0) * r.timing.samplesPerMs);
         const auto b = static_cast<std::int64_t>(expected + (r.sync.syncOffsetMs() + r.sync.syncMs() + searchMs + 1.0) *
-                                                                 r.timing.samplesPerMs) + 2;
+                                                                r.timing.samplesPerMs) +
+                       2;
         if (!readSpan(a, b))
             return;
         SyncObservation o =
@@ -604,7 +622,7 @@ struct Receiver::Impl {
         std::vector<double> residuals;
         for (auto it = obs.rbegin(); it != obs.rend() && std::ssize(residuals) < kResyncPulses; ++it) {
             if (it->strength < syncThreshold(control))
-                return;   // only an unbroken run of good pulses counts
+                return; // only an unbroken run of good pulses counts
             residuals.push_back(it->position - r.timing.periodStart(it->period) -
                                 r.sync.syncOffsetMs() * r.timing.samplesPerMs);
         }

@@ -15,11 +15,11 @@ namespace halvex::rx {
 
 // What one job did, for the engine's status word.
 struct JobResult {
-    bool started = false;      // a reception started in this job (HVX_STATUS_RX_STARTED)
-    bool receiving = false;    // a reception is running at the end of the job (HVX_STATUS_RECEIVING)
-    bool ended = false;        // a reception ended in this job
-    bool redrawn = false;      // the RX or sync picture changed (HVX_STATUS_RX_REDRAWN)
-    bool fskReceived = false;  // an FSK identification was decoded (HVX_STATUS_FSKID)
+    bool started = false;     // a reception started in this job (HVX_STATUS_RX_STARTED)
+    bool receiving = false;   // a reception is running at the end of the job (HVX_STATUS_RECEIVING)
+    bool ended = false;       // a reception ended in this job
+    bool redrawn = false;     // the RX or sync picture changed (HVX_STATUS_RX_REDRAWN)
+    bool fskReceived = false; // an FSK identification was decoded (HVX_STATUS_FSKID)
 };
 
 class Receiver {
@@ -31,11 +31,11 @@ public:
     Receiver& operator=(const Receiver&) = delete;
 
     // Option words. Each takes effect from the next sample on.
-    void setRxControl(std::uint32_t word);      // the HVX_RX_ bits of halvexcore.h
-    void setLmsMode(int mode);                  // 0 noise smoothing (with HVX_RX_LMS), 1 auto-notch fast, 2 slow
-    void setNotch(double hz);                   // 0 switches the notch off
-    void setClearColour(gdi::COLORREF colour);  // colour of an empty RX picture
-    void setRxClock(double hz);                 // the sound card's RX clock as configured (slant start value)
+    void setRxControl(std::uint32_t word);     // the HVX_RX_ bits of halvexcore.h
+    void setLmsMode(int mode);                 // 0 noise smoothing (with HVX_RX_LMS), 1 auto-notch fast, 2 slow
+    void setNotch(double hz);                  // 0 switches the notch off
+    void setClearColour(gdi::COLORREF colour); // colour of an empty RX picture
+    void setRxClock(double hz);                // the sound card's RX clock as configured (slant start value)
 
     // Forces a reception in the given mode without VIS; false for an unknown mode.
     bool startScan(int mode);

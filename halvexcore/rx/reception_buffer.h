@@ -49,9 +49,9 @@ public:
     bool read(std::int64_t from, std::int64_t to, const History<Phasor>& history, std::vector<Phasor>& out);
 
 private:
-    static constexpr std::int64_t kRamChunk = 65536;   // half a MiB, six seconds at 11025 Hz
+    static constexpr std::int64_t kRamChunk = 65536; // half a MiB, six seconds at 11025 Hz
 
-    void appendSlowly(Phasor v);   // off, into the file, or into a new chunk
+    void appendSlowly(Phasor v); // off, into the file, or into a new chunk
     void flushPending();
 
     Kind kind_ = Kind::Off;
@@ -62,7 +62,7 @@ private:
     // holds into a larger block, and never holds more than one chunk it does not use.
     std::vector<std::unique_ptr<Phasor[]>> chunks_;
     std::FILE* file_ = nullptr;
-    std::vector<Phasor> pending_;   // not yet written to the file
+    std::vector<Phasor> pending_; // not yet written to the file
 };
 
 } // namespace halvex::rx

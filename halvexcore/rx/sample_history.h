@@ -19,7 +19,7 @@ public:
         ring_[static_cast<std::size_t>(end_ % static_cast<std::int64_t>(ring_.size()))] = v;
         ++end_;
     }
-    std::int64_t end() const { return end_; }   // index of the next sample to come
+    std::int64_t end() const { return end_; } // index of the next sample to come
     std::int64_t begin() const
     {
         const auto size = static_cast<std::int64_t>(ring_.size());

@@ -46,7 +46,7 @@ std::optional<LineTiming> fitTiming(const std::vector<SyncObservation>& observat
         const double det = n * sxx - sx * sx;
         if (n < kMinFitPulses || det <= 0.0)
             return std::nullopt;
-        const double slope = (n * sxy - sx * sy) / det;   // samples per period
+        const double slope = (n * sxy - sx * sy) / det; // samples per period
         const double intercept = (sy - slope * sx) / n;
         LineTiming next = t;
         next.samplesPerMs = slope / t.periodMs;

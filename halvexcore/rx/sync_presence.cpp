@@ -12,13 +12,13 @@ constexpr double kWindowMs = 4.0;
 }
 
 SyncPresence::SyncPresence(double sampleRate)
-    : sampleRate_(sampleRate), windowSamples_(std::max(4, static_cast<int>(std::lround(kWindowMs * sampleRate / 1000.0))))
-{
-}
+    : sampleRate_(sampleRate),
+      windowSamples_(std::max(4, static_cast<int>(std::lround(kWindowMs * sampleRate / 1000.0))))
+{}
 
 // Running sums of analytic[start, start + span) turned down by the tone, and of its power.
 SyncPresence::RunningSums SyncPresence::runningSums(const std::vector<Phasor>& analytic, std::int64_t start,
-                                                   std::int64_t span, double toneHz) const
+                                                    std::int64_t span, double toneHz) const
 {
     RunningSums sums{std::vector<std::complex<double>>(static_cast<std::size_t>(span + 1)),
                      std::vector<double>(static_cast<std::size_t>(span + 1))};
@@ -31,13 +31,13 @@ SyncPresence::RunningSums SyncPresence::runningSums(const std::vector<Phasor>& a
         sums.power[k + 1] = sums.power[k] + std::norm(z);
         rotation *= step;
         if ((i & 63) == 63)
-            rotation /= std::abs(rotation);   // keeps it on the unit circle
+            rotation /= std::abs(rotation); // keeps it on the unit circle
     }
     return sums;
 }
 
-SyncPresence::Pulse SyncPresence::strongest(const std::vector<Phasor>& analytic, std::int64_t first, double from, int count,
-                               double pulseSamples, double toneHz) const
+SyncPresence::Pulse SyncPresence::strongest(const std::vector<Phasor>& analytic, std::int64_t first, double from,
+                                            int count, double pulseSamples, double toneHz) const
 {
     const std::vector<double> shares = profile(analytic, first, from, count, pulseSamples, toneHz);
     Pulse best{-1.0, 0.0};
@@ -49,11 +49,11 @@ SyncPresence::Pulse SyncPresence::strongest(const std::vector<Phasor>& analytic,
     return best;
 }
 
-std::vector<double> SyncPresence::profile(const std::vector<Phasor>& analytic, std::int64_t first, double from, int count,
-                                          double pulseSamples, double toneHz) const
+std::vector<double> SyncPresence::profile(const std::vector<Phasor>& analytic, std::int64_t first, double from,
+                                          int count, double pulseSamples, double toneHz) const
 {
     const int w = std::min(windowSamples_, std::max(4, static_cast<int>(pulseSamples)));
-    const int inner = std::max(1, static_cast<int>(pulseSamples) - w + 1);   // windows inside one pulse
+    const int inner = std::max(1, static_cast<int>(pulseSamples) - w + 1); // windows inside one pulse
     const auto start = static_cast<std::int64_t>(std::floor(from)) - first;
     const std::int64_t span = count + inner + w;
     if (count <= 0)
@@ -79,8 +79,8 @@ std::vector<double> SyncPresence::profile(const std::vector<Phasor>& analytic, s
     return shares;
 }
 
-SyncPresence::Pulse SyncPresence::locate(const std::vector<Phasor>& analytic, std::int64_t first, double from, int count,
-                                         double pulseSamples, double toneHz) const
+SyncPresence::Pulse SyncPresence::locate(const std::vector<Phasor>& analytic, std::int64_t first, double from,
+                                         int count, double pulseSamples, double toneHz) const
 {
     const int length = std::max(4, static_cast<int>(std::lround(pulseSamples)));
     const auto start = static_cast<std::int64_t>(std::floor(from)) - first;

@@ -17,8 +17,8 @@ public:
     explicit SyncPresence(double sampleRate);
 
     struct Pulse {
-        double share = 0.0;      // of the sync tone in the power: 0 none, 1 a clean tone
-        double position = 0.0;   // sample where that pulse starts
+        double share = 0.0;    // of the sync tone in the power: 0 none, 1 a clean tone
+        double position = 0.0; // sample where that pulse starts
     };
     // The pulse of pulseSamples starting in [from, from + count) with the largest share of the
     // tone. analytic holds the analytic signal from index `first` on.
@@ -43,8 +43,8 @@ private:
                             double toneHz) const;
 
     double sampleRate_;
-    int windowSamples_;   // the coherent window: wide enough to shut out video tones, narrow
-                          // enough that a tuning error of some tens of Hz does not cancel it
+    int windowSamples_; // the coherent window: wide enough to shut out video tones, narrow
+                        // enough that a tuning error of some tens of Hz does not cancel it
 };
 
 } // namespace halvex::rx

@@ -48,7 +48,10 @@ void SyncTracker::scores(double fromSample, int count, double pulseSamples, cons
     std::vector<double> likeness(static_cast<std::size_t>(count + length));
     {
         std::complex<double> window;
-        auto q = [&](std::int64_t i) { return i >= 0 && i < n ? std::complex<double>(samples[static_cast<std::size_t>(i)]) : std::complex<double>(); };
+        auto q = [&](std::int64_t i) {
+            return i >= 0 && i < n ? std::complex<double>(samples[static_cast<std::size_t>(i)])
+                                   : std::complex<double>();
+        };
         for (std::int64_t i = base - half; i < base + half; ++i)
             window += q(i);
         for (std::size_t k = 0; k < likeness.size(); ++k) {

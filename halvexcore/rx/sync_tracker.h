@@ -13,11 +13,11 @@ namespace halvex::rx {
 
 struct SyncObservation {
     int period = 0;
-    double position = 0.0;   // sample where the sync pulse starts
-    double strength = 0.0;   // 1 for a clean pulse, 0 or below for none
-    bool inNoise = false;    // lost in the noise for single samples, found by the sync tone's share
-    double hz = 0.0;         // frequency inside the pulse (median of its samples: noise does not pull it)
-    double spreadHz = 0.0;   // how widely single samples scatter there: the noise
+    double position = 0.0; // sample where the sync pulse starts
+    double strength = 0.0; // 1 for a clean pulse, 0 or below for none
+    bool inNoise = false;  // lost in the noise for single samples, found by the sync tone's share
+    double hz = 0.0;       // frequency inside the pulse (median of its samples: noise does not pull it)
+    double spreadHz = 0.0; // how widely single samples scatter there: the noise
 };
 
 // The timing of a reception: period p starts at origin + p * samplesPerPeriod.
@@ -46,16 +46,15 @@ public:
     // Where in [from, from + one period) the pulses of the next `periods` periods line up best:
     // the phase for a reception started without VIS.
     struct Phase {
-        double position;    // sync start within the first period
-        double strength;    // mean over the periods
-        double firstScore;  // the first period's own
+        double position;   // sync start within the first period
+        double strength;   // mean over the periods
+        double firstScore; // the first period's own
     };
     Phase acquire(double from, double samplesPerMs, int periods, const std::vector<Phasor>& samples, std::int64_t first,
                   double offsetHz) const;
 
     void add(const SyncObservation& o) { observations_.push_back(o); }
     const std::vector<SyncObservation>& observations() const { return observations_; }
-
 
     double syncMs() const { return syncMs_; }
     double syncOffsetMs() const { return syncOffsetMs_; }

@@ -13,25 +13,25 @@ namespace {
 
 constexpr double kLeaderHz = 1900.0;
 constexpr double kBitMs = 30.0;
-constexpr double kHeaderTailMs = 300.0;   // start bit, eight bits and stop bit
+constexpr double kHeaderTailMs = 300.0; // start bit, eight bits and stop bit
 constexpr double kMaxOffsetHz = 150.0;
-constexpr double kLeaderSpreadHz = 100.0;    // median deviation of its 10 ms pieces
-constexpr double kLeaderSteadiness = 0.25;   // noise alone stays far below
+constexpr double kLeaderSpreadHz = 100.0;  // median deviation of its 10 ms pieces
+constexpr double kLeaderSteadiness = 0.25; // noise alone stays far below
 constexpr double kLeadersAgreeHz = 40.0;
-constexpr double kPowerRatio = 10.0;   // fading stays within this
-constexpr double kMinScale = 0.25;           // how far noise may compress the header's tones
-constexpr double kClearScale = 0.75;         // below this (about 3 dB) the noise may have turned a bit
-constexpr double kLeaderToneShare = 0.1;     // of the leader's power in its tone: a third at -3 dB
-constexpr double kBitToneShare = 0.2;        // of a bit's power in its tone: two fifths at -3 dB
-constexpr double kRealignMs = 20.0;          // how far off the end of a header deep in the noise may be
+constexpr double kPowerRatio = 10.0;     // fading stays within this
+constexpr double kMinScale = 0.25;       // how far noise may compress the header's tones
+constexpr double kClearScale = 0.75;     // below this (about 3 dB) the noise may have turned a bit
+constexpr double kLeaderToneShare = 0.1; // of the leader's power in its tone: a third at -3 dB
+constexpr double kBitToneShare = 0.2;    // of a bit's power in its tone: two fifths at -3 dB
+constexpr double kRealignMs = 20.0;      // how far off the end of a header deep in the noise may be
 constexpr double kMaxScale = 1.1;
-constexpr double kBitMarginHz = 10.0;    // on the calibrated scale, where a bit lies 100 Hz off the middle
+constexpr double kBitMarginHz = 10.0; // on the calibrated scale, where a bit lies 100 Hz off the middle
 constexpr double kBitLimitHz = 300.0;
 constexpr double kStartStopHz = 120.0;
 constexpr double kDoubtfulBitHz = 50.0;
-constexpr double kMendedPenaltyHz = 300.0;   // a bit nearer the middle than this may have crossed over
-constexpr double kLookAheadMs = 20.0;     // keep looking this long for a better fit
-constexpr double kRefineMs = 8.0;   // the coarse end, from 1 ms blocks with margins, can be this far off
+constexpr double kMendedPenaltyHz = 300.0; // a bit nearer the middle than this may have crossed over
+constexpr double kLookAheadMs = 20.0;      // keep looking this long for a better fit
+constexpr double kRefineMs = 8.0;          // the coarse end, from 1 ms blocks with margins, can be this far off
 
 // Ideal tone of the header tail at time t (ms, 0 = end of stop bit), given the bits.
 double templateHz(double t, int bits)
@@ -58,7 +58,7 @@ std::vector<int> otherModes(int mode)
 int modeForVis(int code, bool parityBit)
 {
     const bool evenOnes = std::popcount(static_cast<unsigned>(code)) % 2 == 0;
-    const bool evenParity = parityBit != evenOnes;   // the bit makes the count of ones even
+    const bool evenParity = parityBit != evenOnes; // the bit makes the count of ones even
     for (int m = 0; m < modeCount(); ++m) {
         const Mode* mode = findMode(m);
         if (mode->vis != code)
@@ -72,13 +72,16 @@ int modeForVis(int code, bool parityBit)
 }
 
 VisDetector::VisDetector(double sampleRate)
-    : sampleRate_(sampleRate), blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
-      blockMs_(blockSamples_ * 1000.0 / sampleRate), samples_(static_cast<std::size_t>(sampleRate * 1.2)),
+    : sampleRate_(sampleRate),
+      blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
+      blockMs_(blockSamples_ * 1000.0 / sampleRate),
+      samples_(static_cast<std::size_t>(sampleRate * 1.2)),
       analytic_(static_cast<std::size_t>(sampleRate * 1.2)),
-      blocks_(static_cast<std::size_t>(std::ceil(1000.0 / blockMs_)) + 2), blockWeights_(blocks_.size(), 0.0),
-      runningSums_(blocks_.size()), runningWeights_(blocks_.size(), 0.0)
-{
-}
+      blocks_(static_cast<std::size_t>(std::ceil(1000.0 / blockMs_)) + 2),
+      blockWeights_(blocks_.size(), 0.0),
+      runningSums_(blocks_.size()),
+      runningWeights_(blocks_.size(), 0.0)
+{}
 
 void VisDetector::reset() { best_.reset(); }
 
@@ -135,7 +138,10 @@ std::optional<VisResult> VisDetector::completeBlock()
     return std::nullopt;
 }
 
-double VisDetector::hzOver(double fromMs, double toMs) const { return hzOf(sumsOver(fromMs, toMs).phasor, sampleRate_); }
+double VisDetector::hzOver(double fromMs, double toMs) const
+{
+    return hzOf(sumsOver(fromMs, toMs).phasor, sampleRate_);
+}
 
 double VisDetector::power(double fromMs, double toMs) const
 {
@@ -186,7 +192,7 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     double weakestDistance = 0.0;
     for (int i = 0; i < 8; ++i) {
         const double from = -kHeaderTailMs + kBitMs * (i + 1);
-        const double d = (hzOver(from + 3.0, from + kBitMs - 3.0) - sync) / scale;   // -100 for a one, +100 for a zero
+        const double d = (hzOver(from + 3.0, from + kBitMs - 3.0) - sync) / scale; // -100 for a one, +100 for a zero
         // Only the side counts: on a weak signal a bit scatters widely but rarely crosses over.
         if (std::abs(d) > kBitLimitHz * std::max(1.0, kClearScale / scale))
             return std::nullopt;
@@ -210,8 +216,7 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     if (mended) {
         bits ^= 1 << weakest;
         score += kMendedPenaltyHz;
-    }
-    else if (unsure == 1 && !deepInNoise)
+    } else if (unsure == 1 && !deepInNoise)
         return std::nullopt;
 
     // On a very weak signal the median, too, is pulled towards the middle of the band: clamp it
@@ -236,7 +241,8 @@ double VisDetector::medianHz(double fromMs, double toMs) const
     std::vector<float> hz;
     const auto end = static_cast<std::int64_t>(blockCount_ * blockSamples_);
     const double perMs = sampleRate_ / 1000.0;
-    for (auto i = end + static_cast<std::int64_t>(fromMs * perMs); i < end + static_cast<std::int64_t>(toMs * perMs); ++i)
+    for (auto i = end + static_cast<std::int64_t>(fromMs * perMs); i < end + static_cast<std::int64_t>(toMs * perMs);
+         ++i)
         if (i >= samples_.begin() && i < samples_.end())
             hz.push_back(hzOf(samples_.at(i), sampleRate_));
     if (hz.empty())
@@ -321,7 +327,8 @@ std::optional<VisDetector::Tail> VisDetector::tailInNoise(double endGuess, doubl
     std::vector<std::complex<double>> turned[3];
     std::vector<double> power(1, 0.0);
     for (int t = 0; t < 3; ++t) {
-        const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * (tones[t] + offsetHz) / sampleRate_);
+        const std::complex<double> step =
+            std::polar(1.0, -2.0 * std::numbers::pi * (tones[t] + offsetHz) / sampleRate_);
         std::complex<double> rotation(1.0, 0.0);
         turned[t].assign(1, {});
         for (std::int64_t i = from; i < to; ++i) {
@@ -381,8 +388,8 @@ std::optional<VisResult> VisDetector::refine(const Candidate& c) const
     const auto reach = static_cast<std::int64_t>(std::ceil(kRefineMs * perMs));
     const int bits = c.code | (((std::popcount(static_cast<unsigned>(c.code)) % 2 == 0) ? 0 : 1) << 7);
     // The frequency of each sample any shift may look at, once.
-    const auto first = std::max(static_cast<std::int64_t>(coarseEnd - reach - (kHeaderTailMs + 20.0) * perMs) - 1,
-                                samples_.begin());
+    const auto first =
+        std::max(static_cast<std::int64_t>(coarseEnd - reach - (kHeaderTailMs + 20.0) * perMs) - 1, samples_.begin());
     const auto last = std::min(static_cast<std::int64_t>(coarseEnd + reach) + 1, samples_.end());
     std::vector<float> hz;
     for (std::int64_t i = first; i < last; ++i)
@@ -401,8 +408,8 @@ std::optional<VisResult> VisDetector::refine(const Candidate& c) const
             // The parity bit is whatever was sent: skip it rather than guess the parity rule.
             if (t >= -2.0 * kBitMs && t < -kBitMs)
                 continue;
-            const double d = std::clamp(hz[static_cast<std::size_t>(i - first)] - c.offsetHz, 900.0, 2200.0) -
-                             templateHz(t, bits);
+            const double d =
+                std::clamp(hz[static_cast<std::size_t>(i - first)] - c.offsetHz, 900.0, 2200.0) - templateHz(t, bits);
             error += std::abs(d);
         }
         if (bestError < 0.0 || error < bestError) {

@@ -13,8 +13,8 @@
 namespace halvex::rx {
 
 struct VisResult {
-    int mode = -1;          // -1: a header deep in the noise whose bits make no code
-    int code = 0;           // 7-bit VIS code
+    int mode = -1; // -1: a header deep in the noise whose bits make no code
+    int code = 0;  // 7-bit VIS code
     // Received minus nominal frequency, as frequencies read (noise pulls them towards the middle
     // of the band by the same share) and as the tone really is.
     double offsetHz = 0.0;
@@ -23,7 +23,7 @@ struct VisResult {
     // A doubtful header (a bit near the middle, one mended by the parity, or a header deep in the
     // noise): every other mode, for the sync pulses that follow to decide.
     std::vector<int> alternatives;
-    bool deepInNoise = false;   // the bits may be anything: the header's own mode counts no more than another
+    bool deepInNoise = false; // the bits may be anything: the header's own mode counts no more than another
 };
 
 class VisDetector {
@@ -56,8 +56,8 @@ private:
         bool deepInNoise;
     };
     struct Leader {
-        double offsetHz = 0.0;   // received minus nominal tone
-        double share = 0.0;      // of the power in that tone
+        double offsetHz = 0.0; // received minus nominal tone
+        double share = 0.0;    // of the power in that tone
     };
 
     // The sums of blocks [first, last), from the running sums.
@@ -73,13 +73,13 @@ private:
     // a tone it was (1 a clean tone, near 0 noise).
     double hzOver(double fromMs, double toMs) const;
     double steadiness(double fromMs, double toMs) const;
-    double power(double fromMs, double toMs) const;   // mean phasor length per block
+    double power(double fromMs, double toMs) const; // mean phasor length per block
     double medianHz(double fromMs, double toMs) const;
     Leader leaderTone(double endSample) const;
     struct Tail {
         double endSample = 0.0;
-        bool tones = false;   // every bit has most of its power in one of its tones
-        int bits = 0;         // the eight bits, parity in the top one
+        bool tones = false; // every bit has most of its power in one of its tones
+        int bits = 0;       // the eight bits, parity in the top one
     };
     // A header's start bit, bits and stop bit read on the analytic signal near an end guessed
     // some ms off.
@@ -90,14 +90,14 @@ private:
     double sampleRate_;
     int blockSamples_;
     double blockMs_;
-    History<Phasor> samples_;     // for the median and the fine fit
-    History<Phasor> analytic_;    // for the tuning offset
+    History<Phasor> samples_;  // for the median and the fine fit
+    History<Phasor> analytic_; // for the tuning offset
     // Rings of the block sums and of their running sums: any span of blocks is a difference of
     // two running sums, not a loop over the blocks. The running sums start again from the kept
     // blocks once per ring, so a loud moment long gone leaves no rounding behind.
     std::vector<std::complex<double>> blocks_;
     std::vector<double> blockWeights_;
-    std::vector<std::complex<double>> runningSums_;   // of the blocks before block b, in slot b
+    std::vector<std::complex<double>> runningSums_; // of the blocks before block b, in slot b
     std::vector<double> runningWeights_;
     std::int64_t blockCount_ = 0;
     std::complex<double> blockSum_;

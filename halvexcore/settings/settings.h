@@ -26,10 +26,10 @@ constexpr std::int32_t kDefaultRxControl = HVX_RX_FSKID | HVX_RX_AFC | HVX_RX_AU
 constexpr std::int32_t kDefaultTuneControl = HVX_TUNE_SPECTRUM_FFT;
 
 struct Settings {
-    std::string input;    // "" default sound card, "loopback", "file:PATH" or a device name
+    std::string input; // "" default sound card, "loopback", "file:PATH" or a device name
     std::string output;
     int sampleRate = 11025;
-    double rxCorrectionHz = 0.0;   // sound-card clock errors (the cause of slant)
+    double rxCorrectionHz = 0.0; // sound-card clock errors (the cause of slant)
     double txCorrectionHz = 0.0;
     double cwToneHz = 800.0;
     int cwWpm = 12;

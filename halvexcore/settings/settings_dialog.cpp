@@ -68,12 +68,18 @@ std::string deviceSetting(const std::string& text) { return text == kDefaultDevi
 } // namespace
 
 SettingsDialog::SettingsDialog(Engine& engine)
-    : Form(dialogLayout()), lblTitle(control<forms::Label>("lblTitle")), cboInput(control<forms::ComboBox>("cboInput")),
-      cboOutput(control<forms::ComboBox>("cboOutput")), cboRate(control<forms::ComboBox>("cboRate")),
+    : Form(dialogLayout()),
+      lblTitle(control<forms::Label>("lblTitle")),
+      cboInput(control<forms::ComboBox>("cboInput")),
+      cboOutput(control<forms::ComboBox>("cboOutput")),
+      cboRate(control<forms::ComboBox>("cboRate")),
       txtRxCorrection(control<forms::TextBox>("txtRxCorrection")),
-      txtTxCorrection(control<forms::TextBox>("txtTxCorrection")), txtCwTone(control<forms::TextBox>("txtCwTone")),
-      txtCwWpm(control<forms::TextBox>("txtCwWpm")), lblStatus(control<forms::Label>("lblStatus")),
-      cmdOK(control<forms::CommandButton>("cmdOK")), cmdCancel(control<forms::CommandButton>("cmdCancel")),
+      txtTxCorrection(control<forms::TextBox>("txtTxCorrection")),
+      txtCwTone(control<forms::TextBox>("txtCwTone")),
+      txtCwWpm(control<forms::TextBox>("txtCwWpm")),
+      lblStatus(control<forms::Label>("lblStatus")),
+      cmdOK(control<forms::CommandButton>("cmdOK")),
+      cmdCancel(control<forms::CommandButton>("cmdCancel")),
       engine_(engine)
 {
     cmdOK.Click = [this] { cmdOK_Click(); };
@@ -98,7 +104,7 @@ void SettingsDialog::fill()
     txtCwWpm.setText(std::to_string(s.cwWpm));
     // A device that failed shows why; otherwise what is in use.
     lblStatus.setCaption(engine_.audioProblem().empty() ? "In use: " + engine_.audioDescription()
-                                                         : engine_.audioProblem());
+                                                        : engine_.audioProblem());
 }
 
 void SettingsDialog::cmdOK_Click()

@@ -22,9 +22,9 @@
 namespace {
 
 constexpr int kJobMs = 200;
-constexpr double kTailSeconds = 5.0;          // silence after the recording, so a cut-off picture still ends
+constexpr double kTailSeconds = 5.0; // silence after the recording, so a cut-off picture still ends
 constexpr double kIdentificationSeconds = 11.0;
-constexpr int kCutShort = 3;   // exit code of a picture that ended before its last line
+constexpr int kCutShort = 3; // exit code of a picture that ended before its last line
 
 void usage() { std::fprintf(stderr, "usage: halvex-receive [--rate HZ] IN.wav OUT.png\n"); }
 
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "halvex-receive: no picture found in %s\n", in.c_str());
         return 1;
     }
-    if (!ended)   // still running when the recording ran out
+    if (!ended) // still running when the recording ran out
         lines = engine.position(0);
     // The samples the receiver kept for the picture go before the picture file is encoded.
     engine.shutdown();
@@ -115,7 +115,8 @@ int main(int argc, char** argv)
     const gdi::PixelView v = gdi::LockBitmap(rx);
     for (int y = 0; y < m.height; ++y)
         for (int x = 0; x < m.width; ++x)
-            o.pixels[static_cast<std::ptrdiff_t>(y) * o.stride + x] = v.pixels[static_cast<std::ptrdiff_t>(y) * v.stride + x];
+            o.pixels[static_cast<std::ptrdiff_t>(y) * o.stride + x] =
+                v.pixels[static_cast<std::ptrdiff_t>(y) * v.stride + x];
     picbuf::PictureBuffer buffer;
     buffer.setPicture(out);
     buffer.setFilename(files[1]);

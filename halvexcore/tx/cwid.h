@@ -8,7 +8,7 @@ namespace halvex::tx {
 
 constexpr double kCwLeadMs = 500.0;
 constexpr double kCwTrailMs = 300.0;
-constexpr double kCwEdgeMs = 5.0;   // raised-cosine rise and fall of each element, against key clicks
+constexpr double kCwEdgeMs = 5.0; // raised-cosine rise and fall of each element, against key clicks
 
 // Dots and dashes of one character ("" when Morse has none for it).
 std::string_view morseOf(char ch);

@@ -33,7 +33,7 @@ double Modulator::videoHzOf(std::uint8_t value) { return videoTones()[value]; }
 
 struct Modulator::Nco {
     nco_crcf q = nco_crcf_create(LIQUID_VCO);
-    float step = 0.0f;   // the frequency set, radians per sample (a new oscillator's is 0)
+    float step = 0.0f; // the frequency set, radians per sample (a new oscillator's is 0)
     ~Nco() { nco_crcf_destroy(q); }
 };
 
@@ -113,7 +113,7 @@ double Modulator::amplitudeAt(const Block& b, double offsetMs) const
 {
     if (!b.shaped)
         return b.amplitude;
-    const double edge = std::min(5.0, b.ms / 2.0);   // the CW edge time
+    const double edge = std::min(5.0, b.ms / 2.0); // the CW edge time
     const double nearest = std::min(offsetMs, b.ms - offsetMs);
     if (nearest >= edge)
         return b.amplitude;
@@ -133,8 +133,7 @@ void Modulator::finishBlock()
         busy_ = false;
 }
 
-std::size_t Modulator::steadyRun(double* amplitudes, float* steps, std::size_t run, std::size_t n,
-                                 double msPerSample)
+std::size_t Modulator::steadyRun(double* amplitudes, float* steps, std::size_t run, std::size_t n, double msPerSample)
 {
     // Most samples lie inside one block: one amplitude, and one frequency from pixel edge to
     // pixel edge (a sample takes the pixel it starts in), kept out of memory the stores could

@@ -14,7 +14,7 @@
 
 namespace halvex::tx {
 
-constexpr float kLevel = 0.5f;   // peak amplitude of the transmitted signal
+constexpr float kLevel = 0.5f; // peak amplitude of the transmitted signal
 
 class Modulator {
 public:
@@ -53,7 +53,7 @@ private:
     }
     void findPixel(const Block& b, double offsetMs);
     double amplitudeAt(const Block& b, double offsetMs) const;
-    float stepFor(double cycles, double msPerSample);   // the oscillator's step, radians per sample
+    float stepFor(double cycles, double msPerSample); // the oscillator's step, radians per sample
     // Fills amplitudes and steps from index run on while the samples stay inside one block;
     // returns where it stopped.
     std::size_t steadyRun(double* amplitudes, float* steps, std::size_t run, std::size_t n, double msPerSample);
@@ -80,7 +80,7 @@ private:
     std::array<StepCache, 1024> steps_{};
     std::uint64_t sample_ = 0;
     int linesDone_ = 0;
-    std::vector<std::pair<std::uint64_t, int>> lineEnds_;   // (sample of completion, lines)
+    std::vector<std::pair<std::uint64_t, int>> lineEnds_; // (sample of completion, lines)
 };
 
 } // namespace halvex::tx

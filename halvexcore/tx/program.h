@@ -11,12 +11,12 @@ namespace halvex::tx {
 
 struct Block {
     double ms = 0.0;
-    float hz = 0.0f;               // tone of a steady block
-    float amplitude = 1.0f;        // 0 for silence
-    bool shaped = false;           // raised-cosine rise and fall (keyed CW elements)
-    std::uint32_t scanOffset = 0;  // first channel value of a scan in Program::scanValues
-    std::uint32_t scanCount = 0;   // 0 for a steady block
-    int linesDone = -1;            // picture lines complete once this block has been sent; -1 no change
+    float hz = 0.0f;              // tone of a steady block
+    float amplitude = 1.0f;       // 0 for silence
+    bool shaped = false;          // raised-cosine rise and fall (keyed CW elements)
+    std::uint32_t scanOffset = 0; // first channel value of a scan in Program::scanValues
+    std::uint32_t scanCount = 0;  // 0 for a steady block
+    int linesDone = -1;           // picture lines complete once this block has been sent; -1 no change
 };
 
 struct Program {

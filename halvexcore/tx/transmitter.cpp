@@ -54,10 +54,7 @@ void Transmitter::sendTone(double hz)
     modulator_.start(std::move(program));
 }
 
-void Transmitter::stop()
-{
-    modulator_.stop();
-}
+void Transmitter::stop() { modulator_.stop(); }
 
 int Transmitter::linesPlayed(std::uint64_t latency) const
 {

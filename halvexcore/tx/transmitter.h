@@ -15,7 +15,7 @@ namespace halvex::tx {
 struct Ids {
     bool fsk = false;
     bool cw = false;
-    std::string call;     // sent by FSK ID, and by CW ID unless cwCall is set
+    std::string call; // sent by FSK ID, and by CW ID unless cwCall is set
     std::string cwCall;
     double cwHz = 800.0;
     double cwWpm = 12.0;

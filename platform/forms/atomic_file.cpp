@@ -43,7 +43,7 @@ std::string replaceableTarget(const std::string& path, std::string& problem)
 {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0)
-        return path;   // nothing there yet (or unreachable: creating the temporary says why)
+        return path; // nothing there yet (or unreachable: creating the temporary says why)
     std::string target = path;
     if (S_ISLNK(info.st_mode)) {
         char* resolved = ::realpath(path.c_str(), nullptr);
@@ -74,10 +74,12 @@ std::string replaceableTarget(const std::string& path, std::string& problem)
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
 
 AtomicFileWriter::AtomicFileWriter(AtomicFileWriter&& other) noexcept
-    : path_(std::move(other.path_)), tempPath_(std::move(other.tempPath_)),
-      fd_(std::exchange(other.fd_, -1)), failed_(other.failed_), error_(std::move(other.error_))
-{
-}
+    : path_(std::move(other.path_)),
+      tempPath_(std::move(other.tempPath_)),
+      fd_(std::exchange(other.fd_, -1)),
+      failed_(other.failed_),
+      error_(std::move(other.error_))
+{}
 
 AtomicFileWriter& AtomicFileWriter::operator=(AtomicFileWriter&& other) noexcept
 {
@@ -110,15 +112,15 @@ bool AtomicFileWriter::Open(const std::string& path)
 
     // Our own name with O_EXCL (not mkstemp) so that the umask gives the file its usual rights.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = folder + "/." + name + ".tmp" + std::to_string(::getpid()) + "." +
-                                std::to_string(tempCounter.fetch_add(1));
+        std::string candidate =
+            folder + "/." + name + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(tempCounter.fetch_add(1));
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             fd_ = fd;
             tempPath_ = std::move(candidate);
             struct stat old {};
             if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-                ::fchmod(fd_, old.st_mode & 07777);   // keep the rights of the file being replaced
+                ::fchmod(fd_, old.st_mode & 07777); // keep the rights of the file being replaced
             return true;
         }
         if (errno != EEXIST)

@@ -11,7 +11,7 @@ namespace forms {
 class AtomicFileWriter {
 public:
     AtomicFileWriter() = default;
-    ~AtomicFileWriter();   // a write not committed is thrown away
+    ~AtomicFileWriter(); // a write not committed is thrown away
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
     AtomicFileWriter(AtomicFileWriter&& other) noexcept;

@@ -38,7 +38,7 @@ public:
     const std::string& Caption() const;
     void setCaption(const std::string& caption);
     int Value() const;
-    void setValue(int value);   // 0, 1 or 2; anything else throws Error 380
+    void setValue(int value); // 0, 1 or 2; anything else throws Error 380
     int Style() const;
     void setStyle(int style);
     int Alignment() const;

@@ -63,10 +63,14 @@ public:
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& c = static_cast<CheckBox&>(*owner);
-        if (name == "Value") c.setValue(static_cast<int>(v.toInt()));
-        else if (name == "Style") c.setStyle(static_cast<int>(v.toInt()));
-        else if (name == "Alignment") c.setAlignment(static_cast<int>(v.toInt()));
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Value")
+            c.setValue(static_cast<int>(v.toInt()));
+        else if (name == "Style")
+            c.setStyle(static_cast<int>(v.toInt()));
+        else if (name == "Alignment")
+            c.setAlignment(static_cast<int>(v.toInt()));
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -93,8 +97,7 @@ const ControlRegistration registerCheckBox(Kind::CheckBox, [](Control* container
 
 CheckBox::CheckBox(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::CheckBoxImpl>(container, def))
-{
-}
+{}
 CheckBox::~CheckBox() = default;
 
 const std::string& CheckBox::Caption() const { return detail::checkImpl(*this).caption; }

@@ -11,10 +11,7 @@ namespace forms {
 
 namespace {
 
-QClipboard* systemClipboard()
-{
-    return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr;
-}
+QClipboard* systemClipboard() { return QGuiApplication::instance() ? QGuiApplication::clipboard() : nullptr; }
 
 bool isPictureFormat(int format) { return format == vbCFBitmap || format == vbCFDIB; }
 

@@ -37,7 +37,8 @@ public:
 class ComboBoxImpl : public ControlImpl {
 public:
     ComboBoxImpl(Control* container, const ControlDef& def)
-        : ControlImpl(Kind::ComboBox, container, def), style(designInt(def, "Style", 0))
+        : ControlImpl(Kind::ComboBox, container, def),
+          style(designInt(def, "Style", 0))
     {
         backColor = vbWindowBackground;
         foreColor = vbWindowText;
@@ -79,7 +80,7 @@ public:
         if (index == model.listIndex)
             return;
         model.listIndex = index;
-        editText = index >= 0 ? model.items[index] : std::string();   // no item chosen: the edit field empties
+        editText = index >= 0 ? model.items[index] : std::string(); // no item chosen: the edit field empties
         show();
         raise(owner->Click);
     }
@@ -129,13 +130,17 @@ public:
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& c = static_cast<ComboBox&>(*owner);
-        if (name == "Style") return v.toInt() == style;
-        if (name == "Sorted") return true;
+        if (name == "Style")
+            return v.toInt() == style;
+        if (name == "Sorted")
+            return true;
         if (name == "List") {
             for (const std::string& item : v.toItems())
                 c.AddItem(item);
-        } else if (name == "ListIndex") c.setListIndex(static_cast<int>(v.toInt()));
-        else return ControlImpl::applyProperty(name, v);
+        } else if (name == "ListIndex")
+            c.setListIndex(static_cast<int>(v.toInt()));
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -160,8 +165,7 @@ const ControlRegistration registerComboBox(Kind::ComboBox, [](Control* container
 
 ComboBox::ComboBox(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::ComboBoxImpl>(container, def))
-{
-}
+{}
 ComboBox::~ComboBox() = default;
 
 int ComboBox::Style() const { return detail::comboImpl(*this).style; }

@@ -99,11 +99,16 @@ public:
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& b = static_cast<CommandButton&>(*owner);
-        if (name == "Style") b.setStyle(static_cast<int>(v.toInt()));
-        else if (name == "Default") b.setDefault(v.toBool());
-        else if (name == "Cancel") b.setCancel(v.toBool());
-        else if (name == "Picture") b.setPicture(v.toPicture());
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Style")
+            b.setStyle(static_cast<int>(v.toInt()));
+        else if (name == "Default")
+            b.setDefault(v.toBool());
+        else if (name == "Cancel")
+            b.setCancel(v.toBool());
+        else if (name == "Picture")
+            b.setPicture(v.toPicture());
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -130,8 +135,7 @@ const ControlRegistration registerCommandButton(Kind::CommandButton, [](Control*
 
 CommandButton::CommandButton(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::CommandButtonImpl>(container, def))
-{
-}
+{}
 CommandButton::~CommandButton() = default;
 
 const std::string& CommandButton::Caption() const { return detail::commandImpl(*this).caption; }

@@ -28,7 +28,7 @@ public:
 
     const std::string& FileName() const { return fileName_; }
     void setFileName(const std::string& name) { fileName_ = name; }
-    const std::string& FileTitle() const { return fileTitle_; }   // the chosen file's name without its folder
+    const std::string& FileTitle() const { return fileTitle_; } // the chosen file's name without its folder
     const std::string& DialogTitle() const { return dialogTitle_; }
     void setDialogTitle(const std::string& title) { dialogTitle_ = title; }
     const std::string& Filter() const { return filter_; }

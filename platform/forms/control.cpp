@@ -41,7 +41,6 @@ const char* kindName(Kind kind)
     return "?";
 }
 
-
 // Control
 
 Control::Control(std::unique_ptr<detail::ControlImpl> impl) : impl_(std::move(impl)) { impl_->owner = this; }
@@ -247,8 +246,8 @@ int Control::hWnd() const { return impl_->hwnd; }
 void Control::setProperty(const std::string& name, const PropValue& value)
 {
     if (!impl_->applyProperty(name, value))
-        throw Error(errInvalidPropertyValue, "Control " + impl_->name + " (" + kindName(impl_->kind) +
-                                                 ") has no property " + name);
+        throw Error(errInvalidPropertyValue,
+                    "Control " + impl_->name + " (" + kindName(impl_->kind) + ") has no property " + name);
 }
 
 } // namespace forms

@@ -45,7 +45,7 @@ enum class Kind {
     TabStrip,
     Toolbar,
     ImageList,
-    Twain,   // the acquisition control of platform/twain, invisible at run time
+    Twain, // the acquisition control of platform/twain, invisible at run time
 };
 
 const char* kindName(Kind kind);
@@ -58,9 +58,9 @@ public:
 
     Kind kind() const;
     const std::string& Name() const;
-    int Index() const;               // -1 for a control that is not part of a control array
-    Control* Container() const;      // nullptr for a form
-    Form& parentForm() const;        // the form the control is on (a form returns itself)
+    int Index() const;          // -1 for a control that is not part of a control array
+    Control* Container() const; // nullptr for a form
+    Form& parentForm() const;   // the form the control is on (a form returns itself)
 
     // Position and size in the container's scale (a form: twips on the screen).
     float Left() const;
@@ -85,7 +85,7 @@ public:
     void setForeColor(Colour c);
 
     const std::string& FontName() const;
-    void setFontName(const std::string& name);   // an empty or blank name throws Error 380
+    void setFontName(const std::string& name); // an empty or blank name throws Error 380
     float FontSize() const;
     void setFontSize(float points);
     bool FontBold() const;
@@ -102,23 +102,23 @@ public:
     const std::string& Tag() const;
     void setTag(const std::string& tag);
     int MousePointer() const;
-    void setMousePointer(int pointer);   // vbDefault, vbCrosshair, vbHourglass, vbSizePointer ... vbCustom
-    Picture MouseIcon() const;           // the pointer's picture for vbCustom
+    void setMousePointer(int pointer); // vbDefault, vbCrosshair, vbHourglass, vbSizePointer ... vbCustom
+    Picture MouseIcon() const;         // the pointer's picture for vbCustom
     void setMouseIcon(const Picture& icon);
 
     // Drag and drop inside the program's windows. No drag icon drags an outline of the control.
     Picture DragIcon() const;
-    void setDragIcon(const Picture& icon);   // may change while the drag runs
-    int DragMode() const;                    // vbManual or vbAutomatic
+    void setDragIcon(const Picture& icon); // may change while the drag runs
+    int DragMode() const;                  // vbManual or vbAutomatic
     void setDragMode(int mode);
-    void Drag(int action = vbBeginDrag);     // vbBeginDrag, vbEndDrag (drops here), vbDragCancel
-    int OLEDropMode() const;                 // vbOLEDropNone or vbOLEDropManual (takes desktop files)
+    void Drag(int action = vbBeginDrag); // vbBeginDrag, vbEndDrag (drops here), vbDragCancel
+    int OLEDropMode() const;             // vbOLEDropNone or vbOLEDropManual (takes desktop files)
     void setOLEDropMode(int mode);
 
     void SetFocus();
-    void ZOrder(int position = 0);   // 0 to the front, 1 to the back
+    void ZOrder(int position = 0); // 0 to the front, 1 to the back
     void Refresh();
-    int hWnd() const;                // unique among the controls of the process
+    int hWnd() const; // unique among the controls of the process
 
     // A start property of a layout table, by its classic name; an unknown name throws Error 380.
     void setProperty(const std::string& name, const PropValue& value);
@@ -136,14 +136,13 @@ public:
     std::function<void(int& keyAscii)> KeyPress;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
-    std::function<void(Control& source, float x, float y, int state)> DragOver;   // vbEnter, vbLeave, vbOver
+    std::function<void(Control& source, float x, float y, int state)> DragOver; // vbEnter, vbLeave, vbOver
     std::function<void(Control& source, float x, float y)> DragDrop;
     // On the source once its drag is over: after the target's DragDrop, or when it ended without
     // a drop (cancelled, or released where no control is).
     std::function<void()> DragEnd;
     // files[0] is the first dropped file (the classic Data.Files(1)). effect may be set by the handler.
-    std::function<void(const std::vector<std::string>& files, int& effect, int button, int shift, float x,
-                       float y)>
+    std::function<void(const std::vector<std::string>& files, int& effect, int button, int shift, float x, float y)>
         OLEDragDrop;
 
     detail::ControlImpl& impl() const { return *impl_; }

@@ -54,8 +54,16 @@ std::unique_ptr<Control> createControl(Kind kind, Control* container, const Cont
 }
 
 ControlImpl::ControlImpl(Kind k, Control* c, const ControlDef& def)
-    : kind(k), name(def.name), index(def.index), container(c), hwnd(nextHwnd += 4), design(def), left(def.left),
-      top(def.top), width(def.width), height(def.height)
+    : kind(k),
+      name(def.name),
+      index(def.index),
+      container(c),
+      hwnd(nextHwnd += 4),
+      design(def),
+      left(def.left),
+      top(def.top),
+      width(def.width),
+      height(def.height)
 {
     windows()[hwnd] = this;
 }
@@ -93,7 +101,7 @@ void ControlImpl::attachWidget(QWidget* w)
     w->setProperty(kImplProperty, QVariant::fromValue(static_cast<void*>(this)));
     watch(w);
     w->setMouseTracking(true);
-    applyPointer();   // MouseMove without a button held, as the classic controls report it
+    applyPointer(); // MouseMove without a button held, as the classic controls report it
     applyColours();
     applyFont();
     placeWidget();
@@ -239,29 +247,52 @@ void ControlImpl::resetToDesign()
 bool ControlImpl::applyProperty(const std::string& prop, const PropValue& v)
 {
     Control& c = *owner;
-    if (prop == "Left") c.setLeft(static_cast<float>(v.toDouble()));
-    else if (prop == "Top") c.setTop(static_cast<float>(v.toDouble()));
-    else if (prop == "Width") c.setWidth(static_cast<float>(v.toDouble()));
-    else if (prop == "Height") c.setHeight(static_cast<float>(v.toDouble()));
-    else if (prop == "Visible") c.setVisible(v.toBool());
-    else if (prop == "Enabled") c.setEnabled(v.toBool());
-    else if (prop == "BackColor") c.setBackColor(static_cast<Colour>(v.toInt()));
-    else if (prop == "ForeColor") c.setForeColor(static_cast<Colour>(v.toInt()));
-    else if (prop == "FontName") c.setFontName(v.toString());
-    else if (prop == "FontSize") c.setFontSize(static_cast<float>(v.toDouble()));
-    else if (prop == "FontBold") c.setFontBold(v.toBool());
-    else if (prop == "FontItalic") c.setFontItalic(v.toBool());
-    else if (prop == "FontUnderline") c.setFontUnderline(v.toBool());
-    else if (prop == "FontStrikethru") c.setFontStrikethru(v.toBool());
-    else if (prop == "ToolTipText") c.setToolTipText(v.toString());
-    else if (prop == "Tag") c.setTag(v.toString());
-    else if (prop == "MousePointer") c.setMousePointer(static_cast<int>(v.toInt()));
-    else if (prop == "DragMode") c.setDragMode(static_cast<int>(v.toInt()));
-    else if (prop == "OLEDropMode") c.setOLEDropMode(static_cast<int>(v.toInt()));
-    else if (prop == "DragIcon") c.setDragIcon(v.toPicture());
-    else if (prop == "MouseIcon") c.setMouseIcon(v.toPicture());
-    else if (prop == "Caption" || prop == "Text") applyCaption(v.toString());
-    else return false;
+    if (prop == "Left")
+        c.setLeft(static_cast<float>(v.toDouble()));
+    else if (prop == "Top")
+        c.setTop(static_cast<float>(v.toDouble()));
+    else if (prop == "Width")
+        c.setWidth(static_cast<float>(v.toDouble()));
+    else if (prop == "Height")
+        c.setHeight(static_cast<float>(v.toDouble()));
+    else if (prop == "Visible")
+        c.setVisible(v.toBool());
+    else if (prop == "Enabled")
+        c.setEnabled(v.toBool());
+    else if (prop == "BackColor")
+        c.setBackColor(static_cast<Colour>(v.toInt()));
+    else if (prop == "ForeColor")
+        c.setForeColor(static_cast<Colour>(v.toInt()));
+    else if (prop == "FontName")
+        c.setFontName(v.toString());
+    else if (prop == "FontSize")
+        c.setFontSize(static_cast<float>(v.toDouble()));
+    else if (prop == "FontBold")
+        c.setFontBold(v.toBool());
+    else if (prop == "FontItalic")
+        c.setFontItalic(v.toBool());
+    else if (prop == "FontUnderline")
+        c.setFontUnderline(v.toBool());
+    else if (prop == "FontStrikethru")
+        c.setFontStrikethru(v.toBool());
+    else if (prop == "ToolTipText")
+        c.setToolTipText(v.toString());
+    else if (prop == "Tag")
+        c.setTag(v.toString());
+    else if (prop == "MousePointer")
+        c.setMousePointer(static_cast<int>(v.toInt()));
+    else if (prop == "DragMode")
+        c.setDragMode(static_cast<int>(v.toInt()));
+    else if (prop == "OLEDropMode")
+        c.setOLEDropMode(static_cast<int>(v.toInt()));
+    else if (prop == "DragIcon")
+        c.setDragIcon(v.toPicture());
+    else if (prop == "MouseIcon")
+        c.setMouseIcon(v.toPicture());
+    else if (prop == "Caption" || prop == "Text")
+        applyCaption(v.toString());
+    else
+        return false;
     return true;
 }
 
@@ -461,7 +492,7 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
             setFocusTracked();
         return false;
     case QEvent::FocusOut: focusAfterPress_ = false; return false;
-    case QEvent::ContextMenu: return drag::active();   // a press that began a drag opens no menu
+    case QEvent::ContextMenu: return drag::active(); // a press that began a drag opens no menu
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* e = static_cast<QDropEvent*>(event);
@@ -481,7 +512,7 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
                 files.push_back(toStdString(url.toLocalFile()));
         e->acceptProposedAction();
         if (owner->OLEDragDrop && !files.empty()) {
-            int effect = 1;   // copy
+            int effect = 1; // copy
             const QPointF p = toOwnScale(e->position());
             owner->OLEDragDrop(files, effect, mouseButtonMask(e->buttons()), shiftMask(e->modifiers()),
                                static_cast<float>(p.x()), static_cast<float>(p.y()));

@@ -52,13 +52,13 @@ public:
     ~ControlImpl() override;
 
     // Identity.
-    Control* owner = nullptr;   // set by Control's constructor
+    Control* owner = nullptr; // set by Control's constructor
     Kind kind;
     std::string name;
     int index;
     Control* container;
     int hwnd;
-    ControlDef design;          // the layout row, for returning to the start state
+    ControlDef design; // the layout row, for returning to the start state
 
     // Shared properties, as set (positions in the container's scale).
     float left, top, width, height;
@@ -84,11 +84,11 @@ public:
 
     FormImpl& form() const;
     static ControlImpl& of(Control& c) { return c.impl(); }
-    static ControlImpl* ofWidget(QWidget* w);   // the control behind w or one of its parents
-    static ControlImpl* byHwnd(int hWnd);       // nullptr for an unknown handle
+    static ControlImpl* ofWidget(QWidget* w); // the control behind w or one of its parents
+    static ControlImpl* byHwnd(int hWnd);     // nullptr for an unknown handle
 
     // Kind hooks.
-    virtual bool applyProperty(const std::string& name, const PropValue& value);   // false: unknown
+    virtual bool applyProperty(const std::string& name, const PropValue& value); // false: unknown
     virtual void applyCaption(const std::string&) {}
     virtual void placeWidget();
     virtual void applyColours();
@@ -97,19 +97,19 @@ public:
     virtual void applyEnabled();
     virtual void sizeChanged() {}
     virtual void refresh();
-    virtual void pictureChanged() {}     // a surface or image box got a new picture
-    virtual void backColorChanged() {}   // after applyColours, for kinds that clear on it
-    virtual void afterBuild() {}      // every control of the form exists now
-    virtual void loadedChanged() {}   // the form was loaded or unloaded
-    virtual void resetToDesign();            // when the form is unloaded
+    virtual void pictureChanged() {}   // a surface or image box got a new picture
+    virtual void backColorChanged() {} // after applyColours, for kinds that clear on it
+    virtual void afterBuild() {}       // every control of the form exists now
+    virtual void loadedChanged() {}    // the form was loaded or unloaded
+    virtual void resetToDesign();      // when the form is unloaded
     virtual bool isContainer() const { return false; }
     virtual QWidget* childArea() const { return widget_; }
-    virtual Scale childScale() const;        // where the children of a container are placed
-    virtual Scale ownScale() const;          // the scale of this control's mouse coordinates
-    virtual QPoint clientOffset() const { return {}; }   // of the child area's origin in the widget
-    virtual void raiseClickOnRelease(QMouseEvent*) {}    // for kinds that click on release themselves
+    virtual Scale childScale() const;                  // where the children of a container are placed
+    virtual Scale ownScale() const;                    // the scale of this control's mouse coordinates
+    virtual QPoint clientOffset() const { return {}; } // of the child area's origin in the widget
+    virtual void raiseClickOnRelease(QMouseEvent*) {}  // for kinds that click on release themselves
     virtual bool selectsOnPress() const { return false; }
-    virtual void pressSelect() {}            // option buttons select before MouseUp
+    virtual void pressSelect() {} // option buttons select before MouseUp
     // Lists take the focus from a click after the press has moved their highlight: GotFocus
     // comes between MouseDown and MouseUp, as on the classic platform.
     virtual bool focusFollowsPress() const { return false; }
@@ -123,21 +123,21 @@ public:
     void raiseMouse(const std::function<void(int, int, float, float)>& event, int button, int shift,
                     QPointF pixel) const;
     QPointF toOwnScale(QPointF widgetPixel) const;
-    QPointF fromOwnScale(float x, float y) const;   // widget pixels
+    QPointF fromOwnScale(float x, float y) const; // widget pixels
 
     // Keyboard routing with the form's key preview; returns true when the key was swallowed.
     bool routeKeyPress(QObject* watched, QKeyEvent* event);
     bool routeKeyRelease(QObject* watched, QKeyEvent* event);
 
-    void setFocusTracked();   // makes this the form's active control (GotFocus/LostFocus)
+    void setFocusTracked(); // makes this the form's active control (GotFocus/LostFocus)
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QWidget> widget_;
-    bool focusAfterPress_ = false;          // a click gave the focus; GotFocus waits for the release
-    bool releaseEndsDoubleClick_ = false;   // the release after a double click clicks nothing
+    bool focusAfterPress_ = false;        // a click gave the focus; GotFocus waits for the release
+    bool releaseEndsDoubleClick_ = false; // the release after a double click clicks nothing
 };
 
 // Building controls by kind. The layer registers its kinds; another file registers a kind of its
@@ -151,9 +151,9 @@ struct ControlRegistration {
 };
 
 // Qt helpers shared by the kinds.
-QColor toQColor(Colour c);                 // resolves system colours
+QColor toQColor(Colour c); // resolves system colours
 Colour fromQColor(const QColor& c);
-QString toQString(const std::string& s);   // UTF-8
+QString toQString(const std::string& s); // UTF-8
 // A text role in the ForeColor while the control is enabled; disabled, its text is grey whatever
 // its ForeColor, as the classic platform draws a disabled control.
 void setTextColour(QPalette& palette, QPalette::ColorRole role, Colour fore);
@@ -162,6 +162,6 @@ int mouseButtonMask(Qt::MouseButtons buttons);
 int mouseButtonCode(Qt::MouseButton button);
 int shiftMask(Qt::KeyboardModifiers modifiers);
 Qt::CursorShape cursorShape(int mousePointer);
-QCursor cursorOf(const Picture& icon);   // hot spot in the middle
+QCursor cursorOf(const Picture& icon); // hot spot in the middle
 
 } // namespace forms::detail

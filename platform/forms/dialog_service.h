@@ -13,7 +13,7 @@
 
 namespace forms {
 
-using Colour = std::uint32_t;   // &H00BBGGRR
+using Colour = std::uint32_t; // &H00BBGGRR
 
 // Open and save flags.
 constexpr int cdlOFNReadOnly = 0x1;
@@ -39,14 +39,14 @@ constexpr int cdlHelpContents = 0x3;
 // One description and pattern pair of a common dialog's Filter.
 struct FilterEntry {
     std::string description;
-    std::string patterns;   // "*.bmp;*.jpg"
+    std::string patterns; // "*.bmp;*.jpg"
 };
 // "Desc|*.bmp|Desc|*.jpg" as pairs; a description without its pattern is dropped.
 std::vector<FilterEntry> ParseFilter(const std::string& filter);
 
 struct MessageBoxRequest {
     std::string prompt;
-    int buttons = 0;          // vbOKOnly .. plus icon and default button (dialogs.h)
+    int buttons = 0; // vbOKOnly .. plus icon and default button (dialogs.h)
     std::string title;
 };
 
@@ -54,7 +54,7 @@ struct InputBoxRequest {
     std::string prompt;
     std::string title;
     std::string defaultText;
-    std::optional<float> x;   // upper left corner in twips from the screen's upper left
+    std::optional<float> x; // upper left corner in twips from the screen's upper left
     std::optional<float> y;
 };
 
@@ -62,15 +62,15 @@ struct FileDialogRequest {
     bool save = false;
     std::string dialogTitle;
     std::string fileName;
-    std::string filter;       // "Description|*.bmp;*.jpg|Description|*.gif" pairs
-    int filterIndex = 0;      // 1 for the first pair; 0 counts as 1
+    std::string filter;  // "Description|*.bmp;*.jpg|Description|*.gif" pairs
+    int filterIndex = 0; // 1 for the first pair; 0 counts as 1
     std::string initDir;
     int flags = 0;
 };
 
 struct FileDialogAnswer {
-    std::string fileName;     // the full path chosen
-    int filterIndex = 0;      // the pair in force when it was chosen
+    std::string fileName; // the full path chosen
+    int filterIndex = 0;  // the pair in force when it was chosen
 };
 
 struct ColourDialogRequest {
@@ -97,7 +97,7 @@ struct ListDialogRequest {
     std::string title;
     std::string prompt;
     std::vector<std::string> items;
-    int selected = 0;         // the entry offered first
+    int selected = 0; // the entry offered first
 };
 
 struct HelpRequest {

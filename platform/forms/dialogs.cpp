@@ -60,8 +60,7 @@ void InstallDialogService(std::shared_ptr<DialogService> service) { exchange(std
 
 ScopedDialogService::ScopedDialogService(std::shared_ptr<DialogService> service)
     : previous_(exchange(std::move(service)))
-{
-}
+{}
 
 ScopedDialogService::~ScopedDialogService() { exchange(std::move(previous_)); }
 

@@ -43,7 +43,7 @@ std::string InputBox(std::string_view prompt, std::string_view title, std::strin
 
 // The answers a message box of these buttons offers, and the one its default button gives.
 int MessageBoxButtonCount(int buttons);
-int MessageBoxAnswer(int buttons, int position);   // position 0 .. count - 1
+int MessageBoxAnswer(int buttons, int position); // position 0 .. count - 1
 int MessageBoxDefaultAnswer(int buttons);
 
 } // namespace forms

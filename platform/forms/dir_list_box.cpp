@@ -116,8 +116,10 @@ public:
 
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
-        if (name == "Path") static_cast<DirListBox&>(*owner).setPath(v.toString());
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Path")
+            static_cast<DirListBox&>(*owner).setPath(v.toString());
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 

@@ -24,8 +24,8 @@ public:
     const std::string& Path() const;
     void setPath(const std::string& folder);
 
-    int ListCount() const;               // the number of sub-folders
-    std::string List(int index) const;   // the full path of the entry; "" out of range
+    int ListCount() const;             // the number of sub-folders
+    std::string List(int index) const; // the full path of the entry; "" out of range
     int ListIndex() const;
     // From minus the number of folders above and including Path to ListCount - 1, else Error 380.
     // Moves the highlight only (raising Click when it moves); Path stays.

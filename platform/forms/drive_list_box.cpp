@@ -78,7 +78,7 @@ public:
         try {
             setListIndex(i);
         } catch (const Error&) {
-            show();   // a drive that went away: back to the drive shown before
+            show(); // a drive that went away: back to the drive shown before
         }
     }
 
@@ -86,7 +86,7 @@ public:
     {
         drives = ListDrives();
         if (std::find(drives.begin(), drives.end(), drive) == drives.end())
-            drives.push_back(drive);   // the drive shown stays listed until another is chosen
+            drives.push_back(drive); // the drive shown stays listed until another is chosen
         show();
         ControlImpl::refresh();
     }
@@ -124,7 +124,7 @@ std::string DriveListBox::List(int index) const
 {
     const auto& drives = detail::driveListImpl(*this).drives;
     return index >= 0 && index < static_cast<int>(drives.size()) ? drives[static_cast<std::size_t>(index)]
-                                                                  : std::string();
+                                                                 : std::string();
 }
 
 int DriveListBox::ListIndex() const { return detail::driveListImpl(*this).index(); }
@@ -139,7 +139,7 @@ void chooseItem(DriveListBox& list, int index)
         const QSignalBlocker quiet(impl.combo);
         impl.combo->setCurrentIndex(index);
     }
-    emit impl.combo->activated(index);   // what the combo reports when the operator picks an entry
+    emit impl.combo->activated(index); // what the combo reports when the operator picks an entry
 }
 
 } // namespace sim

@@ -24,9 +24,9 @@ public:
     void setDrive(const std::string& path);
 
     int ListCount() const;
-    std::string List(int index) const;   // "" out of range
+    std::string List(int index) const; // "" out of range
     int ListIndex() const;
-    void setListIndex(int index);        // 0 .. ListCount - 1 chooses that drive; else Error 380
+    void setListIndex(int index); // 0 .. ListCount - 1 chooses that drive; else Error 380
 
     // Refresh (of Control) looks for the drives again.
 };

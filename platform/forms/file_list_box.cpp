@@ -79,7 +79,7 @@ public:
         try {
             setListIndex(row);
         } catch (const Error&) {
-            show();   // a row the list no longer has: show the list as it is
+            show(); // a row the list no longer has: show the list as it is
         }
     }
 
@@ -95,9 +95,12 @@ public:
 
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
-        if (name == "Pattern") box().setPattern(v.toString());
-        else if (name == "Path") box().setPath(v.toString());
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Pattern")
+            box().setPattern(v.toString());
+        else if (name == "Path")
+            box().setPath(v.toString());
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -149,7 +152,7 @@ std::string FileListBox::List(int index) const
 {
     const auto& names = detail::fileListImpl(*this).names;
     return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
-                                                                 : std::string();
+                                                                : std::string();
 }
 
 int FileListBox::ListIndex() const { return detail::fileListImpl(*this).listIndex; }

@@ -28,9 +28,9 @@ public:
     const std::string& Pattern() const;
     void setPattern(const std::string& pattern);
 
-    std::string FileName() const;   // the highlighted file's name without its folder; "" for none
+    std::string FileName() const; // the highlighted file's name without its folder; "" for none
     int ListCount() const;
-    std::string List(int index) const;   // "" out of range
+    std::string List(int index) const; // "" out of range
     int ListIndex() const;
     // -1 to ListCount - 1; anything else is Error 380 and the highlight stays where it is.
     void setListIndex(int index);

@@ -6,10 +6,7 @@ namespace forms {
 
 namespace {
 
-char lower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Iterative matcher with one back-track point: linear in practice, no recursion on long names.
 bool matchFolded(std::string_view wild, std::string_view name)
@@ -53,7 +50,7 @@ FilePattern::FilePattern(std::string_view patterns) : text_(patterns)
 bool FilePattern::Matches(std::string_view fileName) const
 {
     if (wildCards_.empty())
-        return true;   // an empty pattern filters nothing
+        return true; // an empty pattern filters nothing
     return std::any_of(wildCards_.begin(), wildCards_.end(),
                        [&](const std::string& wild) { return MatchesWildCard(wild, fileName); });
 }
@@ -67,16 +64,14 @@ bool MatchesWildCard(std::string_view wildCard, std::string_view fileName)
 
 bool NameLess(std::string_view a, std::string_view b)
 {
-    const auto folded = std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<unsigned char>(lower(x)) < static_cast<unsigned char>(lower(y));
-        });
+    const auto folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(lower(x)) < static_cast<unsigned char>(lower(y));
+    });
     if (folded)
         return true;
-    const auto foldedReverse = std::lexicographical_compare(
-        b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
-            return static_cast<unsigned char>(lower(x)) < static_cast<unsigned char>(lower(y));
-        });
+    const auto foldedReverse = std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
+        return static_cast<unsigned char>(lower(x)) < static_cast<unsigned char>(lower(y));
+    });
     if (foldedReverse)
         return false;
     return a < b;

@@ -28,7 +28,7 @@ std::optional<std::vector<std::string>> listEntries(const std::string& folder, E
             continue;
         struct stat info {};
         if (::stat(JoinPath(folder, name).c_str(), &info) != 0)
-            continue;   // a dangling link
+            continue; // a dangling link
         const bool isWanted = wanted == EntryKind::File ? S_ISREG(info.st_mode) : S_ISDIR(info.st_mode);
         if (isWanted && (!pattern || pattern->Matches(name)))
             names.push_back(name);
@@ -42,8 +42,8 @@ bool isWithin(const std::string& path, const std::string& folder)
 {
     if (folder == "/")
         return !path.empty() && path[0] == '/';
-    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-                              path[folder.size()] == '/');
+    return path == folder ||
+           (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/');
 }
 
 // /proc/self/mounts escapes blanks and a few other characters as octal.
@@ -52,8 +52,8 @@ std::string unescapeMountField(const std::string& field)
     const auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
     std::string out;
     for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() &&
-            isOctal(field[i + 1]) && isOctal(field[i + 2]) && isOctal(field[i + 3])) {
+        if (field[i] == '\\' && i + 3 < field.size() && isOctal(field[i + 1]) && isOctal(field[i + 2]) &&
+            isOctal(field[i + 3])) {
             out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
             i += 3;
         } else {

@@ -56,7 +56,7 @@ void activate(FormImpl& f)
 void formUnloaded(FormImpl& f)
 {
     if (loadedForms().erase(&f) && loadedForms().empty())
-        QCoreApplication::exit(0);   // does nothing when no event loop runs (tests)
+        QCoreApplication::exit(0); // does nothing when no event loop runs (tests)
 }
 
 class FormWindow : public QWidget {
@@ -123,7 +123,10 @@ bool layoutHasMenus(const FormLayout& layout)
 } // namespace
 
 FormImpl::FormImpl(const FormLayout& l)
-    : ControlImpl(Kind::Form, nullptr, formDef(l)), layout(l), surface(*this), caption(l.caption)
+    : ControlImpl(Kind::Form, nullptr, formDef(l)),
+      layout(l),
+      surface(*this),
+      caption(l.caption)
 {
     backColor = vbButtonFace;
     foreColor = vbButtonText;
@@ -141,7 +144,7 @@ FormImpl::~FormImpl()
     loadedForms().erase(this);
     controls.clear();
     while (!owned.empty())
-        owned.pop_back();   // children before their containers
+        owned.pop_back(); // children before their containers
     if (gActiveForm == owner)
         gActiveForm = nullptr;
     delete window;
@@ -189,7 +192,7 @@ void FormImpl::build()
             throw Error(errInvalidProcedureCall, "Control " + def.name + " is defined twice");
         std::unique_ptr<Control> c = createControl(def.kind, container, def);
         ControlImpl& impl = c->impl();
-        impl.font = designFont;   // the form's font, as at design time, unless the row sets its own
+        impl.font = designFont; // the form's font, as at design time, unless the row sets its own
         impl.applyFont();
         impl.applyCaption(def.caption);
         for (const Property& p : def.props)
@@ -262,15 +265,21 @@ void FormImpl::resetToDesign() {}
 bool FormImpl::applyProperty(const std::string& name, const PropValue& v)
 {
     Form& f = formObject();
-    if (name == "KeyPreview") f.setKeyPreview(v.toBool());
-    else if (name == "BorderStyle") f.setBorderStyle(static_cast<int>(v.toInt()));
-    else if (name == "WindowState") f.setWindowState(static_cast<int>(v.toInt()));
-    else if (name == "StartUpPosition") startUpPosition = static_cast<int>(v.toInt());
+    if (name == "KeyPreview")
+        f.setKeyPreview(v.toBool());
+    else if (name == "BorderStyle")
+        f.setBorderStyle(static_cast<int>(v.toInt()));
+    else if (name == "WindowState")
+        f.setWindowState(static_cast<int>(v.toInt()));
+    else if (name == "StartUpPosition")
+        startUpPosition = static_cast<int>(v.toInt());
     else if (name == "MaxButton" || name == "MinButton" || name == "ControlBox" || name == "Icon" ||
              name == "ShowInTaskbar")
-        return true;   // window decorations: left to the window manager
-    else if (applySurfaceProperty(f, name, v)) return true;
-    else return ControlImpl::applyProperty(name, v);
+        return true; // window decorations: left to the window manager
+    else if (applySurfaceProperty(f, name, v))
+        return true;
+    else
+        return ControlImpl::applyProperty(name, v);
     return true;
 }
 
@@ -339,7 +348,8 @@ detail::FormImpl& formImpl(const Form& f) { return static_cast<detail::FormImpl&
 } // namespace
 
 Form::Form(const FormLayout& layout)
-    : Control(std::make_unique<detail::FormImpl>(layout)), Surface(formImpl(*this).surface)
+    : Control(std::make_unique<detail::FormImpl>(layout)),
+      Surface(formImpl(*this).surface)
 {
     formImpl(*this).build();
 }

@@ -42,7 +42,7 @@ public:
     void setKeyPreview(bool v);
     int BorderStyle() const;
     void setBorderStyle(int style);
-    int WindowState() const;   // 0 normal, 1 minimised, 2 maximised
+    int WindowState() const; // 0 normal, 1 minimised, 2 maximised
     void setWindowState(int state);
 
     Control* ActiveControl() const;

@@ -33,7 +33,7 @@ public:
     std::vector<Control*> controls;
     ControlImpl* active = nullptr;
     std::string caption;
-    FontSpec designFont;   // what controls without a font of their own start with
+    FontSpec designFont; // what controls without a font of their own start with
     bool loaded = false;
     bool shownOnce = false;
     bool keyPreview = false;
@@ -41,13 +41,13 @@ public:
     int windowState = 0;
     int startUpPosition = 0;
     bool modalRunning = false;
-    bool suppressEvents = false;   // while the form returns to its start state
+    bool suppressEvents = false; // while the form returns to its start state
 
-    void build();                 // the controls of the layout, then the form's start properties
+    void build(); // the controls of the layout, then the form's start properties
     QMenuBar& ensureMenuBar();
     int menuBarHeight() const;
     void setActive(ControlImpl* next);
-    bool queryClose(int unloadMode);   // QueryUnload then Unload; false when cancelled
+    bool queryClose(int unloadMode); // QueryUnload then Unload; false when cancelled
     void finishUnload();
 
     bool applyProperty(const std::string& name, const PropValue& value) override;
@@ -63,7 +63,7 @@ public:
     Scale childScale() const override { return surface.scale(); }
     Scale ownScale() const override { return surface.scale(); }
 
-    void clientResized();   // from the window system or code
+    void clientResized(); // from the window system or code
 };
 
 // Non-client parts of a window in pixels, so that Width and Height in twips mean the outer size.

@@ -37,8 +37,10 @@ public:
 
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
-        if (name == "BorderStyle") static_cast<Frame&>(*owner).setBorderStyle(static_cast<int>(v.toInt()));
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "BorderStyle")
+            static_cast<Frame&>(*owner).setBorderStyle(static_cast<int>(v.toInt()));
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -61,8 +63,7 @@ const ControlRegistration registerFrame(Kind::Frame, [](Control* container, cons
 } // namespace detail
 
 Frame::Frame(Control* container, const ControlDef& def) : Control(std::make_unique<detail::FrameImpl>(container, def))
-{
-}
+{}
 Frame::~Frame() = default;
 
 const std::string& Frame::Caption() const { return detail::frameImpl(*this).caption; }

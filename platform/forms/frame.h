@@ -13,7 +13,7 @@ public:
 
     const std::string& Caption() const;
     void setCaption(const std::string& caption);
-    int BorderStyle() const;   // 0 none, 1 fixed single
+    int BorderStyle() const; // 0 none, 1 fixed single
     void setBorderStyle(int style);
 };
 

@@ -53,15 +53,19 @@ public:
             raise(owner->Click);
     }
 
-    void applyColours() override {}   // an image box is transparent
+    void applyColours() override {} // an image box is transparent
 
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& box = static_cast<ImageBox&>(*owner);
-        if (name == "Stretch") box.setStretch(v.toBool());
-        else if (name == "BorderStyle") box.setBorderStyle(static_cast<int>(v.toInt()));
-        else if (name == "Picture") box.setPicture(v.toPicture());
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Stretch")
+            box.setStretch(v.toBool());
+        else if (name == "BorderStyle")
+            box.setBorderStyle(static_cast<int>(v.toInt()));
+        else if (name == "Picture")
+            box.setPicture(v.toPicture());
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -83,7 +87,7 @@ void ImageView::paintEvent(QPaintEvent*)
     if (!img.isNull()) {
         const QRect inside = rect().adjusted(b, b, -b, -b);
         if (box_.stretch)
-            p.drawImage(inside, img);   // without smoothing: the painter has no SmoothPixmapTransform
+            p.drawImage(inside, img); // without smoothing: the painter has no SmoothPixmapTransform
         else
             p.drawImage(inside.topLeft(), img);
     }
@@ -103,8 +107,7 @@ const ControlRegistration registerImageBox(Kind::ImageBox, [](Control* container
 
 ImageBox::ImageBox(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::ImageBoxImpl>(container, def))
-{
-}
+{}
 ImageBox::~ImageBox() = default;
 
 Picture ImageBox::Picture() const { return detail::imageImpl(*this).picture; }

@@ -12,9 +12,9 @@ public:
     ~ImageBox() override;
 
     forms::Picture Picture() const;
-    void setPicture(const forms::Picture& picture);   // a live drawn image is copied
+    void setPicture(const forms::Picture& picture); // a live drawn image is copied
     bool Stretch() const;
-    void setStretch(bool v);   // off: the box takes the picture's size
+    void setStretch(bool v); // off: the box takes the picture's size
     int BorderStyle() const;
     void setBorderStyle(int style);
 };

@@ -24,12 +24,15 @@ public:
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& l = static_cast<ImageList&>(*owner);
-        if (name == "ImageWidth") l.setImageWidth(static_cast<int>(v.toInt()));
-        else if (name == "ImageHeight") l.setImageHeight(static_cast<int>(v.toInt()));
+        if (name == "ImageWidth")
+            l.setImageWidth(static_cast<int>(v.toInt()));
+        else if (name == "ImageHeight")
+            l.setImageHeight(static_cast<int>(v.toInt()));
         else if (name == "Images") {
             for (const std::string& path : v.toItems())
                 l.addImage(LoadPicture(path));
-        } else return ControlImpl::applyProperty(name, v);
+        } else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -52,8 +55,7 @@ const ControlRegistration registerImageList(Kind::ImageList, [](Control* contain
 
 ImageList::ImageList(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::ImageListImpl>(container, def))
-{
-}
+{}
 ImageList::~ImageList() = default;
 
 int ImageList::ImageWidth() const { return detail::imageListImpl(*this).imageWidth; }

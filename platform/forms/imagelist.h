@@ -17,7 +17,7 @@ public:
     void setImageHeight(int pixels);
     int ListImagesCount() const;
     void addImage(const forms::Picture& picture);
-    forms::Picture ListImage(int index) const;   // out of range throws Error 380
+    forms::Picture ListImage(int index) const; // out of range throws Error 380
     void clear();
 };
 

@@ -12,7 +12,7 @@ InstanceLock::InstanceLock(const std::string& folder, const std::string& name)
     const std::string path = folder + "/." + name + ".lock";
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0)
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);   // a read-only folder may still hold the file
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); // a read-only folder may still hold the file
     if (fd_ < 0) {
         acquired_ = true;
         return;
@@ -31,7 +31,7 @@ InstanceLock::InstanceLock(const std::string& folder, const std::string& name)
 InstanceLock::~InstanceLock()
 {
     if (fd_ >= 0)
-        ::close(fd_);   // closing drops the lock
+        ::close(fd_); // closing drops the lock
 }
 
 } // namespace forms

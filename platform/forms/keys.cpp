@@ -19,13 +19,13 @@ struct KeyPair {
     int vb;
 };
 constexpr KeyPair kKeyTable[] = {
-    {Qt::Key_Backspace, vbKeyBack}, {Qt::Key_Tab, vbKeyTab},         {Qt::Key_Backtab, vbKeyTab},
-    {Qt::Key_Return, vbKeyReturn},  {Qt::Key_Enter, vbKeyReturn},    {Qt::Key_Shift, vbKeyShift},
-    {Qt::Key_Control, vbKeyControl}, {Qt::Key_Alt, vbKeyMenu},       {Qt::Key_Pause, vbKeyPause},
-    {Qt::Key_CapsLock, vbKeyCapital}, {Qt::Key_Escape, vbKeyEscape}, {Qt::Key_Space, vbKeySpace},
-    {Qt::Key_PageUp, vbKeyPageUp},  {Qt::Key_PageDown, vbKeyPageDown}, {Qt::Key_End, vbKeyEnd},
-    {Qt::Key_Home, vbKeyHome},      {Qt::Key_Left, vbKeyLeft},       {Qt::Key_Up, vbKeyUp},
-    {Qt::Key_Right, vbKeyRight},    {Qt::Key_Down, vbKeyDown},       {Qt::Key_Insert, vbKeyInsert},
+    {Qt::Key_Backspace, vbKeyBack},   {Qt::Key_Tab, vbKeyTab},           {Qt::Key_Backtab, vbKeyTab},
+    {Qt::Key_Return, vbKeyReturn},    {Qt::Key_Enter, vbKeyReturn},      {Qt::Key_Shift, vbKeyShift},
+    {Qt::Key_Control, vbKeyControl},  {Qt::Key_Alt, vbKeyMenu},          {Qt::Key_Pause, vbKeyPause},
+    {Qt::Key_CapsLock, vbKeyCapital}, {Qt::Key_Escape, vbKeyEscape},     {Qt::Key_Space, vbKeySpace},
+    {Qt::Key_PageUp, vbKeyPageUp},    {Qt::Key_PageDown, vbKeyPageDown}, {Qt::Key_End, vbKeyEnd},
+    {Qt::Key_Home, vbKeyHome},        {Qt::Key_Left, vbKeyLeft},         {Qt::Key_Up, vbKeyUp},
+    {Qt::Key_Right, vbKeyRight},      {Qt::Key_Down, vbKeyDown},         {Qt::Key_Insert, vbKeyInsert},
     {Qt::Key_Delete, vbKeyDelete},
 };
 } // namespace
@@ -59,7 +59,7 @@ int asciiOf(const QKeyEvent* e)
     const int key = e->key();
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     if (ctrl && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return 1 + (key - Qt::Key_A);   // the control characters
+        return 1 + (key - Qt::Key_A); // the control characters
     switch (key) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
@@ -146,7 +146,7 @@ std::unique_ptr<QKeyEvent> eventForCharacter(QEvent::Type type, QChar c)
     else if (u == '\t')
         return eventForKey(type, vbKeyTab, 0);
     else if (u < 128)
-        key = static_cast<Qt::Key>(u);   // Qt's key numbers of printable ASCII are the characters
+        key = static_cast<Qt::Key>(u); // Qt's key numbers of printable ASCII are the characters
     return stamped(std::make_unique<QKeyEvent>(type, key, mods, QString(c)));
 }
 

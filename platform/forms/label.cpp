@@ -74,12 +74,18 @@ public:
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& l = static_cast<Label&>(*owner);
-        if (name == "Alignment") l.setAlignment(static_cast<int>(v.toInt()));
-        else if (name == "BackStyle") l.setBackStyle(static_cast<int>(v.toInt()));
-        else if (name == "BorderStyle") l.setBorderStyle(static_cast<int>(v.toInt()));
-        else if (name == "AutoSize") l.setAutoSize(v.toBool());
-        else if (name == "WordWrap") l.setWordWrap(v.toBool());
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Alignment")
+            l.setAlignment(static_cast<int>(v.toInt()));
+        else if (name == "BackStyle")
+            l.setBackStyle(static_cast<int>(v.toInt()));
+        else if (name == "BorderStyle")
+            l.setBorderStyle(static_cast<int>(v.toInt()));
+        else if (name == "AutoSize")
+            l.setAutoSize(v.toBool());
+        else if (name == "WordWrap")
+            l.setWordWrap(v.toBool());
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -106,8 +112,7 @@ const ControlRegistration registerLabel(Kind::Label, [](Control* container, cons
 } // namespace detail
 
 Label::Label(Control* container, const ControlDef& def) : Control(std::make_unique<detail::LabelImpl>(container, def))
-{
-}
+{}
 Label::~Label() = default;
 
 const std::string& Label::Caption() const { return detail::labelImpl(*this).caption; }

@@ -11,10 +11,10 @@ public:
     ~Label() override;
 
     const std::string& Caption() const;
-    void setCaption(const std::string& caption);   // raises Change when it changes
-    int Alignment() const;   // 0 left, 1 right, 2 centre
+    void setCaption(const std::string& caption); // raises Change when it changes
+    int Alignment() const;                       // 0 left, 1 right, 2 centre
     void setAlignment(int alignment);
-    int BackStyle() const;   // 0 transparent, 1 opaque
+    int BackStyle() const; // 0 transparent, 1 opaque
     void setBackStyle(int style);
     int BorderStyle() const;
     void setBorderStyle(int style);

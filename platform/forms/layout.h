@@ -15,13 +15,13 @@ namespace forms {
 struct ControlDef {
     Kind kind = Kind::Label;
     std::string name = {};
-    int index = -1;          // member of a control array when >= 0
-    std::string container = {};   // the form's name, a Frame, a PictureBox, or for a Menu its parent menu
-    float left = 0;          // in the container's scale
+    int index = -1;             // member of a control array when >= 0
+    std::string container = {}; // the form's name, a Frame, a PictureBox, or for a Menu its parent menu
+    float left = 0;             // in the container's scale
     float top = 0;
     float width = 0;
     float height = 0;
-    std::string caption = {};     // Caption, or Text for text and list boxes
+    std::string caption = {}; // Caption, or Text for text and list boxes
     std::vector<Property> props = {};
 };
 

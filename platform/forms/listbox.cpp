@@ -71,12 +71,15 @@ public:
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& l = static_cast<ListBox&>(*owner);
-        if (name == "Sorted") return true;
+        if (name == "Sorted")
+            return true;
         if (name == "List") {
             for (const std::string& item : v.toItems())
                 l.AddItem(item);
-        } else if (name == "ListIndex") l.setListIndex(static_cast<int>(v.toInt()));
-        else return ControlImpl::applyProperty(name, v);
+        } else if (name == "ListIndex")
+            l.setListIndex(static_cast<int>(v.toInt()));
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -100,8 +103,7 @@ const ControlRegistration registerListBox(Kind::ListBox, [](Control* container, 
 
 ListBox::ListBox(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::ListBoxImpl>(container, def))
-{
-}
+{}
 ListBox::~ListBox() = default;
 
 void ListBox::AddItem(const std::string& item, std::optional<int> index)

@@ -17,16 +17,16 @@ public:
     int Style() const;
 
     void AddItem(const std::string& item, std::optional<int> index = {});
-    void RemoveItem(int index);   // out of range throws Error 5
+    void RemoveItem(int index); // out of range throws Error 5
     void Clear();
     int ListCount() const;
-    std::string List(int index) const;   // "" out of range
+    std::string List(int index) const; // "" out of range
     void setList(int index, const std::string& item);
     long ItemData(int index) const;
     void setItemData(int index, long value);
     int ListIndex() const;
-    void setListIndex(int index);        // -1 to ListCount - 1, else Error 380
-    int NewIndex() const;                // index of the last item added
+    void setListIndex(int index); // -1 to ListCount - 1, else Error 380
+    int NewIndex() const;         // index of the last item added
     std::string Text() const;
     void setText(const std::string& text);
     bool Sorted() const;
@@ -55,7 +55,7 @@ public:
     void setTopIndex(int index);
     bool Selected(int index) const;
     void setSelected(int index, bool v);
-    std::string Text() const;   // the selected item
+    std::string Text() const; // the selected item
     bool Sorted() const;
 
     std::function<void()> Scroll;

@@ -18,7 +18,7 @@ public:
     {
         plain = new QAction(this);
         QObject::connect(plain, &QAction::triggered, this, [this] {
-            applyAll();   // Qt toggles a checkable action itself; Checked belongs to the program
+            applyAll(); // Qt toggles a checkable action itself; Checked belongs to the program
             raise(owner->Click);
         });
         if (c->kind() == Kind::Menu)
@@ -54,7 +54,7 @@ public:
             applyAll();
         }
         sub->addAction(item.plain);
-        children.push_back(nullptr);   // Menu's constructor puts itself here
+        children.push_back(nullptr); // Menu's constructor puts itself here
     }
 
     void applyAll()
@@ -80,9 +80,12 @@ public:
 
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
-        if (name == "Checked") static_cast<Menu&>(*owner).setChecked(v.toBool());
-        else if (name == "Shortcut" || name == "WindowList" || name == "NegotiatePosition") return true;
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Checked")
+            static_cast<Menu&>(*owner).setChecked(v.toBool());
+        else if (name == "Shortcut" || name == "WindowList" || name == "NegotiatePosition")
+            return true;
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 

@@ -78,10 +78,14 @@ public:
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& o = static_cast<OptionButton&>(*owner);
-        if (name == "Value") o.setValue(v.toBool());
-        else if (name == "Style") o.setStyle(static_cast<int>(v.toInt()));
-        else if (name == "Alignment") o.setAlignment(static_cast<int>(v.toInt()));
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Value")
+            o.setValue(v.toBool());
+        else if (name == "Style")
+            o.setStyle(static_cast<int>(v.toInt()));
+        else if (name == "Alignment")
+            o.setAlignment(static_cast<int>(v.toInt()));
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -109,8 +113,7 @@ const ControlRegistration registerOptionButton(Kind::OptionButton, [](Control* c
 
 OptionButton::OptionButton(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::OptionButtonImpl>(container, def))
-{
-}
+{}
 OptionButton::~OptionButton() = default;
 
 const std::string& OptionButton::Caption() const { return detail::optionImpl(*this).caption; }

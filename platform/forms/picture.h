@@ -17,7 +17,7 @@ struct PictureData;
 
 class Picture {
 public:
-    Picture();   // no picture: Handle() is 0
+    Picture(); // no picture: Handle() is 0
 
     gdi::HBITMAP Handle() const;
     explicit operator bool() const { return Handle() != 0; }

@@ -11,8 +11,8 @@ namespace forms::detail {
 struct PictureData {
     gdi::HBITMAP bitmap = 0;
     bool owns = true;
-    bool live = false;   // the drawn image of a surface, which keeps changing
-    QImage mask;         // Format_Alpha8 where the picture has transparent parts, else null
+    bool live = false; // the drawn image of a surface, which keeps changing
+    QImage mask;       // Format_Alpha8 where the picture has transparent parts, else null
     PictureData() = default;
     PictureData(const PictureData&) = delete;
     PictureData& operator=(const PictureData&) = delete;

@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
-#include "platform/forms/surface_impl.h"
 #include "platform/forms/form_impl.h"
+#include "platform/forms/surface_impl.h"
 #include "platform/forms/units.h"
 
 namespace forms {
@@ -13,7 +13,8 @@ namespace detail {
 class PictureBoxImpl : public ControlImpl {
 public:
     PictureBoxImpl(Control* container, const ControlDef& def)
-        : ControlImpl(Kind::PictureBox, container, def), surface(*this)
+        : ControlImpl(Kind::PictureBox, container, def),
+          surface(*this)
     {
         view = new SurfaceView(surface, nullptr);
         attachWidget(view);
@@ -80,11 +81,16 @@ public:
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& box = static_cast<PictureBox&>(*owner);
-        if (name == "AutoSize") box.setAutoSize(v.toBool());
-        else if (name == "BorderStyle") box.setBorderStyle(static_cast<int>(v.toInt()));
-        else if (name == "Appearance") box.setAppearance(static_cast<int>(v.toInt()));
-        else if (applySurfaceProperty(box, name, v)) return true;
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "AutoSize")
+            box.setAutoSize(v.toBool());
+        else if (name == "BorderStyle")
+            box.setBorderStyle(static_cast<int>(v.toInt()));
+        else if (name == "Appearance")
+            box.setAppearance(static_cast<int>(v.toInt()));
+        else if (applySurfaceProperty(box, name, v))
+            return true;
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -120,9 +126,9 @@ const ControlRegistration registerPictureBox(Kind::PictureBox, [](Control* conta
 } // namespace detail
 
 PictureBox::PictureBox(Control* container, const ControlDef& def)
-    : Control(std::make_unique<detail::PictureBoxImpl>(container, def)), Surface(detail::boxImpl(*this).surface)
-{
-}
+    : Control(std::make_unique<detail::PictureBoxImpl>(container, def)),
+      Surface(detail::boxImpl(*this).surface)
+{}
 
 PictureBox::~PictureBox() = default;
 

@@ -13,10 +13,10 @@ public:
     ~PictureBox() override;
 
     bool AutoSize() const;
-    void setAutoSize(bool v);       // the box takes the size of its picture
-    int BorderStyle() const;        // 0 none, 1 fixed single
+    void setAutoSize(bool v); // the box takes the size of its picture
+    int BorderStyle() const;  // 0 none, 1 fixed single
     void setBorderStyle(int style);
-    int Appearance() const;         // 0 flat, 1 3D (a two-pixel sunken border)
+    int Appearance() const; // 0 flat, 1 3D (a two-pixel sunken border)
     void setAppearance(int appearance);
 
     std::function<void()> Resize;

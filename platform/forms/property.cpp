@@ -20,7 +20,7 @@ long long PropValue::toInt() const
     if (auto* d = std::get_if<double>(&v_))
         return static_cast<long long>(std::nearbyint(*d));
     if (auto* b = std::get_if<bool>(&v_))
-        return *b ? 1 : 0;   // {"Value", true} ticks a check box
+        return *b ? 1 : 0; // {"Value", true} ticks a check box
     invalid("a number");
 }
 

@@ -37,8 +37,8 @@ public:
     double toDouble() const;
     bool toBool() const;
     std::string toString() const;
-    Items toItems() const;   // a single string becomes one item
-    Picture toPicture() const;   // a picture, or a text naming a picture file (LoadPicture)
+    Items toItems() const;     // a single string becomes one item
+    Picture toPicture() const; // a picture, or a text naming a picture file (LoadPicture)
 
     const Storage& storage() const { return v_; }
 

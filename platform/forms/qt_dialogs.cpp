@@ -18,7 +18,7 @@ namespace forms {
 
 namespace {
 
-constexpr float kTwipsPerPixel = 15.0f;   // Qt's device-independent pixel is the 96 dpi pixel
+constexpr float kTwipsPerPixel = 15.0f; // Qt's device-independent pixel is the 96 dpi pixel
 
 QString toQt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -34,38 +34,25 @@ QString displayText(const std::string& text)
 QMessageBox::Icon iconOf(int buttons)
 {
     switch (buttons & 0x70) {
-    case vbCritical:
-        return QMessageBox::Critical;
-    case vbQuestion:
-        return QMessageBox::Question;
-    case vbExclamation:
-        return QMessageBox::Warning;
-    case vbInformation:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
     }
 }
 
 QMessageBox::StandardButton standardButtonOf(int answer)
 {
     switch (answer) {
-    case vbOK:
-        return QMessageBox::Ok;
-    case vbCancel:
-        return QMessageBox::Cancel;
-    case vbAbort:
-        return QMessageBox::Abort;
-    case vbRetry:
-        return QMessageBox::Retry;
-    case vbIgnore:
-        return QMessageBox::Ignore;
-    case vbYes:
-        return QMessageBox::Yes;
-    case vbNo:
-        return QMessageBox::No;
-    default:
-        return QMessageBox::NoButton;
+    case vbOK: return QMessageBox::Ok;
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
+    default: return QMessageBox::NoButton;
     }
 }
 
@@ -158,7 +145,7 @@ public:
     {
         QFileDialog dialog(nullptr, toQt(request.dialogTitle), toQt(request.initDir));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setOption(QFileDialog::HideNameFilterDetails);   // descriptions name their patterns already
+        dialog.setOption(QFileDialog::HideNameFilterDetails); // descriptions name their patterns already
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         if (!request.save && (request.flags & cdlOFNFileMustExist))
             dialog.setFileMode(QFileDialog::ExistingFile);
@@ -201,12 +188,16 @@ public:
         start.setUnderline(request.font.underline);
         start.setStrikeOut(request.font.strikethru);
         bool accepted = false;
-        const QFont chosen = QFontDialog::getFont(&accepted, start, nullptr, QString(),
-                                                  QFontDialog::DontUseNativeDialog);
+        const QFont chosen =
+            QFontDialog::getFont(&accepted, start, nullptr, QString(), QFontDialog::DontUseNativeDialog);
         if (!accepted)
             return std::nullopt;
-        return FontChoice{chosen.family().toStdString(), static_cast<float>(chosen.pointSizeF()), chosen.bold(),
-                          chosen.italic(), chosen.underline(), chosen.strikeOut()};
+        return FontChoice{chosen.family().toStdString(),
+                          static_cast<float>(chosen.pointSizeF()),
+                          chosen.bold(),
+                          chosen.italic(),
+                          chosen.underline(),
+                          chosen.strikeOut()};
     }
 
     std::optional<int> listDialog(const ListDialogRequest& request) override
@@ -241,31 +232,34 @@ public:
         // The desktop's opener only says whether it found a viewer when it ends, so the operator is told
         // then; a viewer it runs in the foreground keeps it going, which is fine.
         auto* opener = new QProcess;
-        QObject::connect(opener, &QProcess::finished, opener, [opener, path](int exitCode, QProcess::ExitStatus status) {
-            opener->deleteLater();
-            if (status == QProcess::NormalExit && exitCode == 0)
-                return;
-            // What is missing is a program to show the page, not the page: say which.
-            if (status == QProcess::NormalExit && exitCode == kOpenerFoundNoViewer)
-                tell(QStringLiteral("Cannot show the help page %1: no web browser or other viewer of HTML pages is "
-                                    "set up for xdg-open, the desktop's opener.")
-                         .arg(path));
-            else
-                tell(QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, failed (exit code %2).")
-                         .arg(path)
-                         .arg(exitCode));
-        });
+        QObject::connect(
+            opener, &QProcess::finished, opener, [opener, path](int exitCode, QProcess::ExitStatus status) {
+                opener->deleteLater();
+                if (status == QProcess::NormalExit && exitCode == 0)
+                    return;
+                // What is missing is a program to show the page, not the page: say which.
+                if (status == QProcess::NormalExit && exitCode == kOpenerFoundNoViewer)
+                    tell(QStringLiteral("Cannot show the help page %1: no web browser or other viewer of HTML pages is "
+                                        "set up for xdg-open, the desktop's opener.")
+                             .arg(path));
+                else
+                    tell(QStringLiteral(
+                             "Cannot show the help page %1: xdg-open, the desktop's opener, failed (exit code %2).")
+                             .arg(path)
+                             .arg(exitCode));
+            });
         QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, path](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart)
                 return;
             opener->deleteLater();
-            tell(QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, is not installed.").arg(path));
+            tell(QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, is not installed.")
+                     .arg(path));
         });
         opener->start(QStringLiteral("xdg-open"), {path});
     }
 
 private:
-    static constexpr int kOpenerFoundNoViewer = 3;   // xdg-open: "a required tool could not be found"
+    static constexpr int kOpenerFoundNoViewer = 3; // xdg-open: "a required tool could not be found"
 
     static void tell(const QString& message) { QMessageBox::warning(nullptr, toQt(App::Title()), message); }
 };

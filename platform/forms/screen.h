@@ -11,8 +11,8 @@ class ScreenObject {
 public:
     float TwipsPerPixelX() const { return 15.0f; }
     float TwipsPerPixelY() const { return 15.0f; }
-    float Width() const;    // twips
-    float Height() const;   // twips
+    float Width() const;  // twips
+    float Height() const; // twips
     // A pointer for the whole program (over every form); vbDefault lets each control's show.
     int MousePointer() const;
     void setMousePointer(int pointer);

@@ -1,5 +1,5 @@
-#include "platform/forms/dialogs.h"
 #include "platform/forms/scripted_dialogs.h"
+#include "platform/forms/dialogs.h"
 
 #include <utility>
 
@@ -175,22 +175,14 @@ std::optional<int> ScriptedDialogs::listDialog(const ListDialogRequest& request)
 const char* ToString(ScriptedDialogs::Kind kind)
 {
     switch (kind) {
-    case ScriptedDialogs::Kind::MessageBox:
-        return "message box";
-    case ScriptedDialogs::Kind::InputBox:
-        return "input box";
-    case ScriptedDialogs::Kind::OpenFile:
-        return "open dialog";
-    case ScriptedDialogs::Kind::SaveFile:
-        return "save dialog";
-    case ScriptedDialogs::Kind::Colour:
-        return "colour dialog";
-    case ScriptedDialogs::Kind::Font:
-        return "font dialog";
-    case ScriptedDialogs::Kind::Help:
-        return "help";
-    case ScriptedDialogs::Kind::List:
-        return "list choice";
+    case ScriptedDialogs::Kind::MessageBox: return "message box";
+    case ScriptedDialogs::Kind::InputBox: return "input box";
+    case ScriptedDialogs::Kind::OpenFile: return "open dialog";
+    case ScriptedDialogs::Kind::SaveFile: return "save dialog";
+    case ScriptedDialogs::Kind::Colour: return "colour dialog";
+    case ScriptedDialogs::Kind::Font: return "font dialog";
+    case ScriptedDialogs::Kind::Help: return "help";
+    case ScriptedDialogs::Kind::List: return "list choice";
     }
     return "?";
 }

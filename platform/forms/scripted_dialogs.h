@@ -21,32 +21,32 @@ public:
 
     struct Record {
         Kind kind = Kind::MessageBox;
-        std::string prompt;            // message and input boxes
-        std::string title;             // the box's title, or the common dialog's DialogTitle
-        int buttons = 0;               // message boxes
-        std::string defaultText;       // input boxes
-        std::optional<float> x, y;     // input boxes
-        FileDialogRequest file;        // open and save
+        std::string prompt;        // message and input boxes
+        std::string title;         // the box's title, or the common dialog's DialogTitle
+        int buttons = 0;           // message boxes
+        std::string defaultText;   // input boxes
+        std::optional<float> x, y; // input boxes
+        FileDialogRequest file;    // open and save
         ColourDialogRequest colour;
         FontDialogRequest font;
         HelpRequest help;
         ListDialogRequest list;
         bool unexpected = false;
-        bool cancelled = false;        // the box was answered with Cancel (or a message box with vbCancel)
-        int answer = 0;                // message boxes: the answer given; list choices: the entry chosen
+        bool cancelled = false; // the box was answered with Cancel (or a message box with vbCancel)
+        int answer = 0;         // message boxes: the answer given; list choices: the entry chosen
     };
 
     // Answers, used in the order the boxes come.
     void answerMessageBox(int answer);
     void answerInputBox(std::string text);
     void cancelInputBox();
-    void answerFile(std::string fileName, int filterIndex = 0);   // open or save
+    void answerFile(std::string fileName, int filterIndex = 0); // open or save
     void cancelFile();
     void answerColour(Colour colour);
     void cancelColour();
     void answerFont(FontChoice font);
     void cancelFont();
-    void answerList(int index);   // an index the list does not have is taken as Cancel
+    void answerList(int index); // an index the list does not have is taken as Cancel
     void cancelList();
 
     const std::vector<Record>& records() const { return records_; }

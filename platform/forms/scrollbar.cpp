@@ -40,7 +40,7 @@ public:
     int value = 0;
     int smallChange = 1;
     int largeChange = 1;
-    bool changePending = false;   // the thumb moved; Change follows on release
+    bool changePending = false; // the thumb moved; Change follows on release
 
     int low() const { return std::min(min, max); }
     int high() const { return std::max(min, max); }
@@ -105,12 +105,18 @@ public:
     {
         auto& s = static_cast<ScrollBar&>(*owner);
         const int n = static_cast<int>(v.toInt());
-        if (name == "Min") s.setMin(n);
-        else if (name == "Max") s.setMax(n);
-        else if (name == "Value") s.setValue(n);
-        else if (name == "SmallChange") s.setSmallChange(n);
-        else if (name == "LargeChange") s.setLargeChange(n);
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Min")
+            s.setMin(n);
+        else if (name == "Max")
+            s.setMax(n);
+        else if (name == "Value")
+            s.setValue(n);
+        else if (name == "SmallChange")
+            s.setSmallChange(n);
+        else if (name == "LargeChange")
+            s.setLargeChange(n);
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -140,8 +146,7 @@ const ControlRegistration registerVScrollBar(Kind::VScrollBar, [](Control* conta
 
 ScrollBar::ScrollBar(Control* container, const ControlDef& def, bool horizontal)
     : Control(std::make_unique<detail::ScrollBarImpl>(container, def, horizontal))
-{
-}
+{}
 ScrollBar::~ScrollBar() = default;
 
 int ScrollBar::Min() const { return detail::barImpl(*this).min; }

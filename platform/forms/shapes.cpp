@@ -75,7 +75,7 @@ public:
         const int w = view->width();
         const int h = view->height();
         QRect r(0, 0, w, h);
-        if (shape == 1 || shape == 3 || shape == 5) {   // square kinds: centred, the smaller side
+        if (shape == 1 || shape == 3 || shape == 5) { // square kinds: centred, the smaller side
             const int side = std::min(w, h);
             r = QRect((w - side) / 2, (h - side) / 2, side, side);
         }
@@ -106,15 +106,24 @@ public:
     {
         auto& s = static_cast<Shape&>(*owner);
         const auto n = [&] { return static_cast<int>(v.toInt()); };
-        if (name == "Shape") s.setShapeKind(n());
-        else if (name == "BackStyle") s.setBackStyle(n());
-        else if (name == "BorderStyle") s.setBorderStyle(n());
-        else if (name == "BorderWidth") s.setBorderWidth(n());
-        else if (name == "BorderColor") s.setBorderColor(static_cast<Colour>(v.toInt()));
-        else if (name == "FillStyle") s.setFillStyle(n());
-        else if (name == "FillColor") s.setFillColor(static_cast<Colour>(v.toInt()));
-        else if (name == "DrawMode") s.setDrawMode(n());
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Shape")
+            s.setShapeKind(n());
+        else if (name == "BackStyle")
+            s.setBackStyle(n());
+        else if (name == "BorderStyle")
+            s.setBorderStyle(n());
+        else if (name == "BorderWidth")
+            s.setBorderWidth(n());
+        else if (name == "BorderColor")
+            s.setBorderColor(static_cast<Colour>(v.toInt()));
+        else if (name == "FillStyle")
+            s.setFillStyle(n());
+        else if (name == "FillColor")
+            s.setFillColor(static_cast<Colour>(v.toInt()));
+        else if (name == "DrawMode")
+            s.setDrawMode(n());
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -155,7 +164,7 @@ public:
     int borderStyle = 1;
     int drawMode = vbCopyPen;
 
-    QPoint endA, endB;   // in the container's pixels
+    QPoint endA, endB; // in the container's pixels
 
     void placeWidget() override
     {
@@ -185,15 +194,24 @@ public:
     {
         auto& l = static_cast<Line&>(*owner);
         const auto f = [&] { return static_cast<float>(v.toDouble()); };
-        if (name == "X1") l.setX1(f());
-        else if (name == "Y1") l.setY1(f());
-        else if (name == "X2") l.setX2(f());
-        else if (name == "Y2") l.setY2(f());
-        else if (name == "BorderColor") l.setBorderColor(static_cast<Colour>(v.toInt()));
-        else if (name == "BorderWidth") l.setBorderWidth(static_cast<int>(v.toInt()));
-        else if (name == "BorderStyle") l.setBorderStyle(static_cast<int>(v.toInt()));
-        else if (name == "DrawMode") l.setDrawMode(static_cast<int>(v.toInt()));
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "X1")
+            l.setX1(f());
+        else if (name == "Y1")
+            l.setY1(f());
+        else if (name == "X2")
+            l.setX2(f());
+        else if (name == "Y2")
+            l.setY2(f());
+        else if (name == "BorderColor")
+            l.setBorderColor(static_cast<Colour>(v.toInt()));
+        else if (name == "BorderWidth")
+            l.setBorderWidth(static_cast<int>(v.toInt()));
+        else if (name == "BorderStyle")
+            l.setBorderStyle(static_cast<int>(v.toInt()));
+        else if (name == "DrawMode")
+            l.setDrawMode(static_cast<int>(v.toInt()));
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -224,16 +242,15 @@ const ControlRegistration registerLine(Kind::Line, [](Control* container, const 
 } // namespace detail
 
 Shape::Shape(Control* container, const ControlDef& def) : Control(std::make_unique<detail::ShapeImpl>(container, def))
-{
-}
+{}
 Shape::~Shape() = default;
 
-#define FORMS_SHAPE_PROPERTY(Type, Getter, Setter, member)   \
+#define FORMS_SHAPE_PROPERTY(Type, Getter, Setter, member)                 \
     Type Shape::Getter() const { return detail::shapeImpl(*this).member; } \
-    void Shape::Setter(Type v)                               \
-    {                                                        \
-        detail::shapeImpl(*this).member = v;                 \
-        detail::shapeImpl(*this).view->update();             \
+    void Shape::Setter(Type v)                                             \
+    {                                                                      \
+        detail::shapeImpl(*this).member = v;                               \
+        detail::shapeImpl(*this).view->update();                           \
     }
 FORMS_SHAPE_PROPERTY(int, ShapeKind, setShapeKind, shape)
 FORMS_SHAPE_PROPERTY(int, BackStyle, setBackStyle, backStyle)

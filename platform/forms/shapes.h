@@ -15,15 +15,15 @@ public:
     // 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square.
     int ShapeKind() const;
     void setShapeKind(int shape);
-    int BackStyle() const;     // 0 transparent, 1 opaque (BackColor)
+    int BackStyle() const; // 0 transparent, 1 opaque (BackColor)
     void setBackStyle(int style);
-    int BorderStyle() const;   // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
+    int BorderStyle() const; // 0 transparent, 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 inside solid
     void setBorderStyle(int style);
     int BorderWidth() const;
     void setBorderWidth(int pixels);
     Colour BorderColor() const;
     void setBorderColor(Colour c);
-    int FillStyle() const;     // vbFSSolid, vbFSTransparent, hatches
+    int FillStyle() const; // vbFSSolid, vbFSTransparent, hatches
     void setFillStyle(int style);
     Colour FillColor() const;
     void setFillColor(Colour c);

@@ -4,9 +4,9 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
-#include <QListWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -142,7 +142,7 @@ void click(Control& control, int button, int shift)
     const QPointF c = centreOf(control);
     mouseDown(control, button, shift, static_cast<float>(c.x()), static_cast<float>(c.y()));
     if (detail::drag::active())
-        return;   // the press began a drag; the caller continues it
+        return; // the press began a drag; the caller continues it
     mouseUp(control, button, shift, static_cast<float>(c.x()), static_cast<float>(c.y()));
 }
 
@@ -263,9 +263,9 @@ void chooseMenu(Menu& item)
 {
     for (Control* c = &item; c && c->kind() == Kind::Menu; c = c->Container())
         if (!c->Enabled() || !c->Visible())
-            return;   // the operator cannot reach it
+            return; // the operator cannot reach it
     if (!item.items().empty()) {
-        item.impl().raise(item.Click);   // a menu with items clicks when it opens
+        item.impl().raise(item.Click); // a menu with items clicks when it opens
         return;
     }
     // A menu item is the action its implementation owns.

@@ -26,13 +26,13 @@ namespace sim {
 void click(Control& control, int button = 1, int shift = 0);
 void dblClick(Control& control);
 void mouseDown(Control& control, int button, int shift, float x, float y);
-void mouseMove(Control& control, int button, int shift, float x, float y);   // button: those held
+void mouseMove(Control& control, int button, int shift, float x, float y); // button: those held
 void mouseUp(Control& control, int button, int shift, float x, float y);
 
 // Keys go to the control as if it had the focus (it gets it first), through the form's key
 // preview. keyCode is a vbKey code; shift a mask. Letters with vbCtrlMask give KeyPress 1..26.
 void pressKey(Control& control, int keyCode, int shift = 0);
-void typeText(Control& control, std::string_view text);   // one key press per character
+void typeText(Control& control, std::string_view text); // one key press per character
 
 // An in-window drag that a handler began with Drag: the pointer moves over target (DragOver with
 // vbEnter on first arrival, vbLeave to the previous target, vbOver after) and is released there
@@ -49,9 +49,9 @@ void dropFiles(Control& target, const std::vector<std::string>& files, float x =
 // The operator chooses an item, a scroll position, a menu item, a tab, a toolbar button.
 void chooseItem(ComboBox& combo, int index);
 void chooseItem(ListBox& list, int index);
-void editText(ComboBox& combo, const std::string& text);   // typing into the combo's edit field
-void dragThumb(ScrollBar& bar, int value);                 // Scroll while dragging, Change on release
-void clickArrow(ScrollBar& bar, bool towardsMax);          // SmallChange
+void editText(ComboBox& combo, const std::string& text); // typing into the combo's edit field
+void dragThumb(ScrollBar& bar, int value);               // Scroll while dragging, Change on release
+void clickArrow(ScrollBar& bar, bool towardsMax);        // SmallChange
 void chooseMenu(Menu& item);
 void clickTab(TabStrip& strip, int index);
 void clickButton(Toolbar& bar, int index);

@@ -140,10 +140,7 @@ void SurfaceImpl::setFixedMode(int mode)
 
 QImage& SurfaceImpl::image() const { return *gdi::qt::bitmapImage(imageBitmap); }
 
-QImage& SurfaceImpl::shown() const
-{
-    return screenActive ? *gdi::qt::bitmapImage(screenBitmap) : image();
-}
+QImage& SurfaceImpl::shown() const { return screenActive ? *gdi::qt::bitmapImage(screenBitmap) : image(); }
 
 void SurfaceImpl::resizeClient(QSize size)
 {
@@ -194,9 +191,9 @@ void SurfaceImpl::fontChanged()
 {
     const FontSpec& f = control.font;
     const int height = -roundHalfEven(f.size * 96.0 / 72.0);
-    const gdi::HFONT next = gdi::CreateFontA(height, 0, 0, 0, f.bold ? gdi::FW_BOLD : gdi::FW_NORMAL, f.italic,
-                                             f.underline, f.strikethru, gdi::DEFAULT_CHARSET, 0, 0, 0, 0,
-                                             f.name.c_str());
+    const gdi::HFONT next =
+        gdi::CreateFontA(height, 0, 0, 0, f.bold ? gdi::FW_BOLD : gdi::FW_NORMAL, f.italic, f.underline, f.strikethru,
+                         gdi::DEFAULT_CHARSET, 0, 0, 0, 0, f.name.c_str());
     // The old font can only go once no DC holds it.
     for (const gdi::HDC dc : {imageDC, screenDC}) {
         if (dc == 0)
@@ -507,20 +504,34 @@ void SurfaceView::paintEvent(QPaintEvent*)
 
 bool applySurfaceProperty(Surface& s, const std::string& name, const PropValue& v)
 {
-    if (name == "ScaleMode") s.setScaleMode(static_cast<int>(v.toInt()));
-    else if (name == "ScaleWidth") s.setScaleWidth(static_cast<float>(v.toDouble()));
-    else if (name == "ScaleHeight") s.setScaleHeight(static_cast<float>(v.toDouble()));
-    else if (name == "ScaleLeft") s.setScaleLeft(static_cast<float>(v.toDouble()));
-    else if (name == "ScaleTop") s.setScaleTop(static_cast<float>(v.toDouble()));
-    else if (name == "AutoRedraw") s.setAutoRedraw(v.toBool());
-    else if (name == "DrawWidth") s.setDrawWidth(static_cast<int>(v.toInt()));
-    else if (name == "DrawMode") s.setDrawMode(static_cast<int>(v.toInt()));
-    else if (name == "DrawStyle") s.setDrawStyle(static_cast<int>(v.toInt()));
-    else if (name == "FillStyle") s.setFillStyle(static_cast<int>(v.toInt()));
-    else if (name == "FillColor") s.setFillColor(static_cast<Colour>(v.toInt()));
-    else if (name == "FontTransparent") s.setFontTransparent(v.toBool());
-    else if (name == "Picture") s.setPicture(v.toPicture());
-    else return false;
+    if (name == "ScaleMode")
+        s.setScaleMode(static_cast<int>(v.toInt()));
+    else if (name == "ScaleWidth")
+        s.setScaleWidth(static_cast<float>(v.toDouble()));
+    else if (name == "ScaleHeight")
+        s.setScaleHeight(static_cast<float>(v.toDouble()));
+    else if (name == "ScaleLeft")
+        s.setScaleLeft(static_cast<float>(v.toDouble()));
+    else if (name == "ScaleTop")
+        s.setScaleTop(static_cast<float>(v.toDouble()));
+    else if (name == "AutoRedraw")
+        s.setAutoRedraw(v.toBool());
+    else if (name == "DrawWidth")
+        s.setDrawWidth(static_cast<int>(v.toInt()));
+    else if (name == "DrawMode")
+        s.setDrawMode(static_cast<int>(v.toInt()));
+    else if (name == "DrawStyle")
+        s.setDrawStyle(static_cast<int>(v.toInt()));
+    else if (name == "FillStyle")
+        s.setFillStyle(static_cast<int>(v.toInt()));
+    else if (name == "FillColor")
+        s.setFillColor(static_cast<Colour>(v.toInt()));
+    else if (name == "FontTransparent")
+        s.setFontTransparent(v.toBool());
+    else if (name == "Picture")
+        s.setPicture(v.toPicture());
+    else
+        return false;
     return true;
 }
 
@@ -562,7 +573,6 @@ float Surface::ScaleHeight() const
 }
 float Surface::ScaleLeft() const { return static_cast<float>(surface_->scaleLeft); }
 float Surface::ScaleTop() const { return static_cast<float>(surface_->scaleTop); }
-
 
 void Surface::setScaleWidth(float v)
 {
@@ -639,7 +649,7 @@ Picture Surface::Picture() const { return surface_->picture; }
 void Surface::setPicture(const forms::Picture& picture)
 {
     surface_->picture = detail::keepable(picture);
-    surface_->control.pictureChanged();   // AutoSize follows the picture
+    surface_->control.pictureChanged(); // AutoSize follows the picture
     surface_->clearToBackground();
     surface_->dropScreen();
 }
@@ -701,8 +711,7 @@ void Surface::PSet(float x, float y, std::optional<Colour> colour)
 long Surface::Point(float x, float y) const { return surface_->point(x, y); }
 void Surface::PaintPicture(const forms::Picture& picture, float x, float y, std::optional<float> width,
                            std::optional<float> height, std::optional<float> srcX, std::optional<float> srcY,
-                           std::optional<float> srcWidth, std::optional<float> srcHeight,
-                           std::optional<gdi::DWORD> rop)
+                           std::optional<float> srcWidth, std::optional<float> srcHeight, std::optional<gdi::DWORD> rop)
 {
     surface_->paintPicture(picture, x, y, width, height, srcX, srcY, srcWidth, srcHeight, rop.value_or(gdi::SRCCOPY));
 }

@@ -20,7 +20,7 @@ namespace detail {
 class SurfaceImpl;
 }
 
-enum class LineBox { None, B, BF };          // Line: a line, a box, a filled box
+enum class LineBox { None, B, BF };           // Line: a line, a box, a filled box
 enum class PrintEnd { NextLine, StayOnLine }; // Print "x" versus Print "x";
 
 class Surface {
@@ -41,8 +41,8 @@ public:
     void setScaleHeight(float v);
     void setScaleLeft(float v);
     void setScaleTop(float v);
-    void Scale(float x1, float y1, float x2, float y2);   // user scale with (x1, y1) top left
-    void Scale();                                         // back to twips
+    void Scale(float x1, float y1, float x2, float y2); // user scale with (x1, y1) top left
+    void Scale();                                       // back to twips
     // Converts a width or height between scale modes; vbUser means this surface's own scale.
     float ScaleX(float value, int fromMode, int toMode) const;
     float ScaleY(float value, int fromMode, int toMode) const;
@@ -51,8 +51,8 @@ public:
     void setAutoRedraw(bool v);
 
     forms::Picture Picture() const;
-    void setPicture(const forms::Picture& picture);   // a live drawn image is copied
-    forms::Picture Image() const;                     // the persistent drawn image, live
+    void setPicture(const forms::Picture& picture); // a live drawn image is copied
+    forms::Picture Image() const;                   // the persistent drawn image, live
 
     // Drawing state.
     float CurrentX() const;
@@ -80,7 +80,7 @@ public:
     float TextWidth(std::string_view text) const;
     float TextHeight(std::string_view text) const;
     void Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour = {}, LineBox box = LineBox::None);
-    void LineTo(float x2, float y2, std::optional<Colour> colour = {}, LineBox box = LineBox::None);   // from CurrentX/Y
+    void LineTo(float x2, float y2, std::optional<Colour> colour = {}, LineBox box = LineBox::None); // from CurrentX/Y
     // start and end in radians (negative: with a radius line); aspect is height / width.
     void Circle(float x, float y, float radius, std::optional<Colour> colour = {}, std::optional<float> start = {},
                 std::optional<float> end = {}, std::optional<float> aspect = {});

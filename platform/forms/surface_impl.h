@@ -23,7 +23,7 @@ public:
     SurfaceImpl& operator=(const SurfaceImpl&) = delete;
 
     ControlImpl& control;
-    QWidget* view = nullptr;   // repainted on change
+    QWidget* view = nullptr; // repainted on change
 
     // Scale.
     int scaleMode = vbTwips;
@@ -41,14 +41,14 @@ public:
     // Layers.
     gdi::HBITMAP imageBitmap = 0;
     gdi::HDC imageDC = 0;
-    Picture imagePicture;   // live, shares imageBitmap
+    Picture imagePicture; // live, shares imageBitmap
     gdi::HBITMAP screenBitmap = 0;
     gdi::HDC screenDC = 0;
     bool screenActive = false;
     QImage& image() const;
-    QImage& shown() const;   // what the operator sees
+    QImage& shown() const; // what the operator sees
     void dropScreen();
-    gdi::HDC drawingDC();      // of the layer drawing goes to now
+    gdi::HDC drawingDC(); // of the layer drawing goes to now
     QImage& drawingImage();
     void changed();
 
@@ -67,23 +67,23 @@ public:
     void fillBrushChanged();
     bool fontTransparent = true;
     gdi::HFONT boxFont = 0;
-    void fontChanged();   // the control's font properties changed
+    void fontChanged(); // the control's font properties changed
 
-    void clearToBackground();   // the image: back colour, then the picture
+    void clearToBackground(); // the image: back colour, then the picture
     void cls();
     void refresh();
 
     // Drawing, in scale units.
     void print(std::string_view text, PrintEnd end);
-    QSizeF textSize(std::string_view text);   // in pixels
+    QSizeF textSize(std::string_view text); // in pixels
     void line(float x1, float y1, float x2, float y2, Colour colour, LineBox box);
     void circle(float x, float y, float radius, Colour colour, std::optional<float> start, std::optional<float> end,
                 std::optional<float> aspect);
     void pset(float x, float y, Colour colour);
     long point(float x, float y) const;
-    void paintPicture(const Picture& picture, float x, float y, std::optional<float> width,
-                      std::optional<float> height, std::optional<float> srcX, std::optional<float> srcY,
-                      std::optional<float> srcWidth, std::optional<float> srcHeight, gdi::DWORD rop);
+    void paintPicture(const Picture& picture, float x, float y, std::optional<float> width, std::optional<float> height,
+                      std::optional<float> srcX, std::optional<float> srcY, std::optional<float> srcWidth,
+                      std::optional<float> srcHeight, gdi::DWORD rop);
 
     // Composes the layers at offset into a widget's painter.
     void paint(QPainter& painter, QPoint offset) const;
@@ -98,7 +98,7 @@ private:
 class SurfaceView : public QWidget {
 public:
     SurfaceView(SurfaceImpl& surface, QWidget* parent);
-    int border = 0;   // pixels on each side
+    int border = 0; // pixels on each side
     bool sunken = false;
 
 protected:

@@ -22,7 +22,7 @@ public:
 
     QTabBar* bar;
     std::vector<std::string> captions;
-    int selected = 0;   // 1-based, 0 for none
+    int selected = 0; // 1-based, 0 for none
 
     void show()
     {
@@ -55,7 +55,7 @@ public:
         const QSignalBlocker block(bar);
         bar->addTab(toQString(caption));
         if (selected == 0)
-            selected = 1;   // the first tab starts selected
+            selected = 1; // the first tab starts selected
         show();
     }
 
@@ -64,7 +64,8 @@ public:
         if (name == "Tabs") {
             for (const std::string& caption : v.toItems())
                 add(caption);
-        } else return ControlImpl::applyProperty(name, v);
+        } else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -91,8 +92,7 @@ const ControlRegistration registerTabStrip(Kind::TabStrip, [](Control* container
 
 TabStrip::TabStrip(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::TabStripImpl>(container, def))
-{
-}
+{}
 TabStrip::~TabStrip() = default;
 
 int TabStrip::TabsCount() const { return static_cast<int>(detail::tabImpl(*this).captions.size()); }

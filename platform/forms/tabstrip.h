@@ -18,8 +18,8 @@ public:
     std::string TabCaption(int index) const;
     void setTabCaption(int index, const std::string& caption);
     bool TabSelected(int index) const;
-    void selectTab(int index);   // out of range throws Error 380
-    int SelectedItem() const;    // index of the selected tab, 0 when there are none
+    void selectTab(int index); // out of range throws Error 380
+    int SelectedItem() const;  // index of the selected tab, 0 when there are none
 };
 
 } // namespace forms

@@ -20,7 +20,7 @@ template <class T>
 std::string formatShortest(T value, T largeFixedLimit)
 {
     if (value == 0)
-        return "0";   // also -0
+        return "0"; // also -0
     std::array<char, 64> buffer{};
     const T magnitude = std::fabs(value);
     const auto format = (magnitude >= largeFixedLimit || magnitude < static_cast<T>(1e-4))
@@ -66,7 +66,7 @@ bool toInteger(const InputItem& item, Int& carrier)
     const auto number = item.AsNumber();
     if (!number)
         return false;
-    const double rounded = std::nearbyint(*number);   // half to even, as the classic conversions
+    const double rounded = std::nearbyint(*number); // half to even, as the classic conversions
     if (!(rounded >= static_cast<double>(std::numeric_limits<Int>::min()) &&
           rounded <= static_cast<double>(std::numeric_limits<Int>::max())))
         return false;
@@ -100,14 +100,10 @@ std::string InputItem::AsString() const
 std::optional<double> InputItem::AsNumber() const
 {
     switch (kind) {
-    case Kind::Empty:
-        return 0.0;
-    case Kind::Number:
-        return number;
-    case Kind::Boolean:
-        return boolean ? -1.0 : 0.0;
-    case Kind::String:
-        return parseNumber(text);
+    case Kind::Empty: return 0.0;
+    case Kind::Number: return number;
+    case Kind::Boolean: return boolean ? -1.0 : 0.0;
+    case Kind::String: return parseNumber(text);
     }
     return std::nullopt;
 }
@@ -179,7 +175,7 @@ void InputFile::finishField()
 // so a string written with a quote inside still reads back whole and leaves the next field alone.
 std::string InputFile::readQuoted()
 {
-    const std::size_t start = ++position_;   // past the opening quote
+    const std::size_t start = ++position_; // past the opening quote
     std::size_t quote = content_.find('"', start);
     while (quote != std::string::npos) {
         std::size_t after = quote + 1;
@@ -208,7 +204,7 @@ std::optional<InputItem> InputFile::Input()
     skipBlanks();
     InputItem item;
     if (position_ >= content_.size()) {
-        return item;   // blanks alone before the end: an empty field
+        return item; // blanks alone before the end: an empty field
     }
     const char first = content_[position_];
     if (first == '"') {
@@ -343,7 +339,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        errno = EISDIR;   // only regular files are read as text
+        errno = EISDIR; // only regular files are read as text
         return failure("cannot read");
     }
     std::string content;

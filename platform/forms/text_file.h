@@ -27,8 +27,7 @@ public:
     WriteItem(std::string_view text);
     WriteItem(bool value) : text_(value ? "#TRUE#" : "#FALSE#") {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    WriteItem(T value) : text_(std::to_string(value)) {}
+    requires(!std::same_as<T, bool>) WriteItem(T value) : text_(std::to_string(value)) {}
     WriteItem(float value);
     WriteItem(double value);
 
@@ -46,9 +45,9 @@ std::string FormatNumber(float value);
 struct InputItem {
     enum class Kind { Empty, String, Number, Boolean };
     Kind kind = Kind::Empty;
-    std::string text;      // quoted characters, or the unquoted text without blanks at either end
-    double number = 0;     // for Number
-    bool boolean = false;  // for Boolean
+    std::string text;     // quoted characters, or the unquoted text without blanks at either end
+    double number = 0;    // for Number
+    bool boolean = false; // for Boolean
 
     // What a string carrier receives: the text; True / False for a Boolean; "" when empty.
     std::string AsString() const;
@@ -62,7 +61,7 @@ public:
     explicit OutputFile(const std::string& path) { Open(path); }
     OutputFile(OutputFile&&) noexcept = default;
     OutputFile& operator=(OutputFile&&) noexcept = default;
-    ~OutputFile() = default;   // not closed: the old file stays as it was
+    ~OutputFile() = default; // not closed: the old file stays as it was
 
     bool Open(const std::string& path);
     bool IsOpen() const { return writer_.IsOpen(); }

@@ -29,7 +29,8 @@ bool designMultiLine(const ControlDef& def)
 class TextBoxImpl : public ControlImpl {
 public:
     TextBoxImpl(Control* container, const ControlDef& def)
-        : ControlImpl(Kind::TextBox, container, def), multiLine(designMultiLine(def))
+        : ControlImpl(Kind::TextBox, container, def),
+          multiLine(designMultiLine(def))
     {
         backColor = vbWindowBackground;
         foreColor = vbWindowText;
@@ -50,8 +51,8 @@ public:
     const bool multiLine;
     QLineEdit* line = nullptr;
     QPlainTextEdit* edit = nullptr;
-    QString text;   // as set, with CR LF
-    std::string utf8;   // the same, for Text()
+    QString text;     // as set, with CR LF
+    std::string utf8; // the same, for Text()
     void store(const QString& next)
     {
         text = next;
@@ -206,13 +207,20 @@ public:
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
         auto& box = static_cast<TextBox&>(*owner);
-        if (name == "MultiLine") return v.toBool() == multiLine;
-        if (name == "MaxLength") box.setMaxLength(static_cast<int>(v.toInt()));
-        else if (name == "ScrollBars") box.setScrollBars(static_cast<int>(v.toInt()));
-        else if (name == "Locked") box.setLocked(v.toBool());
-        else if (name == "Alignment") box.setAlignment(static_cast<int>(v.toInt()));
-        else if (name == "BorderStyle") box.setBorderStyle(static_cast<int>(v.toInt()));
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "MultiLine")
+            return v.toBool() == multiLine;
+        if (name == "MaxLength")
+            box.setMaxLength(static_cast<int>(v.toInt()));
+        else if (name == "ScrollBars")
+            box.setScrollBars(static_cast<int>(v.toInt()));
+        else if (name == "Locked")
+            box.setLocked(v.toBool());
+        else if (name == "Alignment")
+            box.setAlignment(static_cast<int>(v.toInt()));
+        else if (name == "BorderStyle")
+            box.setBorderStyle(static_cast<int>(v.toInt()));
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -242,14 +250,10 @@ const ControlRegistration registerTextBox(Kind::TextBox, [](Control* container, 
 
 TextBox::TextBox(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::TextBoxImpl>(container, def))
-{
-}
+{}
 TextBox::~TextBox() = default;
 
-const std::string& TextBox::Text() const
-{
-    return detail::textImpl(*this).utf8;
-}
+const std::string& TextBox::Text() const { return detail::textImpl(*this).utf8; }
 void TextBox::setText(const std::string& text) { detail::textImpl(*this).setText(detail::toQString(text)); }
 int TextBox::MaxLength() const { return detail::textImpl(*this).maxLength; }
 void TextBox::setMaxLength(int length)

@@ -16,8 +16,8 @@ public:
     void setText(const std::string& text);
     int MaxLength() const;
     void setMaxLength(int length);
-    bool MultiLine() const;        // fixed by the layout
-    int ScrollBars() const;        // 0 none, 1 horizontal, 2 vertical, 3 both
+    bool MultiLine() const; // fixed by the layout
+    int ScrollBars() const; // 0 none, 1 horizontal, 2 vertical, 3 both
     void setScrollBars(int bars);
     bool Locked() const;
     void setLocked(bool v);
@@ -32,7 +32,7 @@ public:
     int SelLength() const;
     void setSelLength(int length);
     std::string SelText() const;
-    void setSelText(const std::string& text);   // replaces the selection, caret after it
+    void setSelText(const std::string& text); // replaces the selection, caret after it
 };
 
 } // namespace forms

@@ -39,8 +39,10 @@ public:
 
     bool applyProperty(const std::string& name, const PropValue& v) override
     {
-        if (name == "Interval") static_cast<Timer&>(*owner).setInterval(static_cast<int>(v.toInt()));
-        else return ControlImpl::applyProperty(name, v);
+        if (name == "Interval")
+            static_cast<Timer&>(*owner).setInterval(static_cast<int>(v.toInt()));
+        else
+            return ControlImpl::applyProperty(name, v);
         return true;
     }
 
@@ -61,8 +63,7 @@ const ControlRegistration registerTimer(Kind::Timer, [](Control* container, cons
 } // namespace detail
 
 Timer::Timer(Control* container, const ControlDef& def) : Control(std::make_unique<detail::TimerImpl>(container, def))
-{
-}
+{}
 Timer::~Timer() = default;
 
 int Timer::Interval() const { return detail::timerImpl(*this).interval; }

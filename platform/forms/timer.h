@@ -14,13 +14,13 @@ public:
 
     int Interval() const;
     void setInterval(int milliseconds);
-    bool running() const;   // Enabled and Interval > 0
+    bool running() const; // Enabled and Interval > 0
 
     // Raises TimerEvent now, as if the interval had run out, when the timer runs (for tests); the
     // form need not be loaded.
     void fire();
 
-    std::function<void()> TimerEvent;   // the classic Timer event
+    std::function<void()> TimerEvent; // the classic Timer event
 };
 
 } // namespace forms

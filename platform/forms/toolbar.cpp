@@ -5,8 +5,8 @@
 #include <QToolButton>
 
 #include "platform/forms/control_impl.h"
-#include "platform/forms/form_impl.h"
 #include "platform/forms/form.h"
+#include "platform/forms/form_impl.h"
 #include "platform/forms/imagelist.h"
 #include "platform/forms/picture_data.h"
 
@@ -68,7 +68,7 @@ public:
             if (const QImage img = displayImage(images->ListImage(s.image)); !img.isNull())
                 icon = QIcon(QPixmap::fromImage(img));
         s.widget->setIcon(icon);
-        s.widget->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly
+        s.widget->setToolButtonStyle(icon.isNull()       ? Qt::ToolButtonTextOnly
                                      : s.caption.empty() ? Qt::ToolButtonIconOnly
                                                          : Qt::ToolButtonTextUnderIcon);
         if (images)
@@ -201,8 +201,7 @@ void ToolbarButton::setKey(const std::string& key) { barOf(bar_).state(index_).k
 
 Toolbar::Toolbar(Control* container, const ControlDef& def)
     : Control(std::make_unique<detail::ToolbarImpl>(container, def))
-{
-}
+{}
 Toolbar::~Toolbar() = default;
 
 int Toolbar::ButtonsCount() const { return static_cast<int>(buttons_.size()); }

@@ -15,8 +15,8 @@ namespace detail {
 class ToolbarImpl;
 }
 
-constexpr int tbrDefault = 0;   // a push button
-constexpr int tbrCheck = 1;     // a two-state button that stays pressed in or out
+constexpr int tbrDefault = 0; // a push button
+constexpr int tbrCheck = 1;   // a two-state button that stays pressed in or out
 constexpr int tbrUnpressed = 0;
 constexpr int tbrPressed = 1;
 
@@ -33,7 +33,7 @@ public:
     void setEnabled(bool v);
     bool Visible() const;
     void setVisible(bool v);
-    int Image() const;   // index in the toolbar's image list, 0 for none
+    int Image() const; // index in the toolbar's image list, 0 for none
     void setImage(int index);
     const std::string& Caption() const;
     void setCaption(const std::string& caption);
@@ -57,7 +57,7 @@ public:
     ~Toolbar() override;
 
     int ButtonsCount() const;
-    ToolbarButton& Buttons(int index);   // out of range throws Error 380
+    ToolbarButton& Buttons(int index); // out of range throws Error 380
     ToolbarButton& addButton(int style = tbrDefault, int image = 0, const std::string& caption = {});
     ImageList* imageList() const;
     void setImageList(ImageList* list);

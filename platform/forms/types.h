@@ -71,7 +71,7 @@ constexpr int errInvalidProcedureCall = 5;
 constexpr int errOverflow = 6;
 constexpr int errSubscriptOutOfRange = 9;
 constexpr int errFileNotFound = 53;
-constexpr int errDeviceUnavailable = 68;   // a drive that is not ready, a scanner that cannot be used
+constexpr int errDeviceUnavailable = 68; // a drive that is not ready, a scanner that cannot be used
 constexpr int errPathFileAccess = 75;
 constexpr int errControlArrayElementMissing = 340;
 constexpr int errInvalidPropertyValue = 380;
@@ -90,7 +90,7 @@ constexpr int vbDefault = 0;
 constexpr int vbArrow = 1;
 constexpr int vbCrosshair = 2;
 constexpr int vbIbeam = 3;
-constexpr int vbSizePointer = 5;   // four-way size
+constexpr int vbSizePointer = 5; // four-way size
 constexpr int vbSizeNESW = 6;
 constexpr int vbSizeNS = 7;
 constexpr int vbSizeNWSE = 8;
@@ -101,10 +101,10 @@ constexpr int vbNoDrop = 12;
 constexpr int vbArrowHourglass = 13;
 constexpr int vbArrowQuestion = 14;
 constexpr int vbSizeAll = 15;
-constexpr int vbCustom = 99;   // the control's MouseIcon
+constexpr int vbCustom = 99; // the control's MouseIcon
 
 // Drag actions, DragOver states, drag and drop modes.
-constexpr int vbDragCancel = 0;   // the message-box answer vbCancel (2) is in dialogs.h
+constexpr int vbDragCancel = 0; // the message-box answer vbCancel (2) is in dialogs.h
 constexpr int vbBeginDrag = 1;
 constexpr int vbEndDrag = 2;
 constexpr int vbEnter = 0;
@@ -123,8 +123,8 @@ constexpr int vbGrayed = 2;
 // Form showing and the reasons passed to QueryUnload.
 constexpr int vbModeless = 0;
 constexpr int vbModal = 1;
-constexpr int vbFormControlMenu = 0;   // the operator closed the window
-constexpr int vbFormCode = 1;          // Unload from code
+constexpr int vbFormControlMenu = 0; // the operator closed the window
+constexpr int vbFormCode = 1;        // Unload from code
 constexpr int vbAppWindows = 2;
 constexpr int vbAppTaskManager = 3;
 

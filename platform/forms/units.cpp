@@ -40,9 +40,6 @@ double twipsPerUnitX(int scaleMode)
     }
 }
 
-double twipsPerUnitY(int scaleMode)
-{
-    return scaleMode == vbCharacters ? 240.0 : twipsPerUnitX(scaleMode);
-}
+double twipsPerUnitY(int scaleMode) { return scaleMode == vbCharacters ? 240.0 : twipsPerUnitX(scaleMode); }
 
 } // namespace forms

@@ -5,7 +5,7 @@
 
 namespace forms {
 
-constexpr int TwipsPerPixel = 15;   // 96 dots per inch
+constexpr int TwipsPerPixel = 15; // 96 dots per inch
 
 // Nearest whole number, halves to the even neighbour; clamped to the int range.
 int roundHalfEven(double value);

@@ -34,19 +34,13 @@ int GetDeviceCaps(HDC hdc, int index)
     const Bitmap* bitmap = dcBitmap(*dc);
     const QSize size = bitmap ? bitmap->image.size() : screenSize();
     switch (index) {
-    case HORZRES:
-        return size.width();
-    case VERTRES:
-        return size.height();
-    case BITSPIXEL:
-        return bitmap && bitmap->monochrome ? 1 : 32;
-    case PLANES:
-        return 1;
+    case HORZRES: return size.width();
+    case VERTRES: return size.height();
+    case BITSPIXEL: return bitmap && bitmap->monochrome ? 1 : 32;
+    case PLANES: return 1;
     case LOGPIXELSX:
-    case LOGPIXELSY:
-        return kLogicalPixelsPerInch;
-    default:
-        return 0;
+    case LOGPIXELSY: return kLogicalPixelsPerInch;
+    default: return 0;
     }
 }
 

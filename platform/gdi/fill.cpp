@@ -15,10 +15,12 @@ namespace {
 class ScanlineFill {
 public:
     ScanlineFill(QImage& image, std::uint32_t reference, bool fillSurface, std::uint32_t paint)
-        : image_(image), reference_(reference), fillSurface_(fillSurface), paint_(paint),
+        : image_(image),
+          reference_(reference),
+          fillSurface_(fillSurface),
+          paint_(paint),
           visited_(static_cast<std::size_t>(image.width()) * image.height(), false)
-    {
-    }
+    {}
 
     bool fillsAt(int x, int y) const { return image_.valid(x, y) && fills(x, y); }
 
@@ -98,9 +100,6 @@ BOOL ExtFloodFill(HDC hdc, int x, int y, COLORREF colour, UINT fillType)
     return 1;
 }
 
-BOOL FloodFill(HDC hdc, int x, int y, COLORREF colour)
-{
-    return ExtFloodFill(hdc, x, y, colour, FLOODFILLBORDER);
-}
+BOOL FloodFill(HDC hdc, int x, int y, COLORREF colour) { return ExtFloodFill(hdc, x, y, colour, FLOODFILLBORDER); }
 
 } // namespace gdi

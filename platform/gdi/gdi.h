@@ -15,7 +15,7 @@ using HDC = HANDLE;
 using HBITMAP = HANDLE;
 using HFONT = HANDLE;
 using HBRUSH = HANDLE;
-using COLORREF = std::uint32_t;   // 0x00BBGGRR
+using COLORREF = std::uint32_t; // 0x00BBGGRR
 using DWORD = std::uint32_t;
 using UINT = std::uint32_t;
 using BOOL = int;
@@ -72,7 +72,7 @@ constexpr int LF_FACESIZE = 32;
 struct LOGFONTA {
     std::int32_t lfHeight = 0;
     std::int32_t lfWidth = 0;
-    std::int32_t lfEscapement = 0;    // tenths of a degree, anticlockwise
+    std::int32_t lfEscapement = 0; // tenths of a degree, anticlockwise
     std::int32_t lfOrientation = 0;
     std::int32_t lfWeight = FW_NORMAL;
     std::uint8_t lfItalic = 0;
@@ -110,9 +110,9 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
 
 HBRUSH CreateSolidBrush(COLORREF colour);
 
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
-                  DWORD quality, DWORD pitchAndFamily, const char* faceName);
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, const char* faceName);
 HFONT CreateFontIndirectA(const LOGFONTA* logFont);
 
 // Returns the object of the same kind that was selected before, or 0 when hdc or obj is unknown.
@@ -125,12 +125,12 @@ COLORREF SetTextColor(HDC hdc, COLORREF colour);
 COLORREF GetTextColor(HDC hdc);
 int SetBkMode(HDC hdc, int mode);
 
-COLORREF GetPixel(HDC hdc, int x, int y);   // CLR_INVALID outside the bitmap
+COLORREF GetPixel(HDC hdc, int x, int y); // CLR_INVALID outside the bitmap
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF colour);
 
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
-BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop);
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop);
 BOOL PatBlt(HDC hdc, int x, int y, int width, int height, DWORD rop);
 
 // Fill with the selected brush: FloodFill stops at the border colour; ExtFloodFill with
@@ -156,14 +156,14 @@ struct PixelView {
     std::uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
-    int stride = 0;   // pixels per row
+    int stride = 0; // pixels per row
     bool monochrome = false;
     explicit operator bool() const { return pixels != nullptr; }
 };
 PixelView LockBitmap(HBITMAP bitmap);
-SIZE GetBitmapSize(HBITMAP bitmap);              // 0 x 0 for an unknown handle
-HBITMAP GetCurrentBitmap(HDC hdc);               // the bitmap selected into hdc, or 0
-HFONT GetCurrentFont(HDC hdc);                   // the font selected into hdc, or 0 for the default
+SIZE GetBitmapSize(HBITMAP bitmap); // 0 x 0 for an unknown handle
+HBITMAP GetCurrentBitmap(HDC hdc);  // the bitmap selected into hdc, or 0
+HFONT GetCurrentFont(HDC hdc);      // the font selected into hdc, or 0 for the default
 bool IsBitmap(HGDIOBJ obj);
 bool IsDC(HDC hdc);
 

@@ -43,7 +43,7 @@ bool setBrush(HDC hdc, COLORREF colour, bool hollow = false);
 // without antialiasing, with its pixel size resolved. A default QFont for an unknown handle.
 QString matchFontFamily(const QString& faceName);
 QFont fontOf(HFONT font);
-int escapementOf(HFONT font);   // tenths of a degree, anticlockwise
+int escapementOf(HFONT font); // tenths of a degree, anticlockwise
 
 // Text with the DC's selected font, colours and background mode, as TextOutA does.
 bool drawText(HDC hdc, int x, int y, const QString& text);

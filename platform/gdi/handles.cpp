@@ -8,8 +8,8 @@ namespace gdi::detail {
 
 namespace {
 
-using Object = std::variant<std::unique_ptr<Bitmap>, std::unique_ptr<Brush>, std::unique_ptr<Font>,
-                            std::unique_ptr<Dc>>;
+using Object =
+    std::variant<std::unique_ptr<Bitmap>, std::unique_ptr<Brush>, std::unique_ptr<Font>, std::unique_ptr<Dc>>;
 
 struct Table {
     std::unordered_map<HANDLE, Object> objects;
@@ -22,7 +22,7 @@ struct Table {
 
 Table& table()
 {
-    static Table* instance = new Table;   // never destroyed: handles may be used during exit
+    static Table* instance = new Table; // never destroyed: handles may be used during exit
     return *instance;
 }
 
@@ -106,10 +106,7 @@ HFONT stockFont()
     return t.stockFont;
 }
 
-Bitmap* dcBitmap(const Dc& dc)
-{
-    return dc.kind == DcKind::Memory ? findBitmap(dc.bitmap) : nullptr;
-}
+Bitmap* dcBitmap(const Dc& dc) { return dc.kind == DcKind::Memory ? findBitmap(dc.bitmap) : nullptr; }
 
 Font& dcFont(const Dc& dc)
 {

@@ -67,7 +67,7 @@ BOOL deleteUnselected(HANDLE handle, Object& object)
     if (object.stock)
         return 1;
     if (object.selections > 0)
-        return 0;   // still selected into a DC: refused, as it always was
+        return 0; // still selected into a DC: refused, as it always was
     removeObject(handle);
     return 1;
 }

@@ -17,10 +17,10 @@ constexpr std::uint32_t kBlackPixel = 0xFF000000u;
 constexpr std::uint32_t kWhitePixel = 0xFFFFFFFFu;
 
 struct Bitmap {
-    QImage image;              // always Format_RGB32
-    bool monochrome = false;   // then only kBlackPixel and kWhitePixel occur
-    bool stock = false;        // the 1 x 1 bitmap of fresh memory DCs: never deleted
-    int selections = 0;        // DCs it is selected into
+    QImage image;            // always Format_RGB32
+    bool monochrome = false; // then only kBlackPixel and kWhitePixel occur
+    bool stock = false;      // the 1 x 1 bitmap of fresh memory DCs: never deleted
+    int selections = 0;      // DCs it is selected into
 };
 
 struct Brush {
@@ -32,7 +32,7 @@ struct Brush {
 
 struct Font {
     LOGFONTA logFont;
-    QFont qfont;               // resolved family, pixel size, no antialiasing
+    QFont qfont; // resolved family, pixel size, no antialiasing
     bool stock = false;
     int selections = 0;
 };
@@ -44,7 +44,7 @@ struct Dc {
     HBITMAP bitmap = 0;
     HFONT font = 0;
     HBRUSH brush = 0;
-    HBRUSH ownBrush = 0;       // set through the Qt bridge, freed with the DC
+    HBRUSH ownBrush = 0; // set through the Qt bridge, freed with the DC
     COLORREF bkColour = RGB(255, 255, 255);
     COLORREF textColour = RGB(0, 0, 0);
     int bkMode = OPAQUE;
@@ -65,9 +65,9 @@ HANDLE addFont(std::unique_ptr<Font> font);
 HANDLE addDc(std::unique_ptr<Dc> dc);
 void removeObject(HANDLE handle);
 
-HBITMAP stockBitmap();   // 1 x 1 monochrome
-HBRUSH stockBrush();     // white
-HFONT stockFont();       // the default font of a fresh DC
+HBITMAP stockBitmap(); // 1 x 1 monochrome
+HBRUSH stockBrush();   // white
+HFONT stockFont();     // the default font of a fresh DC
 
 // The bitmap selected into a DC, or nullptr (also for a display DC).
 Bitmap* dcBitmap(const Dc& dc);

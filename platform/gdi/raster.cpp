@@ -37,19 +37,16 @@ std::uint32_t combine(std::uint8_t index, std::uint32_t p, std::uint32_t s, std:
 // How source pixels change when they meet a destination of the other kind.
 struct SourceConversion {
     enum class Kind { None, ColourToMonochrome, MonochromeToColour } kind = Kind::None;
-    std::uint32_t backgroundPixel = 0;   // colour to monochrome: this source colour becomes white
-    std::uint32_t blackTo = 0;           // monochrome to colour
+    std::uint32_t backgroundPixel = 0; // colour to monochrome: this source colour becomes white
+    std::uint32_t blackTo = 0;         // monochrome to colour
     std::uint32_t whiteTo = 0;
 
     std::uint32_t operator()(std::uint32_t pixel) const
     {
         switch (kind) {
-        case Kind::ColourToMonochrome:
-            return (pixel | 0xFF000000u) == backgroundPixel ? kWhitePixel : kBlackPixel;
-        case Kind::MonochromeToColour:
-            return (pixel & 0x00FFFFFFu) ? whiteTo : blackTo;
-        case Kind::None:
-            break;
+        case Kind::ColourToMonochrome: return (pixel | 0xFF000000u) == backgroundPixel ? kWhitePixel : kBlackPixel;
+        case Kind::MonochromeToColour: return (pixel & 0x00FFFFFFu) ? whiteTo : blackTo;
+        case Kind::None: break;
         }
         return pixel;
     }
@@ -90,7 +87,8 @@ Span normalised(int pos, int size)
 class Sampling {
 public:
     Sampling(const Span& destination, const Span& source, int limit)
-        : destinationSize_(destination.size), sourceSize_(source.size),
+        : destinationSize_(destination.size),
+          sourceSize_(source.size),
           mirrored_(destination.flipped != source.flipped)
     {
         first_ = std::max(0LL, -destination.pos);
@@ -170,8 +168,7 @@ BOOL transfer(HDC dstHandle, const Transfer& t, HDC srcHandle, DWORD rop)
     // A transfer within one bitmap reads from a copy, so overlapping areas come out right.
     const QImage sourceCopy = srcBitmap == dstBitmap ? srcBitmap->image.copy() : QImage();
     const QImage& source = srcBitmap == dstBitmap ? sourceCopy : srcBitmap->image;
-    const SourceConversion convert =
-        conversionBetween(*srcDc, srcBitmap->monochrome, *dstDc, dstBitmap->monochrome);
+    const SourceConversion convert = conversionBetween(*srcDc, srcBitmap->monochrome, *dstDc, dstBitmap->monochrome);
 
     for (long long dy = rows.first(); dy < rows.end(); ++dy) {
         const long long sy = srcY.pos + rows.sourceOffset(dy);
@@ -197,8 +194,8 @@ BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
     return transfer(dst, {x, y, width, height, srcX, srcY, width, height}, src, rop);
 }
 
-BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth,
-                int srcHeight, DWORD rop)
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, int srcWidth, int srcHeight,
+                DWORD rop)
 {
     return transfer(dst, {x, y, width, height, srcX, srcY, srcWidth, srcHeight}, src, rop);
 }

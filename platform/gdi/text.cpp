@@ -26,10 +26,7 @@ QString decodeText(const char* text, int length)
     return QString::fromLatin1(bytes);
 }
 
-QColor colourOf(COLORREF colour, bool monochrome)
-{
-    return QColor::fromRgb(pixelFor(colour, monochrome));
-}
+QColor colourOf(COLORREF colour, bool monochrome) { return QColor::fromRgb(pixelFor(colour, monochrome)); }
 
 bool drawTextLocked(HDC hdc, int x, int y, const QString& text)
 {

@@ -12,10 +12,7 @@
 namespace picbuf::detail {
 namespace {
 
-std::string reason(int error)
-{
-    return std::strerror(error);
-}
+std::string reason(int error) { return std::strerror(error); }
 
 class FileDescriptor {
 public:
@@ -69,7 +66,7 @@ std::vector<unsigned char> readRegularFile(const std::string& path)
             throw Error(forms::errPathFileAccess, "Cannot read " + path + ": " + reason(errno));
         }
         if (step == 0) {
-            break;   // the file shrank while being read
+            break; // the file shrank while being read
         }
         filled += static_cast<std::size_t>(step);
     }

@@ -13,7 +13,8 @@ constexpr std::array<unsigned char, 8> kPngSignature = {0x89, 'P', 'N', 'G', 0x0
 
 bool isPng(std::span<const unsigned char> bytes)
 {
-    return bytes.size() >= kPngSignature.size() && std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+    return bytes.size() >= kPngSignature.size() &&
+           std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
 }
 
 std::uint32_t bigEndian32(std::span<const unsigned char> b)
@@ -45,7 +46,7 @@ std::optional<BitmapLayout> bitmapLayoutOf(const LittleEndianBytes& b)
     const int bits = b.u16(14);
     const bool knownBits = bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 32;
     if (!sideAllowed(width) || doubledHeight % 2 != 0 || !sideAllowed(doubledHeight / 2) || b.u16(12) != 1 ||
-        !knownBits || b.u32(16) != 0)   // uncompressed only
+        !knownBits || b.u32(16) != 0) // uncompressed only
         return std::nullopt;
     BitmapLayout l;
     l.info = {static_cast<int>(width), static_cast<int>(doubledHeight / 2), bits};
@@ -96,7 +97,7 @@ Icon decodeBitmap(const LittleEndianBytes& b, const BitmapLayout& l)
     icon.argb.resize(static_cast<std::size_t>(icon.width) * static_cast<std::size_t>(icon.height));
     bool ownAlpha = false;
     for (int y = 0; y < icon.height; ++y) {
-        const std::uint64_t row = static_cast<std::uint64_t>(icon.height - 1 - y);   // rows are stored bottom-up
+        const std::uint64_t row = static_cast<std::uint64_t>(icon.height - 1 - y); // rows are stored bottom-up
         for (int x = 0; x < icon.width; ++x) {
             const std::uint32_t colour = colourAt(b, l, row, x);
             ownAlpha = ownAlpha || (l.info.bitsPerPixel == 32 && (colour >> 24) != 0);

@@ -5,11 +5,11 @@
 namespace picbuf::detail {
 namespace {
 
-constexpr std::uint32_t kPeSignature = 0x00004550;   // "PE\0\0"
+constexpr std::uint32_t kPeSignature = 0x00004550; // "PE\0\0"
 constexpr std::uint16_t kOptionalHeader32 = 0x10B;
 constexpr std::uint16_t kOptionalHeader64 = 0x20B;
 constexpr std::uint32_t kResourceDirectoryIndex = 2;
-constexpr std::uint16_t kMostSections = 96;          // the format's own limit
+constexpr std::uint16_t kMostSections = 96; // the format's own limit
 constexpr std::uint32_t kSubdirectoryFlag = 0x80000000u;
 constexpr std::uint32_t kNamedFlag = 0x80000000u;
 
@@ -59,8 +59,14 @@ private:
         const std::uint64_t optional = coff + 20;
         std::uint64_t directories = 0, directoryCount = 0;
         switch (file_.u16(optional)) {
-        case kOptionalHeader32: directoryCount = optional + 92; directories = optional + 96; break;
-        case kOptionalHeader64: directoryCount = optional + 108; directories = optional + 112; break;
+        case kOptionalHeader32:
+            directoryCount = optional + 92;
+            directories = optional + 96;
+            break;
+        case kOptionalHeader64:
+            directoryCount = optional + 108;
+            directories = optional + 112;
+            break;
         default: throw Malformed{};
         }
         if (sectionCount > kMostSections || directories > optional + optionalSize)
@@ -72,7 +78,7 @@ private:
         }
         const std::uint64_t entry = directories + 8u * kResourceDirectoryIndex;
         if (file_.u32(directoryCount) <= kResourceDirectoryIndex || entry + 8 > optional + optionalSize)
-            return;   // no resource directory
+            return; // no resource directory
         resourceRva_ = file_.u32(entry);
         resourceSize_ = resourceRva_ == 0 ? 0 : file_.u32(entry + 4);
     }
@@ -84,8 +90,8 @@ private:
 };
 
 struct DirectoryEntry {
-    std::uint32_t name;     // a number, or kNamedFlag with an offset to a name
-    std::uint32_t target;   // kSubdirectoryFlag with an offset, or the offset of a data entry
+    std::uint32_t name;   // a number, or kNamedFlag with an offset to a name
+    std::uint32_t target; // kSubdirectoryFlag with an offset, or the offset of a data entry
 };
 
 std::vector<DirectoryEntry> entriesOf(const LittleEndianBytes& section, std::uint64_t directory)
@@ -118,7 +124,7 @@ std::uint64_t subdirectoryOf(const DirectoryEntry& entry)
 bool isPeFile(std::span<const unsigned char> bytes)
 {
     const LittleEndianBytes file(bytes);
-    if (!file.has(0, 0x40) || file.u16(0) != 0x5A4D)   // "MZ"
+    if (!file.has(0, 0x40) || file.u16(0) != 0x5A4D) // "MZ"
         return false;
     const std::uint64_t pe = file.u32(0x3C);
     return file.has(pe, 4) && file.u32(pe) == kPeSignature;

@@ -17,8 +17,8 @@ struct FileRange {
 };
 
 struct ResourcesOfType {
-    std::vector<FileRange> inOrder;              // every resource of the type, in directory order
-    std::map<std::uint16_t, FileRange> byId;     // those with a number for a name
+    std::vector<FileRange> inOrder;          // every resource of the type, in directory order
+    std::map<std::uint16_t, FileRange> byId; // those with a number for a name
 };
 
 constexpr std::uint16_t kResourceIcon = 3;

@@ -109,10 +109,7 @@ void PictureBuffer::setPicture(const PictureBuffer& source)
     changed();
 }
 
-void PictureBuffer::changed()
-{
-    raise(PictureChanged);
-}
+void PictureBuffer::changed() { raise(PictureChanged); }
 
 bool PictureBuffer::HasPicture() const { return !impl_->picture.empty(); }
 int PictureBuffer::Width() const { return impl_->picture.width; }

@@ -26,11 +26,11 @@ enum ImageFormatCode : int {
     ImageFormatTiff = 1,
     ImageFormatTarga = 2,
     ImageFormatBmp = 3,
-    ImageFormatGif = 4,   // read only
+    ImageFormatGif = 4, // read only
     ImageFormatDib = 5,
     ImageFormatPcx = 6,
     ImageFormatJpeg = 7,
-    ImageFormatFif = 9,   // neither read nor written here
+    ImageFormatFif = 9, // neither read nor written here
     ImageFormatPng = 10,
 };
 
@@ -61,7 +61,7 @@ public:
     void setPicture(const PictureBuffer& source);
 
     bool HasPicture() const;
-    int Width() const;    // pixels; 0 when empty
+    int Width() const; // pixels; 0 when empty
     int Height() const;
     // What the picture's colours are: 0 no picture, 1 colour, 2 grey (every pixel grey). The
     // library turns a stored picture grey when this reads 2 or more, so a colour picture is

@@ -8,15 +8,9 @@ Picbuf::Picbuf(forms::ImageBox& display) : display_(display)
     display_.setPicture(forms::Picture());
 }
 
-forms::Picture Picbuf::Picture() const
-{
-    return forms::Picture::adoptBitmap(buffer_.Picture());
-}
+forms::Picture Picbuf::Picture() const { return forms::Picture::adoptBitmap(buffer_.Picture()); }
 
-void Picbuf::setPicture(const forms::Picture& picture)
-{
-    buffer_.setPicture(picture.Handle());
-}
+void Picbuf::setPicture(const forms::Picture& picture) { buffer_.setPicture(picture.Handle()); }
 
 void Picbuf::showChange()
 {

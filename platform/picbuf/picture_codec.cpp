@@ -57,9 +57,10 @@ void checkSize(unsigned long long width, unsigned long long height, const std::s
         refuse(path, "it holds no pixels");
     }
     if (tooLarge) {
-        throw Error(forms::errInvalidPicture, "Picture too large: " + std::to_string(width) + " x " + std::to_string(height) +
-                    " pixels in " + path + " (at most " + std::to_string(kMaxPictureSide) + " pixels a side and " +
-                    std::to_string(kMaxPicturePixels) + " pixels in all)");
+        throw Error(forms::errInvalidPicture, "Picture too large: " + std::to_string(width) + " x " +
+                                                  std::to_string(height) + " pixels in " + path + " (at most " +
+                                                  std::to_string(kMaxPictureSide) + " pixels a side and " +
+                                                  std::to_string(kMaxPicturePixels) + " pixels in all)");
     }
 }
 
@@ -75,7 +76,8 @@ void checkDataHoldsPixels(std::size_t fileBytes, unsigned long long width, unsig
 // The reason in our own words: the library's texts name its source files and the program.
 [[noreturn]] void refuseFor(const Magick::Exception& failure, const std::string& path)
 {
-    if (dynamic_cast<const Magick::ErrorResourceLimit*>(&failure) || dynamic_cast<const Magick::ErrorCache*>(&failure)) {
+    if (dynamic_cast<const Magick::ErrorResourceLimit*>(&failure) ||
+        dynamic_cast<const Magick::ErrorCache*>(&failure)) {
         throw Error(forms::errInvalidPicture, "Picture too large to load: " + path);
     }
     if (dynamic_cast<const Magick::ErrorMissingDelegate*>(&failure)) {
@@ -90,7 +92,7 @@ void runDecoder(Step step)
     try {
         step();
     } catch (const Magick::WarningCorruptImage&) {
-        throw;   // a damaged or cut-off file is refused, not shown half decoded
+        throw; // a damaged or cut-off file is refused, not shown half decoded
     } catch (const Magick::Warning&) {
         // Harmless remarks of a decoder (unknown tags, odd profiles) leave a whole picture; one
         // that gave up leaves no picture, which the caller sees.
@@ -169,7 +171,8 @@ std::vector<unsigned char> encodePicture(const Pixels& pixels, const StoreFormat
         const auto* data = static_cast<const unsigned char*>(blob.data());
         return {data, data + blob.length()};
     } catch (const Magick::Exception& failure) {
-        throw Error(forms::errInvalidPicture, std::string("Cannot encode picture as ") + format.magick + ": " + failure.what());
+        throw Error(forms::errInvalidPicture,
+                    std::string("Cannot encode picture as ") + format.magick + ": " + failure.what());
     }
 }
 

@@ -16,7 +16,7 @@ struct FilePicture {
     int height = 0;
     // Rows top-down, each pixel 0xAARRGGBB; where a pixel is not opaque its colour is laid over black.
     std::vector<std::uint32_t> words;
-    bool transparent = false;   // some pixel is not fully opaque
+    bool transparent = false; // some pixel is not fully opaque
 };
 
 // Throws picbuf::Error: 53 for a missing file, 75 for one that cannot be read, 481 for anything

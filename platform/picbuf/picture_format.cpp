@@ -30,7 +30,9 @@ StoreFormat formatForCode(int code, const std::string& path)
     case ImageFormatPng: return {"PNG", false};
     case ImageFormatGif: throw Error(forms::errInvalidProcedureCall, notImplemented("GIF", "save"));
     case ImageFormatFif: throw Error(forms::errInvalidProcedureCall, notImplemented("FIF", "save"));
-    default: throw Error(forms::errInvalidPropertyValue, "Invalid picture format code " + std::to_string(code) + " for " + path);
+    default:
+        throw Error(forms::errInvalidPropertyValue,
+                    "Invalid picture format code " + std::to_string(code) + " for " + path);
     }
 }
 
@@ -41,10 +43,17 @@ int codeForExtension(const std::string& extension)
         int code;
     };
     static constexpr std::array<Entry, 11> table{{
-        {"tif", ImageFormatTiff}, {"tiff", ImageFormatTiff}, {"tga", ImageFormatTarga},
-        {"bmp", ImageFormatBmp},  {"gif", ImageFormatGif},   {"dib", ImageFormatDib},
-        {"pcx", ImageFormatPcx},  {"jpg", ImageFormatJpeg},  {"jpeg", ImageFormatJpeg},
-        {"fif", ImageFormatFif},  {"png", ImageFormatPng},
+        {"tif", ImageFormatTiff},
+        {"tiff", ImageFormatTiff},
+        {"tga", ImageFormatTarga},
+        {"bmp", ImageFormatBmp},
+        {"gif", ImageFormatGif},
+        {"dib", ImageFormatDib},
+        {"pcx", ImageFormatPcx},
+        {"jpg", ImageFormatJpeg},
+        {"jpeg", ImageFormatJpeg},
+        {"fif", ImageFormatFif},
+        {"png", ImageFormatPng},
     }};
     for (const Entry& entry : table) {
         if (extension == entry.extension) {
@@ -83,7 +92,8 @@ bool looksLikeIconDirectory(std::span<const unsigned char> head, unsigned char t
         return false;
     }
     const unsigned count = head[4] | (head[5] << 8);
-    const unsigned long offset = head[18] | (head[19] << 8) | (head[20] << 16) | (static_cast<unsigned long>(head[21]) << 24);
+    const unsigned long offset =
+        head[18] | (head[19] << 8) | (head[20] << 16) | (static_cast<unsigned long>(head[21]) << 24);
     return count >= 1 && head[9] == 0 && offset >= 6 + 16ul * count && offset < head.size();
 }
 
@@ -154,22 +164,32 @@ std::string decoderFor(std::span<const unsigned char> head, const std::string& p
     }
 
     // Content first, so that a misnamed file still reads as what it is.
-    if (startsWith(head, {'B', 'M'})) return "BMP";
-    if (startsWith(head, {0xFF, 0xD8, 0xFF})) return "JPEG";
-    if (startsWith(head, {'G', 'I', 'F', '8', '7', 'a'}) || startsWith(head, {'G', 'I', 'F', '8', '9', 'a'})) return "GIF";
-    if (startsWith(head, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return "PNG";
-    if (startsWith(head, {'I', 'I', 42, 0}) || startsWith(head, {'M', 'M', 0, 42})) return "TIFF";
-    if (looksLikeIconDirectory(head, 1)) return "ICO";
-    if (looksLikeIconDirectory(head, 2)) return "CUR";
+    if (startsWith(head, {'B', 'M'}))
+        return "BMP";
+    if (startsWith(head, {0xFF, 0xD8, 0xFF}))
+        return "JPEG";
+    if (startsWith(head, {'G', 'I', 'F', '8', '7', 'a'}) || startsWith(head, {'G', 'I', 'F', '8', '9', 'a'}))
+        return "GIF";
+    if (startsWith(head, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}))
+        return "PNG";
+    if (startsWith(head, {'I', 'I', 42, 0}) || startsWith(head, {'M', 'M', 0, 42}))
+        return "TIFF";
+    if (looksLikeIconDirectory(head, 1))
+        return "ICO";
+    if (looksLikeIconDirectory(head, 2))
+        return "CUR";
     if (startsWith(head, {0xD7, 0xCD, 0xC6, 0x9A}) || startsWith(head, {1, 0, 9, 0, 0, 3}) ||
         startsWith(head, {2, 0, 9, 0, 0, 3})) {
         return "WMF";
     }
-    if (looksLikePcx(head)) return "PCX";
+    if (looksLikePcx(head))
+        return "PCX";
 
     // Formats without a signature are taken by their name.
-    if (extension == "tga") return "TGA";
-    if ((extension == "dib" || extension == "rle") && looksLikeHeaderlessDib(head)) return "DIB";
+    if (extension == "tga")
+        return "TGA";
+    if ((extension == "dib" || extension == "rle") && looksLikeHeaderlessDib(head))
+        return "DIB";
 
     throw Error(forms::errInvalidPicture, "Not a picture file of a known format: " + path);
 }

@@ -12,8 +12,8 @@ namespace picbuf::detail {
 
 // The encoder to use for a store, by ImageFormat code (0 = by the file name's extension).
 struct StoreFormat {
-    std::string magick;   // encoder name as the codec library knows it
-    bool jpeg = false;    // takes the JPEG quality
+    std::string magick; // encoder name as the codec library knows it
+    bool jpeg = false;  // takes the JPEG quality
 };
 
 // Throws picbuf::Error for the codes this platform cannot write (GIF, FIF).

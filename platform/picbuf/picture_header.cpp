@@ -31,7 +31,8 @@ std::optional<ClaimedSize> jpegSize(std::span<const unsigned char> b)
     while (at + 9 <= b.size() && b[at] == 0xFF) {
         const unsigned marker = b[at + 1];
         const std::size_t length = bigEndian(b, at + 2, 2);
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame)
             return ClaimedSize{bigEndian(b, at + 7, 2), bigEndian(b, at + 5, 2)};
         if (length < 2)
@@ -49,7 +50,8 @@ std::optional<ClaimedSize> bmpSize(std::span<const unsigned char> bytes)
         return std::nullopt;
     const std::int32_t width = b.i32(18);
     const std::int32_t height = b.i32(22);
-    return ClaimedSize{static_cast<unsigned long long>(std::llabs(width)), static_cast<unsigned long long>(std::llabs(height))};
+    return ClaimedSize{static_cast<unsigned long long>(std::llabs(width)),
+                       static_cast<unsigned long long>(std::llabs(height))};
 }
 
 } // namespace

@@ -25,7 +25,8 @@ struct Candidate {
 
 bool betterThan(const IconImageInfo& a, const IconImageInfo& b)
 {
-    const long long areaA = static_cast<long long>(a.width) * a.height, areaB = static_cast<long long>(b.width) * b.height;
+    const long long areaA = static_cast<long long>(a.width) * a.height,
+                    areaB = static_cast<long long>(b.width) * b.height;
     return areaA != areaB ? areaA > areaB : a.bitsPerPixel > b.bitsPerPixel;
 }
 
@@ -78,10 +79,7 @@ public:
         return pictures;
     }
 
-    bool isIconFile() const
-    {
-        return file_.has(0, 6) && file_.u16(0) == 0 && (file_.u16(2) == 1 || file_.u16(2) == 2);
-    }
+    bool isIconFile() const { return file_.has(0, 6) && file_.u16(0) == 0 && (file_.u16(2) == 1 || file_.u16(2) == 2); }
 
 private:
     LittleEndianBytes file_;
@@ -99,9 +97,9 @@ ProgramIcons ProgramIcons::Read(const std::string& path) noexcept
         std::vector<FileRange> chosen;
         if (detail::isPeFile(icons.bytes_)) {
             const detail::ResourcesOfType groups = detail::peResourcesOfType(icons.bytes_, detail::kResourceGroupIcon);
-            const detail::ResourcesOfType pictures = groups.inOrder.empty()
-                                                         ? detail::ResourcesOfType{}
-                                                         : detail::peResourcesOfType(icons.bytes_, detail::kResourceIcon);
+            const detail::ResourcesOfType pictures =
+                groups.inOrder.empty() ? detail::ResourcesOfType{}
+                                       : detail::peResourcesOfType(icons.bytes_, detail::kResourceIcon);
             for (const FileRange& group : groups.inOrder)
                 chosen.push_back(reader.choose(reader.groupPictures(group, pictures)));
         } else if (reader.isIconFile()) {

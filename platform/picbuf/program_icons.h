@@ -41,7 +41,7 @@ private:
         std::uint64_t size;
     };
     std::vector<unsigned char> bytes_;
-    std::vector<Picture> pictures_;   // the picture chosen for each icon
+    std::vector<Picture> pictures_; // the picture chosen for each icon
 };
 
 // Draws the icon stretched to width x height with its top left corner at (x, y) into the bitmap

@@ -11,13 +11,13 @@
 namespace twain::detail {
 
 struct DeviceInfo {
-    std::string name;         // what sane_open takes, "test:0"
-    std::string description;  // vendor, model and kind, for the operator
+    std::string name;        // what sane_open takes, "test:0"
+    std::string description; // vendor, model and kind, for the operator
 };
 
 class SaneSession {
 public:
-    SaneSession();   // throws forms::Error 68 when SANE cannot start
+    SaneSession(); // throws forms::Error 68 when SANE cannot start
     ~SaneSession();
     SaneSession(const SaneSession&) = delete;
     SaneSession& operator=(const SaneSession&) = delete;

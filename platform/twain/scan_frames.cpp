@@ -73,8 +73,8 @@ std::size_t frameByteLimit(const FrameLayout& layout)
     if (layout.bytesPerLine <= 0 || static_cast<std::size_t>(layout.bytesPerLine) < minimal ||
         static_cast<std::size_t>(layout.bytesPerLine) > minimal + kMaxLinePadding)
         throw notAPicture(std::to_string(layout.bytesPerLine) + " bytes a line");
-    const long long maxLines = std::min<long long>(picbuf::kMaxPictureSide,
-                                                   picbuf::kMaxPicturePixels / layout.pixelsPerLine);
+    const long long maxLines =
+        std::min<long long>(picbuf::kMaxPictureSide, picbuf::kMaxPicturePixels / layout.pixelsPerLine);
     if (layout.lines > maxLines)
         throw notAPicture("larger than the picture buffer takes");
     const long long lines = layout.lines > 0 ? layout.lines : maxLines;
@@ -105,12 +105,14 @@ void FrameAssembler::add(const FrameLayout& layout, std::span<const std::uint8_t
 
     for (int y = 0; y < rows; ++y) {
         const std::uint8_t* line = bytes.data() + static_cast<std::size_t>(y) * bytesPerLine;
-        std::uint32_t* out = picture_.words.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture_.width);
+        std::uint32_t* out =
+            picture_.words.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(picture_.width);
         for (int x = 0; x < picture_.width; ++x) {
             const std::size_t i = static_cast<std::size_t>(x);
             if (layout.kind == FrameKind::Rgb) {
                 out[x] = 0xFF000000u | (sampleAt(line, 3 * i, layout.depth, false) << 16) |
-                         (sampleAt(line, 3 * i + 1, layout.depth, false) << 8) | sampleAt(line, 3 * i + 2, layout.depth, false);
+                         (sampleAt(line, 3 * i + 1, layout.depth, false) << 8) |
+                         sampleAt(line, 3 * i + 2, layout.depth, false);
             } else if (layout.kind == FrameKind::Grey) {
                 const std::uint32_t v = sampleAt(line, i, layout.depth, true);
                 out[x] = 0xFF000000u | (v << 16) | (v << 8) | v;

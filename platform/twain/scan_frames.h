@@ -18,7 +18,7 @@ struct FrameLayout {
     int depth = 8;
     int pixelsPerLine = 0;
     int bytesPerLine = 0;
-    int lines = 0;   // -1 when the device does not know it before the end (a hand scanner)
+    int lines = 0; // -1 when the device does not know it before the end (a hand scanner)
 };
 
 // Rows top-down, each pixel a word 0xFFRRGGBB.
@@ -44,7 +44,7 @@ public:
 
 private:
     ScannedPicture picture_;
-    unsigned channelsSeen_ = 0;   // bit 0 red, 1 green, 2 blue
+    unsigned channelsSeen_ = 0; // bit 0 red, 1 green, 2 blue
 };
 
 } // namespace twain::detail

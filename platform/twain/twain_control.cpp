@@ -15,8 +15,7 @@ constexpr const char* kNoSourceMessage = "No scanner or camera found.";
 
 class TwainImpl : public forms::detail::ControlImpl {
 public:
-    TwainImpl(forms::Control* container, const forms::ControlDef& def)
-        : ControlImpl(forms::Kind::Twain, container, def)
+    TwainImpl(forms::Control* container, const forms::ControlDef& def) : ControlImpl(forms::Kind::Twain, container, def)
     {
         visible = false;
     }
@@ -53,8 +52,7 @@ gdi::HBITMAP bitmapOf(const ScannedPicture& picture)
 
 TwainControl::TwainControl(forms::Control* container, const forms::ControlDef& def)
     : Control(std::make_unique<detail::TwainImpl>(container, def))
-{
-}
+{}
 
 TwainControl::~TwainControl() = default;
 

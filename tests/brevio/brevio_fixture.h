@@ -30,7 +30,6 @@ constexpr std::int32_t size(std::int32_t width, std::int32_t height) { return he
 
 class BrevioTest : public ::testing::Test {
 protected:
-
     // Closes the window while the engine is still bound, as the operator would.
     void TearDown() override
     {
@@ -40,8 +39,9 @@ protected:
     }
 
     // The scripted engine with a few named modes, mode 0 being "Scottie 1".
-    void scriptEngine(const std::map<std::int32_t, std::string>& modes = defaultModes(),
-                      testing_support::ScriptedEngine::Variant variant = testing_support::ScriptedEngine::Variant::Complete)
+    void
+    scriptEngine(const std::map<std::int32_t, std::string>& modes = defaultModes(),
+                 testing_support::ScriptedEngine::Variant variant = testing_support::ScriptedEngine::Variant::Complete)
     {
         script = std::make_unique<testing_support::ScriptedEngine>(folder.path(), variant);
         script->setText("hvxGetVersion", "0.9");
@@ -65,7 +65,7 @@ protected:
         engine = std::make_unique<brevio::Engine>(folder.path());
         terminal = std::make_unique<brevio::Terminal>(*window, *engine);
         window->Show();
-        window->Timer.setInterval(65535);   // the test fires each poll itself
+        window->Timer.setInterval(65535); // the test fires each poll itself
     }
 
     void tick(std::int32_t status)

@@ -11,16 +11,20 @@ using Calls = std::vector<std::string>;
 TEST_F(BrevioTest, ViewMenuSetsTheSpectrumKindAndItsCheckMark)
 {
     scriptEngine();
-    script->setWords(0, 0, 0x1F0, 0);   // bits 4-5 hold 3: shown as "Spectram OFF"
+    script->setWords(0, 0, 0x1F0, 0); // bits 4-5 hold 3: shown as "Spectram OFF"
     start();
     EXPECT_TRUE(window->KV1.Checked());
 
-    struct Step { forms::Menu* item; const char* sent; int checked; };
+    struct Step {
+        forms::Menu* item;
+        const char* sent;
+        int checked;
+    };
     const Step steps[] = {
-        {&window->KV2, "hvxSetTuneControl(466)", 2},   // 0x1C0 | 0x12 after clearing 0x37
+        {&window->KV2, "hvxSetTuneControl(466)", 2}, // 0x1C0 | 0x12 after clearing 0x37
         {&window->KV3, "hvxSetTuneControl(485)", 3},
         {&window->KV1, "hvxSetTuneControl(453)", 1},
-        {&window->KV1, "hvxSetTuneControl(453)", 1},   // the same word again
+        {&window->KV1, "hvxSetTuneControl(453)", 1}, // the same word again
     };
     for (const Step& s : steps) {
         script->clearCalls();
@@ -36,16 +40,18 @@ TEST_F(BrevioTest, PasteStretchesTheClipboardPictureOntoTheTxMode)
 {
     struct Case {
         const char* name;
-        std::int32_t pasted;   // the engine picture hvxPasteDIB makes, 0 for none
+        std::int32_t pasted; // the engine picture hvxPasteDIB makes, 0 for none
         std::int32_t width, height;
         Calls calls;
         int tab;
     };
     const Case cases[] = {
         {"nothing on the clipboard", 0, 0, 0, {"hvxPasteDIB()"}, 2},
-        {"a picture the engine rejects", 2000, 0, 0,
-         {"hvxPasteDIB()", "hvxGetDIBSize(2000)", "hvxDeleteDIB(2000)"}, 3},
-        {"a picture of another size", 2000, 640, 480,
+        {"a picture the engine rejects", 2000, 0, 0, {"hvxPasteDIB()", "hvxGetDIBSize(2000)", "hvxDeleteDIB(2000)"}, 3},
+        {"a picture of another size",
+         2000,
+         640,
+         480,
          {"hvxPasteDIB()", "hvxGetDIBSize(2000)", "hvxDrawDIBbmp(1001,{0,0,320,256},2000,{0,0,640,480},4)",
           "hvxDeleteDIB(2000)"},
          3},
@@ -98,7 +104,10 @@ std::string pictureFile(const TempFolder& folder, int width, int height)
 
 TEST_F(BrevioTest, OverlayIsCentredUnscaledOnTheTxPicture)
 {
-    struct Case { int width, height; std::int32_t x, y; };
+    struct Case {
+        int width, height;
+        std::int32_t x, y;
+    };
     const Case cases[] = {{640, 496, -160, -120}, {100, 51, 110, 102}};
     for (const Case& c : cases) {
         scriptEngine();
@@ -121,7 +130,7 @@ TEST_F(BrevioTest, LoadStretchesAPictureFileOntoTheTxModeAndFailsQuietly)
 {
     scriptEngine();
     start();
-    
+
     dialogs->answerFile(pictureFile(folder, 640, 480));
     script->clearCalls();
     forms::sim::click(window->BOPEN);
@@ -165,7 +174,7 @@ TEST_F(BrevioTest, ReceiveAndTransmitButtonsFollowTheEngine)
     forms::sim::chooseItem(window->CbTX, 3);
     struct Step {
         const char* what;
-        std::int32_t status;         // the engine's word before the action
+        std::int32_t status; // the engine's word before the action
         std::function<void()> act;
         Calls calls;
     };
@@ -174,7 +183,9 @@ TEST_F(BrevioTest, ReceiveAndTransmitButtonsFollowTheEngine)
         {"RX receiving", Receiving, [&] { forms::sim::click(window->BRX); }, {"hvxStopScan(-1)"}},
         {"other RX mode while idle", Idle, [&] { forms::sim::chooseItem(window->CbRX, 1); }, {"hvxGetImageSize(1)"}},
         {"same RX mode", Idle, [&] { forms::sim::chooseItem(window->CbRX, 1); }, {}},
-        {"other RX mode while receiving", Receiving, [&] { forms::sim::chooseItem(window->CbRX, 0); },
+        {"other RX mode while receiving",
+         Receiving,
+         [&] { forms::sim::chooseItem(window->CbRX, 0); },
          {"hvxGetImageSize(0)", "hvxStopScan(1)", "hvxStartScan(0)"}},
         {"resync", Receiving, [&] { forms::sim::click(window->BRESYNC); }, {"hvxReSync()"}},
         {"TX idle", Idle, [&] { forms::sim::click(window->BTX); }, {"hvxSendPic(3)"}},
@@ -200,7 +211,11 @@ TEST_F(BrevioTest, TuneButtonWhileSendingStopsAndStartsTheToneOnlyAfterAPicture)
 {
     scriptEngine();
     start();
-    struct Case { const char* name; bool pictureSent; Calls calls; };
+    struct Case {
+        const char* name;
+        bool pictureSent;
+        Calls calls;
+    };
     const Case cases[] = {
         {"after a picture", true, {"hvxSendStop()", "hvxSendTone(1750)"}},
         {"a tone sounding", false, {"hvxSendStop()"}},
@@ -214,7 +229,7 @@ TEST_F(BrevioTest, TuneButtonWhileSendingStopsAndStartsTheToneOnlyAfterAPicture)
         }
         tick(Sending);
         script->clearCalls();
-        terminal->BTUNE_Click();   // the moment before the poll disables the button
+        terminal->BTUNE_Click(); // the moment before the poll disables the button
         EXPECT_EQ(script->calls("hvxSend"), c.calls) << c.name;
         EXPECT_FALSE(state().TxIsPicture) << c.name;
     }
@@ -237,10 +252,13 @@ TEST_F(BrevioTest, ToolbarSwitchesAfcAndLmsAndCorrectsSlant)
     EXPECT_EQ(window->TB.Buttons(1).Value(), forms::tbrUnpressed);
     EXPECT_EQ(window->TB.Buttons(2).Value(), forms::tbrPressed);
 
-    struct Step { int button; Calls calls; };
+    struct Step {
+        int button;
+        Calls calls;
+    };
     const Step steps[] = {
-        {1, {"hvxSetRxControl(70)"}},   // AFC in: 0x46
-        {2, {"hvxSetRxControl(66)"}},   // LMS out: 0x42
+        {1, {"hvxSetRxControl(70)"}}, // AFC in: 0x46
+        {2, {"hvxSetRxControl(66)"}}, // LMS out: 0x42
         {1, {"hvxSetRxControl(64)"}},
     };
     for (const Step& s : steps) {

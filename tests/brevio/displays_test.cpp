@@ -46,7 +46,7 @@ TEST_F(BrevioTest, NotchFollowsTheMouseWithinTheSpectrum)
     struct Step {
         const char* what;
         bool waterfall;
-        bool press;   // else a move
+        bool press; // else a move
         int button;
         float x;
         Calls calls;
@@ -92,12 +92,16 @@ TEST_F(BrevioTest, TxProgressLineFollowsTheLineSent)
 {
     scriptEngine();
     start();
-    forms::sim::chooseItem(window->CbTX, 4);   // Robot 36: 240 lines
+    forms::sim::chooseItem(window->CbTX, 4); // Robot 36: 240 lines
     forms::sim::clickTab(window->TabStrip, 3);
     forms::sim::click(window->BTX);
     ASSERT_EQ(script->calls("hvxSendPic"), Calls{"hvxSendPic(4)"});
 
-    struct Step { std::int32_t status; std::int32_t line; int row; };
+    struct Step {
+        std::int32_t status;
+        std::int32_t line;
+        int row;
+    };
     const Step steps[] = {{Sending, 120, 128}, {Sending, 239, 254}, {Sending, 239, 254}, {Idle, 239, -1}};
     for (const Step& s : steps) {
         script->setAnswer("hvxGetPos:1", s.line);
@@ -115,7 +119,11 @@ TEST_F(BrevioTest, TxProgressLineFollowsTheLineSent)
 
 TEST_F(BrevioTest, NoProgressLineForAToneOrAModeWithoutPictureHeight)
 {
-    struct Case { const char* name; bool tone; std::int32_t imageSize; };
+    struct Case {
+        const char* name;
+        bool tone;
+        std::int32_t imageSize;
+    };
     const Case cases[] = {{"tone", true, size(320, 256)}, {"no picture height", false, size(320, 0)}};
     for (const Case& c : cases) {
         scriptEngine();
@@ -164,7 +172,10 @@ TEST_F(BrevioTest, PictureViewShowsTheChosenTab)
 {
     scriptEngine();
     start();
-    struct Step { int tab; const char* draw; };
+    struct Step {
+        int tab;
+        const char* draw;
+    };
     const Step steps[] = {
         {1, "hvxDrawDIBdc(%d,{7,3,327,259},1002,{0,0,320,256},4)"},
         {3, "hvxDrawDIBdc(%d,{7,3,327,259},1001,{0,0,320,256},4)"},

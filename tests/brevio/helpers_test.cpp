@@ -24,9 +24,12 @@ TEST(BrevioHelpers, ModeListOpensAtScottie1OrAtTheFirstEntry)
 
 TEST(BrevioHelpers, ReceptionIsKeptOnlyBeyondSixtyFivePercent)
 {
-    struct Case { std::int32_t line, height; bool kept; };
-    const Case cases[] = {{166, 256, false}, {167, 256, true}, {156, 240, false}, {157, 240, true}, {1, 0, true},
-                          {0, 0, false}};
+    struct Case {
+        std::int32_t line, height;
+        bool kept;
+    };
+    const Case cases[] = {{166, 256, false}, {167, 256, true}, {156, 240, false},
+                          {157, 240, true},  {1, 0, true},     {0, 0, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(receptionComplete(c.line, c.height), c.kept) << c.line << " of " << c.height;
     }
@@ -34,7 +37,10 @@ TEST(BrevioHelpers, ReceptionIsKeptOnlyBeyondSixtyFivePercent)
 
 TEST(BrevioHelpers, TxModeCaptionRoundsSecondsHalfToEven)
 {
-    struct Case { std::int32_t size, ms; const char* caption; };
+    struct Case {
+        std::int32_t size, ms;
+        const char* caption;
+    };
     const Case cases[] = {
         {256 << 16 | 320, 109624, "320x256 (110s)"},
         {240 << 16 | 320, 36500, "320x240 (36s)"},
@@ -59,11 +65,21 @@ TEST(BrevioHelpers, FrequencyMarksCentreOnTheSharedAxis)
 
 TEST(BrevioHelpers, NotchFollowsTheMouseInsideTheSpectrum)
 {
-    struct Case { float x; std::int32_t width, hz; };
+    struct Case {
+        float x;
+        std::int32_t width, hz;
+    };
     const Case cases[] = {
-        {100.0f, 250, 1500}, {0.0f, 250, 700}, {250.0f, 250, 2700}, {62.5f, 250, 1200}, {0.00025f, 249, 700},
+        {100.0f, 250, 1500},
+        {0.0f, 250, 700},
+        {250.0f, 250, 2700},
+        {62.5f, 250, 1200},
+        {0.00025f, 249, 700},
         // Outside the box the notch stays at the spectrum's edges: never 0, -1 or negative.
-        {-30.0f, 250, 700}, {-87.5f, 250, 700}, {400.0f, 250, 2700}, {10.0f, 0, 700},
+        {-30.0f, 250, 700},
+        {-87.5f, 250, 700},
+        {400.0f, 250, 2700},
+        {10.0f, 0, 700},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(notchFromX(c.x, 700, 2000, c.width), c.hz) << "x " << c.x << " width " << c.width;
@@ -72,7 +88,9 @@ TEST(BrevioHelpers, NotchFollowsTheMouseInsideTheSpectrum)
 
 TEST(BrevioHelpers, TxLinesMapToViewRowsByPictureHeight)
 {
-    struct Case { std::int32_t line, height, row; };
+    struct Case {
+        std::int32_t line, height, row;
+    };
     const Case cases[] = {{120, 240, 128}, {239, 240, 254}, {0, 256, 0}, {255, 256, 255}, {307, 616, 127}};
     for (const Case& c : cases) {
         EXPECT_EQ(txCursorRow(c.line, c.height), c.row) << c.line << " of " << c.height;
@@ -82,7 +100,10 @@ TEST(BrevioHelpers, TxLinesMapToViewRowsByPictureHeight)
 
 TEST(BrevioHelpers, SampleClocksShowTwoDecimals)
 {
-    struct Case { std::int32_t value; const char* text; };
+    struct Case {
+        std::int32_t value;
+        const char* text;
+    };
     const Case cases[] = {{900, "9.00"}, {905, "9.05"}, {1102500, "11025.00"}, {1102537, "11025.37"}, {99, "0.99"}};
     for (const Case& c : cases) {
         EXPECT_EQ(formatSampleFreq(c.value), c.text);
@@ -93,13 +114,15 @@ TEST(BrevioHelpers, SampleClocksShowTwoDecimals)
 
 TEST(BrevioHelpers, ViewMenuWordsAndMarks)
 {
-    struct Case { std::int32_t word; std::int32_t off, fft, fm; int entry; };
+    struct Case {
+        std::int32_t word;
+        std::int32_t off, fft, fm;
+        int entry;
+    };
     const Case cases[] = {
-        {0x00, 0x00, 0x12, 0x25, 1},
-        {0x12, 0x02, 0x12, 0x25, 2},
-        {0x25, 0x05, 0x12, 0x25, 3},
-        {0x30, 0x00, 0x12, 0x25, 1},                   // bits 4-5 holding 3 mark "Spectram OFF"
-        {0x1C8, 0x1C8, 0x1DA, 0x1ED, 1},               // bits outside the named ones stay
+        {0x00, 0x00, 0x12, 0x25, 1},     {0x12, 0x02, 0x12, 0x25, 2},
+        {0x25, 0x05, 0x12, 0x25, 3},     {0x30, 0x00, 0x12, 0x25, 1}, // bits 4-5 holding 3 mark "Spectram OFF"
+        {0x1C8, 0x1C8, 0x1DA, 0x1ED, 1},                              // bits outside the named ones stay
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tuneWordSpectrumOff(c.word), c.off) << c.word;
@@ -111,7 +134,9 @@ TEST(BrevioHelpers, ViewMenuWordsAndMarks)
 
 TEST(BrevioHelpers, OverlaysAreCentredEvenWhenLarger)
 {
-    struct Case { std::int32_t w, h, x, y; };
+    struct Case {
+        std::int32_t w, h, x, y;
+    };
     const Case cases[] = {{640, 496, -160, -120}, {100, 51, 110, 102}, {320, 256, 0, 0}, {321, 257, 0, 0}};
     for (const Case& c : cases) {
         Offset o = overlayOffset(RECT{0, 0, 320, 256}, RECT{0, 0, c.w, c.h});

@@ -45,8 +45,8 @@ TEST_F(BrevioTest, StartUpCallsTheEngineInOrder)
         "hvxCreateDIB(33,121)",
         "hvxSetBitmap(1000,1002,1001)",
         "hvxSetTuneBitmap(1003,1004,1005)",
-        "hvxGetImageSize(0)",   // UpdateRxMode
-        "hvxGetImageSize(0)",   // UpdateTxMode
+        "hvxGetImageSize(0)", // UpdateRxMode
+        "hvxGetImageSize(0)", // UpdateTxMode
         "hvxGetModeSize(0)",
         "hvxGetModeLength(0)",
         "hvxGetSampleFreq(0)",
@@ -77,7 +77,8 @@ TEST_F(BrevioTest, StartUpCallsTheEngineInOrder)
 // program goes on, on the engine's loopback device.
 TEST_F(BrevioTest, ASoundDeviceTheEngineCannotUseIsToldOnceAtStart)
 {
-    const std::string problem = "JACK Audio Connection Kit: system: the sound server is not running: the loopback device is used";
+    const std::string problem =
+        "JACK Audio Connection Kit: system: the sound server is not running: the loopback device is used";
     scriptEngine();
     script->setText("hvxGetSoundProblem", problem);
     start();
@@ -130,7 +131,10 @@ TEST_F(BrevioTest, ModeListsOpenAtScottie1OrAtTheFirstMode)
 
 TEST_F(BrevioTest, AMissingOrBrokenEngineIsReportedAndEndsTheProgram)
 {
-    struct Case { const char* name; bool corruptFile; };
+    struct Case {
+        const char* name;
+        bool corruptFile;
+    };
     for (const Case& c : {Case{"no library", false}, Case{"not a library", true}}) {
         dialogs->clear();
         if (c.corruptFile) {
@@ -160,8 +164,9 @@ TEST_F(BrevioTest, AFunctionTheEngineLacksIsReportedWhenFirstCalledAndEndsThePro
     forms::sim::click(window->BTUNE);
     EXPECT_TRUE(terminal->ended());
     ASSERT_EQ(dialogs->records().size(), 1u);
-    EXPECT_EQ(dialogs->records()[0].prompt,
-              "Halvexcore.DLL has no function hvxSendTone. Please install a matching version in Application Directory.");
+    EXPECT_EQ(
+        dialogs->records()[0].prompt,
+        "Halvexcore.DLL has no function hvxSendTone. Please install a matching version in Application Directory.");
     EXPECT_EQ(dialogs->records()[0].title, "Brevio");
 
     EXPECT_EQ(script->calls(), (Calls{"hvxDelete()", "hvxDeleteDIB(1000)", "hvxDeleteDIB(1001)", "hvxDeleteDIB(1002)",

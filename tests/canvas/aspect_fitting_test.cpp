@@ -20,7 +20,7 @@ TEST(FitPlacement, EachRulePlacesTheWholePictureAsItsShapeAsks)
         Placement at;
     };
     const Case cases[] = {
-        {FitRule::Correct, 320, 256, {0, 0, 320, 256}},          // 5:4 fills the box
+        {FitRule::Correct, 320, 256, {0, 0, 320, 256}}, // 5:4 fills the box
         {FitRule::SpreadFill, 320, 256, {0, 0, 320, 256}},
         {FitRule::Correct, 640, 480, {0, 8, 320, 240}},
         {FitRule::Correct, 500, 500, {32, 0, 256, 256}},
@@ -28,9 +28,9 @@ TEST(FitPlacement, EachRulePlacesTheWholePictureAsItsShapeAsks)
         {FitRule::StretchFill, 500, 500, {0, 0, 320, 256}},
         {FitRule::Correct, 1000, 500, {0, 48, 320, 160}},
         {FitRule::SpreadFill, 1000, 500, {-96, 0, 512, 256}},
-        {FitRule::Correct, 1600, 900, {0, 38, 320, 180}},              // 16:9
+        {FitRule::Correct, 1600, 900, {0, 38, 320, 180}}, // 16:9
         {FitRule::SpreadFill, 1600, 900, {-67.5 - 1.0 / 18, 0, 4096.0 / 9, 256}},
-        {FitRule::Correct, 500, 1000, {96, 0, 128, 256}},              // portrait 1:2
+        {FitRule::Correct, 500, 1000, {96, 0, 128, 256}}, // portrait 1:2
         {FitRule::SpreadFill, 500, 1000, {0, -192, 320, 640}},
         {FitRule::StretchFill, 500, 1000, {0, 0, 320, 256}},
     };
@@ -87,8 +87,8 @@ TEST_F(AspectFitting, TheLibraryPreviewFillsTheMarginsWithTheSourcesCornerColour
     window.Picture13.setPicture(withPatch(500, 500, kBlue, 0, 0, 4, 4, kGreen));
     canvas->imagecorrectaspect();
     const forms::Picture image = window.Picture2.Image();
-    EXPECT_EQ(pixelOf(image, 10, 100), kGreen);    // margin: the pixel at (1, 1)
-    EXPECT_EQ(pixelOf(image, 160, 100), kBlue);    // the picture, 256 wide from x 32
+    EXPECT_EQ(pixelOf(image, 10, 100), kGreen); // margin: the pixel at (1, 1)
+    EXPECT_EQ(pixelOf(image, 160, 100), kBlue); // the picture, 256 wide from x 32
     EXPECT_EQ(pixelOf(image, 300, 100), kGreen);
 }
 

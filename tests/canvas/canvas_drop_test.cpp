@@ -27,10 +27,7 @@ forms::Picture halves(int width, int height, gdi::COLORREF left, gdi::COLORREF r
 }
 
 // A 320 x 256 frame: a black border round one flat colour.
-forms::Picture frame(gdi::COLORREF middle)
-{
-    return withPatch(320, 256, kBlack, 20, 20, 280, 216, middle);
-}
+forms::Picture frame(gdi::COLORREF middle) { return withPatch(320, 256, kBlack, 20, 20, 280, 216, middle); }
 
 class CanvasDrop : public CanvasFixture {
 protected:
@@ -92,14 +89,14 @@ TEST_F(CanvasDrop, APlainDropFitsANarrowPictureOnBlackAndStretchesAnyOther)
 {
     struct Case {
         int w, h;
-        int left, width;   // where the picture lands across; full height always
+        int left, width; // where the picture lands across; full height always
     };
     const Case cases[] = {
-        {640, 480, 0, 320},   // 4:3
-        {400, 320, 0, 320},   // 5:4
-        {1600, 900, 0, 320},  // 16:9
-        {500, 500, 32, 256},  // square
-        {200, 400, 96, 128},  // portrait 1:2
+        {640, 480, 0, 320},  // 4:3
+        {400, 320, 0, 320},  // 5:4
+        {1600, 900, 0, 320}, // 16:9
+        {500, 500, 32, 256}, // square
+        {200, 400, 96, 128}, // portrait 1:2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -416,7 +413,7 @@ TEST_F(FileDrop, AFileThatCannotBeReadChangesNothingAndTheOperatorIsTold)
     ASSERT_EQ(test_support::kSpecialFiles[1].make(fifo.c_str()), 0);
     struct Case {
         std::string file;
-        const char* why;   // what the operator is told besides
+        const char* why; // what the operator is told besides
     };
     const Case cases[] = {
         {bytesFile("corrupt.png", "\x89PNG\r\n\x1a\n this is no picture"), "damaged"},
@@ -468,13 +465,11 @@ TEST_F(FileDrop, EachFitLabelPlacesTheFileOverTheWholeCanvas)
     struct Case {
         forms::Label& fit;
         int w, h;
-        int left, top, width, height;   // where the picture lands; black around it
+        int left, top, width, height; // where the picture lands; black around it
     };
     const Case cases[] = {
-        {window.Label70, 500, 500, 32, 0, 256, 256},
-        {window.Label70, 1000, 500, 0, 48, 320, 160},
-        {window.Label70, 400, 320, 0, 0, 320, 256},
-        {window.Label71, 1000, 500, 0, 0, 320, 256},
+        {window.Label70, 500, 500, 32, 0, 256, 256}, {window.Label70, 1000, 500, 0, 48, 320, 160},
+        {window.Label70, 400, 320, 0, 0, 320, 256},  {window.Label71, 1000, 500, 0, 0, 320, 256},
         {window.Label72, 200, 400, 0, 0, 320, 256},
     };
     for (const Case& c : cases) {

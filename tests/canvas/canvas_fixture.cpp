@@ -13,9 +13,9 @@ std::string engineFolder()
 {
     // One folder for the whole run: the engine library is loaded once per process.
     static const test_support::TempFolder folder("canvas-test");
-    static const bool copied = std::filesystem::copy_file(test_support::builtProgramFolder() / "libhalvexcore.so",
-                                                          folder.file("libhalvexcore.so"),
-                                                          std::filesystem::copy_options::overwrite_existing);
+    static const bool copied =
+        std::filesystem::copy_file(test_support::builtProgramFolder() / "libhalvexcore.so",
+                                   folder.file("libhalvexcore.so"), std::filesystem::copy_options::overwrite_existing);
     (void)copied;
     return folder.path();
 }
@@ -73,16 +73,12 @@ CanvasFixture::CanvasFixture()
     state.engine.gPicWidth = 320;
     state.engine.gPicHeight = 256;
     state.engine.engineExists = true;
-    state.engine.hDibTx =
-        hvx.call<common::hvx::CreateDIB>(800, 616).value_or(0);
+    state.engine.hDibTx = hvx.call<common::hvx::CreateDIB>(800, 616).value_or(0);
     state.tools.gTextSettings[7] = "238";
     fillTx(kBlack);
 }
 
-CanvasFixture::~CanvasFixture()
-{
-    hvx.call<common::hvx::DeleteDIB>(state.engine.hDibTx);
-}
+CanvasFixture::~CanvasFixture() { hvx.call<common::hvx::DeleteDIB>(state.engine.hDibTx); }
 
 std::vector<gdi::COLORREF> CanvasFixture::shownPixels() const
 {
@@ -95,8 +91,7 @@ std::vector<gdi::COLORREF> CanvasFixture::shownPixels() const
 
 void CanvasFixture::fillTx(gdi::COLORREF colour)
 {
-    hvx.call<common::hvx::FillDIB>(state.engine.hDibTx,
-                                                            static_cast<std::int32_t>(colour));
+    hvx.call<common::hvx::FillDIB>(state.engine.hDibTx, static_cast<std::int32_t>(colour));
 }
 
 void CanvasFixture::useHeaderAlways(bool atTop, gdi::COLORREF colour)

@@ -27,7 +27,7 @@ protected:
     }
     std::vector<forms::Label*> colourButtons()
     {
-        return {&window.Label1, &window.Label2, &window.Label3,  &window.Label4,  &window.Label5,  &window.Label6,
+        return {&window.Label1, &window.Label2, &window.Label3, &window.Label4,  &window.Label5,  &window.Label6,
                 &window.Label7, &window.Label8, &window.Label9, &window.Label10, &window.Label11, &window.Label12};
     }
     bool shows(const forms::Control& c, const forms::Picture& icon) const { return c.DragIcon().sameAs(icon); }
@@ -123,8 +123,8 @@ TEST_F(DragFeedback, TheCanvasDraggedOverItselfShowsTheCarryLookOnceItMoves)
 
 TEST_F(DragFeedback, OnlyAStripSlotsNumberSwitchesAStripsLook)
 {
-    forms::PictureBox* const slots[] = {&window.Picture4, &window.Picture5,  &window.Picture6,
-                                        &window.Picture7, &window.Picture8,  &window.Picture9,
+    forms::PictureBox* const slots[] = {&window.Picture4,  &window.Picture5,  &window.Picture6,
+                                        &window.Picture7,  &window.Picture8,  &window.Picture9,
                                         &window.Picture10, &window.Picture11, &window.Picture12};
     for (const int strip : {0, 3, 13}) {
         for (forms::PictureBox* slot : slots)

@@ -58,7 +58,7 @@ TEST_F(DropRules, EachKindAndStripGoesToItsRuleInEveryMode)
         forms::OptionButton* mode;
         int kind;
         int strip;
-        forms::Label* tool;   // switched on before the drop
+        forms::Label* tool; // switched on before the drop
         Rule rule;
     };
     const Case cases[] = {
@@ -242,7 +242,10 @@ TEST_F(DropRules, AStripGoesOnTopAboveRow200AndAtTheBottomFromIt)
         int height;
     };
     const Case cases[] = {
-        {5, 199.5f, 5, 0, 32}, {5, 200, 14, 224, 32}, {7, 10, 7, 0, 16}, {12, 250, 21, 240, 16},
+        {5, 199.5f, 5, 0, 32},
+        {5, 200, 14, 224, 32},
+        {7, 10, 7, 0, 16},
+        {12, 250, 21, 240, 16},
     };
     sim::click(ui.Option1);
     for (const Case& c : cases) {
@@ -250,7 +253,7 @@ TEST_F(DropRules, AStripGoesOnTopAboveRow200AndAtTheBottomFromIt)
         ui.Command31.setBackColor(kOopsGrey);
         fillTx(kBlack);
         ui.Text1.setText("CQ");
-        sim::mouseDown(ui.Picture1, forms::vbLeftButton, 0, 50, 50);   // a pending text
+        sim::mouseDown(ui.Picture1, forms::vbLeftButton, 0, 50, 50); // a pending text
         sim::mouseUp(ui.Picture1, forms::vbLeftButton, 0, 50, 50);
         ASSERT_FALSE(setIsOff());
 

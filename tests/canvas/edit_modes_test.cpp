@@ -96,7 +96,7 @@ TEST_F(EditModes, FollowMouseAndFourInOneExcludeEachOtherAndClearingStillSwitche
     sim::click(ui.Option6);
     ASSERT_TRUE(ui.Option6.Value());
     ui.Check19.setValue(forms::vbChecked);
-    sim::click(ui.Check19);   // clearing it
+    sim::click(ui.Check19); // clearing it
     EXPECT_EQ(ui.Check19.Value(), forms::vbUnchecked);
     EXPECT_TRUE(ui.Option7.Value());
 }

@@ -102,8 +102,8 @@ TEST_F(FillDrops, PatFilReplacesEveryPixelOfThePickedColourByTheDraggedPattern)
     struct Case {
         const char* name;
         bool byThumbnail;
-        bool byButton;   // otherwise a colour picked on the canvas, at the red patch
-        gdi::COLORREF becomes;   // for the colour drags
+        bool byButton;         // otherwise a colour picked on the canvas, at the red patch
+        gdi::COLORREF becomes; // for the colour drags
     };
     const Case cases[] = {
         {"thumbnail", true, false, 0},
@@ -150,7 +150,7 @@ TEST_F(FillDrops, AColourDraggedAfterATextDropIsAFillNotTheTextAgain)
 {
     struct Case {
         const char* name;
-        bool pressSetFirst;   // SET turns a call-sign kind into the canvas's own
+        bool pressSetFirst; // SET turns a call-sign kind into the canvas's own
     };
     for (const Case c : {Case{"after the drop", false}, Case{"after SET", true}}) {
         setCanvas(twoPatches());
@@ -166,7 +166,7 @@ TEST_F(FillDrops, AColourDraggedAfterATextDropIsAFillNotTheTextAgain)
         EXPECT_TRUE(patchIs(40, 40, 20, 20, buttonPen())) << c.name;
         EXPECT_FALSE(ui.Picture21.Visible()) << c.name;
         EXPECT_EQ(state.canvas.gDragKind, pictavo::DragNone) << c.name;
-        colFillOn();   // off again
+        colFillOn(); // off again
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(FillDrops, ACanvasColourPickedAfterATextDropIsAPatternFill)
 TEST_F(FillDrops, EveryDragSourceButAStripEndsAStripLeftInFlight)
 {
     ui.Text3.setText("DL1ABC");
-    window.Image7.setPicture(plain(60, 48, kRed));   // after the call box, whose look-up empties it
+    window.Image7.setPicture(plain(60, 48, kRed)); // after the call box, whose look-up empties it
     struct Case {
         const char* name;
         forms::Control* source;
@@ -229,7 +229,7 @@ TEST_F(FillDrops, AColourLeftByAnEarlierDragIsNotTheNextPattern)
 {
     struct Case {
         const char* name;
-        bool colFillDrop;   // the colour drag ended in a ColFill drop, else off the canvas
+        bool colFillDrop; // the colour drag ended in a ColFill drop, else off the canvas
     };
     for (const Case c : {Case{"ColFill drop", true}, Case{"drag released elsewhere", false}}) {
         setCanvas(twoPatches());
@@ -240,7 +240,7 @@ TEST_F(FillDrops, AColourLeftByAnEarlierDragIsNotTheNextPattern)
             sim::mouseDown(colourButton(), forms::vbLeftButton, 0, 2, 2);
             sim::dropOn(ui.Text1, 2, 2);
         }
-        patFilOn();   // ends ColFill
+        patFilOn(); // ends ColFill
         sim::dragAndDrop(window.Image2, ui.Picture1, 45, 45);
         EXPECT_TRUE(patchIsGradient(40, 40, 20, 20)) << c.name;
     }

@@ -42,8 +42,8 @@ protected:
     void on(forms::Label& label) { label.setBackColor(pictavo::ColourToolOn); }
     bool dirtyBoxIs(int minX, int maxX, int minY, int maxY) const
     {
-        return state.canvas.gDirtyMinX == minX && state.canvas.gDirtyMaxX == maxX &&
-               state.canvas.gDirtyMinY == minY && state.canvas.gDirtyMaxY == maxY;
+        return state.canvas.gDirtyMinX == minX && state.canvas.gDirtyMaxX == maxX && state.canvas.gDirtyMinY == minY &&
+               state.canvas.gDirtyMaxY == maxY;
     }
 };
 
@@ -65,7 +65,7 @@ TEST_F(MouseTools, FreehandDrawsFromThePressPointAndGrowsTheBoxOnlyByMoves)
     EXPECT_EQ(basePixel(20, 20), kGrey) << "the stroke is pending";
     EXPECT_FALSE(setIsOff());
 
-    press(kLeft, 100, 100);   // the next stroke commits this one
+    press(kLeft, 100, 100); // the next stroke commits this one
     EXPECT_EQ(basePixel(20, 20), kRed);
     EXPECT_EQ(txPixel(20, 20), kRed);
 }
@@ -103,8 +103,8 @@ TEST_F(MouseTools, NoiseRepairCopiesTheRowAboveOrBelowAndLeavesTheEdgeRows)
         int button;
         int copiedFrom;
     };
-    for (const Case& c : {Case{100, kLeft, 99}, Case{100, kRight, 101}, Case{100, kMiddle, 100},
-                          Case{0, kLeft, 0}, Case{255, kRight, 255}, Case{0, kRight, 1}, Case{255, kLeft, 254}}) {
+    for (const Case& c : {Case{100, kLeft, 99}, Case{100, kRight, 101}, Case{100, kMiddle, 100}, Case{0, kLeft, 0},
+                          Case{255, kRight, 255}, Case{0, kRight, 1}, Case{255, kLeft, 254}}) {
         const forms::Picture stripes = rowStripes();
         setCanvas(stripes);
         drawMode(kRed);
@@ -127,7 +127,7 @@ TEST_F(MouseTools, ThingsPreviewFollowsTheDragAndOnlyMovesGrowTheBox)
     state.tools.gShapeRadius = 100.0;
     state.tools.gEllipseAspect = 0.5;
     ui.Combo1.setText("Circle");
-    press(kRight, 150, 120);   // any button draws the shape
+    press(kRight, 150, 120); // any button draws the shape
     EXPECT_TRUE(dirtyBoxIs(340, 0, 256, 0));
     EXPECT_EQ(state.canvas.gTextX, 150);
     EXPECT_EQ(state.canvas.gDragKind, pictavo::DragThing);
@@ -227,7 +227,7 @@ TEST_F(MouseTools, CropStretchesTheMarkedAreaOverTheCanvasInEitherDirection)
         ASSERT_EQ(ui.Label24.BackColor(), pictavo::ColourToolOn);
         press(kLeft, c.fromX, c.fromY);
         move(kLeft, 120, 100);
-        move(kLeft | kRight, 130, 100);   // both buttons: no band
+        move(kLeft | kRight, 130, 100); // both buttons: no band
         release(kLeft, c.toX, c.toY);
 
         EXPECT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 160, 128, kRed)) << c.name;
@@ -294,7 +294,7 @@ TEST_F(MouseTools, FollowMouseTrailStartsAtOnePixelAndGrowsOnEveryMove)
     EXPECT_EQ(state.canvas.gPasteSize, 2);
     EXPECT_FLOAT_EQ(state.canvas.gFollowX, 100.5f);
     EXPECT_FLOAT_EQ(state.canvas.gFollowY, 99.6f);
-    move(kLeft, 101, 100);   // too close: nothing stamped, still grows
+    move(kLeft, 101, 100); // too close: nothing stamped, still grows
     EXPECT_EQ(state.canvas.gPasteSize, 3);
     EXPECT_FLOAT_EQ(state.canvas.gFollowX, 100.5f);
     release(kLeft, 101, 100);

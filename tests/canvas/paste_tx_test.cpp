@@ -58,7 +58,7 @@ TEST_F(PasteTx, PicInPicPreviewsTheItemCentredAtThePasteSize)
     EXPECT_EQ(ui.Image6.Picture().pixelWidth(), 100);
     EXPECT_TRUE(allOf(ui.Picture2.Picture(), 0, 0, 320, 256, kBlue));
 
-    sim::click(ui.Command47);   // SET commits it where it was shown
+    sim::click(ui.Command47); // SET commits it where it was shown
     EXPECT_EQ(basePixel(100, 80), kBlue);
     EXPECT_EQ(basePixel(99, 80), kGrey);
 }
@@ -76,8 +76,8 @@ TEST_F(PasteTx, PasteSizeWithFractionsCentresTheItem)
 TEST_F(PasteTx, OverlaysPasteIsTheOverlayThatSetCommitsEvenAfterAPlacedFrame)
 {
     sim::click(ui.Option6);
-    state.canvas.gOverlayPlaced = 1;   // a frame was dropped before
-    copy(withPatch(320, 256, kWhite, 80, 64, 160, 128, kRed));   // its corner's white is left out
+    state.canvas.gOverlayPlaced = 1;                           // a frame was dropped before
+    copy(withPatch(320, 256, kWhite, 80, 64, 160, 128, kRed)); // its corner's white is left out
     paste();
     EXPECT_EQ(state.canvas.gOverlayPlaced, 0);
     EXPECT_FALSE(setIsOff());

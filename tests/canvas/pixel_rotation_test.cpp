@@ -45,7 +45,7 @@ protected:
 TEST_F(PixelRotation, QuarterTurnsOfAPictureWiderThanTall)
 {
     using Source = std::function<std::optional<std::pair<int, int>>(int x, int y)>;
-    constexpr int w = 6, h = 4;   // centre (3, 2)
+    constexpr int w = 6, h = 4; // centre (3, 2)
     auto inside = [](int x, int y) -> std::optional<std::pair<int, int>> {
         if (x < 0 || y < 0 || x >= w || y >= h)
             return std::nullopt;
@@ -54,7 +54,7 @@ TEST_F(PixelRotation, QuarterTurnsOfAPictureWiderThanTall)
     struct Case {
         const char* name;
         double angle;
-        Source source;   // the source pixel that destination pixel (x, y) shows
+        Source source; // the source pixel that destination pixel (x, y) shows
     };
     const Case cases[] = {
         {"no turn: an exact copy", 0, [&](int x, int y) { return inside(x, y); }},

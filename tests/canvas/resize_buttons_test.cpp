@@ -36,7 +36,7 @@ TEST_F(ResizeButtons, PastedPictureGrowsAndShrinksAboutItsCentre)
     struct Case {
         bool grow;
         float size, x, y;
-        int lastColumn, lastRow;   // of the preview, painted 21/20 of the size
+        int lastColumn, lastRow; // of the preview, painted 21/20 of the size
     };
     for (const Case& c : {Case{true, 130, 95, 45, 95 + 135, 45 + 108}, Case{false, 110, 105, 55, 105 + 114, 55 + 91}}) {
         pendingPicInPic();
@@ -66,7 +66,7 @@ TEST_F(ResizeButtons, PasteSizeStaysBetweenAPixelAndThreeCanvasWidths)
 TEST_F(ResizeButtons, APressWithNothingToResizeOnlyFocuses)
 {
     pendingPicInPic();
-    ui.Check18.setValue(forms::vbChecked);   // Follow Mouse runs the Pic in Pic switch: nothing pending
+    ui.Check18.setValue(forms::vbChecked); // Follow Mouse runs the Pic in Pic switch: nothing pending
     makePending();
     bigger();
     EXPECT_FLOAT_EQ(state.canvas.gPasteSize, 120);

@@ -91,7 +91,7 @@ TEST_F(RotateFlip, FlipRefusesWhatItCannotMirror)
 
 TEST_F(RotateFlip, FlipWithTheProcessingPanelOpenOnlyAcceptsIt)
 {
-    sim::click(window.Command13);   // the panel over the canvas
+    sim::click(window.Command13); // the panel over the canvas
     ASSERT_TRUE(ui.Frame9.Visible());
     flipUpsideDown();
     EXPECT_FALSE(ui.Frame9.Visible());

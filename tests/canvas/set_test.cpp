@@ -40,7 +40,7 @@ protected:
 
 TEST_F(Set, AtTheButtonFaceNothingHappens)
 {
-    ui.Picture1.Line(10, 10, 19, 19, kRed, forms::LineBox::BF);   // an unset preview
+    ui.Picture1.Line(10, 10, 19, 19, kRed, forms::LineBox::BF); // an unset preview
     pressSet();
     EXPECT_EQ(shownPixel(15, 15), kRed);
     EXPECT_EQ(basePixel(15, 15), kGrey);
@@ -53,11 +53,11 @@ TEST_F(Set, FollowMouseKeepsTheBackingCopyAndMakesTheTrailPermanentWithoutTxCopy
     ui.Option7.setValue(true);
     ui.Check18.setValue(forms::vbChecked);
     hold(ui.Image6, plain(64, 48, kBlue));
-    persistenceOn(ui.Picture1);   // the trail is stamped into the image
+    persistenceOn(ui.Picture1); // the trail is stamped into the image
     ui.Picture1.Line(10, 10, 19, 19, kRed, forms::LineBox::BF);
     persistenceOff(ui.Picture1);
 
-    pressSet();   // at the button face too
+    pressSet(); // at the button face too
     EXPECT_EQ(pixelOf(ui.Picture2.Picture(), 15, 15), kRed) << "the canvas image as it was when pressed";
     EXPECT_FALSE(ui.Image6.Picture());
     EXPECT_EQ(basePixel(15, 15), kRed);
@@ -163,7 +163,7 @@ TEST_F(Set, DrawingIsCommittedIntoTheOopsSlotThatItsStateNames)
         ui.Command31.setBackColor(c.oops);
         state.canvas.gTextX = 30;
         state.canvas.gDirtyMinX = 5;
-        persistenceOn(ui.Picture1);   // strokes leave persistence on
+        persistenceOn(ui.Picture1); // strokes leave persistence on
         ui.Picture1.Line(5, 5, 14, 14, kRed, forms::LineBox::BF);
         makePending();
         pressSet();
@@ -189,7 +189,7 @@ TEST_F(Set, PicInPicPaintsTheItemAtItsSize)
         int resizeState;
         bool fourInOne;
         bool headerMaker;
-        int width, height;   // painted size
+        int width, height; // painted size
         float pasteSizeAfter;
         bool inBase;
     };
@@ -237,7 +237,7 @@ TEST_F(Set, TextIsCommittedInANudgedColourAndTheColourIsPutBack)
     struct Case {
         const char* style;
         forms::Colour colour;
-        bool patterned;   // the text's pixels take the style's pattern instead of the pen colour
+        bool patterned; // the text's pixels take the style's pattern instead of the pen colour
     };
     const Case cases[] = {
         {"Normal Text", pictavo::StyleNormalText, false},
@@ -311,7 +311,7 @@ TEST_F(Set, ACommitReachesTheTxPictureAtTheModeSize)
     state.engine.gPicWidth = 320;
     state.engine.gPicHeight = 240;
     ui.Option8.setValue(true);
-    ui.Picture1.setDrawWidth(1);   // Draw mode starts at 3
+    ui.Picture1.setDrawWidth(1); // Draw mode starts at 3
     persistenceOn(ui.Picture1);
     ui.Picture1.Line(0, 255, 319, 255, kRed);
     makePending();
@@ -338,7 +338,7 @@ TEST_F(Set, RotatedGradTextIsRefusedWithoutAnyChange)
 {
     ui.Label34.setBackColor(pictavo::StyleGradText);
     state.canvas.gTextAngle = 100;
-    ui.Picture1.Line(30, 40, 39, 49, kRed, forms::LineBox::BF);   // the unset preview
+    ui.Picture1.Line(30, 40, 39, 49, kRed, forms::LineBox::BF); // the unset preview
     makePending();
     pressSet();
 

@@ -13,7 +13,8 @@ namespace {
 // A bitmap in a memory DC, drawn from rows of letters: K key colour, R red, B blue, G green, W white.
 struct Bitmap {
     explicit Bitmap(const std::vector<std::string>& rows)
-        : width(static_cast<int>(rows[0].size())), height(static_cast<int>(rows.size()))
+        : width(static_cast<int>(rows[0].size())),
+          height(static_cast<int>(rows.size()))
     {
         dc = gdi::CreateCompatibleDC(0);
         bitmap = gdi::CreateBitmap(width, height, 1, 32, nullptr);
@@ -48,7 +49,12 @@ struct Bitmap {
             std::string row;
             for (int x = 0; x < width; ++x) {
                 const gdi::COLORREF c = gdi::GetPixel(dc, x, y);
-                row += c == colourOf('K') ? 'K' : c == kRed ? 'R' : c == kBlue ? 'B' : c == kGreen ? 'G' : c == kWhite ? 'W' : '?';
+                row += c == colourOf('K') ? 'K'
+                       : c == kRed        ? 'R'
+                       : c == kBlue       ? 'B'
+                       : c == kGreen      ? 'G'
+                       : c == kWhite      ? 'W'
+                                          : '?';
             }
             out.push_back(row);
         }
@@ -68,7 +74,7 @@ TEST(MaskComposite, KeyColouredSourcePixelsShowTheBackground)
     struct Case {
         const char* name;
         std::vector<std::string> source;
-        gdi::RECT rect;   // inclusive
+        gdi::RECT rect; // inclusive
         float x, y;
         std::vector<std::string> expected;
     };
@@ -79,18 +85,42 @@ TEST(MaskComposite, KeyColouredSourcePixelsShowTheBackground)
         "GGGGGG",
     };
     const Case cases[] = {
-        {"whole source at the origin", {"KRRK", "RKKB", "KBBK"}, {0, 0, 3, 2}, 0, 0,
+        {"whole source at the origin",
+         {"KRRK", "RKKB", "KBBK"},
+         {0, 0, 3, 2},
+         0,
+         0,
          {"GRRGGG", "RGGBGG", "GBBGGG", "GGGGGG"}},
-        {"part of the source, moved", {"KRRK", "RKKB", "KBBK"}, {1, 1, 3, 2}, 2, 1,
+        {"part of the source, moved",
+         {"KRRK", "RKKB", "KBBK"},
+         {1, 1, 3, 2},
+         2,
+         1,
          {"GGGGGG", "GGGGBG", "GGBBGG", "GGGGGG"}},
-        {"no key colour in the source: a plain copy", {"RB", "BR"}, {0, 0, 1, 1}, 4, 2,
+        {"no key colour in the source: a plain copy",
+         {"RB", "BR"},
+         {0, 0, 1, 1},
+         4,
+         2,
          {"GGGGGG", "GGGGGG", "GGGGRB", "GGGGBR"}},
-        {"destination x rounds half to even", {"R"}, {0, 0, 0, 0}, 2.5f, 0.5f,
+        {"destination x rounds half to even",
+         {"R"},
+         {0, 0, 0, 0},
+         2.5f,
+         0.5f,
          {"GGRGGG", "GGGGGG", "GGGGGG", "GGGGGG"}},
         // The inclusive rectangle one past the source's edge: nothing from outside the source lands.
-        {"rectangle past the source's edge", {"RR", "RR"}, {0, 0, 2, 2}, 1, 1,
+        {"rectangle past the source's edge",
+         {"RR", "RR"},
+         {0, 0, 2, 2},
+         1,
+         1,
          {"GGGGGG", "GRRGGG", "GRRGGG", "GGGGGG"}},
-        {"destination partly off the canvas", {"RB", "BR"}, {0, 0, 1, 1}, -1, 3,
+        {"destination partly off the canvas",
+         {"RB", "BR"},
+         {0, 0, 1, 1},
+         -1,
+         3,
          {"GGGGGG", "GGGGGG", "GGGGGG", "BGGGGG"}},
     };
     for (const Case& c : cases) {

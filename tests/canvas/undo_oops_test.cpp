@@ -113,7 +113,7 @@ TEST_F(UndoOops, UndoPutsBackTheKeptPictureOfItsMode)
         ui.Label73.setBackColor(pictavo::ColourToolOff);
         state.canvas.gTryState = 0;
         ui.Text1.setText("new");
-        c.arrange();   // Draw mode empties the pending text
+        c.arrange(); // Draw mode empties the pending text
         state.canvas.gPendingText = "old";
         preview(kBlack);
         makePending();
@@ -131,7 +131,7 @@ TEST_F(UndoOops, OopsTogglesBetweenThePicturesBeforeAndAfterTheDrop)
     dropped(kBlue, kRed);
     preview(kBlack);
 
-    pressOops();   // white: shows the picture before the drop
+    pressOops(); // white: shows the picture before the drop
     EXPECT_EQ(ui.Command31.BackColor(), pictavo::OopsShowingBefore);
     EXPECT_EQ(shownPixel(15, 15), kBlue);
     EXPECT_EQ(basePixel(100, 100), kBlue);
@@ -141,7 +141,7 @@ TEST_F(UndoOops, OopsTogglesBetweenThePicturesBeforeAndAfterTheDrop)
     EXPECT_EQ(basePixel(100, 248), kGreen) << "the header goes onto the picture brought back";
     EXPECT_EQ(txPixel(100, 248), kGreen);
 
-    pressOops();   // black: back to the picture after it
+    pressOops(); // black: back to the picture after it
     EXPECT_EQ(ui.Command31.BackColor(), pictavo::OopsShowingAfter);
     EXPECT_EQ(basePixel(100, 100), kRed);
     EXPECT_EQ(pixelOf(ui.Image6.Picture(), 100, 100), kRed);
@@ -174,7 +174,7 @@ TEST_F(UndoOops, OopsBeforeAnyDropOnlyResets)
 TEST_F(UndoOops, ACommitWhileTheBeforePictureIsShownGoesToTheBeforeSlot)
 {
     dropped(kBlue, kRed);
-    pressOops();   // before picture shown, OOPS black
+    pressOops(); // before picture shown, OOPS black
     // A drawing committed over the before picture.
     ui.Option8.setValue(true);
     persistenceOn(ui.Picture1);
@@ -183,9 +183,9 @@ TEST_F(UndoOops, ACommitWhileTheBeforePictureIsShownGoesToTheBeforeSlot)
     forms::sim::click(ui.Command47);
     EXPECT_EQ(pixelOf(ui.Image13.Picture(), 55, 55), kGreen);
 
-    pressOops();   // the last after picture again
+    pressOops(); // the last after picture again
     EXPECT_EQ(basePixel(55, 55), kRed);
-    pressOops();   // and the committed one
+    pressOops(); // and the committed one
     EXPECT_EQ(basePixel(55, 55), kGreen);
     EXPECT_EQ(basePixel(100, 100), kBlue);
 }

@@ -61,8 +61,8 @@ TEST(AutoSaveRun, TheFolderKeepsTheNewestPicturesAndNoOtherFileIsTouched)
         const std::filesystem::path autoSave = folder.file("AutoSave");
         std::filesystem::create_directories(autoSave / "older");
         const std::map<std::string, std::string> foreign = {
-            {"notes.txt", "73"},          {"!first.jpg", "a"},        {"020816143005.JPG", "b"},
-            {"0208161430050.jpg", "c"},   {"020816143005_0.jpg", "d"}, {"older/020816143005.jpg", "e"},
+            {"notes.txt", "73"},        {"!first.jpg", "a"},         {"020816143005.JPG", "b"},
+            {"0208161430050.jpg", "c"}, {"020816143005_0.jpg", "d"}, {"older/020816143005.jpg", "e"},
         };
         for (const auto& [name, bytes] : foreign)
             std::ofstream(autoSave / name, std::ios::binary) << bytes;

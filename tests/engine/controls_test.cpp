@@ -15,7 +15,7 @@ protected:
     {
         scriptEngine();
         ASSERT_TRUE(start());
-        state.engine.gTxMode = 4;   // Robot 36, 320 x 240
+        state.engine.gTxMode = 4; // Robot 36, 320 x 240
         form.Picture1.setPicture(forms::Picture::create(320, 256, 0x00FF00));
     }
     std::string canvasHandle() const { return std::to_string(form.Picture1.Picture().Handle()); }
@@ -34,7 +34,7 @@ TEST_F(Controls, TransmitStretchesTheCanvasToTheModeAndSendsIt)
     EXPECT_EQ(script->calls("hvxSetSpecRange"), std::vector<std::string>{"hvxSetSpecRange(700,2000)"});
     EXPECT_EQ(script->calls("hvxSetNotch"), std::vector<std::string>{"hvxSetNotch(0)"});
     EXPECT_EQ(script->calls("hvxSendPic"), std::vector<std::string>{"hvxSendPic(4)"});
-    EXPECT_TRUE(script->calls("hvxFillDIB").empty());   // no loopback: the RX picture stays
+    EXPECT_TRUE(script->calls("hvxFillDIB").empty()); // no loopback: the RX picture stays
     EXPECT_EQ(form.Check11.Value(), 1);
     // Command3 turns red only when the pump sees the engine sending.
     EXPECT_EQ(form.Command3.BackColor(), static_cast<forms::Colour>(ColourIdle));
@@ -56,10 +56,10 @@ TEST_F(Controls, ASecondRequestBeforeThePumpHasSeenTheFirstIsRefused)
     forms::sim::click(form.Command3);
     forms::sim::click(form.Command3);
     EXPECT_EQ(script->calls("hvxSendPic").size(), 1u);
-    tick(0x08);   // the pump sees the sending: the button is red
+    tick(0x08); // the pump sees the sending: the button is red
     forms::sim::click(form.Command3);
     EXPECT_EQ(script->calls("hvxSendPic").size(), 1u);
-    tick(0x20);   // done: the canvas may be sent again
+    tick(0x20); // done: the canvas may be sent again
     forms::sim::click(form.Command3);
     EXPECT_EQ(script->calls("hvxSendPic").size(), 2u);
 }
@@ -67,7 +67,7 @@ TEST_F(Controls, ASecondRequestBeforeThePumpHasSeenTheFirstIsRefused)
 TEST_F(Controls, TxEqualsRxTakesTheModeFirstSoThePictureHasItsSize)
 {
     form.Check7.setValue(1);
-    script->setAnswer("hvxGetMode", 2);   // Martin 1, 320 x 256
+    script->setAnswer("hvxGetMode", 2); // Martin 1, 320 x 256
     script->clearCalls();
     forms::sim::click(form.Command3);
     EXPECT_EQ(script->calls("hvxGetImageSize"), std::vector<std::string>{"hvxGetImageSize(2)"});
@@ -132,8 +132,8 @@ TEST_F(Controls, FixSlantNeedsAnRxBuffer)
         bool corrects;
     };
     const Case cases[] = {
-        {0, false},          {0x100000, true},  {0x200000, true},  {0x300000 | 0x3000000, true},
-        {0x30000000, false}, {0x400000, true},  {-1, false},       {0x20000 | 0xFF, false},
+        {0, false},          {0x100000, true}, {0x200000, true}, {0x300000 | 0x3000000, true},
+        {0x30000000, false}, {0x400000, true}, {-1, false},      {0x20000 | 0xFF, false},
     };
     for (const Case& c : cases) {
         script->setWords(c.rxWord, 0, 0, 0);
@@ -175,15 +175,15 @@ TEST_F(Controls, TheToneSoundsWhileTheLeftButtonIsHeld)
 TEST_F(Controls, TheToneFrequencyIsTypedWithTheRightButton)
 {
     struct Case {
-        const char* typed;   // nullptr: Cancel
+        const char* typed; // nullptr: Cancel
         double hz;
         const char* caption;
         bool refused;
     };
     const Case cases[] = {
-        {"2700", 2700, "2700", false}, {"2700.5", 1750, "1750", true}, {"0", 1750, "1750", true},
-        {"abc", 1750, "1750", true},   {"12abc", 12, "12", false},     {"1 750", 1750, "1750", false},
-        {"&H6D6", 1750, "1750", false}, {"", 1750, "1750", false},    {nullptr, 1750, "1750", false},
+        {"2700", 2700, "2700", false},       {"2700.5", 1750, "1750", true}, {"0", 1750, "1750", true},
+        {"abc", 1750, "1750", true},         {"12abc", 12, "12", false},     {"1 750", 1750, "1750", false},
+        {"&H6D6", 1750, "1750", false},      {"", 1750, "1750", false},      {nullptr, 1750, "1750", false},
         {"1234.5", 1234.5, "1234.5", false},
     };
     for (const Case& c : cases) {

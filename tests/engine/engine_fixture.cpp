@@ -12,8 +12,8 @@ namespace engine_test {
 
 std::string modeName(int mode)
 {
-    static const char* const named[] = {"Scottie 1", "Scottie 2", "Martin 1", "Martin 2", "Robot 36",
-                                        "Robot 72",  "PD 90",     "PD 120"};
+    static const char* const named[] = {"Scottie 1", "Scottie 2", "Martin 1", "Martin 2",
+                                        "Robot 36",  "Robot 72",  "PD 90",    "PD 120"};
     return mode < 8 ? named[mode] : "Mode " + std::to_string(mode);
 }
 

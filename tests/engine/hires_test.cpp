@@ -76,7 +76,7 @@ protected:
         EXPECT_TRUE(script->calls("hvxDrawDIBbmp").empty()) << name;
     }
     forms::Picture canvasBefore;
-    forms::Picture looked;   // the canvas as it looks, uncommitted drawing included
+    forms::Picture looked; // the canvas as it looks, uncommitted drawing included
     forms::Picture stampStrip;
 };
 
@@ -97,7 +97,7 @@ TEST_F(SendHiRes, NothingIsTouchedWhileSendingOrWhileTheToneIsHeld)
         forms::sim::dropFiles(form.Command34, {writePicture(640, 512)});
         expectNothingChanged(c.name);
         EXPECT_FALSE(crop.Loaded()) << c.name;
-        EXPECT_TRUE(dialogs->records().empty()) << c.name;   // not even the load dialog
+        EXPECT_TRUE(dialogs->records().empty()) << c.name; // not even the load dialog
         EXPECT_EQ(dialogs->pendingAnswers(), 1u) << c.name;
         form.Command3.setBackColor(pictavo::ColourIdle);
         state.engine.gToneOn = 0;
@@ -108,7 +108,7 @@ TEST_F(SendHiRes, ACancelledLoadDialogEndsWithTheCanvasUntouchedAndNothingSent)
 {
     dialogs->cancelFile();
     forms::sim::click(form.Command34);
-    ASSERT_EQ(dialogs->records().size(), 1u);   // no question about a picture nobody chose
+    ASSERT_EQ(dialogs->records().size(), 1u); // no question about a picture nobody chose
     EXPECT_EQ(dialogs->records()[0].kind, forms::ScriptedDialogs::Kind::OpenFile);
     EXPECT_EQ(dialogs->records()[0].title, "Load Image");
     expectNothingChanged("cancelled dialog");
@@ -174,7 +174,8 @@ TEST_F(SendHiRes, ADroppedPictureIsFittedWholeIntoTheCropArea)
                                  std::to_string(r.right) + "," + std::to_string(r.bottom) + "}";
         const std::vector<std::string> draws = drawsInto(rect);
         ASSERT_EQ(draws.size(), 1u) << c.w << "x" << c.h;
-        EXPECT_NE(draws[0].find(",{0,0," + std::to_string(c.w) + "," + std::to_string(c.h) + "},4)"), std::string::npos);
+        EXPECT_NE(draws[0].find(",{0,0," + std::to_string(c.w) + "," + std::to_string(c.h) + "},4)"),
+                  std::string::npos);
         EXPECT_EQ(dialogs->records().size(), 1u);
         EXPECT_FALSE(crop.Loaded());
     }

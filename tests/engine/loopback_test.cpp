@@ -13,9 +13,9 @@
 #include <filesystem>
 
 #include "common/hvx_calls.h"
-#include "support/program_folder.h"
 #include "engine/engine_values.h"
 #include "platform/gdi/gdi.h"
+#include "support/program_folder.h"
 
 namespace engine_test {
 namespace {
@@ -114,19 +114,23 @@ TEST_F(MainRoad, TheSentCanvasComesBackAsAReceivedPictureAndAnAutoSavedJpeg)
         const forms::Picture canvasPicture = gradient();
         form.Picture1.setPicture(canvasPicture);
         forms::sim::click(form.Command3);
-        ASSERT_TRUE(pumpUntil([&] { return form.Command3.BackColor() == static_cast<forms::Colour>(pictavo::ColourTxOn); }));
-        form.Command47.setBackColor(255);   // an item placed while sending
-        ASSERT_TRUE(pumpUntil([&] { return form.Command3.BackColor() == static_cast<forms::Colour>(pictavo::ColourIdle); }));
-        EXPECT_EQ(form.Command47.BackColor(), kButtonFace);   // the canvas's Undo ran
+        ASSERT_TRUE(
+            pumpUntil([&] { return form.Command3.BackColor() == static_cast<forms::Colour>(pictavo::ColourTxOn); }));
+        form.Command47.setBackColor(255); // an item placed while sending
+        ASSERT_TRUE(
+            pumpUntil([&] { return form.Command3.BackColor() == static_cast<forms::Colour>(pictavo::ColourIdle); }));
+        EXPECT_EQ(form.Command47.BackColor(), kButtonFace); // the canvas's Undo ran
         EXPECT_FALSE(form.Line1.Visible());
         engine->deleteEngine();
 
         const std::vector<std::string> before = filesOf(autoSave);
         const forms::Picture oldNewest = form.Image12.Picture();
         startEngine("file:" + recording);
-        ASSERT_TRUE(pumpUntil([&] { return form.Command1.BackColor() == static_cast<forms::Colour>(pictavo::ColourRxOn); }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return form.Command1.BackColor() == static_cast<forms::Colour>(pictavo::ColourRxOn); }));
         EXPECT_EQ(form.Label37.Caption(), mode);
-        ASSERT_TRUE(pumpUntil([&] { return form.Command1.BackColor() == static_cast<forms::Colour>(pictavo::ColourIdle); }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return form.Command1.BackColor() == static_cast<forms::Colour>(pictavo::ColourIdle); }));
         EXPECT_FALSE(form.Image12.Picture().sameAs(oldNewest));
         const std::vector<std::string> after = filesOf(autoSave);
         ASSERT_EQ(after.size(), before.size() + 1);

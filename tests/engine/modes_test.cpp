@@ -51,7 +51,7 @@ TEST_F(Modes, TxEqualsRxRestoredBeforeTheEngineExistsShowsTheModeThatIsSent)
     form.Combo2.Clear();
     state.engine.gTxMode = 3;
     form.Check7.setValue(0);
-    form.Check7.setValue(1);   // the state file's switch, applied before the engine is bound
+    form.Check7.setValue(1); // the state file's switch, applied before the engine is bound
     EXPECT_EQ(state.engine.gTxMode.Whole(), 3);
     // The engine's own RX mode after a fresh start is not the restored one.
     script->setAnswer("hvxGetMode", 4);
@@ -80,7 +80,7 @@ TEST_F(Modes, CopyTxImageCopiesTheCommittedCanvasAndDropsWhatIsNotSet)
 {
     form.Picture1.setPicture(forms::Picture::create(320, 256, 0x0000FF));
     form.Picture1.setAutoRedraw(true);
-    form.Picture1.Line(0, 0, 40, 40, 0x00FF00, forms::LineBox::BF);   // placed, not SET
+    form.Picture1.Line(0, 0, 40, 40, 0x00FF00, forms::LineBox::BF); // placed, not SET
     form.Command47.setBackColor(255);
     forms::sim::chooseMenu(form.copye);
     EXPECT_EQ(form.Command47.BackColor(), kButtonFace);

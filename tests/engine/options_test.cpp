@@ -52,7 +52,10 @@ TEST_F(OptionWords, DecodingFollowsTheTableTopDown)
         {"both sync levels: level 1 wins", 0x30000, 0, 9, {10, 12, 15, 18, 21}},
         {"both loopbacks: internal wins", 0, 0x30000, 9, {9, 12, 15, 18, 22}},
         {"auto-notch with the smoothing bit", 0x4, 0, 2, {3, 9, 12, 15, 18, 21}},
-        {"very sharp, file buffer, Hilbert, level 2, external", 0x30000000 | 0x200000 | 0x2000000 | 0x20000, 0x20000, 1,
+        {"very sharp, file buffer, Hilbert, level 2, external",
+         0x30000000 | 0x200000 | 0x2000000 | 0x20000,
+         0x20000,
+         1,
          {11, 14, 17, 23, 26, 28}},
     };
     for (const Case& c : cases) {
@@ -63,7 +66,7 @@ TEST_F(OptionWords, DecodingFollowsTheTableTopDown)
 
 TEST_F(OptionWords, TheRxBufferDecidesWhetherAutoSlantCanBeChanged)
 {
-    readBack(0x40, 0, 0);   // Auto-Slant ticked, buffer off
+    readBack(0x40, 0, 0); // Auto-Slant ticked, buffer off
     EXPECT_EQ(setup.Check7.Value(), 1);
     EXPECT_FALSE(setup.Check7.Enabled());
     setup.Text5.setText("65");
@@ -93,7 +96,9 @@ TEST_F(OptionWords, WhatSetSendsReadsBackAsTheSameBoxes)
         forms::sim::click(setup.Command1);
         // The scripted engine keeps the two words; the LMS mode is read as sent.
         const std::string lms = script->calls("hvxSetLMS").empty() ? "0" : script->calls("hvxSetLMS").back();
-        const std::int32_t mode = lms.find("(1)") != std::string::npos ? 1 : lms.find("(2)") != std::string::npos ? 2 : 0;
+        const std::int32_t mode = lms.find("(1)") != std::string::npos   ? 1
+                                  : lms.find("(2)") != std::string::npos ? 2
+                                                                         : 0;
         script->setAnswer("hvxSetLMS:-1", mode);
         untickAll();
         engine->CheckRxTxSettings();

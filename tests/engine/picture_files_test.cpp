@@ -73,10 +73,10 @@ TEST_F(PictureFiles, PruningDeletesTheOldestAutoSaveNameAtTheMaximumPlusOne)
     for (const char* name : {"010101000000.jpg", "010101000001.jpg"})
         touch(autoSave + name);
     state.engine.gAutoSaveMax = 3;
-    receivePicture();   // three pictures: the maximum, nothing deleted
+    receivePicture(); // three pictures: the maximum, nothing deleted
     EXPECT_EQ(ours().size(), 3u);
     EXPECT_TRUE(std::filesystem::exists(autoSave + "010101000000.jpg"));
-    receivePicture();   // four: the first in name order goes
+    receivePicture(); // four: the first in name order goes
     EXPECT_EQ(ours().size(), 3u);
     EXPECT_FALSE(std::filesystem::exists(autoSave + "010101000000.jpg"));
     EXPECT_TRUE(std::filesystem::exists(autoSave + "010101000001.jpg"));
@@ -138,17 +138,15 @@ TEST_F(PictureFiles, AMissingFolderIsMadeAgainAndAFolderThatCannotBeMadeIsReport
 TEST_F(PictureFiles, TheRxStripShowsTheNewPictureOnlyOnItsNewestPageOrWhenAsked)
 {
     struct Case {
-        forms::Colour text7;   // the RX view is shown while it is green
+        forms::Colour text7; // the RX view is shown while it is green
         int page;
         int showNewest;
-        bool reloaded;         // the strip's top box shows the new picture
+        bool reloaded; // the strip's top box shows the new picture
         int pageAfter;
     };
     const Case cases[] = {
-        {0xFF00, 1, 0, true, 1},
-        {0xFF00, 2, 0, false, 2},
-        {0x8080, 1, 0, false, 1},
-        {0x8080, 2, 1, false, 1},   // the page is set back; the saved view stays
+        {0xFF00, 1, 0, true, 1},  {0xFF00, 2, 0, false, 2},
+        {0x8080, 1, 0, false, 1}, {0x8080, 2, 1, false, 1}, // the page is set back; the saved view stays
         {0xFF00, 1, 1, true, 1},
     };
     const forms::Picture marker = forms::Picture::create(10, 10, 0x123456);
@@ -186,7 +184,7 @@ TEST_F(TxToFtp, LeftButtonStoresTheCanvasInTheFtpFolder)
 {
     const std::string ftp = folder.path() + "/ftp";
     std::filesystem::create_directories(ftp);
-    state.engine.gFtpDir = ftp;   // without the trailing separator
+    state.engine.gFtpDir = ftp; // without the trailing separator
     forms::sim::mouseDown(form.Command26, 1, 0, 0, 0);
     EXPECT_EQ(state.engine.gFtpDir, ftp + "/");
     ASSERT_EQ(filesOf(ftp).size(), 1u);
@@ -201,8 +199,8 @@ TEST_F(TxToFtp, FoldersThatAreNotThereAreRefused)
     struct Case {
         const char* name;
         int button;
-        std::string ftp;       // gFtpDir before
-        std::string answer;    // typed, or "" for Cancel
+        std::string ftp;    // gFtpDir before
+        std::string answer; // typed, or "" for Cancel
         std::vector<std::string> prompts;
     };
     const std::string missing = folder.path() + "/nowhere";

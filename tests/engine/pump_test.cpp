@@ -33,10 +33,10 @@ TEST_F(Pump, EachStatusWordChangesWhatItReports)
     struct Case {
         const char* name;
         std::int32_t status;
-        bool label56;      // FSK identification in its label
-        bool text3;        // and in the call box
-        bool sending;      // Command3 red, lines shown
-        bool rxStarted;    // Command1 green
+        bool label56;   // FSK identification in its label
+        bool text3;     // and in the call box
+        bool sending;   // Command3 red, lines shown
+        bool rxStarted; // Command1 green
     };
     const Case cases[] = {
         {"nothing", 0, false, false, false, false},
@@ -88,7 +88,7 @@ TEST_F(Pump, SendingDisablesTheModeListAndIdleEnablesItUnlessTxEqualsRx)
 TEST_F(Pump, TheEndOfATransmissionHidesTheLinesAndRunsTheCanvasUndo)
 {
     tick(0x08);
-    form.Command47.setBackColor(255);   // an item waits for SET
+    form.Command47.setBackColor(255); // an item waits for SET
     tick(0x20);
     EXPECT_EQ(form.Command3.BackColor(), static_cast<forms::Colour>(ColourIdle));
     EXPECT_FALSE(linesShown());
@@ -109,7 +109,7 @@ TEST_F(Pump, AReceptionIsKeptOnlyWithMoreThanHalfItsLines)
     form.Check8.setValue(0);
     for (const Case c : {Case{128, false}, Case{129, true}}) {
         const forms::Picture before = newest();
-        tick(0x06);   // reception starts in mode 2, 256 lines
+        tick(0x06); // reception starts in mode 2, 256 lines
         EXPECT_EQ(form.Command1.BackColor(), static_cast<forms::Colour>(ColourRxOn));
         EXPECT_EQ(form.Label37.Caption(), "Martin 1");
         EXPECT_EQ(form.Text11.Text(), "Martin 1");
@@ -119,7 +119,7 @@ TEST_F(Pump, AReceptionIsKeptOnlyWithMoreThanHalfItsLines)
         EXPECT_EQ(form.Command1.BackColor(), static_cast<forms::Colour>(ColourIdle));
         EXPECT_EQ(!newest().sameAs(before), c.kept) << c.lines << " lines";
     }
-    EXPECT_EQ(filesOf(folder.path()), std::vector<std::string>{"libhalvexcore.so"});   // Auto-Save off
+    EXPECT_EQ(filesOf(folder.path()), std::vector<std::string>{"libhalvexcore.so"}); // Auto-Save off
 }
 
 TEST_F(Pump, AKeptPictureShiftsTheHistoryByOne)

@@ -54,8 +54,8 @@ TEST_F(Setup, QualityOutsideOneTo99IsRefusedAndTheWindowStays)
         bool accepted;
         double stored;
     };
-    const Case cases[] = {{"1", true, 1},    {"99", true, 99},  {"50.5", true, 50.5}, {"0", false, 65},
-                          {"100", false, 65}, {"", false, 65}, {"abc", false, 65}};
+    const Case cases[] = {{"1", true, 1},     {"99", true, 99}, {"50.5", true, 50.5}, {"0", false, 65},
+                          {"100", false, 65}, {"", false, 65},  {"abc", false, 65}};
     for (const Case& c : cases) {
         state.engine.gAutoSaveQuality = 65;
         setup.Show();
@@ -121,8 +121,8 @@ TEST_F(Setup, AMissingOrEmptyFolderIsRefusedButTheOptionsAreStillSent)
 TEST_F(Setup, SetPrunesTheSurplusOfAutoSavedPicturesOnly)
 {
     // "_10" was written after "_9", though its name sorts first.
-    for (const char* name : {"!keep.jpg", "010101000000.jpg", "010101000001.jpg", "010101000002.jpg", "010101000002_9.jpg",
-                             "010101000002_10.jpg"})
+    for (const char* name : {"!keep.jpg", "010101000000.jpg", "010101000001.jpg", "010101000002.jpg",
+                             "010101000002_9.jpg", "010101000002_10.jpg"})
         touch(autoSave + name);
     setup.Text4.setText("1");
     set("65", autoSave);
@@ -177,7 +177,7 @@ TEST_F(Setup, TheEngineSettingsButtonSendsTheWordsButNotTheLmsMode)
     EXPECT_TRUE(script->calls("hvxSetLMS(2)").empty());
     EXPECT_EQ(script->calls("hvxSetRxControl").front().find("(-1)"), std::string::npos);
     EXPECT_EQ(script->calls("hvxOption").size(), 1u);
-    EXPECT_EQ(setup.Check28.Value(), 1);   // the engine's mode, read back
+    EXPECT_EQ(setup.Check28.Value(), 1); // the engine's mode, read back
     EXPECT_EQ(setup.Check29.Value(), 0);
     EXPECT_EQ(setup.Text1.Text(), "DK0XYZ");
     EXPECT_TRUE(setup.Visible());

@@ -34,8 +34,8 @@ TEST_F(StartUp, CreatesTheEngineAndItsFivePicturesInOrderThenStartsIt)
     ASSERT_TRUE(engine->bindAndStart());
     EXPECT_TRUE(prompts().empty());
     // The version is cut to the 20-character buffer (19 characters and its terminator).
-    EXPECT_EQ(form.Caption(),
-              "Pictavo+ Beta. 16/AUG/2002.  Halvex-Eng Ver:1.05 or better required. Version installed is: 1.10 with a long bu");
+    EXPECT_EQ(form.Caption(), "Pictavo+ Beta. 16/AUG/2002.  Halvex-Eng Ver:1.05 or better required. Version installed "
+                              "is: 1.10 with a long bu");
     std::vector<std::string> order;
     for (const std::string& c : script->calls())
         if (c.rfind("hvxCreate", 0) == 0 || c.rfind("hvxSet", 0) == 0 || c.rfind("hvxStart", 0) == 0)
@@ -94,7 +94,7 @@ TEST_F(StartUp, ARestoredTxModeInTheListIsSelectedAndShownAsRxMode)
 TEST_F(StartUp, SpectrumKindFollowsNotchAndSpecFft)
 {
     scriptEngine();
-    script->setWords(0, 0, 0x48, 0);   // bits outside the kind survive
+    script->setWords(0, 0, 0x48, 0); // bits outside the kind survive
     form.Check11.setValue(0);
     form.Check12.setValue(1);
     ASSERT_TRUE(engine->bindAndStart());
@@ -122,7 +122,8 @@ TEST_F(StartUp, NotchTickedPutsTheNotchAtFiftyHzOverZeroTo3000)
 // engine's settings; the pump that follows tells nothing more.
 TEST_F(StartUp, ASoundDeviceTheEngineCannotUseIsToldOnceStartUpIsDone)
 {
-    const std::string problem = "No sound device named ALSA: USB Audio CODEC for recording: the loopback device is used";
+    const std::string problem =
+        "No sound device named ALSA: USB Audio CODEC for recording: the loopback device is used";
     scriptEngine();
     script->setText("hvxGetSoundProblem", problem);
     ASSERT_TRUE(engine->bindAndStart());

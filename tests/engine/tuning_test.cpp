@@ -93,7 +93,7 @@ TEST_F(Tuning, TheLargeViewOpensAndClosesWithTheProcessingPanelsPicture)
 {
     form.Frame9.setVisible(true);
     form.PicbufVisible.setVisible(true);
-    forms::sim::mouseDown(form.Picture18, 4, 0, 5, 5);   // middle button: nothing
+    forms::sim::mouseDown(form.Picture18, 4, 0, 5, 5); // middle button: nothing
     EXPECT_EQ(state.engine.gLargeRxView, 0);
     forms::sim::mouseDown(form.Picture18, 1, 0, 5, 5);
     EXPECT_EQ(state.engine.gLargeRxView, 1);

@@ -23,10 +23,10 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartAsTheClassicValDoes)
         double value;
     };
     const Case cases[] = {
-        {"2700", 2700},  {"2700.5", 2700.5}, {"0", 0},         {"abc", 0},       {"12abc", 12},
-        {"1 750", 1750}, {"&H6D6", 1750},    {"&o17", 15},     {"", 0},          {"-3.5", -3.5},
-        {" 1e3x", 1000}, {"1e", 1},          {".5", 0.5},      {".", 0},         {"\t12\n3", 123},
-        {"inf", 0},      {"0x10", 0},        {"+7", 7},        {"1234.5", 1234.5},
+        {"2700", 2700},     {"2700.5", 2700.5}, {"0", 0},         {"abc", 0},     {"12abc", 12},   {"1 750", 1750},
+        {"&H6D6", 1750},    {"&o17", 15},       {"", 0},          {"-3.5", -3.5}, {" 1e3x", 1000}, {"1e", 1},
+        {".5", 0.5},        {".", 0},           {"\t12\n3", 123}, {"inf", 0},     {"0x10", 0},     {"+7", 7},
+        {"1234.5", 1234.5},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << '"' << c.text << '"';
@@ -61,10 +61,10 @@ TEST(AutoSaveNames, OnlyTheNamesTheAutoSaveWritesCount)
         bool ours;
     };
     const Case cases[] = {
-        {"020816143005.jpg", true},   {"020816143005_2.jpg", true}, {"020816143005_12.jpg", true},
-        {"020816143005.JPG", false},  {"02081614300.jpg", false},   {"0208161430050.jpg", false},
+        {"020816143005.jpg", true},   {"020816143005_2.jpg", true},  {"020816143005_12.jpg", true},
+        {"020816143005.JPG", false},  {"02081614300.jpg", false},    {"0208161430050.jpg", false},
         {"020816143005_.jpg", false}, {"020816143005_0.jpg", false}, {"020816143005-2.jpg", false},
-        {"!old.jpg", false},          {"notes.txt", false},         {"02081614300a.jpg", false},
+        {"!old.jpg", false},          {"notes.txt", false},          {"02081614300a.jpg", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(pictavo::IsAutoSaveName(c.name), c.ours) << c.name;
@@ -103,12 +103,9 @@ TEST(FitIntoCropArea, TheWholePictureCentredInside640By512)
         gdi::RECT r;
     };
     const Case cases[] = {
-        {1024, 768, {0, 20, 640, 493}},
-        {640, 512, {0, 0, 640, 512}},       // exactly 5:4 counts as wide
-        {1920, 1080, {0, 95, 640, 421}},
-        {640, 496, {0, 10, 640, 502}},
-        {800, 1000, {92, 0, 525, 512}},
-        {300, 300, {51, 0, 576, 512}},
+        {1024, 768, {0, 20, 640, 493}},  {640, 512, {0, 0, 640, 512}}, // exactly 5:4 counts as wide
+        {1920, 1080, {0, 95, 640, 421}}, {640, 496, {0, 10, 640, 502}},
+        {800, 1000, {92, 0, 525, 512}},  {300, 300, {51, 0, 576, 512}},
     };
     for (const Case& c : cases) {
         const gdi::RECT r = pictavo::FitIntoCropArea(c.w, c.h);
@@ -126,7 +123,7 @@ TEST(FitIntoCropArea, TheWholePictureCentredInside640By512)
 // A fixture that cannot make its folder must fail the test, not write beside whatever path it got.
 TEST(TemporaryFolder, AFolderThatCannotBeMadeFailsTheTest)
 {
-    const test_support::TemporaryFolderRedirect redirect("/proc");   // nothing can be made there, even by root
+    const test_support::TemporaryFolderRedirect redirect("/proc"); // nothing can be made there, even by root
     EXPECT_THROW(TempFolder(), std::runtime_error);
 }
 

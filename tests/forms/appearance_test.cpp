@@ -83,7 +83,7 @@ TEST_F(EveryKind, APictureBoxShowsItsImageAndTransientLayer)
 
 TEST_F(EveryKind, AutoSizedBoxesTakeThePicturesSize)
 {
-    auto& pic = c<PictureBox>("Picture1");   // 2-pixel border each side
+    auto& pic = c<PictureBox>("Picture1"); // 2-pixel border each side
     pic.setAutoSize(true);
     pic.setPicture(Picture::create(40, 30, 0));
     EXPECT_FLOAT_EQ(pic.Width(), 44);
@@ -179,9 +179,20 @@ TEST(FormFont, ANameOfNoFaceIsRefusedAndTheFontStays)
 TEST(DesignPictures, PictureStartPropertiesComeBackAfterUnload)
 {
     const Picture icon = Picture::create(32, 32, 0x00FF00);
-    const FormLayout layout{"F", "", {},
-                            {{Kind::ImageBox, "Image1", -1, "F", 0, 0, 32, 32, "",
-                              {{"Picture", icon}, {"DragIcon", icon}, {"MouseIcon", icon}, {"MousePointer", vbCustom}}}}};
+    const FormLayout layout{
+        "F",
+        "",
+        {},
+        {{Kind::ImageBox,
+          "Image1",
+          -1,
+          "F",
+          0,
+          0,
+          32,
+          32,
+          "",
+          {{"Picture", icon}, {"DragIcon", icon}, {"MouseIcon", icon}, {"MousePointer", vbCustom}}}}};
     Form form(layout);
     auto& image = form.control<ImageBox>("Image1");
     EXPECT_TRUE(image.Picture().sameAs(icon));
@@ -200,7 +211,9 @@ TEST(TransparentColour, LeavesThatColourOutWhereThePictureIsShown)
     gdi::LockBitmap(p.Handle()).pixels[5] = gdi::ColourToPixel(0x0000FF);
     const Picture icon = p.withTransparentColour(0xFFFFFF);
     EXPECT_NE(icon.Handle(), p.Handle());
-    const FormLayout layout{"F", "", {{"BackColor", 0x00FF00}, {"ScaleMode", vbPixels}},
+    const FormLayout layout{"F",
+                            "",
+                            {{"BackColor", 0x00FF00}, {"ScaleMode", vbPixels}},
                             {{Kind::ImageBox, "Image1", -1, "F", 0, 0, 4, 4, "", {{"Picture", icon}}}}};
     Form form(layout);
     form.Show();
@@ -218,7 +231,7 @@ TEST_F(EveryKind, WindowHandlesLeadToTheDrawingSurface)
     EXPECT_EQ(WindowDC(c<CommandButton>("Command1").hWnd()), 0) << "a button has no surface";
     EXPECT_EQ(WindowDC(-12345), 0);
     EXPECT_NE(pic.hWnd(), form.hWnd());
-    pic.PSet(3, 3, 0x0000FF);   // transient, AutoRedraw is off
+    pic.PSet(3, 3, 0x0000FF); // transient, AutoRedraw is off
     gdi::SetPixel(WindowDC(pic.hWnd()), 4, 4, 0xFF0000);
     WindowChanged(pic.hWnd());
     EXPECT_EQ(pic.Point(4, 4), 0xFF0000);

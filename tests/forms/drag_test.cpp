@@ -17,7 +17,7 @@ namespace {
 struct Seen {
     std::string target;
     std::string source;
-    int state;   // -1 for a drop
+    int state; // -1 for a drop
     float x, y;
     bool operator==(const Seen&) const = default;
 };
@@ -60,10 +60,8 @@ TEST_F(Drag, EnterOverLeaveAndDropCarryTheSourceAndTheTargetsCoordinates)
     sim::dragOver(button, 5, 6);
     sim::dropOn(button, 5, 7);
     const std::vector<Seen> expected = {
-        {"Picture1", "Image1", vbEnter, 10, 20},
-        {"Picture1", "Image1", vbOver, 11, 21},
-        {"Picture1", "Image1", vbLeave, 11, 21},
-        {"Command1", "Image1", vbEnter, 5, 6},
+        {"Picture1", "Image1", vbEnter, 10, 20}, {"Picture1", "Image1", vbOver, 11, 21},
+        {"Picture1", "Image1", vbLeave, 11, 21}, {"Command1", "Image1", vbEnter, 5, 6},
         {"Command1", "Image1", -1, 5, 7},
     };
     EXPECT_EQ(seen, expected);
@@ -103,13 +101,18 @@ TEST_F(Drag, TheSourceHearsTheEndOfItsDragAfterTheDropOrWithoutOne)
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"drop", [&] { sim::dropOn(pic, 2, 2); }},
         {"cancel", [&] { image.Drag(vbDragCancel); }},
-        {"end drag over nothing", [&] {
-             image.Drag(vbDragCancel);   // the first drag ends; a new one is over no control
+        {"end drag over nothing",
+         [&] {
+             image.Drag(vbDragCancel); // the first drag ends; a new one is over no control
              seen.clear();
              image.Drag(vbBeginDrag);
              image.Drag(vbEndDrag);
          }},
-        {"a new drag", [&] { button.Drag(vbBeginDrag); button.Drag(vbDragCancel); }},
+        {"a new drag",
+         [&] {
+             button.Drag(vbBeginDrag);
+             button.Drag(vbDragCancel);
+         }},
     };
     for (const auto& [name, end] : endings) {
         seen.clear();
@@ -118,8 +121,7 @@ TEST_F(Drag, TheSourceHearsTheEndOfItsDragAfterTheDropOrWithoutOne)
         end();
         ASSERT_FALSE(seen.empty()) << name;
         EXPECT_EQ(seen.back().target, "end") << name;
-        EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const Seen& e) { return e.target == "end"; }), 1)
-            << name;
+        EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const Seen& e) { return e.target == "end"; }), 1) << name;
     }
 }
 

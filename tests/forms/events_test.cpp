@@ -14,8 +14,8 @@ namespace {
 struct ValueCase {
     const char* name;
     const char* control;
-    bool raisesChange;   // else Click
-    std::function<void(Control&, int)> set;   // sets the n-th distinct value
+    bool raisesChange;                      // else Click
+    std::function<void(Control&, int)> set; // sets the n-th distinct value
 };
 
 const ValueCase kValueCases[] = {
@@ -56,7 +56,7 @@ TEST_F(EveryKind, HandlersRunSynchronouslyAndReEntrantly)
         (vc.raisesChange ? control.Change : control.Click) = [&] {
             trace += "(" + std::to_string(depth);
             if (depth++ == 0)
-                vc.set(control, 2);   // from inside its own handler
+                vc.set(control, 2); // from inside its own handler
             --depth;
             trace += ")";
         };
@@ -139,11 +139,8 @@ TEST_F(EveryKind, MouseOrderOfButtonsAndBoxes)
     };
     // Command buttons and check boxes click after MouseUp; an option button when pressed.
     const Case cases[] = {
-        {"Command1", -1, "DUC"},
-        {"Check1", -1, "DUC"},
-        {"Option1", 2, "DCU"},
-        {"Picture1", -1, "DUC"},
-        {"Label1", -1, "DUC"},
+        {"Command1", -1, "DUC"}, {"Check1", -1, "DUC"}, {"Option1", 2, "DCU"},
+        {"Picture1", -1, "DUC"}, {"Label1", -1, "DUC"},
     };
     for (const Case& mc : cases) {
         Control& control = *form.findControl(mc.control, mc.index);
@@ -161,7 +158,7 @@ TEST_F(EveryKind, ADoubleClickFollowsTheFirstClick)
     // A list box clicks when the press chooses its item; the second release clicks nothing.
     const std::pair<const char*, const char*> cases[] = {
         {"Label1", "DUCKU"}, {"Picture1", "DUCKU"}, {"List1", "DCUKU"}};
-    c<ListBox>("List1").setHeight(30);   // so that its middle is on an item
+    c<ListBox>("List1").setHeight(30); // so that its middle is on an item
     for (const auto& [name, expected] : cases) {
         Control& control = *form.findControl(name);
         std::string order;
@@ -199,7 +196,7 @@ TEST_F(EveryKind, ClickingACheckBoxCyclesAsTheClassicBox)
 TEST_F(EveryKind, MouseCoordinatesAreInTheControlsOwnScale)
 {
     auto& pic = c<PictureBox>("Picture1");
-    pic.setScaleWidth(320);   // 160 pixels inside: two units per pixel
+    pic.setScaleWidth(320); // 160 pixels inside: two units per pixel
     float gotX = -1, gotY = -1;
     int gotButton = 0, gotShift = 0;
     pic.MouseDown = [&](int button, int shift, float x, float y) {

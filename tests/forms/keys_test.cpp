@@ -30,7 +30,7 @@ TEST_F(EveryKind, KeyPreviewLetsTheFormSeeKeysBeforeTheFocusedControl)
     sim::pressKey(text, vbKeyF5, vbShiftMask);
     sim::pressKey(text, vbKeyX, vbCtrlMask);
     EXPECT_EQ(trace, (std::vector<std::string>{"form down 116/1", "text down 116", "form down 88/2", "text down 88",
-                                                "form press 24", "text press 24"}));
+                                               "form press 24", "text press 24"}));
 }
 
 TEST(KeyCodes, ControlLettersGiveControlCharacters)
@@ -43,9 +43,9 @@ TEST(KeyCodes, ControlLettersGiveControlCharacters)
         int keyAscii;
     };
     const Case cases[] = {
-        {vbKeyA, vbCtrlMask, 1},  {vbKeyC, vbCtrlMask, 3}, {vbKeyF, vbCtrlMask, 6},  {vbKeyO, vbCtrlMask, 15},
-        {vbKeyP, vbCtrlMask, 16}, {vbKeyT, vbCtrlMask, 20}, {vbKeyX, vbCtrlMask, 24}, {vbKeyZ, vbCtrlMask, 26},
-        {vbKeyA, vbShiftMask, 65}, {vbKeyA, 0, 97},         {vbKey0 + 7, 0, 55},      {vbKeyReturn, 0, 13},
+        {vbKeyA, vbCtrlMask, 1},   {vbKeyC, vbCtrlMask, 3},  {vbKeyF, vbCtrlMask, 6},  {vbKeyO, vbCtrlMask, 15},
+        {vbKeyP, vbCtrlMask, 16},  {vbKeyT, vbCtrlMask, 20}, {vbKeyX, vbCtrlMask, 24}, {vbKeyZ, vbCtrlMask, 26},
+        {vbKeyA, vbShiftMask, 65}, {vbKeyA, 0, 97},          {vbKey0 + 7, 0, 55},      {vbKeyReturn, 0, 13},
         {vbKeyEscape, 0, 27},      {vbKeyBack, 0, 8},
     };
     for (const Case& kc : cases) {

@@ -117,7 +117,9 @@ TEST(Layout, FixedBorderStylesKeepTheWindowsSize)
 
 TEST(Layout, TwipsArePlacedAtFifteenPerPixel)
 {
-    const FormLayout layout{"F", "", {{"ClientWidth", 6000}, {"ClientHeight", 6000}},
+    const FormLayout layout{"F",
+                            "",
+                            {{"ClientWidth", 6000}, {"ClientHeight", 6000}},
                             {{Kind::CommandButton, "B", -1, "F", 1507.5f, 22.5f, 1200, 375, "x"}}};
     Form form(layout);
     // 1507.5 / 15 = 100.5 and 22.5 / 15 = 1.5: both halves go to the even neighbour.

@@ -20,12 +20,42 @@ TEST_F(EveryKind, TheSelectionFollowsItsItemWhenItemsComeAndGo)
 {
     // Combo1 starts with one, two, three.
     const ListCase cases[] = {
-        {"insert before the selection", [](ComboBox& c) { c.setListIndex(1); c.AddItem("zero", 0); }, 2, 4, "two"},
-        {"insert after the selection", [](ComboBox& c) { c.setListIndex(1); c.AddItem("four"); }, 1, 4, "two"},
-        {"remove before the selection", [](ComboBox& c) { c.setListIndex(2); c.RemoveItem(0); }, 1, 2, "three"},
-        {"remove the selection", [](ComboBox& c) { c.setListIndex(2); c.RemoveItem(2); }, -1, 2, "three"},
-        {"clear", [](ComboBox& c) { c.setListIndex(0); c.Clear(); }, -1, 0, ""},
-        {"no selection", [](ComboBox& c) { c.setListIndex(1); c.setListIndex(-1); }, -1, 3, ""},
+        {"insert before the selection",
+         [](ComboBox& c) {
+             c.setListIndex(1);
+             c.AddItem("zero", 0);
+         },
+         2, 4, "two"},
+        {"insert after the selection",
+         [](ComboBox& c) {
+             c.setListIndex(1);
+             c.AddItem("four");
+         },
+         1, 4, "two"},
+        {"remove before the selection",
+         [](ComboBox& c) {
+             c.setListIndex(2);
+             c.RemoveItem(0);
+         },
+         1, 2, "three"},
+        {"remove the selection",
+         [](ComboBox& c) {
+             c.setListIndex(2);
+             c.RemoveItem(2);
+         },
+         -1, 2, "three"},
+        {"clear",
+         [](ComboBox& c) {
+             c.setListIndex(0);
+             c.Clear();
+         },
+         -1, 0, ""},
+        {"no selection",
+         [](ComboBox& c) {
+             c.setListIndex(1);
+             c.setListIndex(-1);
+         },
+         -1, 3, ""},
     };
     for (const ListCase& lc : cases) {
         Form f(everyKindLayout());
@@ -69,7 +99,9 @@ TEST_F(EveryKind, ItemsComeOutAsTheyWentIn)
 
 TEST(SortedLists, KeepTheirItemsInOrderWithoutRegardToCase)
 {
-    const FormLayout layout{"F", "", {},
+    const FormLayout layout{"F",
+                            "",
+                            {},
                             {{Kind::ComboBox, "C", -1, "F", 0, 0, 100, 20, "", {{"Sorted", true}}},
                              {Kind::ListBox, "L", -1, "F", 0, 0, 100, 100, "", {{"Sorted", true}}}}};
     Form form(layout);
@@ -100,7 +132,7 @@ TEST_F(EveryKind, ShowingAFormLoadsItThenResizesActivatesAndPaints)
     form.Show();
     EXPECT_EQ(order, "LRAPp");
     form.Hide();
-    form.Show(vbModal);   // headless, a modal Show does not wait
+    form.Show(vbModal); // headless, a modal Show does not wait
     form.Hide();
 }
 
@@ -126,7 +158,7 @@ TEST(Activation, OnlyTheFormThatBecomesActiveActivatesAndThePreviousDeactivates)
 TEST_F(EveryKind, ScaleConversions)
 {
     auto& pic = c<PictureBox>("Picture1");
-    pic.setScaleWidth(320);   // 160 pixels inside
+    pic.setScaleWidth(320); // 160 pixels inside
     struct Case {
         float value;
         int from;
@@ -134,8 +166,8 @@ TEST_F(EveryKind, ScaleConversions)
         float expected;
     };
     const Case cases[] = {
-        {1, vbPixels, vbTwips, 15},   {150, vbTwips, vbPixels, 10}, {320, vbUser, vbPixels, 160},
-        {10, vbPixels, vbUser, 20},   {1, vbInches, vbTwips, 1440}, {72, vbPoints, vbInches, 1},
+        {1, vbPixels, vbTwips, 15}, {150, vbTwips, vbPixels, 10}, {320, vbUser, vbPixels, 160},
+        {10, vbPixels, vbUser, 20}, {1, vbInches, vbTwips, 1440}, {72, vbPoints, vbInches, 1},
     };
     for (const Case& sc : cases)
         EXPECT_FLOAT_EQ(pic.ScaleX(sc.value, sc.from, sc.to), sc.expected) << sc.value << " " << sc.from;

@@ -14,7 +14,7 @@ TEST_F(EveryKind, SettingOneOptionClearsOnlyTheOthersOfItsContainer)
     auto& cc = c<OptionButton>("Option1", 2);
     auto& outside = c<OptionButton>("Option2");
     outside.setValue(true);
-    ASSERT_TRUE(a.Value());   // the layout's start value
+    ASSERT_TRUE(a.Value()); // the layout's start value
 
     std::string clicks;
     a.Click = [&] { clicks += "a"; };
@@ -31,7 +31,7 @@ TEST_F(EveryKind, SettingOneOptionClearsOnlyTheOthersOfItsContainer)
     sim::click(cc);
     EXPECT_TRUE(cc.Value());
     EXPECT_FALSE(b.Value());
-    sim::click(cc);   // already selected: no change, no Click
+    sim::click(cc); // already selected: no change, no Click
     EXPECT_EQ(clicks, "bc");
 }
 

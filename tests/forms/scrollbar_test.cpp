@@ -12,8 +12,8 @@ namespace {
 
 TEST_F(EveryKind, ValueOutsideTheRangeIsRefused)
 {
-    auto& h = c<HScrollBar>("HScroll1");   // 0 .. 100
-    auto& v = c<VScrollBar>("VScroll1");   // 10 .. -10, reversed
+    auto& h = c<HScrollBar>("HScroll1"); // 0 .. 100
+    auto& v = c<VScrollBar>("VScroll1"); // 10 .. -10, reversed
     int changes = 0;
     h.Change = [&] { ++changes; };
     struct Case {
@@ -22,8 +22,8 @@ TEST_F(EveryKind, ValueOutsideTheRangeIsRefused)
         bool accepted;
     };
     const Case cases[] = {
-        {&h, 0, true}, {&h, 100, true}, {&h, 101, false}, {&h, -1, false},
-        {&v, -10, true}, {&v, 10, true}, {&v, 11, false}, {&v, -11, false},
+        {&h, 0, true},   {&h, 100, true}, {&h, 101, false}, {&h, -1, false},
+        {&v, -10, true}, {&v, 10, true},  {&v, 11, false},  {&v, -11, false},
     };
     for (const Case& sc : cases) {
         const int before = sc.bar->Value();
@@ -68,7 +68,7 @@ TEST_F(EveryKind, ANewRangePullsTheValueInAndRaisesChange)
     EXPECT_EQ(h.Value(), 50);
     h.setMin(20);
     EXPECT_EQ(h.Value(), 50);
-    h.setMin(60);   // Min above Max: a reversed bar from 60 to 50
+    h.setMin(60); // Min above Max: a reversed bar from 60 to 50
     EXPECT_EQ(h.Value(), 50);
     h.setMax(70);
     EXPECT_EQ(h.Value(), 60);
@@ -89,7 +89,7 @@ TEST_F(EveryKind, DraggingTheThumbScrollsThenChangesOnce)
     sim::clickArrow(h, true);
     EXPECT_EQ(h.Value(), 47);
     EXPECT_EQ(changes, 2);
-    auto& v = c<VScrollBar>("VScroll1");   // reversed: towards Max means lower numbers
+    auto& v = c<VScrollBar>("VScroll1"); // reversed: towards Max means lower numbers
     v.setValue(0);
     sim::clickArrow(v, true);
     EXPECT_EQ(v.Value(), -1);

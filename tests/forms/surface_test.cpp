@@ -15,7 +15,7 @@ constexpr Colour kBlue = 0xFF0000;
 
 class Box : public EveryKind {
 protected:
-    PictureBox& pic = c<PictureBox>("Picture1");   // 164 x 132 with a 2-pixel border: 160 x 128 inside
+    PictureBox& pic = c<PictureBox>("Picture1"); // 164 x 132 with a 2-pixel border: 160 x 128 inside
 
     Colour imagePixel(int x, int y) { return gdi::GetPixel(pic.hDC(), x, y); }
 };
@@ -54,7 +54,7 @@ TEST_F(Box, PersistentDrawingStaysAndTransientDrawingVanishes)
 
     pic.PSet(7, 7, kBlue);
     pic.setCurrentX(40);
-    pic.Cls();   // with AutoRedraw off, only the transient drawing goes
+    pic.Cls(); // with AutoRedraw off, only the transient drawing goes
     EXPECT_EQ(pic.Point(7, 7), static_cast<long>(kWhite));
     EXPECT_EQ(pic.Point(5, 5), static_cast<long>(kRed));
     EXPECT_FLOAT_EQ(pic.CurrentX(), 0);
@@ -158,8 +158,8 @@ TEST_F(Box, PaintPictureMirrorsWithNegativeSizesAndClips)
         const char* name;
         float x, y, w, h;
         std::optional<float> sx, sy, sw, sh;
-        int atX, atY;          // where to read back
-        const char* row0;      // colour numbers of the 4 pixels from atX on row atY ("." = background)
+        int atX, atY;     // where to read back
+        const char* row0; // colour numbers of the 4 pixels from atX on row atY ("." = background)
     };
     const Case cases[] = {
         {"copy", 0, 0, 4, 2, {}, {}, {}, {}, 0, 0, "1234"},
@@ -226,8 +226,8 @@ TEST_F(Box, PrintUsesTheFontSelectedIntoItsDeviceContextElseItsOwn)
     EXPECT_NEAR(pic.CurrentY(), pic.TextHeight("H"), 0.01) << "Print moves to the next line";
     EXPECT_FLOAT_EQ(pic.CurrentX(), 0);
 
-    const gdi::HFONT big = gdi::CreateFontA(-40, 0, 0, 0, gdi::FW_NORMAL, 0, 0, 0, gdi::DEFAULT_CHARSET, 0, 0, 0, 0,
-                                            "Arial");
+    const gdi::HFONT big =
+        gdi::CreateFontA(-40, 0, 0, 0, gdi::FW_NORMAL, 0, 0, 0, gdi::DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
     const gdi::HGDIOBJ old = gdi::SelectObject(pic.hDC(), big);
     pic.setCurrentX(0);
     pic.setCurrentY(64);
@@ -246,28 +246,28 @@ TEST_F(Box, PrintUsesTheFontSelectedIntoItsDeviceContextElseItsOwn)
 TEST_F(Box, AFontSelectedForTransientPrintingCanBeDeletedAfterwards)
 {
     pic.setAutoRedraw(false);
-    const gdi::HFONT font = gdi::CreateFontA(-20, 0, 900, 0, gdi::FW_BOLD, 0, 0, 0, gdi::DEFAULT_CHARSET, 0, 0, 0, 0,
-                                             "Arial");
+    const gdi::HFONT font =
+        gdi::CreateFontA(-20, 0, 900, 0, gdi::FW_BOLD, 0, 0, 0, gdi::DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
     const gdi::HGDIOBJ old = gdi::SelectObject(pic.hDC(), font);
     pic.setCurrentX(60);
     pic.setCurrentY(60);
     pic.Print("Rotated");
     gdi::SelectObject(pic.hDC(), old);
     EXPECT_NE(gdi::DeleteObject(font), 0);
-    pic.setFontSize(14);   // a new box font replaces the old one in both layers
+    pic.setFontSize(14); // a new box font replaces the old one in both layers
     pic.Print("again");
 }
 
 TEST_F(Box, PrintWithAnOpaqueBackgroundFillsTheTextCellWithBackColor)
 {
     pic.setAutoRedraw(true);
-    pic.setBackColor(kBlue);                    // clears to blue
+    pic.setBackColor(kBlue); // clears to blue
     pic.Line(0, 0, 159, 127, kWhite, LineBox::BF);
     pic.setForeColor(kRed);
     pic.setFontTransparent(false);
-    pic.setCurrentX(0);                         // Line moved the print position to its end
+    pic.setCurrentX(0); // Line moved the print position to its end
     pic.setCurrentY(0);
-    pic.Print("     ");                         // five blanks paint a box in the back colour
+    pic.Print("     "); // five blanks paint a box in the back colour
     EXPECT_EQ(imagePixel(3, 3), kBlue);
     const int cellRight = static_cast<int>(pic.TextWidth("     "));
     EXPECT_EQ(imagePixel(cellRight + 2, 3), kWhite) << "only the text cell";

@@ -14,7 +14,7 @@ TEST_F(EveryKind, MaxLengthCutsTextFromCodeAndFromTheOperator)
         t.Change = [&] { ++changes; };
         t.setText("abcdefgh");
         EXPECT_EQ(t.Text(), "abcde") << name;
-        t.setText("abcdefXYZ");   // the same after cutting: no change
+        t.setText("abcdefXYZ"); // the same after cutting: no change
         EXPECT_EQ(changes, 1) << name;
         sim::typeText(t, "z");
         EXPECT_EQ(t.Text(), "abcde") << name << ": typing beyond the limit is refused";
@@ -55,7 +55,7 @@ TEST_F(EveryKind, SelectionPropertiesCountCarriageReturnLineFeedAsTwo)
     };
     const Case cases[] = {
         {"Text1", "hello world", 6, 5, "world", "there", "hello there", 11},
-        {"Text1", "abc", 10, 2, "", "d", "abcd", 4},   // SelStart beyond the end goes to the end
+        {"Text1", "abc", 10, 2, "", "d", "abcd", 4}, // SelStart beyond the end goes to the end
         {"Text2", "line1\r\nline2", 5, 3, "\r\nl", "-", "line1-ine2", 6},
         {"Text2", "a\r\nb\r\nc", 6, 1, "c", "C", "a\r\nb\r\nC", 7},
     };

@@ -38,7 +38,8 @@ struct Brushed {
     HBRUSH old;
     Brushed(const std::vector<std::string>& picture)
         : surface(static_cast<int>(picture[0].size()), static_cast<int>(picture.size()), false, kWhite),
-          brush(CreateSolidBrush(kPaint)), old(SelectObject(surface.dc, brush))
+          brush(CreateSolidBrush(kPaint)),
+          old(SelectObject(surface.dc, brush))
     {
         surface.paint(picture, legend);
     }
@@ -61,16 +62,32 @@ TEST(GdiFloodFill, FillsFourConnectedAreasUpToTheBorderOrOverTheSurface)
         std::vector<std::string> picture;
         std::vector<std::string> expected;
     } cases[] = {
-        {"border stops at the border colour and crosses other colours", FLOODFILLBORDER, kBorder, 1, 1,
+        {"border stops at the border colour and crosses other colours",
+         FLOODFILLBORDER,
+         kBorder,
+         1,
+         1,
          {"#####.", "#.o..#", "#.#..#", "######"},
          {"#####.", "#****#", "#*#**#", "######"}},
-        {"border does not leak through a diagonal gap", FLOODFILLBORDER, kBorder, 0, 0,
+        {"border does not leak through a diagonal gap",
+         FLOODFILLBORDER,
+         kBorder,
+         0,
+         0,
          {"..#...", "..#...", "...#..", "...#.."},
          {"**#...", "**#...", "***#..", "***#.."}},
-        {"surface fills only the connected area of that colour", FLOODFILLSURFACE, kSurface, 0, 0,
+        {"surface fills only the connected area of that colour",
+         FLOODFILLSURFACE,
+         kSurface,
+         0,
+         0,
          {"ss.sss", "s.ssss", "ss.o..", "sssss."},
          {"**.sss", "*.ssss", "**.o..", "*****."}},
-        {"surface does not leak through a diagonal gap", FLOODFILLSURFACE, kSurface, 3, 3,
+        {"surface does not leak through a diagonal gap",
+         FLOODFILLSURFACE,
+         kSurface,
+         3,
+         3,
          {"ss..", "ss..", "..ss", "..ss"},
          {"ss..", "ss..", "..**", "..**"}},
     };

@@ -144,7 +144,7 @@ TEST(GdiHandles, UnknownAndStaleHandlesAreRefusedWithoutHarm)
     const HBITMAP bitmap = CreateBitmap(2, 2, 1, 32, nullptr);
     for (HDC bad : {HDC(0), HDC(-1), HDC(0x7FFFFFF0), deletedDc, HDC(bitmap)}) {
         SIZE size{7, 7};
-        if (bad != 0) {   // 0 stands for the screen here
+        if (bad != 0) { // 0 stands for the screen here
             EXPECT_EQ(CreateCompatibleDC(bad), 0) << bad;
         }
         EXPECT_EQ(CreateCompatibleBitmap(bad, 2, 2), 0) << bad;
@@ -355,7 +355,7 @@ TEST(GdiDeviceCaps, TickCountCountsMilliseconds)
 {
     const DWORD before = GetTickCount();
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    const DWORD elapsed = GetTickCount() - before;   // unsigned: right across the wrap too
+    const DWORD elapsed = GetTickCount() - before; // unsigned: right across the wrap too
     EXPECT_GE(elapsed, 29u);
     EXPECT_LT(elapsed, 60000u);
 }

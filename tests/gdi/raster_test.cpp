@@ -49,12 +49,12 @@ TEST(GdiRasterOps, EachOperationCombinesPatternSourceAndDestinationBitwise)
         DWORD rop;
         COLORREF expected;
     } cases[] = {
-        {"SRCCOPY", SRCCOPY, source},         {"SRCPAINT", SRCPAINT, 0xC3F35F},
-        {"SRCAND", SRCAND, 0x813005},         {"SRCINVERT", SRCINVERT, 0x42C35A},
-        {"SRCERASE", SRCERASE, 0x42030A},     {"NOTSRCCOPY", NOTSRCCOPY, 0x3CCCF0},
+        {"SRCCOPY", SRCCOPY, source},           {"SRCPAINT", SRCPAINT, 0xC3F35F},
+        {"SRCAND", SRCAND, 0x813005},           {"SRCINVERT", SRCINVERT, 0x42C35A},
+        {"SRCERASE", SRCERASE, 0x42030A},       {"NOTSRCCOPY", NOTSRCCOPY, 0x3CCCF0},
         {"NOTSRCERASE", NOTSRCERASE, 0x3C0CA0}, {"MERGEPAINT", MERGEPAINT, 0xBDFCF5},
-        {"DSTINVERT", DSTINVERT, 0x7E0FAA},   {"BLACKNESS", BLACKNESS, 0x000000},
-        {"WHITENESS", WHITENESS, 0xFFFFFF},   {"PATCOPY", PATCOPY, brush},
+        {"DSTINVERT", DSTINVERT, 0x7E0FAA},     {"BLACKNESS", BLACKNESS, 0x000000},
+        {"WHITENESS", WHITENESS, 0xFFFFFF},     {"PATCOPY", PATCOPY, brush},
     };
     for (const auto& c : cases) {
         Surface src(2, 1, false, source);
@@ -78,10 +78,9 @@ TEST(GdiRasterOps, MonochromeResultsStayBlackAndWhite)
         DWORD rop;
         const char* expected;
     } cases[] = {
-        {"SRCCOPY", SRCCOPY, "BBWW"},     {"SRCPAINT", SRCPAINT, "BWWW"},   {"SRCAND", SRCAND, "BBBW"},
-        {"SRCINVERT", SRCINVERT, "BWWB"}, {"SRCERASE", SRCERASE, "BBWB"},   {"NOTSRCCOPY", NOTSRCCOPY, "WWBB"},
-        {"NOTSRCERASE", NOTSRCERASE, "WBBB"}, {"MERGEPAINT", MERGEPAINT, "WWBW"},
-        {"DSTINVERT", DSTINVERT, "WBWB"},
+        {"SRCCOPY", SRCCOPY, "BBWW"},         {"SRCPAINT", SRCPAINT, "BWWW"},     {"SRCAND", SRCAND, "BBBW"},
+        {"SRCINVERT", SRCINVERT, "BWWB"},     {"SRCERASE", SRCERASE, "BBWB"},     {"NOTSRCCOPY", NOTSRCCOPY, "WWBB"},
+        {"NOTSRCERASE", NOTSRCERASE, "WBBB"}, {"MERGEPAINT", MERGEPAINT, "WWBW"}, {"DSTINVERT", DSTINVERT, "WBWB"},
     };
     for (const auto& c : cases) {
         Surface src(4, 1, true);
@@ -110,10 +109,10 @@ TEST(GdiMonochromeConversion, ColourToMonochromeMakesTheSourceBackgroundWhite)
 {
     Surface colour(4, 1, false);
     colour.paint({"krkg"}, legend);
-    colour.set(3, 0, RGB(1, 1, 2));   // one step off the key is not the key
+    colour.set(3, 0, RGB(1, 1, 2)); // one step off the key is not the key
     Surface mono(4, 1, true);
     SetBkColor(colour.dc, kKey);
-    SetBkColor(mono.dc, kRed);        // the destination's colours play no part here
+    SetBkColor(mono.dc, kRed); // the destination's colours play no part here
     SetTextColor(mono.dc, kKey);
     BitBlt(mono.dc, 0, 0, 4, 1, colour.dc, 0, 0, SRCCOPY);
     EXPECT_EQ(rowsOf(mono, 4, 1)[0], "WBWB");
@@ -123,7 +122,7 @@ TEST(GdiMonochromeConversion, MonochromeToColourUsesTheDestinationTextAndBackgro
 {
     Surface mono(4, 1, true);
     mono.paint({"BWWB"}, legend);
-    SetTextColor(mono.dc, kGreen);    // the source's colours play no part here
+    SetTextColor(mono.dc, kGreen); // the source's colours play no part here
     SetBkColor(mono.dc, kGreen);
     Surface colour(4, 1, false, kWhite);
     SetTextColor(colour.dc, kRed);
@@ -163,10 +162,10 @@ protected:
 
 TEST_F(MaskComposite, TwoMasksThroughWorkBitmaps)
 {
-    for (COLORREF key : {kKey, RGB(9, 9, 9)}) {   // the second key does not occur: a plain copy
+    for (COLORREF key : {kKey, RGB(9, 9, 9)}) { // the second key does not occur: a plain copy
         Surface src(W, H, false);
         src.paint(source, legend);
-        Surface dst(W + 2, H + 2, false, kBlack);   // the composite lands at (1, 1)
+        Surface dst(W + 2, H + 2, false, kBlack); // the composite lands at (1, 1)
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
                 dst.set(x + 1, y + 1, legend(background[y][x]));
@@ -212,7 +211,7 @@ TEST_F(MaskComposite, InvertAndInvertAgain)
     BitBlt(mask.dc, 0, 0, W, H, src.dc, 0, 0, SRCCOPY);
 
     BitBlt(dst.dc, 0, 0, W, H, src.dc, 0, 0, SRCINVERT);
-    BitBlt(dst.dc, 0, 0, W, H, mask.dc, 0, 0, SRCAND);   // fresh DC: 1 -> white, 0 -> black
+    BitBlt(dst.dc, 0, 0, W, H, mask.dc, 0, 0, SRCAND); // fresh DC: 1 -> white, 0 -> black
     BitBlt(dst.dc, 0, 0, W, H, src.dc, 0, 0, SRCINVERT);
     EXPECT_EQ(rowsOf(dst, W, H), expected(kKey));
 }

@@ -22,8 +22,7 @@ struct Surface {
                             : gdi::qt::createColourBitmap(width, height, fill);
         previous = gdi::SelectObject(dc, bitmap);
         if (monochrome)
-            gdi::PatBlt(dc, 0, 0, width, height,
-                        fill == gdi::RGB(255, 255, 255) ? gdi::WHITENESS : gdi::BLACKNESS);
+            gdi::PatBlt(dc, 0, 0, width, height, fill == gdi::RGB(255, 255, 255) ? gdi::WHITENESS : gdi::BLACKNESS);
     }
     ~Surface()
     {

@@ -42,8 +42,8 @@ Ink inkOf(const Surface& s, int width, int height)
 HFONT arial(int height, int escapement = 0, int weight = FW_NORMAL, DWORD italic = 0, DWORD underline = 0,
             DWORD strikeOut = 0, int width = 0)
 {
-    return CreateFontA(height, width, escapement, 0, weight, italic, underline, strikeOut, ANSI_CHARSET, 0, 0, 2,
-                       0, "Arial");
+    return CreateFontA(height, width, escapement, 0, weight, italic, underline, strikeOut, ANSI_CHARSET, 0, 0, 2, 0,
+                       "Arial");
 }
 
 // Draws text with a font on a white colour surface in the ink colour, then frees the font.
@@ -102,7 +102,7 @@ TEST(GdiText, EscapementTurnsTheTextAnticlockwiseAroundTheStartPoint)
     const struct {
         const char* name;
         int escapement;
-        int left, top, right, bottom;   // the turned cell the ink must lie in
+        int left, top, right, bottom; // the turned cell the ink must lie in
     } cases[] = {
         {"level", 0, X, Y, X + cell.cx, Y + cell.cy},
         {"upward", 900, X, Y - cell.cx, X + cell.cy, Y},
@@ -130,7 +130,7 @@ TEST(GdiText, OpaqueModeFillsTheCellBehindTheTextAndTransparentLeavesIt)
         const SIZE cell = extentOf(arial(-20), "Wa");
         const Ink ink = drawn(s, arial(-20), 10, 10, "Wa", mode);
         const COLORREF behind = mode == OPAQUE ? kBack : kWhite;
-        EXPECT_EQ(s.at(10, 10), behind) << mode;   // the leading above the capitals has no ink
+        EXPECT_EQ(s.at(10, 10), behind) << mode; // the leading above the capitals has no ink
         EXPECT_EQ(s.at(10 + cell.cx - 1, 10 + cell.cy - 1), behind) << mode;
         EXPECT_EQ(s.at(9, 10), kWhite) << mode;
         EXPECT_EQ(s.at(10 + cell.cx, 10), kWhite) << mode;
@@ -178,14 +178,9 @@ TEST(GdiText, FaceNamesMatchInstalledFamilies)
         const char* face;
         const char* family;
     } cases[] = {
-        {"Arial", "Liberation Sans"},
-        {"arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},
-        {"DejaVu Serif", "DejaVu Serif"},
-        {"dejavu sans mono", "DejaVu Sans Mono"},
-        {"No Such Face", "Liberation Sans"},
-        {"", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},        {"arial", "Liberation Sans"},     {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},  {"DejaVu Serif", "DejaVu Serif"}, {"dejavu sans mono", "DejaVu Sans Mono"},
+        {"No Such Face", "Liberation Sans"}, {"", "Liberation Sans"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(qt::matchFontFamily(QString::fromLatin1(c.face)).toStdString(), c.family) << c.face;
@@ -205,7 +200,7 @@ TEST(GdiText, BytesThatAreNotUtf8ReadAsLatin1)
 {
     const SIZE utf8 = extentOf(arial(-20), "\xC2\xB0");
     const SIZE latin1 = extentOf(arial(-20), "\xB0");
-    const SIZE two = extentOf(arial(-20), "\xC3\xB0");   // valid UTF-8 for one other letter
+    const SIZE two = extentOf(arial(-20), "\xC3\xB0"); // valid UTF-8 for one other letter
     EXPECT_EQ(latin1.cx, utf8.cx);
     EXPECT_GT(utf8.cx, 0);
     EXPECT_NE(two.cx, 2 * utf8.cx);

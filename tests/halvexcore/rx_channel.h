@@ -71,7 +71,8 @@ inline halvex::tx::Picture photoPicture(int width, int height)
 // Colour bars and a grey staircase, the usual test card.
 inline halvex::tx::Picture testCard(int width, int height)
 {
-    static const std::uint32_t bars[] = {0xFFFFFF, 0xFFFF00, 0x00FFFF, 0x00FF00, 0xFF00FF, 0xFF0000, 0x0000FF, 0x000000};
+    static const std::uint32_t bars[] = {0xFFFFFF, 0xFFFF00, 0x00FFFF, 0x00FF00,
+                                         0xFF00FF, 0xFF0000, 0x0000FF, 0x000000};
     halvex::tx::Picture p{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -95,8 +96,7 @@ inline halvex::tx::Picture pictureFor(int mode, halvex::tx::Picture (*make)(int,
 
 // The engine's transmission of a picture, with leading and trailing silence as on the air.
 inline std::vector<float> transmit(int mode, const halvex::tx::Picture& picture, double rate,
-                                   const halvex::tx::Ids& ids = {}, double leadSeconds = 0.5,
-                                   double tailSeconds = 1.0)
+                                   const halvex::tx::Ids& ids = {}, double leadSeconds = 0.5, double tailSeconds = 1.0)
 {
     std::vector<float> out(static_cast<std::size_t>(leadSeconds * rate), 0.0f);
     const std::vector<float> signal = halvex::tx::renderTransmission(mode, picture, rate, ids);
@@ -140,9 +140,8 @@ inline void shiftFrequency(std::vector<float>& samples, double hz, double rate)
             continue;
         const std::size_t k = i - delay;
         const double phase = 2.0 * std::numbers::pi * hz * static_cast<double>(k) / rate;
-        out[k] = static_cast<float>((z * std::complex<float>(static_cast<float>(std::cos(phase)),
-                                                             static_cast<float>(std::sin(phase))))
-                                        .real());
+        out[k] = static_cast<float>(
+            (z * std::complex<float>(static_cast<float>(std::cos(phase)), static_cast<float>(std::sin(phase)))).real());
     }
     firhilbf_destroy(q);
     samples.swap(out);
@@ -225,8 +224,8 @@ inline halvex::tx::Picture carried(int mode, halvex::tx::Picture picture)
     if (halvex::findMode(mode)->colours != halvex::ColourSpace::Mono)
         return picture;
     for (std::uint32_t& px : picture.pixels) {
-        const auto v = static_cast<std::uint32_t>(halvex::clampByte(
-            halvex::monoFromRgb((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF)));
+        const auto v = static_cast<std::uint32_t>(
+            halvex::clampByte(halvex::monoFromRgb((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF)));
         px = 0xFF000000u | (v << 16) | (v << 8) | v;
     }
     return picture;

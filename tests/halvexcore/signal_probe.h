@@ -58,7 +58,7 @@ inline std::vector<Run> runsBelow(const std::vector<double>& hz, double rate, do
 {
     std::vector<Run> runs;
     const double msPerSample = 1000.0 / rate;
-    auto crossing = [&](std::size_t i) {   // between i - 1 and i
+    auto crossing = [&](std::size_t i) { // between i - 1 and i
         const double a = hz[i - 1], b = hz[i];
         const double f = (a == b) ? 0.5 : std::clamp((thresholdHz - a) / (b - a), 0.0, 1.0);
         return (static_cast<double>(i - 1) + f) * msPerSample;

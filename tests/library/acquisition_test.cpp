@@ -60,7 +60,8 @@ TEST_F(AcquisitionTest, TheScanFillsTheCanvasStretchedAndIsCommitted)
         for (int column = 0; column < 8; ++column) {
             const double sx = (column + 0.5) * square, sy = (row + 0.5) * square;
             const gdi::COLORREF expected = test_support::bitmapPixel(scan, static_cast<int>(sx), static_cast<int>(sy));
-            const int cx = static_cast<int>(sx * 320 / kSaneTestWidth), cy = static_cast<int>(sy * 256 / kSaneTestHeight);
+            const int cx = static_cast<int>(sx * 320 / kSaneTestWidth),
+                      cy = static_cast<int>(sy * 256 / kSaneTestHeight);
             EXPECT_EQ(pixelOf(canvas, cx, cy), expected) << column << "," << row;
             (expected == 0 ? black : white) += 1;
         }

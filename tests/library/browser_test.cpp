@@ -59,23 +59,21 @@ TEST_F(LoadPicPanel, EndsTheMessageListAndTheHeaderSlotPanelFirst)
     };
     // Both panel buttons at "Exit" never happens by clicks; each still ends.
     const Case cases[] = {
-        {"nothing open", false, "32", "16"},
-        {"message list", true, "32", "16"},
-        {"32-line slots", false, "Exit", "16"},
-        {"16-line slots", false, "32", "Exit"},
+        {"nothing open", false, "32", "16"},         {"message list", true, "32", "16"},
+        {"32-line slots", false, "Exit", "16"},      {"16-line slots", false, "32", "Exit"},
         {"both slot panels", false, "Exit", "Exit"},
     };
     pictavo::FormMain& m = main();
     for (const Case& c : cases) {
         if (c.messages)
-            forms::sim::click(m.Command8);   // the list opens
+            forms::sim::click(m.Command8); // the list opens
         for (bool opening : {true, false}) {
             m.Command35.setCaption(c.header32);
             m.Command37.setCaption(c.header16);
             m.Frame7.setVisible(c.header32 != std::string("32") || c.header16 != std::string("16"));
             forms::sim::click(m.Command20);
             EXPECT_EQ(m.Frame2.Visible(), opening) << c.name;
-            EXPECT_FALSE(m.Text2.Visible()) << c.name;   // the message list is closed
+            EXPECT_FALSE(m.Text2.Visible()) << c.name; // the message list is closed
             EXPECT_EQ(m.Command8.Caption(), "Load Msg") << c.name;
             EXPECT_EQ(m.Command35.Caption(), "32") << c.name;
             EXPECT_EQ(m.Command37.Caption(), "16") << c.name;
@@ -111,7 +109,7 @@ TEST_F(LoadPicPanel, TheFirstOpeningShowsTheLastDirButtonsFolderAndLaterOnesDoNo
 {
     pictavo::FormMain& m = main();
     const std::string seven = pictureFolder("seven", 6);
-    state().library.gSavedDirs[9] = seven;   // Dir 7 keeps its folder in entry 9
+    state().library.gSavedDirs[9] = seven; // Dir 7 keeps its folder in entry 9
     state().library.gSavedDirs[7] = file("never");
     state().library.gDirButton = 7;
     state().library.gDirListIndex[7] = 2;
@@ -121,13 +119,13 @@ TEST_F(LoadPicPanel, TheFirstOpeningShowsTheLastDirButtonsFolderAndLaterOnesDoNo
     EXPECT_TRUE(m.Command5.FontBold());
     EXPECT_EQ(m.File1.Path(), seven);
     EXPECT_EQ(m.Dir1.Path(), seven);
-    EXPECT_EQ(middleOf(m.Image8.Picture()), colourOf(2));   // the page recorded for Dir 7
+    EXPECT_EQ(middleOf(m.Image8.Picture()), colourOf(2)); // the page recorded for Dir 7
     EXPECT_EQ(state().canvas.gActionCode, 107);
 
     forms::sim::click(m.Command20);
     m.Dir1.setPath(folder_.path());
     forms::sim::click(m.Command20);
-    EXPECT_EQ(m.File1.Path(), folder_.path());   // no Dir button runs again
+    EXPECT_EQ(m.File1.Path(), folder_.path()); // no Dir button runs again
 }
 
 TEST_F(LoadPicPanel, WithoutALastDirButtonTheListsStayWhereStartUpPutThem)
@@ -152,7 +150,7 @@ TEST_F(LoadPicPanel, OnlyTheFolderChangeRightAfterADirButtonBuildsAPage)
     forms::sim::click(m.Command20);
     forms::sim::click(m.Command14);
     m.Dir1.setPath(two);
-    EXPECT_EQ(m.File1.ListIndex(), 2);   // past the page, on the last file
+    EXPECT_EQ(m.File1.ListIndex(), 2); // past the page, on the last file
     EXPECT_EQ(middleOf(m.Image8.Picture()), colourOf(0));
     m.Dir1.setPath(three);
     EXPECT_FALSE(m.Image8.Picture());
@@ -171,7 +169,7 @@ TEST_F(LoadPicPanel, AClickIntoTheFileListShowsThePageThatStartsAtTheClickedFile
     EXPECT_EQ(middleOf(m.Image8.Picture()), colourOf(6));
     EXPECT_EQ(middleOf(m.Image11.Picture()), colourOf(9));
     EXPECT_EQ(m.File1.ListIndex(), 9);
-    EXPECT_EQ(m.ActiveControl(), &m.Text1);   // the keys stay with the text box
+    EXPECT_EQ(m.ActiveControl(), &m.Text1); // the keys stay with the text box
 }
 
 TEST_F(LoadPicPanel, APressInTheFileListEmptiesTheThumbnailsAndItsReleaseMovesTheTextPosition)
@@ -255,7 +253,7 @@ TEST_F(DirButtons, ARightClickSavesTheListsFolderAfterTheQuestion)
     EXPECT_EQ(asked[0].prompt, "Save this Directory to Dir 7?");
     EXPECT_EQ(asked[0].title, pics);
     EXPECT_EQ(asked[0].buttons, forms::vbOKCancel | forms::vbDefaultButton2);
-    EXPECT_EQ(m.Command5.Caption(), "Dir 7");   // the marking stays
+    EXPECT_EQ(m.Command5.Caption(), "Dir 7"); // the marking stays
 }
 
 TEST_F(DirButtons, AFolderOnAnotherDriveIsShownThere)

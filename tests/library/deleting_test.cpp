@@ -22,7 +22,7 @@ protected:
 TEST_F(Deleting, TheFileBeforeTheDeletedOneIsHighlightedAfterwards)
 {
     pictavo::FormMain& m = main();
-    forms::sim::click(m.Label13);   // files 4 to 7
+    forms::sim::click(m.Label13); // files 4 to 7
     forms::sim::dragAndDrop(m.Image9, m.Image16, 2, 2);
     EXPECT_FALSE(exists(5));
     EXPECT_EQ(m.File1.ListIndex(), 4);
@@ -31,7 +31,7 @@ TEST_F(Deleting, TheFileBeforeTheDeletedOneIsHighlightedAfterwards)
     EXPECT_EQ(middleOf(m.Image10.Picture()), colourOf(6));
     EXPECT_EQ(state().library.gLibSlotIndex[3], 6);
 
-    forms::sim::dragAndDrop(m.Image8, m.Image16, 2, 2);   // p04, still at position 4
+    forms::sim::dragAndDrop(m.Image8, m.Image16, 2, 2); // p04, still at position 4
     EXPECT_FALSE(exists(4));
     EXPECT_EQ(m.File1.ListIndex(), 3);
     EXPECT_TRUE(dialogs_->records().empty());

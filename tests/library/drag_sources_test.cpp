@@ -48,7 +48,7 @@ TEST_F(DragSources, ALeftPressStartsADragOfTheBoxsKindWithTheNoDropLook)
 TEST_F(DragSources, APressEndsColFillWhereTheBoxDoesEvenWhenItRefuses)
 {
     pictavo::FormMain& m = main();
-    m.Frame9.setVisible(true);   // every press but Image8's and Image9's is refused
+    m.Frame9.setVisible(true); // every press but Image8's and Image9's is refused
     for (const Source& s : kSources) {
         m.Label38.setBackColor(pictavo::ColourToolOn);
         forms::sim::mouseDown(box(s), 2, 0, 5, 5);
@@ -110,8 +110,8 @@ TEST_F(DragSources, ThePreviewReadsNoFurtherThanTheThumbnailsOwnPicture)
         int w, h;
         const char* source;
     };
-    for (const Case c : {Case{100, 80, "{0,0,100,80}"}, Case{324, 200, "{0,0,320,200}"},
-                         Case{640, 512, "{0,0,320,256}"}}) {
+    for (const Case c :
+         {Case{100, 80, "{0,0,100,80}"}, Case{324, 200, "{0,0,320,200}"}, Case{640, 512, "{0,0,320,256}"}}) {
         m.Image3.setPicture(forms::Picture::create(c.w, c.h, kRed));
         engine_->clearCalls();
         forms::sim::mouseDown(m.Image3, 2, 0, 5, 5);
@@ -131,8 +131,8 @@ TEST_F(DragFeedback, IconOnAndOffSwitchTheSourceTheDragKindNames)
         forms::Control* source;
     };
     const Case cases[] = {
-        {2, &m.Image2},   {5, &m.Image5},   {8, &m.Picture1}, {10, &m.Image7},
-        {11, &m.Image8},  {14, &m.Image11}, {15, &m.Image12}, {18, &m.Image19},
+        {2, &m.Image2},  {5, &m.Image5},   {8, &m.Picture1}, {10, &m.Image7},
+        {11, &m.Image8}, {14, &m.Image11}, {15, &m.Image12}, {18, &m.Image19},
     };
     for (const Case& c : cases) {
         state().canvas.gDragKind = c.kind;

@@ -41,12 +41,18 @@ TEST_F(LibraryDrops, AListStoresTheDraggedPictureItselfThroughTheSaveImageDialog
     struct Case {
         int kind;
         forms::Control* source;
-        gdi::COLORREF stored;   // CLR_INVALID: refused, no dialog
+        gdi::COLORREF stored; // CLR_INVALID: refused, no dialog
     };
     const Case cases[] = {
-        {3, &m.Image3, kRed},      {8, &m.Picture1, kBlack}, {10, &m.Image7, kGreen},
-        {15, &m.Image12, kBlue},   {12, &m.Image9, gdi::CLR_INVALID}, {0, &m.Image2, gdi::CLR_INVALID},
-        {19, &m.Text3, gdi::CLR_INVALID}, {20, &m.Label56, gdi::CLR_INVALID}, {99, &m.Picture1, gdi::CLR_INVALID},
+        {3, &m.Image3, kRed},
+        {8, &m.Picture1, kBlack},
+        {10, &m.Image7, kGreen},
+        {15, &m.Image12, kBlue},
+        {12, &m.Image9, gdi::CLR_INVALID},
+        {0, &m.Image2, gdi::CLR_INVALID},
+        {19, &m.Text3, gdi::CLR_INVALID},
+        {20, &m.Label56, gdi::CLR_INVALID},
+        {99, &m.Picture1, gdi::CLR_INVALID},
     };
     int n = 0;
     for (forms::Control* list : std::vector<forms::Control*>{&m.Dir1, &m.Drive1, &m.File1}) {
@@ -78,17 +84,12 @@ TEST_F(LibraryDrops, TheFileThumbnailsTakeWhatTheirRowTakes)
         bool stored;
     };
     const Case cases[] = {
-        {&m.Image10, 13, &m.Image10, false},   // onto itself
-        {&m.Image10, 11, &m.Image8, true},     // another thumbnail's own picture
-        {&m.Image10, 15, &m.Image12, true},
-        {&m.Image10, 10, &m.Image7, true},
-        {&m.Image11, 0, &m.Image2, false},
-        {&m.Image8, 11, &m.Image8, false},
-        {&m.Image8, 3, &m.Image3, true},
-        {&m.Image9, 8, &m.Picture1, true},
-        {&m.Image9, 11, &m.Image8, false},      // the upper two take the strip and the canvas only
-        {&m.Image8, 10, &m.Image7, false},
-        {&m.Image9, 16, &m.Image17, false},
+        {&m.Image10, 13, &m.Image10, false}, // onto itself
+        {&m.Image10, 11, &m.Image8, true},   // another thumbnail's own picture
+        {&m.Image10, 15, &m.Image12, true},  {&m.Image10, 10, &m.Image7, true},  {&m.Image11, 0, &m.Image2, false},
+        {&m.Image8, 11, &m.Image8, false},   {&m.Image8, 3, &m.Image3, true},    {&m.Image9, 8, &m.Picture1, true},
+        {&m.Image9, 11, &m.Image8, false}, // the upper two take the strip and the canvas only
+        {&m.Image8, 10, &m.Image7, false},   {&m.Image9, 16, &m.Image17, false},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -108,7 +109,7 @@ TEST_F(LibraryDrops, ACancelledDialogStoresNothingAndTheListIsReadAgain)
 {
     pictavo::FormMain& m = main();
     dialogs_->cancelFile();
-    writePicture(pics, "p99.bmp", 8, 8, kRed);   // written meanwhile
+    writePicture(pics, "p99.bmp", 8, 8, kRed); // written meanwhile
     dragOnto(m.Image3, 3, m.File1);
     EXPECT_EQ(m.File1.ListCount(), 5);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pics), std::filesystem::directory_iterator()), 5);
@@ -126,9 +127,9 @@ TEST_F(LibraryDrops, TheFeedbackShowsWhatEachTargetTakes)
         bool release;
     };
     const Case cases[] = {
-        {&m.Dir1, 3, &m.Image3, true},     {&m.File1, 12, &m.Image9, false},  {&m.Drive1, 15, &m.Image12, true},
+        {&m.Dir1, 3, &m.Image3, true},      {&m.File1, 12, &m.Image9, false},   {&m.Drive1, 15, &m.Image12, true},
         {&m.Image10, 16, &m.Image17, true}, {&m.Image11, 13, &m.Image10, true}, {&m.Image10, 13, &m.Image10, false},
-        {&m.Image8, 3, &m.Image3, true},   {&m.Image8, 16, &m.Image17, false}, {&m.Image9, 10, &m.Image7, false},
+        {&m.Image8, 3, &m.Image3, true},    {&m.Image8, 16, &m.Image17, false}, {&m.Image9, 10, &m.Image7, false},
         {&m.Image9, 11, &m.Image8, false},
     };
     for (const Case& c : cases) {
@@ -157,7 +158,7 @@ TEST_F(LibraryDrops, ADesktopFileIsStoredAsTheHighlightedTypeUnderTheNameGiven)
 {
     pictavo::FormMain& m = main();
     m.Label23.setBackColor(pictavo::ColourToolOff);
-    m.Label18.setBackColor(pictavo::ColourChosen);   // JPG
+    m.Label18.setBackColor(pictavo::ColourChosen); // JPG
     const std::string dropped = writePicture(folder_.path(), "dropped.png", 64, 48, kRed);
     const std::string second = writePicture(folder_.path(), "second.png", 64, 48, kGreen);
     state().canvas.gDragKind = 8;
@@ -183,7 +184,7 @@ TEST_F(LibraryDrops, AnUnreadableDesktopFileIsReportedAndNothingIsStored)
 {
     pictavo::FormMain& m = main();
     m.Label15.setBackColor(pictavo::ColourChosen);
-    m.PicbufVisible.setPicture(forms::Picture::create(10, 10, kBlue));   // an earlier picture
+    m.PicbufVisible.setPicture(forms::Picture::create(10, 10, kBlue)); // an earlier picture
     writeFile("broken.png", "not a picture");
     dialogs_->answerInputBox("kept");
     forms::sim::dropFiles(m.Dir1, {file("broken.png")});

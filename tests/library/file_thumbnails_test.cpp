@@ -44,14 +44,14 @@ TEST_F(FileThumbnails, TenFilesPageFourAtATimeAndBack)
     EXPECT_EQ(state().library.gLibSlotPaths[2], file("ten/p09.bmp"));
     EXPECT_TRUE(state().library.gLibSlotPaths[3].empty());
     forms::sim::click(m.Label13);
-    EXPECT_EQ(shown(), (std::vector<int>{9, -1, -1, -1}));   // the last file alone
+    EXPECT_EQ(shown(), (std::vector<int>{9, -1, -1, -1})); // the last file alone
     forms::sim::click(m.Label27);
     EXPECT_EQ(shown(), (std::vector<int>{5, 6, 7, 8}));
     forms::sim::click(m.Label27);
     EXPECT_EQ(shown(), (std::vector<int>{1, 2, 3, 4}));
-    forms::sim::click(m.Label27);   // the highlight stands on 5: back to the start
+    forms::sim::click(m.Label27); // the highlight stands on 5: back to the start
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
-    forms::sim::click(m.Label27);   // highlight on 4: nothing happens
+    forms::sim::click(m.Label27); // highlight on 4: nothing happens
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(m.File1.ListIndex(), 4);
 }
@@ -65,7 +65,7 @@ TEST_F(FileThumbnails, EdgesOfTheList)
 
     openLibraryOn(pictureFolder("four", 4));
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(m.File1.ListIndex(), 3);   // the last file
+    EXPECT_EQ(m.File1.ListIndex(), 3); // the last file
 
     // No highlight in a list of three or more files: the thumbnails stay.
     m.File1.setListIndex(-1);
@@ -79,13 +79,13 @@ TEST_F(FileThumbnails, TheLoaderGoesByTheLastThreeLettersInAnyCase)
     const std::string pics = file("types");
     std::filesystem::create_directories(pics);
     writePicture(pics, "a.PNG", 40, 32, kRed);
-    writePicture(pics, "b.jpeg", 40, 32, kGreen);   // its type reads PEG
+    writePicture(pics, "b.jpeg", 40, 32, kGreen); // its type reads PEG
     writePicture(pics, "c.Tif", 40, 32, kBlue);
     writePicture(pics, "d.bmp", 40, 32, kGreen);
     m.File1.setPattern("*.*");
     openLibraryOn(pics);
     EXPECT_EQ(middleOf(m.Image8.Picture()), kRed);
-    EXPECT_EQ(middleOf(m.Image9.Picture()), kRed);   // nothing loaded: the previous picture again
+    EXPECT_EQ(middleOf(m.Image9.Picture()), kRed); // nothing loaded: the previous picture again
     EXPECT_EQ(middleOf(m.Image10.Picture()), kBlue);
     EXPECT_EQ(middleOf(m.Image11.Picture()), kGreen);
 }
@@ -108,11 +108,11 @@ TEST_F(FileThumbnails, TheFitLabelsRebuildThePageInTheirFit)
         const forms::Picture t = m.Image8.Picture();
         return pixelOf(t, t.pixelWidth() / 2, static_cast<int>(t.pixelHeight() * fraction));
     };
-    EXPECT_EQ(rowColour(0.1f), kRed);   // Spread Fill at start-up: full height
+    EXPECT_EQ(rowColour(0.1f), kRed); // Spread Fill at start-up: full height
     forms::sim::click(m.Label70);
     EXPECT_EQ(m.Label70.BackColor(), pictavo::ColourChosen);
     EXPECT_EQ(m.Label71.BackColor(), pictavo::ColourToolOff);
-    EXPECT_EQ(rowColour(0.1f), kBlue);   // Correct: 320 x 160 from y 48, margins in the corner colour
+    EXPECT_EQ(rowColour(0.1f), kBlue); // Correct: 320 x 160 from y 48, margins in the corner colour
     EXPECT_EQ(rowColour(0.5f), kRed);
     forms::sim::click(m.Label72);
     EXPECT_EQ(rowColour(0.1f), kRed);
@@ -131,9 +131,9 @@ TEST_F(FileThumbnails, InIconViewTheLabelsPageTheIcons)
     m.Label43.setBackColor(pictavo::ColourChosen);
     state().library.mIconIndex = 10;
     forms::sim::click(m.Label27);
-    EXPECT_EQ(m.PicbufEdit.Filename(), file("pics/p04.bmp"));   // the highlighted file, for its icons
+    EXPECT_EQ(m.PicbufEdit.Filename(), file("pics/p04.bmp")); // the highlighted file, for its icons
     EXPECT_EQ(m.Label39.BackColor(), pictavo::ColourChosen);
-    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));   // the pictures stay
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3})); // the pictures stay
 }
 
 TEST_F(FileThumbnails, ThePagingLabelsLightWhilePressedUnlessTheProcessingPanelIsOpen)

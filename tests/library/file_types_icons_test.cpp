@@ -66,8 +66,10 @@ TEST_F(FileTypesTest, EachTypeLabelListsItsFilesAndIsTheOnlyOneChosen)
         {"Label21", {"f.tga"}, 21},
         {"Label22", {"g.tif"}, 22},
         // .emf but not .cur; "*tga" without its dot takes xtga too.
-        {"Label23", {"a.bmp", "b.jpg", "c.gif", "d.pcx", "e.png", "f.tga", "g.tif", "h.emf", "k.wmf", "l.ico",
-                       "m.rle", "n.dib", "xtga"}, 0},
+        {"Label23",
+         {"a.bmp", "b.jpg", "c.gif", "d.pcx", "e.png", "f.tga", "g.tif", "h.emf", "k.wmf", "l.ico", "m.rle", "n.dib",
+          "xtga"},
+         0},
         {"Label43", {}, 43},
     };
     auto s = startInLibraryFolder();
@@ -126,7 +128,7 @@ protected:
     {
         if (!thumb.Picture())
             return std::nullopt;
-        const gdi::COLORREF c = pixelOf(thumb.Picture(), 160, 100);   // inside the 256-pixel icon
+        const gdi::COLORREF c = pixelOf(thumb.Picture(), 160, 100); // inside the 256-pixel icon
         return (gdi::GetRValue(c) << 16) | (gdi::GetGValue(c) << 8) | gdi::GetBValue(c);
     }
 
@@ -185,7 +187,7 @@ TEST_F(IconPagesTest, ADamagedProgramFileShowsNoIconsAndLeavesTheThumbnails)
 {
     const test_support::ProgramFile good = test_support::programFileOfIcons(5, iconColour);
     test_support::ProgramFile corrupt = good;
-    corrupt.put32(corrupt.firstDataEntry + 4, 0x7FFFFFFF);   // an icon's data runs past its section
+    corrupt.put32(corrupt.firstDataEntry + 4, 0x7FFFFFFF); // an icon's data runs past its section
     struct Case {
         const char* name;
         test_support::FileBytes bytes;

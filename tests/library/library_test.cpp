@@ -26,11 +26,11 @@ TEST_F(LibraryListsTest, DriveChangeOpensTheDrivesCurrentFolder)
     m.Drive1.setDrive("/");
     ASSERT_TRUE(forms::ChDir(working));
 
-    m.Drive1.setDrive(home);   // the drive the working folder lies on
+    m.Drive1.setDrive(home); // the drive the working folder lies on
     EXPECT_EQ(m.Dir1.Path(), working);
     EXPECT_EQ(m.File1.Path(), working);
 
-    m.Drive1.setDrive("/");    // a drive without the working folder: its top
+    m.Drive1.setDrive("/"); // a drive without the working folder: its top
     EXPECT_EQ(m.Dir1.Path(), "/");
     EXPECT_EQ(m.File1.Path(), "/");
     EXPECT_TRUE(dialogs_->records().empty());

@@ -36,7 +36,7 @@ TEST_F(LoadForTx, ThePictureIsFittedWholeIntoTheCropArea)
         std::string dst;
     };
     const Case cases[] = {
-        {320, 256, "bmp", rect(0, 0, 640, 512)},   {640, 480, "png", rect(0, 20, 640, 493)},
+        {320, 256, "bmp", rect(0, 0, 640, 512)},    {640, 480, "png", rect(0, 20, 640, 493)},
         {1920, 1080, "jpg", rect(0, 95, 640, 421)}, {500, 500, "tif", rect(51, 0, 576, 512)},
         {480, 640, "pcx", rect(102, 0, 512, 512)},
     };
@@ -58,7 +58,7 @@ TEST_F(LoadForTx, ThePictureIsFittedWholeIntoTheCropArea)
 TEST_F(LoadForTx, TheDialogStartsOnAllPicturesAndItsCancelOnlyMovesTheFocus)
 {
     pictavo::FormMain& m = main();
-    m.CommonDialog1.setFilterIndex(7);   // as a Save Image left it
+    m.CommonDialog1.setFilterIndex(7); // as a Save Image left it
     m.Command47.setBackColor(pictavo::ColourToolOn);
     m.Picture1.setPicture(forms::Picture::create(320, 256, kBlue));
     m.Picture3.setPicture(forms::Picture());
@@ -70,14 +70,14 @@ TEST_F(LoadForTx, TheDialogStartsOnAllPicturesAndItsCancelOnlyMovesTheFocus)
     EXPECT_EQ(open[0].file.filterIndex, 1);
     EXPECT_EQ(open[0].file.filter.substr(0, 24), "All Picture Files (*.*)|");
     EXPECT_EQ(m.Command47.BackColor(), pictavo::ColourSetOff);
-    EXPECT_EQ(middleOf(m.Image13.Picture()), kBlue);   // the snapshot is taken first
+    EXPECT_EQ(middleOf(m.Image13.Picture()), kBlue); // the snapshot is taken first
     EXPECT_FALSE(onScreen(station->crop));
-    EXPECT_EQ(middleOf(m.Picture3.Picture()), kBlue);   // an empty holder got the canvas
+    EXPECT_EQ(middleOf(m.Picture3.Picture()), kBlue); // an empty holder got the canvas
 }
 
 TEST_F(LoadForTx, AFileThatLoadsNothingIsReportedAndTheCropWindowStaysClosed)
 {
-    writePicture(folder_.path(), "photo.jpeg", 64, 64, kRed);   // its type reads PEG
+    writePicture(folder_.path(), "photo.jpeg", 64, 64, kRed); // its type reads PEG
     writeFile("broken.bmp", "BM but nothing more");
     for (const char* name : {"photo.jpeg", "broken.bmp"}) {
         dialogs_->clear();
@@ -110,9 +110,9 @@ TEST_F(LibraryDropWithCrop, TheThumbnailsFileIsLoadedWithoutADialog)
     EXPECT_TRUE(dialogs_->records().empty());
     EXPECT_EQ(main().Picture3.Picture().pixelWidth(), 200);
     EXPECT_EQ(main().File1.FileName(), "p1.bmp");
-    EXPECT_EQ(main().Command47.BackColor(), pictavo::ColourToolOn);   // SET stays
+    EXPECT_EQ(main().Command47.BackColor(), pictavo::ColourToolOn); // SET stays
     EXPECT_TRUE(onScreen(station->crop));
-    EXPECT_EQ(forms::CurDir(), folder_.path());   // the list's folder is not made the working folder
+    EXPECT_EQ(forms::CurDir(), folder_.path()); // the list's folder is not made the working folder
 }
 
 TEST_F(LibraryDropWithCrop, TheFileShownIsLoadedWhateverTheListHoldsSince)
@@ -120,7 +120,7 @@ TEST_F(LibraryDropWithCrop, TheFileShownIsLoadedWhateverTheListHoldsSince)
     pictavo::FormMain& m = main();
     writePicture(pics, "a-new.bmp", 640, 480, kBlue);
     m.File1.Refresh();
-    state().canvas.gDragKind = 13;   // Image10 shows p2.bmp, 300 wide
+    state().canvas.gDragKind = 13; // Image10 shows p2.bmp, 300 wide
     library().loadpic_Click();
     EXPECT_EQ(m.Picture3.Picture().pixelWidth(), 300);
     EXPECT_EQ(m.File1.FileName(), "p2.bmp");

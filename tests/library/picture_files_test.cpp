@@ -35,11 +35,13 @@ TEST_F(PictureFiles, SaveImageTakesTheFormatFromTheChosenName)
     pictavo::FormMain& m = main();
     struct Case {
         const char* name;
-        std::string head;   // the file's first bytes; empty: nothing stored
+        std::string head; // the file's first bytes; empty: nothing stored
     };
     const Case cases[] = {
-        {"a.tif", "II*"},  {"a.TGA", std::string("\0\0\x02", 3)}, {"a.bmp", "BM"}, {"a.dib", "BM"},
-        {"a.pcx", "\x0A"}, {"a.jpg", "\xFF\xD8"},                  {"a.png", "\x89PNG"},
+        {"a.tif", "II*"},     {"a.TGA", std::string("\0\0\x02", 3)},
+        {"a.bmp", "BM"},      {"a.dib", "BM"},
+        {"a.pcx", "\x0A"},    {"a.jpg", "\xFF\xD8"},
+        {"a.png", "\x89PNG"},
     };
     m.Picture1.setPicture(forms::Picture::create(320, 256, kRed));
     for (const Case& c : cases) {
@@ -70,7 +72,7 @@ TEST_F(PictureFiles, SaveImageRefusesGifAndReportsAStoreThatFails)
     dialogs_->cancelFile();
     forms::sim::chooseMenu(m.savepic);
     const auto told = boxes(Kind::MessageBox);
-    ASSERT_EQ(told.size(), 2u);   // Cancel tells nothing
+    ASSERT_EQ(told.size(), 2u); // Cancel tells nothing
     EXPECT_EQ(told[0].prompt, "Sorry. Not allowed by generous software giant without license");
     EXPECT_FALSE(told[1].prompt.empty());
 }
@@ -80,7 +82,7 @@ TEST_F(PictureFiles, SaveTxPictureStoresTheCanvasAsItIsShown)
     pictavo::FormMain& m = main();
     m.Picture1.setPicture(forms::Picture::create(320, 256, kRed));
     m.Picture1.setAutoRedraw(true);
-    m.Picture1.Line(0, 0, 100, 100, kGreen, forms::LineBox::BF);   // drawn, not committed
+    m.Picture1.Line(0, 0, 100, 100, kGreen, forms::LineBox::BF); // drawn, not committed
     m.Picture1.setAutoRedraw(false);
     dialogs_->answerFile(pics + "/tx.bmp");
     forms::sim::chooseMenu(m.savepic);
@@ -130,7 +132,7 @@ TEST_F(StoreAsType, TheNameGivenIsStoredInTheHighlightedType)
     };
     for (const Case& c : cases) {
         highlight(*c.label);
-        m.PicbufVisible.setImageFormat(picbuf::ImageFormatJpeg);   // as an auto-save leaves it
+        m.PicbufVisible.setImageFormat(picbuf::ImageFormatJpeg); // as an auto-save leaves it
         dropAndAnswer(c.answer);
         EXPECT_EQ(headOf(pics + "/" + c.stored, c.head.size()), c.head) << c.stored;
     }
@@ -141,7 +143,7 @@ TEST_F(StoreAsType, TheNameGivenIsStoredInTheHighlightedType)
 TEST_F(StoreAsType, NoTypeGifAndNamesThatAreNoFileNameAreRefused)
 {
     pictavo::FormMain& m = main();
-    highlight(m.Label23);   // " All Files": no type to store as
+    highlight(m.Label23); // " All Files": no type to store as
     forms::sim::dropFiles(m.File1, {dropped});
     highlight(m.Label16);
     forms::sim::dropFiles(m.File1, {dropped});
@@ -149,7 +151,7 @@ TEST_F(StoreAsType, NoTypeGifAndNamesThatAreNoFileNameAreRefused)
     highlight(m.Label15);
     for (const char* answer : {".hidden", "..", "../escape", "sub/name", "back\\slash"})
         dropAndAnswer(answer);
-    dropAndAnswer("");   // Cancel
+    dropAndAnswer(""); // Cancel
     const auto told = boxes(Kind::MessageBox);
     ASSERT_EQ(told.size(), 7u);
     EXPECT_EQ(told[0].prompt, "Click the type to save as first: BMP, JPG, PCX, PNG, TGA or TIF.");
@@ -177,7 +179,7 @@ TEST_F(StoreAsType, AnExistingFileIsReplacedOnlyAfterTheQuestion)
 TEST_F(StoreAsType, AStoreThatFailsIsReported)
 {
     highlight(main().Label15);
-    std::filesystem::remove_all(pics);   // the library's folder has gone meanwhile
+    std::filesystem::remove_all(pics); // the library's folder has gone meanwhile
     dropAndAnswer("lost");
     const auto told = boxes(Kind::MessageBox);
     ASSERT_EQ(told.size(), 1u);

@@ -54,9 +54,9 @@ TEST_F(SavedPages, APictureDroppedOnASlotIsStoredInItsEntryOfThePage)
     m.Image7.setPicture(forms::Picture::create(40, 30, kBlue));
     dragOnto(m.Image7, 10, m.Image5);
     EXPECT_EQ(middleOf(state().library.gSavedThumbs[11]), kBlue);
-    EXPECT_EQ(state().library.gSavedThumbs[11].pixelWidth(), 40);   // kept at its own size
+    EXPECT_EQ(state().library.gSavedThumbs[11].pixelWidth(), 40); // kept at its own size
     EXPECT_EQ(topToBottom(), (std::vector<int>{9, 10, 12, -1}));
-    EXPECT_EQ(state().canvas.gDragKind, 10);   // left as the source set it
+    EXPECT_EQ(state().canvas.gDragKind, 10); // left as the source set it
 
     // Another slot of the page: the target shows the same picture, all four entries stored.
     forms::sim::dragAndDrop(m.Image2, m.Image4, 5, 5);
@@ -78,8 +78,8 @@ TEST_F(SavedPages, EachKindOfDragIsCopiedOrRefused)
     m.Image3.setPicture(forms::Picture::create(8, 8, kBlue));
     m.Picture1.setPicture(forms::Picture::create(320, 256, kBlue));
     const Case cases[] = {
-        {8, &m.Picture1, true}, {3, &m.Image3, true},  {10, &m.Image7, true}, {12, &m.Image9, true},
-        {16, &m.Image17, true}, {2, &m.Image2, false}, {0, &m.Image2, false}, {19, &m.Text3, false},
+        {8, &m.Picture1, true},  {3, &m.Image3, true},     {10, &m.Image7, true}, {12, &m.Image9, true},
+        {16, &m.Image17, true},  {2, &m.Image2, false},    {0, &m.Image2, false}, {19, &m.Text3, false},
         {20, &m.Label56, false}, {99, &m.Picture1, false},
     };
     for (const Case& c : cases) {
@@ -111,7 +111,7 @@ TEST_F(SavedPages, HeaderStripsTheHeaderMakerAndTheRxViewStopADrop)
     m.Text7.setBackColor(pictavo::ColourRxOn);
     dragOnto(m.Picture1, 8, m.Image3);
     EXPECT_EQ(topToBottom()[1], 2);
-    dragOnto(m.Picture1, 8, m.Image3);   // a strip in the RX view is still let go
+    dragOnto(m.Picture1, 8, m.Image3); // a strip in the RX view is still let go
     EXPECT_EQ(state().canvas.gDragStrip, 0);
 }
 
@@ -127,7 +127,7 @@ TEST_F(SavedPages, ASlotShowsTheNoDropLookOverItselfAndTheDropLookOtherwise)
     EXPECT_TRUE(isCarry(m.Image3));
     m.Text7.setBackColor(pictavo::ColourRxOn);
     forms::sim::dragOver(m.Image2, 2, 2);
-    EXPECT_TRUE(isCarry(m.Image3));   // the RX view gives no feedback
+    EXPECT_TRUE(isCarry(m.Image3)); // the RX view gives no feedback
     m.Image3.Drag(forms::vbDragCancel);
 }
 
@@ -162,7 +162,7 @@ protected:
         autoSave = file("AutoSave");
         state().engine.gAutoSaveDir = autoSave + "/";
         const char* names[] = {"240101120000.jpg", "240101120000_2.jpg", "240101120500.jpg",
-                               "240102080000.jpg", "240103090000.jpg", "240104100000.jpg"};
+                               "240102080000.jpg", "240103090000.jpg",   "240104100000.jpg"};
         for (int n = 0; n < 6; ++n)
             writePicture(autoSave, names[n], 320, 256, colourOf(n));
         // Not pictures of the auto-save: never shown.
@@ -219,7 +219,7 @@ TEST_F(RxStrip, ThePageBarDoesNothingBeforeTheFirstClickOrWhileTheProcessingPane
     EXPECT_EQ(m.Text7.Text(), "R");
     EXPECT_EQ(m.Text7.BackColor(), pictavo::ColourIdle);
     EXPECT_FALSE(m.Image20.Visible());
-    forms::sim::click(m.Text7);   // starts at the newest page whatever the bar says
+    forms::sim::click(m.Text7); // starts at the newest page whatever the bar says
     EXPECT_EQ(topToBottom(), (std::vector<int>{5, 4, 3, 2}));
     m.Frame9.setVisible(true);
     m.HScroll3.setValue(2);
@@ -251,7 +251,7 @@ TEST_F(RxStrip, TheSavedViewComesBackAtItsPageAndTheBarsFocusStartsTheRxViewAgai
     EXPECT_EQ(m.Text5.BackColor(), kSavedViewColour);
     EXPECT_FALSE(m.Image20.Visible());
     EXPECT_EQ(m.Text7.Text(), "2");
-    m.HScroll3.setValue(1);   // the RX view opens again at the new page
+    m.HScroll3.setValue(1); // the RX view opens again at the new page
     EXPECT_EQ(topToBottom(), (std::vector<int>{5, 4, 3, 2}));
 
     m.HScroll3.setValue(2);
@@ -270,7 +270,7 @@ TEST_F(RxStrip, ASlotDroppedOnTheDeleteTargetDeletesTheFileItShows)
     forms::sim::click(m.Text7);
     forms::sim::dragAndDrop(m.Image4, m.Image20, 2, 2);
     EXPECT_FALSE(std::filesystem::exists(autoSave + "/240102080000.jpg"));
-    EXPECT_EQ(topToBottom(), (std::vector<int>{5, 4, 2, 1}));   // the next older moves up
+    EXPECT_EQ(topToBottom(), (std::vector<int>{5, 4, 2, 1})); // the next older moves up
     EXPECT_TRUE(boxes(Kind::MessageBox).empty());
     EXPECT_EQ(forms::CurDir(), folder_.path());
 }
@@ -283,10 +283,10 @@ TEST_F(RxStrip, ADeleteActsOnlyOnTheShownFileWhateverTheFolderHoldsSince)
     writePicture(autoSave, "240105110000.jpg", 320, 256, kBlue);
     std::filesystem::remove(autoSave + "/240101120000.jpg");
     m.File2.Refresh();
-    forms::sim::dragAndDrop(m.Image3, m.Image20, 2, 2);   // shows 240103090000.jpg
+    forms::sim::dragAndDrop(m.Image3, m.Image20, 2, 2); // shows 240103090000.jpg
     EXPECT_FALSE(std::filesystem::exists(autoSave + "/240103090000.jpg"));
-    for (const char* kept : {"240101120000_2.jpg", "240101120500.jpg", "240102080000.jpg", "240104100000.jpg",
-                             "240105110000.jpg"})
+    for (const char* kept :
+         {"240101120000_2.jpg", "240101120500.jpg", "240102080000.jpg", "240104100000.jpg", "240105110000.jpg"})
         EXPECT_TRUE(std::filesystem::exists(autoSave + "/" + kept)) << kept;
 
     // A shown file that is gone is not looked for elsewhere.
@@ -309,8 +309,8 @@ TEST_F(RxStrip, TheDeleteTargetTakesOnlyTheStripsSlotsAndShowsItOverThem)
         forms::Control* source;
         bool release;
     };
-    const Case cases[] = {{8, &m.Picture1, false}, {15, &m.Image12, false}, {10, &m.Image7, true},
-                          {3, &m.Image3, true}};
+    const Case cases[] = {
+        {8, &m.Picture1, false}, {15, &m.Image12, false}, {10, &m.Image7, true}, {3, &m.Image3, true}};
     for (const Case& c : cases) {
         dragInto(*c.source, c.kind, m.Image20);
         EXPECT_EQ(isRelease(*c.source), c.release) << c.kind;
@@ -319,7 +319,7 @@ TEST_F(RxStrip, TheDeleteTargetTakesOnlyTheStripsSlotsAndShowsItOverThem)
         else
             c.source->Drag(forms::vbDragCancel);
     }
-    EXPECT_EQ(topToBottom(), (std::vector<int>{5, 4, 3, 2}));   // nothing deleted
+    EXPECT_EQ(topToBottom(), (std::vector<int>{5, 4, 3, 2})); // nothing deleted
 }
 
 } // namespace

@@ -61,21 +61,21 @@ TEST_F(CallLogTest, LookupShowsTheRecordOfTheTypedCall)
     struct Case {
         std::string log;
         std::string typed;
-        std::string call;          // the call box afterwards
-        std::string information;   // Text4 afterwards; it held "typed before"
-        std::string stored;        // gQslFields(2)
-        int found;                 // gCallFound; 0 before
+        std::string call;        // the call box afterwards
+        std::string information; // Text4 afterwards; it held "typed before"
+        std::string stored;      // gQslFields(2)
+        int found;               // gCallFound; 0 before
     };
     const Case cases[] = {
         {twoCalls, "qq1a", "QQ1A", "", "", 1},   // the start of the longer QQ1ABC
-        {twoCalls, "QQ1AB", "QQ1AB", "", "", 1},   // its own record further down is never reached
+        {twoCalls, "QQ1AB", "QQ1AB", "", "", 1}, // its own record further down is never reached
         {twoCalls, "qq1abc", "QQ1ABC", "first station", "first station", 1},
         {twoCalls, "ZZ9", "ZZ9", "", "", 0},
         {twoCalls, "", "", "", "", 0},
         {"\r\nQQ1ABC met QQ2XY\r\nQQ2XY own\r\n", "QQ2XY", "QQ2XY", "typed before", "typed before", 0},
         {"QQ7X at the start\r\n", "QQ7X", "QQ7X", "at the start", "at the start", 1},
         {"\r\nQQ3L " + longInfo + "\r\n", "QQ3L", "QQ3L", std::string(166, 'a'), std::string(166, 'a'), 1},
-        {"\r\nQQ4N\r\nQQ5 x\r\n", "QQ4N", "QQ4N", "typed before", "typed before", 1},   // no information
+        {"\r\nQQ4N\r\nQQ5 x\r\n", "QQ4N", "QQ4N", "typed before", "typed before", 1}, // no information
         {"", "QQ1", "QQ1", "", "", 0},
     };
     s = startStation();
@@ -130,9 +130,15 @@ TEST_F(CallLogTest, MugShotNameIsMadeOnlyOfCallSignCharacters)
     EXPECT_FALSE(s->main.Image7.Picture());
 
     const std::pair<std::string, std::optional<std::string>> names[] = {
-        {"QQ1ABC", "QQ1ABC"},   {"QQ1ABC/P", "QQ1ABCP"}, {"../QQ1", std::nullopt},   {"QQ 1", std::nullopt},
-        {"", std::nullopt},     {"/", std::nullopt},     {"QQ1ABCDEFGHIJKLM", "QQ1ABCDEFGHIJKLM"},
-        {"QQ1ABCDEFGHIJKLMN", std::nullopt},             {"QQ1.", std::nullopt},
+        {"QQ1ABC", "QQ1ABC"},
+        {"QQ1ABC/P", "QQ1ABCP"},
+        {"../QQ1", std::nullopt},
+        {"QQ 1", std::nullopt},
+        {"", std::nullopt},
+        {"/", std::nullopt},
+        {"QQ1ABCDEFGHIJKLM", "QQ1ABCDEFGHIJKLM"},
+        {"QQ1ABCDEFGHIJKLMN", std::nullopt},
+        {"QQ1.", std::nullopt},
     };
     for (const auto& [call, name] : names)
         EXPECT_EQ(MugShotBaseName(call), name) << call;
@@ -154,10 +160,10 @@ TEST_F(CallLogTest, RightClickOnTheMugShotFillsTheLargePanel)
 
 struct EditCase {
     const char* name;
-    std::string log;   // the log text before; the file holds it and CR LF
+    std::string log; // the log text before; the file holds it and CR LF
     std::string call;
-    std::string information;   // for a save; empty: delete the call
-    std::string after;         // the log text after
+    std::string information; // for a save; empty: delete the call
+    std::string after;       // the log text after
 };
 
 class CallLogEditTest : public CallLogTest, public testing::WithParamInterface<EditCase> {};
@@ -220,8 +226,8 @@ TEST_F(CallLogTest, SaveAsksWithTheCallAndInformation)
 TEST_F(CallLogTest, SaveRefusesAnEmptyBoxOrTheEndMarker)
 {
     startWithLog("\r\nQQ1A first\r\n");
-    for (const auto& [call, information] : {std::pair<std::string, std::string>{"QQ9", " *** no more ***"},
-                                            {"QQ9", ""}, {"", "info"}}) {
+    for (const auto& [call, information] :
+         {std::pair<std::string, std::string>{"QQ9", " *** no more ***"}, {"QQ9", ""}, {"", "info"}}) {
         typeCall(call, information);
         sim::click(s->main.Command2);
     }

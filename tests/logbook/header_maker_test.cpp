@@ -72,8 +72,8 @@ protected:
     {
         pictavo::FormMain& f = m();
         const bool closedButtons = f.Command35.Caption() == "32" && f.Command37.Caption() == "16";
-        const bool group32 = f.Picture4.Visible() && f.Picture6.Visible() && !f.Picture7.Visible() &&
-                             !f.Picture12.Visible();
+        const bool group32 =
+            f.Picture4.Visible() && f.Picture6.Visible() && !f.Picture7.Visible() && !f.Picture12.Visible();
         const bool group16 = !f.Picture4.Visible() && f.Picture7.Visible() && f.Picture12.Visible();
         const bool overCanvas = f.Frame7.Visible() && f.Frame7.Top() == 8;
         const bool belowCanvas = f.Frame7.Visible() && f.Frame7.Top() == 266 && f.Frame7.Height() == 120;
@@ -93,8 +93,8 @@ protected:
             f.Command35.Caption() == "32")
             return "panel 16";
         return "mixed: menus " + std::to_string(check32) + std::to_string(check16) + " frame " +
-               std::to_string(f.Frame7.Visible()) + "@" + std::to_string(f.Frame7.Top()) + " " +
-               f.Command35.Caption() + "/" + f.Command37.Caption();
+               std::to_string(f.Frame7.Visible()) + "@" + std::to_string(f.Frame7.Top()) + " " + f.Command35.Caption() +
+               "/" + f.Command37.Caption();
     }
 
     // The operator drags the canvas with the right button onto a slot.
@@ -190,7 +190,7 @@ TEST_F(HeaderMakerTest, ChoosingAnEditorAgainKeepsTheOperatorsPictureForDone)
     for (const auto& [first, again] : cases) {
         m().Picture1.setPicture(picture);
         (this->*first)();
-        m().Picture1.setPicture(forms::Picture::create(320, 256, kBlue));   // the header drawn
+        m().Picture1.setPicture(forms::Picture::create(320, 256, kBlue)); // the header drawn
         (this->*again)();
         done();
         EXPECT_TRUE(samePixels(m().Picture1.Picture(), 0, picture, 0, 320, 256));
@@ -215,8 +215,8 @@ TEST_F(HeaderMakerTest, WithTheProcessingPanelShownNoCommandChangesAnything)
 {
     m().Frame9.setVisible(true);
     m().Picture1.SetFocus();
-    for (auto command : {&HeaderMakerTest::menu32, &HeaderMakerTest::menu16, &HeaderMakerTest::panel32,
-                         &HeaderMakerTest::panel16}) {
+    for (auto command :
+         {&HeaderMakerTest::menu32, &HeaderMakerTest::menu16, &HeaderMakerTest::panel32, &HeaderMakerTest::panel16}) {
         (this->*command)();
         EXPECT_EQ(state(), "closed");
         EXPECT_TRUE(samePixels(m().Picture1.Picture(), 0, picture, 0, 320, 256));
@@ -243,7 +243,7 @@ TEST_F(HeaderMakerTest, TheCanvasDraggedOntoASlotStoresItsBottomBandPixelForPixe
     struct Case {
         void (HeaderMakerTest::*editor)();
         forms::PictureBox* slot;
-        forms::PictureBox* further;   // the same band into a second slot
+        forms::PictureBox* further; // the same band into a second slot
         int firstRow;
     };
     const Case cases[] = {{&HeaderMakerTest::menu32, &m().Picture5, &m().Picture4, 224},
@@ -252,7 +252,7 @@ TEST_F(HeaderMakerTest, TheCanvasDraggedOntoASlotStoresItsBottomBandPixelForPixe
         SCOPED_TRACE(c.firstRow);
         (this->*c.editor)();
         const std::string editor = state();
-        m().Picture1.setPicture(picture);   // the header drawn
+        m().Picture1.setPicture(picture); // the header drawn
         for (forms::PictureBox* slot : {c.slot, c.further}) {
             dragCanvasOnto(*slot);
             const int height = 256 - c.firstRow;
@@ -334,7 +334,7 @@ TEST_F(HeaderMakerTest, AStripDragEndsWithNoStripLeftWhereverItIsReleased)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s->state.canvas.gDragKind = pictavo::DragRxHistory1;   // left by an earlier drop
+        s->state.canvas.gDragKind = pictavo::DragRxHistory1; // left by an earlier drop
         forms::sim::mouseDown(m().Picture7, c.button, 0, 3, 3);
         EXPECT_EQ(s->state.canvas.gDragStrip, 7);
         EXPECT_EQ(s->state.canvas.gDragKind, pictavo::DragNone);

@@ -35,7 +35,7 @@ TEST_F(HeadersTest, ChosenStripIsPaintedIntoItsBand)
 {
     struct Case {
         int index;
-        int firstRow, lastRow;   // -1: nothing painted
+        int firstRow, lastRow; // -1: nothing painted
     };
     const Case cases[] = {{13, 224, 255}, {16, 240, 255}, {12, 0, 15}, {4, 0, 31}, {22, -1, -1}};
     s->setup.Check27.setValue(1);

@@ -21,7 +21,7 @@ TEST(MessageAround, TakesTheMessageBetweenSeparators)
 {
     struct Case {
         std::string list;
-        std::string word;   // the caret at its first character
+        std::string word; // the caret at its first character
         std::string message;
     };
     const std::string longList = std::string(2000, 'a') + "\r\n---\r\nend";

@@ -19,7 +19,7 @@ using pictavo::StampTime;
 using pictavo::StampTimeFor;
 
 constexpr gdi::COLORREF kWhite = 0xFFFFFF;
-constexpr gdi::COLORREF kLabel = 0x0080FF;   // orange
+constexpr gdi::COLORREF kLabel = 0x0080FF; // orange
 
 TEST(StampTime, UtcIsLocalTimePlusTheOffsetAsOneDateTime)
 {
@@ -33,7 +33,7 @@ TEST(StampTime, UtcIsLocalTimePlusTheOffsetAsOneDateTime)
     const Case cases[] = {
         {{2002, 8, 5, 14, 5}, "LCL", -10, "14:05", "Aug 05 2002"},
         {{2002, 8, 5, 8, 10}, "UTC", -10, "22:10", "Aug 04 2002"},
-        {{2002, 8, 5, 21, 30}, "UTC", 5, "02:30", "Aug 06 2002"},   // the date moves forward too
+        {{2002, 8, 5, 21, 30}, "UTC", 5, "02:30", "Aug 06 2002"}, // the date moves forward too
         {{2002, 8, 5, 10, 0}, "UTC", 5.5, "15:30", "Aug 05 2002"},
         {{2002, 8, 1, 0, 10}, "UTC", -9.5, "14:40", "Jul 31 2002"},
         {{2026, 12, 31, 23, 30}, "UTC", 2, "01:30", "Jan 01 2027"},
@@ -51,12 +51,8 @@ TEST(StampText, CallSignsAreCutForPrinting)
 {
     const std::tuple<std::string, std::string, std::string> cases[] = {
         // own call, QSL block, date stamp
-        {"QQ1ABC", "QQ1ABC", "QQ1ABC"},
-        {"QQ1ABC /P", "QQ1ABC ", "QQ1ABC"},
-        {"QQ1ABC/P", "QQ1ABC/", "QQ1ABC"},
-        {"QQ1 AB", "QQ1 ", "QQ1 "},
-        {"SETUP YOUR CALLSIGN", "SETUP ", "SETUP "},
-        {"", "", "NOCALL"},
+        {"QQ1ABC", "QQ1ABC", "QQ1ABC"}, {"QQ1ABC /P", "QQ1ABC ", "QQ1ABC"},          {"QQ1ABC/P", "QQ1ABC/", "QQ1ABC"},
+        {"QQ1 AB", "QQ1 ", "QQ1 "},     {"SETUP YOUR CALLSIGN", "SETUP ", "SETUP "}, {"", "", "NOCALL"},
     };
     for (const auto& [own, qsl, date] : cases) {
         EXPECT_EQ(pictavo::QslCallSign(own), qsl) << own;
@@ -250,7 +246,7 @@ TEST_F(StampsTest, DateStampIsPrintedOnABandAtTheBottom)
         double offset;
         LocalDateTime local;
         std::string own;
-        std::string call;   // as printed
+        std::string call; // as printed
         std::string when;
     };
     const Case cases[] = {

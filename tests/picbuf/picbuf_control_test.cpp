@@ -18,14 +18,19 @@ forms::FormLayout bufferLayout()
             "Buffers",
             {{"ClientWidth", 9000}, {"ClientHeight", 6000}, {"ScaleMode", forms::vbPixels}},
             {{forms::Kind::ImageBox, "PicbufVisible", -1, "FormP", 10, 10, 320, 256, ""},
-             {forms::Kind::PictureBox, "Picture1", -1, "FormP", 340, 10, 37, 23, "",
+             {forms::Kind::PictureBox,
+              "Picture1",
+              -1,
+              "FormP",
+              340,
+              10,
+              37,
+              23,
+              "",
               {{"ScaleMode", forms::vbPixels}, {"BackColor", 0xFFFFFF}, {"AutoRedraw", true}}}}};
 }
 
-Image imageOf(const forms::Picture& picture)
-{
-    return imageOfBitmap(picture.Handle());
-}
+Image imageOf(const forms::Picture& picture) { return imageOfBitmap(picture.Handle()); }
 
 class PicbufOnAForm : public ::testing::Test {
 protected:
@@ -39,10 +44,10 @@ protected:
 
 TEST_F(PicbufOnAForm, TakesAPictureBoxImageAsItIsAndGivesCopies)
 {
-    canvas.PSet(3, 4, 0x0000FF);   // red as &H00BBGGRR
+    canvas.PSet(3, 4, 0x0000FF); // red as &H00BBGGRR
     const Image drawn = imageOf(canvas.Image());
     buffer.setPicture(canvas.Image());
-    canvas.PSet(5, 5, 0x0000FF);   // later drawing stays out of the buffer
+    canvas.PSet(5, 5, 0x0000FF); // later drawing stays out of the buffer
 
     const Image taken = imageOf(buffer.Picture());
     ASSERT_EQ(taken.width, drawn.width);

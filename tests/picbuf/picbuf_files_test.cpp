@@ -35,7 +35,7 @@ struct WritableFormat {
     int code;
     const char* extension;
     Signature signature;
-    int maxError;   // 0 for a lossless format
+    int maxError; // 0 for a lossless format
 };
 
 const WritableFormat kWritableFormats[] = {
@@ -175,19 +175,17 @@ TEST(PicbufLoad, ReadsTheFormatsItDoesNotWrite)
         static const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
         return colours[(x + y) % 4];
     });
-    const Image square = makeImage(16, 16, [](int x, int y) { return x < 8 ? 0xC03020u : (y < 8 ? 0x2080E0u : 0x000000u); });
+    const Image square =
+        makeImage(16, 16, [](int x, int y) { return x < 8 ? 0xC03020u : (y < 8 ? 0x2080E0u : 0x000000u); });
     struct Case {
         const char* name;
         Bytes file;
         Image expected;
     };
     const Case cases[] = {
-        {"four.gif", gifFile(fourColours), fourColours},
-        {"icon.ico", iconFile(square, false), square},
-        {"pointer.cur", iconFile(square, true), square},
-        {"runs.rle", rle8BitmapFile(square), square},
-        {"bare.dib", headerlessDibFile(rampImage()), rampImage()},
-        {"misnamed.jpg", gifFile(fourColours), fourColours},
+        {"four.gif", gifFile(fourColours), fourColours},           {"icon.ico", iconFile(square, false), square},
+        {"pointer.cur", iconFile(square, true), square},           {"runs.rle", rle8BitmapFile(square), square},
+        {"bare.dib", headerlessDibFile(rampImage()), rampImage()}, {"misnamed.jpg", gifFile(fourColours), fourColours},
     };
     const TempFolder folder;
     for (const Case& c : cases) {

@@ -61,7 +61,10 @@ TEST(PicbufOperations, NegativeInvertsEveryChannelAndTwiceIsTheIdentity)
 {
     const Image source = rampImage();
     const Image once = after(source, [](auto& b) { b.Negative(); });
-    const Image twice = after(source, [](auto& b) { b.Negative(); b.Negative(); });
+    const Image twice = after(source, [](auto& b) {
+        b.Negative();
+        b.Negative();
+    });
 
     for (std::size_t i = 0; i < source.rgb.size(); ++i) {
         ASSERT_EQ(once.rgb[i], source.rgb[i] ^ 0xFFFFFFu) << i;
@@ -127,7 +130,10 @@ TEST(PicbufOperations, AdjustmentsStartFromTheCurrentPicture)
 {
     const Image source = rampImage();
     const Image once = after(source, [](auto& b) { b.ContrastBrightness(0.5, 0.7); });
-    const Image twice = after(source, [](auto& b) { b.ContrastBrightness(0.5, 0.7); b.ContrastBrightness(0.5, 0.7); });
+    const Image twice = after(source, [](auto& b) {
+        b.ContrastBrightness(0.5, 0.7);
+        b.ContrastBrightness(0.5, 0.7);
+    });
     EXPECT_GT(meanLevel(twice), meanLevel(once) + 5);
 }
 
@@ -253,7 +259,7 @@ TEST(PicbufPicture, GetGivesAnIndependentCopyAndPutCopiesToo)
 
     const Bitmap source(rampImage());
     buffer.setPicture(source.get());
-    gdi::LockBitmap(source.get()).pixels[0] = 0xFF123456u;   // the caller's bitmap changes later
+    gdi::LockBitmap(source.get()).pixels[0] = 0xFF123456u; // the caller's bitmap changes later
     const Bitmap taken(buffer.Picture());
     buffer.Negative();
 

@@ -82,9 +82,9 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
     writeBytes(folder.file("empty.bmp"), {});
     writeBytes(folder.file("wide.gif"), gifHeaderOnly(picbuf::kMaxPictureSide + 1, 2));
     writeBytes(folder.file("tall.gif"), gifHeaderOnly(2, picbuf::kMaxPictureSide + 1));
-    writeBytes(folder.file("many.gif"), gifHeaderOnly(8000, 7000));   // each side allowed, the area not
+    writeBytes(folder.file("many.gif"), gifHeaderOnly(8000, 7000)); // each side allowed, the area not
     writeBytes(folder.file("claims-huge.png"), blackPngFile(100000, 100000, 1));
-    writeBytes(folder.file("bomb.png"), blackPngFile(20000, 20000));   // 48 KB of file
+    writeBytes(folder.file("bomb.png"), blackPngFile(20000, 20000)); // 48 KB of file
     writeBytes(folder.file("claims-much.tif"), tiffHeaderOnly(8192, 6144));
     std::filesystem::create_directory(folder.file("folder.bmp"));
     ASSERT_EQ(mkfifo(folder.file("fifo.bmp").c_str(), 0600), 0);
@@ -135,7 +135,8 @@ TEST(PicbufLoad, RefusesWhatIsNotAReadablePictureAndKeepsThePicture)
 TEST(PicbufLoad, ReadsAPictureAtTheSizeCap)
 {
     const TempFolder folder;
-    writeBytes(folder.file("widest.gif"), gifFile(makeImage(picbuf::kMaxPictureSide, 2, [](int, int) { return 0x00FF00u; })));
+    writeBytes(folder.file("widest.gif"),
+               gifFile(makeImage(picbuf::kMaxPictureSide, 2, [](int, int) { return 0x00FF00u; })));
     picbuf::PictureBuffer buffer;
     buffer.setFilename(folder.file("widest.gif"));
     buffer.Load();
@@ -152,14 +153,14 @@ TEST(PicbufLoad, APictureAtTheSizeCapDecodesInBoundedMemory)
     writeBytes(folder.file("black.png"), blackPngFile(8192, 6144));
     picbuf::PictureBuffer buffer;
     buffer.setFilename(folder.file("black.png"));
-    std::ofstream("/proc/self/clear_refs") << "5";   // the peak starts again from here
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from here
     const long long before = statusKb("VmRSS");
     buffer.Load();
     const long long peak = statusKb("VmHWM");
     EXPECT_EQ(buffer.Width(), 8192);
     EXPECT_EQ(buffer.Height(), 6144);
     ASSERT_GT(before, 0);
-    const long long pictureKb = 8192LL * 6144 * 4 / 1024;   // the buffer's own 32-bit pixels
+    const long long pictureKb = 8192LL * 6144 * 4 / 1024; // the buffer's own 32-bit pixels
     EXPECT_LT(peak - before, pictureKb + 128 * 1024) << "peak " << peak << " kB, " << before << " kB before";
 }
 

@@ -64,10 +64,7 @@ Bitmap::~Bitmap()
     }
 }
 
-Image Bitmap::image() const
-{
-    return imageOfBitmap(handle_);
-}
+Image Bitmap::image() const { return imageOfBitmap(handle_); }
 
 Image imageOfBitmap(gdi::HBITMAP bitmap)
 {
@@ -213,7 +210,7 @@ void addGifHeader(Bytes& out, int width, int height, const std::vector<std::uint
     }
     add16(out, static_cast<unsigned>(width));
     add16(out, static_cast<unsigned>(height));
-    out.push_back(0xF1);   // global table of 4 colours
+    out.push_back(0xF1); // global table of 4 colours
     out.push_back(0);
     out.push_back(0);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -232,7 +229,7 @@ void addGifHeader(Bytes& out, int width, int height, const std::vector<std::uint
 
 void addGifData(Bytes& out, const Bytes& codes)
 {
-    out.push_back(2);   // minimum code size
+    out.push_back(2); // minimum code size
     for (std::size_t at = 0; at < codes.size(); at += 255) {
         const std::size_t length = std::min<std::size_t>(255, codes.size() - at);
         out.push_back(static_cast<unsigned char>(length));
@@ -301,7 +298,7 @@ Bytes blackPngFile(std::uint32_t width, std::uint32_t height, std::optional<std:
     Bytes header;
     addBig32(header, width);
     addBig32(header, height);
-    header.insert(header.end(), {1, 0, 0, 0, 0});   // one bit, grey, deflate, no filter, no interlace
+    header.insert(header.end(), {1, 0, 0, 0, 0}); // one bit, grey, deflate, no filter, no interlace
     // Row by row through the deflater, so that not even the test holds the raw picture.
     const Bytes row(1 + (width + 7) / 8, 0);
     Bytes deflated;
@@ -335,8 +332,9 @@ Bytes tiffHeaderOnly(std::uint32_t width, std::uint32_t height)
         std::uint32_t value;
     };
     const Entry entries[] = {
-        {256, 4, width}, {257, 4, height}, {258, 3, 8}, {259, 3, 1}, {262, 3, 2},
-        {273, 4, 8},     {277, 3, 3},      {278, 4, height}, {279, 4, width * height * 3},
+        {256, 4, width}, {257, 4, height}, {258, 3, 8},
+        {259, 3, 1},     {262, 3, 2},      {273, 4, 8},
+        {277, 3, 3},     {278, 4, height}, {279, 4, width * height * 3},
     };
     Bytes out = {'I', 'I', 42, 0};
     add32(out, 8);
@@ -345,7 +343,7 @@ Bytes tiffHeaderOnly(std::uint32_t width, std::uint32_t height)
         add16(out, e.tag);
         add16(out, e.type);
         add32(out, 1);
-        add32(out, e.value);   // a short sits in the low half, as little-endian files keep it
+        add32(out, e.value); // a short sits in the low half, as little-endian files keep it
     }
     add32(out, 0);
     return out;
@@ -364,13 +362,13 @@ Bytes iconFile(const Image& image, bool cursor, int clearColumns)
     out.push_back(static_cast<unsigned char>(image.height));
     out.push_back(0);
     out.push_back(0);
-    add16(out, cursor ? 0 : 1);    // hot spot x or planes
-    add16(out, cursor ? 0 : 32);   // hot spot y or bits
+    add16(out, cursor ? 0 : 1);  // hot spot x or planes
+    add16(out, cursor ? 0 : 32); // hot spot y or bits
     add32(out, static_cast<std::uint32_t>(resourceBytes));
     add32(out, 22);
     add32(out, 40);
     add32(out, static_cast<std::uint32_t>(image.width));
-    add32(out, static_cast<std::uint32_t>(image.height * 2));   // colour and mask halves
+    add32(out, static_cast<std::uint32_t>(image.height * 2)); // colour and mask halves
     add16(out, 1);
     add16(out, 32);
     for (int i = 0; i < 6; ++i) {
@@ -392,7 +390,7 @@ void addBitmapInfoHeader(Bytes& out, const Image& image, unsigned bits, unsigned
 {
     add32(out, 40);
     add32(out, static_cast<std::uint32_t>(image.width));
-    add32(out, static_cast<std::uint32_t>(image.height));   // bottom-up rows
+    add32(out, static_cast<std::uint32_t>(image.height)); // bottom-up rows
     add16(out, 1);
     add16(out, bits);
     add32(out, compression);
@@ -423,20 +421,20 @@ Bytes rle8BitmapFile(const Image& image)
             x += run;
         }
         data.push_back(0);
-        data.push_back(0);   // end of line
+        data.push_back(0); // end of line
     }
     data.push_back(0);
-    data.push_back(1);   // end of picture
+    data.push_back(1); // end of picture
 
     const std::uint32_t paletteBytes = static_cast<std::uint32_t>(palette.colours.size() * 4);
     Bytes out{'B', 'M'};
-    add32(out, 0);   // file size, set below
+    add32(out, 0); // file size, set below
     add32(out, 0);
     add32(out, 14 + 40 + paletteBytes);
     addBitmapInfoHeader(out, image, 8, 1, static_cast<std::uint32_t>(data.size()),
                         static_cast<std::uint32_t>(palette.colours.size()));
     for (const std::uint32_t colour : palette.colours) {
-        add32(out, colour);   // B, G, R, 0 in memory
+        add32(out, colour); // B, G, R, 0 in memory
     }
     out.insert(out.end(), data.begin(), data.end());
     set32(out, 2, static_cast<std::uint32_t>(out.size()));
@@ -475,21 +473,21 @@ Bytes wmfFile(std::uint32_t fillRgb)
     const std::uint32_t colourRef = static_cast<std::uint32_t>(red(fillRgb)) |
                                     (static_cast<std::uint32_t>(green(fillRgb)) << 8) |
                                     (static_cast<std::uint32_t>(blue(fillRgb)) << 16);
-    record(0x020B, {0, 0});                                                         // window origin
-    record(0x020C, {extent, extent});                                               // window extent
-    record(0x02FC, {0, colourRef & 0xFFFF, colourRef >> 16, 0});                    // solid brush
-    record(0x012D, {0});                                                            // select it
-    record(0x041B, {extent, extent, 0, 0});                                         // rectangle
-    record(0x0000, {});                                                             // end
+    record(0x020B, {0, 0});                                      // window origin
+    record(0x020C, {extent, extent});                            // window extent
+    record(0x02FC, {0, colourRef & 0xFFFF, colourRef >> 16, 0}); // solid brush
+    record(0x012D, {0});                                         // select it
+    record(0x041B, {extent, extent, 0, 0});                      // rectangle
+    record(0x0000, {});                                          // end
 
     Bytes out;
-    add32(out, 0x9AC6CDD7u);   // placeable header
+    add32(out, 0x9AC6CDD7u); // placeable header
     add16(out, 0);
     add16(out, 0);
     add16(out, 0);
     add16(out, extent);
     add16(out, extent);
-    add16(out, 96);   // units per inch
+    add16(out, 96); // units per inch
     add32(out, 0);
     unsigned checksum = 0;
     for (std::size_t i = 0; i < out.size(); i += 2) {
@@ -498,12 +496,12 @@ Bytes wmfFile(std::uint32_t fillRgb)
     add16(out, checksum);
 
     const std::uint32_t headerWords = 9;
-    add16(out, 1);   // in memory
+    add16(out, 1); // in memory
     add16(out, headerWords);
     add16(out, 0x0300);
     add32(out, static_cast<std::uint32_t>(headerWords + records.size() / 2));
-    add16(out, 1);    // objects
-    add32(out, 7);    // largest record in words
+    add16(out, 1); // objects
+    add32(out, 7); // largest record in words
     add16(out, 0);
     out.insert(out.end(), records.begin(), records.end());
     return out;
@@ -512,7 +510,7 @@ Bytes wmfFile(std::uint32_t fillRgb)
 Bytes emfFile()
 {
     Bytes out;
-    add32(out, 1);    // header record
+    add32(out, 1); // header record
     add32(out, 88);
     out.resize(40, 0);
     for (const char c : std::string(" EMF")) {

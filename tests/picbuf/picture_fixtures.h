@@ -5,13 +5,13 @@
 #include "platform/gdi/gdi.h"
 #include "platform/picbuf/picbuf.h"
 
+#include "support/temp_folder.h"
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-#include "support/temp_folder.h"
 
 namespace picbuf_test {
 
@@ -49,7 +49,7 @@ private:
     gdi::HBITMAP handle_;
 };
 
-Image imageOfBitmap(gdi::HBITMAP bitmap);   // empty for an unknown handle
+Image imageOfBitmap(gdi::HBITMAP bitmap); // empty for an unknown handle
 
 void put(picbuf::PictureBuffer& buffer, const Image& image);
 Image pictureOf(const picbuf::PictureBuffer& buffer);
@@ -65,8 +65,8 @@ void writeBytes(const std::string& path, const Bytes& bytes);
 Bytes readBytes(const std::string& path);
 
 // Files in formats the buffer reads but does not write.
-Bytes gifFile(const Image& image);                      // at most 4 distinct colours
-Bytes gifHeaderOnly(int width, int height);            // a picture whose size alone is the point
+Bytes gifFile(const Image& image);          // at most 4 distinct colours
+Bytes gifHeaderOnly(int width, int height); // a picture whose size alone is the point
 // A one-bit grey PNG of black pixels, deflated (a few bytes hold thousands of pixels); only the
 // first rowsGiven rows are in it when given.
 Bytes blackPngFile(std::uint32_t width, std::uint32_t height, std::optional<std::uint32_t> rowsGiven = {});
@@ -74,9 +74,9 @@ Bytes blackPngFile(std::uint32_t width, std::uint32_t height, std::optional<std:
 Bytes tiffHeaderOnly(std::uint32_t width, std::uint32_t height);
 // The leftmost clearColumns columns are fully transparent.
 Bytes iconFile(const Image& image, bool cursor, int clearColumns = 0);
-Bytes rle8BitmapFile(const Image& image);               // at most 256 distinct colours
+Bytes rle8BitmapFile(const Image& image); // at most 256 distinct colours
 Bytes headerlessDibFile(const Image& image);
-Bytes wmfFile(std::uint32_t fillRgb);                   // one filled rectangle over the whole frame
+Bytes wmfFile(std::uint32_t fillRgb); // one filled rectangle over the whole frame
 Bytes emfFile();
 
 } // namespace picbuf_test

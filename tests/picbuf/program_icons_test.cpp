@@ -78,8 +78,8 @@ TEST(ProgramIcons, IconFilesHoldOneAndOtherFilesNone)
         const char* name;
         int count;
     };
-    const Case cases[] = {{"one.ico", 1}, {"pointer.cur", 1}, {"notes.exe", 0}, {"empty.dll", 0},
-                          {"noicons.dll", 0}, {"folder.exe", 0}, {"missing.exe", 0}};
+    const Case cases[] = {{"one.ico", 1},     {"pointer.cur", 1}, {"notes.exe", 0},  {"empty.dll", 0},
+                          {"noicons.dll", 0}, {"folder.exe", 0},  {"missing.exe", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(picbuf::ProgramIcons::Read(folder.file(c.name)).Count(), c.count) << c.name;
     EXPECT_EQ(picbuf::ProgramIcons::Read(folder.file("one.ico")).Extract(0).argb[0], 0xFF808000u);

@@ -47,7 +47,7 @@ constexpr const char* kBand = "14.230";
 constexpr double kIdentical = 99;
 
 struct Area {
-    int left, top, right, bottom;   // right and bottom outside
+    int left, top, right, bottom; // right and bottom outside
 };
 // Where the QSL block at the top and the reply placed at (30, 200) lie on the canvas.
 constexpr Area kQslArea{34, 16, 284, 112};
@@ -96,7 +96,8 @@ int differingPixels(const forms::Picture& a, const forms::Picture& b, Area area)
     int differing = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
-            differing += gdi::PixelToColour(va.pixels[y * va.stride + x]) != gdi::PixelToColour(vb.pixels[y * vb.stride + x]);
+            differing +=
+                gdi::PixelToColour(va.pixels[y * va.stride + x]) != gdi::PixelToColour(vb.pixels[y * vb.stride + x]);
     return differing;
 }
 
@@ -183,7 +184,7 @@ protected:
     }
 
     TempFolder folder{"operator-session"};
-    TempFolder air{"operator-session-air"};   // beside the program folder, as a radio's sound is
+    TempFolder air{"operator-session-air"}; // beside the program folder, as a radio's sound is
     std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
     forms::ScopedDialogService dialogScope{dialogs};
 };
@@ -255,7 +256,8 @@ TEST_F(OperatorSession, AReceivedPictureAnsweredAndSentDecodesBackAndEveryKeptFi
         forms::sim::chooseItem(f.Combo2, martin1);
         sentCanvas = f.Picture1.Image().copy();
         forms::sim::pressKey(f.Text1, forms::vbKeyF5);
-        ASSERT_TRUE(pumpUntil(f, [&] { return f.Command3.BackColor() == txOn; }, 20));
+        ASSERT_TRUE(pumpUntil(
+            f, [&] { return f.Command3.BackColor() == txOn; }, 20));
         ASSERT_TRUE(pumpUntil(f, [&] { return f.Command3.BackColor() == idle; }));
         EXPECT_EQ(psnr(f.Picture1.Image(), sentCanvas), kIdentical) << "the canvas is as it was sent";
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/forms/form.h"
-#include "windows/form2.h"
 #include "shell/loading_window.h"
+#include "windows/form2.h"
 
 namespace shell_test {
 namespace {
@@ -48,10 +48,10 @@ TEST(LoadingBannerTest, OffsetsLieOnTheCircleClockwise)
     const auto& o = banner.offsets();
     EXPECT_EQ(o[1].x, 155);
     EXPECT_EQ(o[1].y, 0);
-    EXPECT_EQ(o[10].x, 0);     // 90 degrees: straight down
+    EXPECT_EQ(o[10].x, 0); // 90 degrees: straight down
     EXPECT_EQ(o[10].y, 155);
     EXPECT_EQ(o[19].x, -155);
-    EXPECT_EQ(o[4].x, 134);    // 30 degrees, rounded
+    EXPECT_EQ(o[4].x, 134); // 30 degrees, rounded
     EXPECT_EQ(o[4].y, 78);
 }
 
@@ -62,7 +62,7 @@ TEST(LoadingBannerTest, FramesComeNoFasterThanOneIn36Milliseconds)
     std::vector<std::uint32_t> times;
     LoadingBanner* self = nullptr;
     LoadingBanner banner(form, {}, [&] {
-        ++now;   // one millisecond per look at the clock
+        ++now; // one millisecond per look at the clock
         if (self != nullptr && times.size() < self->frames().size())
             times.push_back(now);
         return now;

@@ -88,7 +88,7 @@ TEST_F(MenusKeysTest, KeysRunTheirShortcutsWhereverTheFocusIs)
         int key;
         int shift;
         bool inTextBox;         // else the focus is on the canvas
-        const char* engineCall;  // what the shortcut asks of the engine; nullptr for nothing
+        const char* engineCall; // what the shortcut asks of the engine; nullptr for nothing
     };
     const Case cases[] = {
         {"F5", forms::vbKeyF5, 0, false, "hvxSendPic("},
@@ -106,8 +106,8 @@ TEST_F(MenusKeysTest, KeysRunTheirShortcutsWhereverTheFocusIs)
     for (const Case& c : cases) {
         s->main.Timer1.fire();
         engine_->clearCalls();
-        forms::Control& target = c.inTextBox ? static_cast<forms::Control&>(s->main.Text1)
-                                             : static_cast<forms::Control&>(s->main.Picture1);
+        forms::Control& target =
+            c.inTextBox ? static_cast<forms::Control&>(s->main.Text1) : static_cast<forms::Control&>(s->main.Picture1);
         forms::sim::pressKey(target, c.key, c.shift);
         for (const char* call : {"hvxSendPic(", "hvxStartScan(", "hvxStopScan("})
             EXPECT_EQ(engine_->calls(call).size(), c.engineCall && std::string(c.engineCall) == call ? 1u : 0u)

@@ -25,8 +25,8 @@ TEST_F(ShutdownTest, CloseWhileTheLargePanelIsShownOnlyReturnsToTheNormalView)
     pictavo::FormMain& m = s->main;
     m.Picture20.setVisible(true);
     s->state.engine.gLargeRxView = 1;
-    for (forms::CommandButton* b : {&m.Command11, &m.Command26, &m.Command45, &m.Command7, &m.Command1, &m.Command3,
-                                    &m.Command48})
+    for (forms::CommandButton* b :
+         {&m.Command11, &m.Command26, &m.Command45, &m.Command7, &m.Command1, &m.Command3, &m.Command48})
         b->setVisible(false);
     m.Command3.setEnabled(false);
 
@@ -35,8 +35,8 @@ TEST_F(ShutdownTest, CloseWhileTheLargePanelIsShownOnlyReturnsToTheNormalView)
     EXPECT_FALSE(m.Picture20.Visible());
     EXPECT_EQ(s->state.engine.gLargeRxView, 0);
     EXPECT_TRUE(m.Command3.Enabled());
-    for (forms::CommandButton* b : {&m.Command11, &m.Command26, &m.Command45, &m.Command7, &m.Command1, &m.Command3,
-                                    &m.Command48})
+    for (forms::CommandButton* b :
+         {&m.Command11, &m.Command26, &m.Command45, &m.Command7, &m.Command1, &m.Command3, &m.Command48})
         EXPECT_TRUE(b->Visible()) << b->Name();
     EXPECT_TRUE(engine_->calls("hvxDelete()").empty());
     EXPECT_FALSE(exists("restorePTVO"));
@@ -92,7 +92,8 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
         EXPECT_EQ(call.rfind("hvxDeleteDIB(", 0), 0u) << call;
     // About still names the engine's version, without asking the deleted engine.
     ASSERT_FALSE(dialogs_->records().empty());
-    EXPECT_TRUE(dialogs_->records().back().title.starts_with("Pictavo+    16/AUG/2002   Halvex Engine Version:  1.05 scripted"));
+    EXPECT_TRUE(dialogs_->records().back().title.starts_with(
+        "Pictavo+    16/AUG/2002   Halvex Engine Version:  1.05 scripted"));
     // The keys still reached their handlers, which found no engine: Force RX only shows itself on.
     EXPECT_TRUE(forceRxShown);
 }

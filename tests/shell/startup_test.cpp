@@ -43,8 +43,8 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderGivesTheDefaults)
     EXPECT_TRUE(s->main.Option5.Value());
     EXPECT_EQ(s->main.Label34.Caption(), "Normal Text");
     EXPECT_EQ(s->main.Label47.Caption(), "Fine outline");
-    for (forms::CheckBox* box : {&s->main.Check6, &s->main.Check13, &s->main.Check14, &s->main.Check15,
-                                 &s->main.Check16, &s->main.Check17})
+    for (forms::CheckBox* box :
+         {&s->main.Check6, &s->main.Check13, &s->main.Check14, &s->main.Check15, &s->main.Check16, &s->main.Check17})
         EXPECT_EQ(box->Value(), 0) << box->Name();
     EXPECT_EQ(s->main.File1.Path(), folder_.path());
     EXPECT_EQ(s->main.Dir1.Path(), folder_.path());
@@ -69,20 +69,24 @@ TEST_F(StartupTest, FirstCloseWritesTheStateFileInTableOrder)
     const std::vector<std::string> lines = stateLines();
     ASSERT_EQ(lines.size(), 141u);
     const std::pair<int, std::string> expected[] = {
-        {75, "1"},                           // field 5, set before reading
-        {76, ""},                            // tool tips never switched
-        {77, "\"SETUP YOUR CALLSIGN\""},     {78, "\"20M\""}, {79, "\"595\""}, {80, "\"UTC\""},
-        {118, "49344"},                      // "Normal Text"
-        {120, "5"},                          // shadow direction Option5
-        {121, "255"},                        // Label25 red
-        {125, "9000"},                       // maximum count
-        {133, "1750"},                       {134, "65"},
+        {75, "1"}, // field 5, set before reading
+        {76, ""},  // tool tips never switched
+        {77, "\"SETUP YOUR CALLSIGN\""},
+        {78, "\"20M\""},
+        {79, "\"595\""},
+        {80, "\"UTC\""},
+        {118, "49344"}, // "Normal Text"
+        {120, "5"},     // shadow direction Option5
+        {121, "255"},   // Label25 red
+        {125, "9000"},  // maximum count
+        {133, "1750"},
+        {134, "65"},
         {135, "\"" + folder_.path() + "/AutoSave/\""},
         {137, "0"},
     };
     for (const auto& [number, text] : expected)
         EXPECT_EQ(lines[static_cast<std::size_t>(number - 1)], text) << "line " << number;
-    EXPECT_EQ(lines[2], "\"False\"");   // bold of the text box, as a word
+    EXPECT_EQ(lines[2], "\"False\""); // bold of the text box, as a word
     EXPECT_EQ(contents("messages"), "\r\n");
     EXPECT_TRUE(exists("LastTXImage.bmp"));
     for (int n : {21, 22, 30})
@@ -118,14 +122,17 @@ TEST_F(StartupTest, StateFileFieldsAreApplied)
              EXPECT_TRUE(s.state.engine.gAutoSaveQuality.Equals(65));
              EXPECT_EQ(s.setup.Text5.Text(), "65");
          }},
-        {"TX mode far beyond the list", 132, "1E+23", [](Station& s) { EXPECT_TRUE(s.state.engine.gTxMode.Equals(6)); }},
+        {"TX mode far beyond the list", 132, "1E+23",
+         [](Station& s) { EXPECT_TRUE(s.state.engine.gTxMode.Equals(6)); }},
         {"TX mode no number", 132, "\"fast\"", [](Station& s) { EXPECT_TRUE(s.state.engine.gTxMode.Equals(6)); }},
         {"auto-save count beyond a whole number", 125, "1E+23",
          [](Station& s) { EXPECT_TRUE(s.state.engine.gAutoSaveMax.Equals(9000)); }},
-        {"auto-save count negative", 125, "-5", [](Station& s) { EXPECT_TRUE(s.state.engine.gAutoSaveMax.Equals(9000)); }},
+        {"auto-save count negative", 125, "-5",
+         [](Station& s) { EXPECT_TRUE(s.state.engine.gAutoSaveMax.Equals(9000)); }},
         {"pen colour beyond white", 121, "2147483647",
          [](Station& s) { EXPECT_EQ(s.main.Label25.BackColor(), pictavo::FormMain().Label25.BackColor()); }},
-        {"UTC offset beyond a day", 114, "1E+23", [](Station& s) { EXPECT_TRUE(s.state.logbook.gUtcOffset.IsEmpty()); }},
+        {"UTC offset beyond a day", 114, "1E+23",
+         [](Station& s) { EXPECT_TRUE(s.state.logbook.gUtcOffset.IsEmpty()); }},
         {"quality 100", 134, "100",
          [](Station& s) {
              EXPECT_TRUE(s.state.engine.gAutoSaveQuality.Equals(65));
@@ -150,7 +157,8 @@ TEST_F(StartupTest, StateFileFieldsAreApplied)
              EXPECT_EQ(s.main.Picture1.BackColor(), 65535u);
              EXPECT_EQ(s.state.tools.gShadowColour, 0);
          }},
-        {"pen colour", 121, "16711680", [](Station& s) {
+        {"pen colour", 121, "16711680",
+         [](Station& s) {
              EXPECT_EQ(s.main.Label25.BackColor(), 16711680u);
              EXPECT_EQ(s.state.tools.gTextSettings[7], "16711680");
          }},
@@ -193,7 +201,7 @@ TEST_F(StartupTest, FontStyleCodeTicksTheStyleBoxes)
         int code;
         int underline, italic, bold;
     };
-    const Case cases[] = {{111, 1, 1, 1}, {101, 1, 0, 1}, {10, 0, 1, 0}, {0, 0, 0, 0},
+    const Case cases[] = {{111, 1, 1, 1}, {101, 1, 0, 1}, {10, 0, 1, 0},   {0, 0, 0, 0},
                           {-5, 0, 0, 0},  {1, 0, 0, 1},   {30000, 0, 0, 0}};
     runOnceAndClose();
     const std::vector<std::string> defaults = stateLines();
@@ -220,12 +228,11 @@ TEST_F(StartupTest, SecondInstanceGetsTheMessageAndWritesNothing)
     writeFile("logdata", "DL1ABC Hans\r\n");
     auto s = startStation();
     EXPECT_TRUE(s->shell.ended());
-    EXPECT_EQ(s->shell.loadingBanner().frames().size(), 18u);   // the loading window came first
+    EXPECT_EQ(s->shell.loadingBanner().frames().size(), 18u); // the loading window came first
     ASSERT_EQ(dialogs_->records().size(), 1u);
     EXPECT_EQ(dialogs_->records()[0].title, "DUPLICATE INSTANCE Pictavo");
-    EXPECT_EQ(dialogs_->records()[0].prompt,
-              "You are trying to open this application a second time.\r\n"
-              "There will be BIG TROUBLE if this takes place.\r\nClick OK to abort.");
+    EXPECT_EQ(dialogs_->records()[0].prompt, "You are trying to open this application a second time.\r\n"
+                                             "There will be BIG TROUBLE if this takes place.\r\nClick OK to abort.");
     EXPECT_EQ(dialogs_->records()[0].buttons, forms::vbOKOnly);
     EXPECT_FALSE(s->main.Visible());
     EXPECT_TRUE(engine_->calls("hvxCreate").empty());
@@ -248,8 +255,11 @@ TEST_F(StartupTest, LargeFontsWarnedOnceAndStartUpGoesOn)
 TEST_F(StartupTest, MessagesLoseOnlyATrailingLineEnd)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"\r\n", ""}, {"--- QSL ---\r\nThanks\r\n", "--- QSL ---\r\nThanks"}, {"no line end", "no line end"},
-        {"x", "x"},   {"ends in LF\n", "ends in LF\n"},
+        {"\r\n", ""},
+        {"--- QSL ---\r\nThanks\r\n", "--- QSL ---\r\nThanks"},
+        {"no line end", "no line end"},
+        {"x", "x"},
+        {"ends in LF\n", "ends in LF\n"},
     };
     for (const auto& [stored, shown] : cases) {
         writeFile("messages", stored);
@@ -271,8 +281,22 @@ TEST_F(StartupTest, MessagesKeepTheirBytes)
         std::string typed;
         std::string written;
     } cases[] = {
-        {"UTF-8", "Gr\xc3\xbc\xc3\x9f" "e\r\n", "Gr\xc3\xbc\xc3\x9f" "e", "", "Gr\xc3\xbc\xc3\x9f" "e\r\n"},
-        {"one byte a letter", "Gr\xfc\xdf" "e 73\r\n", "Gr\xc3\xbc\xc3\x9f" "e 73", "", "Gr\xfc\xdf" "e 73\r\n"},
+        {"UTF-8",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e\r\n",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e",
+         "",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e\r\n"},
+        {"one byte a letter",
+         "Gr\xfc\xdf"
+         "e 73\r\n",
+         "Gr\xc3\xbc\xc3\x9f"
+         "e 73",
+         "",
+         "Gr\xfc\xdf"
+         "e 73\r\n"},
         {"one byte a letter, edited", "\xe9t\xe9\r\n", "\xc3\xa9t\xc3\xa9", " \xc3\xa0", "\xe9t\xe9 \xe0\r\n"},
         {"beyond one byte typed", "\xe9t\xe9\r\n", "\xc3\xa9t\xc3\xa9", " \xe2\x82\xac",
          "\xc3\xa9t\xc3\xa9 \xe2\x82\xac\r\n"},
@@ -291,7 +315,7 @@ TEST_F(StartupTest, MessagesKeepTheirBytes)
 TEST_F(StartupTest, CallLogBackupIsWrittenOnlyFromALogThatWasRead)
 {
     writeFile("logdata.bak", "\"good backup\"\r\n");
-    startStation();   // no log: the backup stays
+    startStation(); // no log: the backup stays
     EXPECT_EQ(contents("logdata.bak"), "\"good backup\"\r\n");
 
     writeFile("logdata", "DL1ABC Hans \"the\" operator\r\nG4XYZ Ann\r\n");
@@ -305,8 +329,8 @@ TEST_F(StartupTest, LibraryOpensOnTheDirectoryButtonUsedLast)
     runOnceAndClose();
     const std::string pictures = folder_.path() + "/pictures";
     std::filesystem::create_directory(pictures);
-    setStateLine(83, "\"" + pictures + "\"");   // gSavedDirs entry 3
-    setStateLine(107, "3");                     // gDirButton
+    setStateLine(83, "\"" + pictures + "\""); // gSavedDirs entry 3
+    setStateLine(107, "3");                   // gDirButton
     auto s = startStation();
     EXPECT_EQ(s->main.File1.Path(), pictures);
     EXPECT_EQ(s->main.Dir1.Path(), pictures);
@@ -329,10 +353,10 @@ TEST_F(StartupTest, EngineTextsAreCutAtTheirFirstNulAsData)
 TEST_F(StartupTest, NoEngineCallBeforeTheEngineIsCreated)
 {
     runOnceAndClose();
-    setStateLine(126, "1");    // Notch
-    setStateLine(127, "1");    // spectrum by FFT
-    setStateLine(138, "1");    // Use Header Always
-    setStateLine(139, "4");    // a 32-line header on top
+    setStateLine(126, "1"); // Notch
+    setStateLine(127, "1"); // spectrum by FFT
+    setStateLine(138, "1"); // Use Header Always
+    setStateLine(139, "4"); // a 32-line header on top
     engine_->clearCalls();
     auto s = startStation();
     const std::vector<std::string> calls = engine_->calls();
@@ -342,7 +366,7 @@ TEST_F(StartupTest, NoEngineCallBeforeTheEngineIsCreated)
         EXPECT_EQ(call, "hvxGetVersion()") << "called before hvxCreate";
     }
     EXPECT_EQ(s->setup.Check27.Value(), 1);
-    EXPECT_FALSE(engine_->calls("hvxSetNotch").empty());   // phase three runs the handler again
+    EXPECT_FALSE(engine_->calls("hvxSetNotch").empty()); // phase three runs the handler again
 }
 
 TEST_F(StartupTest, MissingEngineEndsTheProgramWithoutWritingAnything)

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "common/number_text.h"
 #include "shell/state_file.h"
@@ -33,7 +33,7 @@ AppState everyFieldSet()
     for (int i = 1; i <= 4; ++i)
         s.tools.gSavedColours[static_cast<std::size_t>(i)] = std::to_string(1000 * i);
     s.shell.gRestoreFlag5 = 1;
-    s.shell.gToolTipsState = Variant();   // never set: an empty line
+    s.shell.gToolTipsState = Variant(); // never set: an empty line
     s.logbook.gSettings = {"", "", "DL1ABC", "2M", "59", "LCL"};
     for (int i = 1; i <= 14; ++i)
         s.library.gSavedDirs[static_cast<std::size_t>(i)] = "/home/op/pictures " + std::to_string(i);
@@ -155,11 +155,16 @@ TEST_F(StateFileTest, ItemFormsOnTheirLines)
         const char* text;
     };
     const Line expected[] = {
-        {1, "\"text 1\""},      {3, "\"True\""},         {15, "\"Font 1\""},    {75, "1"},
-        {76, ""},               {77, "\"DL1ABC\""},      {80, "\"LCL\""},       {102, "#TRUE#"},
-        {103, "7"},             {105, "0.5"},            {106, "-3"},           {114, "-2.5"},
-        {115, "1"},             {118, "16776960"},       {120, "4"},            {122, "-2147483633"},
-        {128, "12075.5"},       {135, "\"/srv/sstv/in/\""}, {137, "111"},       {141, "\"/srv/ftp/\""},
+        {1, "\"text 1\""},  {3, "\"True\""},
+        {15, "\"Font 1\""}, {75, "1"},
+        {76, ""},           {77, "\"DL1ABC\""},
+        {80, "\"LCL\""},    {102, "#TRUE#"},
+        {103, "7"},         {105, "0.5"},
+        {106, "-3"},        {114, "-2.5"},
+        {115, "1"},         {118, "16776960"},
+        {120, "4"},         {122, "-2147483633"},
+        {128, "12075.5"},   {135, "\"/srv/sstv/in/\""},
+        {137, "111"},       {141, "\"/srv/ftp/\""},
     };
     for (const Line& l : expected)
         EXPECT_EQ(lines[static_cast<std::size_t>(l.number - 1)], l.text) << "line " << l.number;
@@ -216,9 +221,9 @@ TEST_F(StateFileTest, UnconvertibleNumberLeavesItsCarrier)
 {
     ASSERT_TRUE(pictavo::WriteStateFile(path(), everyFieldSet()));
     std::vector<std::string> lines = splitLines(readAll(path()));
-    lines[136] = "\"not a number\"";   // field 43, a 16-bit integer
-    lines[102] = "70000";              // field 13, out of the 16-bit range
-    lines[127] = "1E+39";              // field 34, a window size beyond what a float holds
+    lines[136] = "\"not a number\""; // field 43, a 16-bit integer
+    lines[102] = "70000";            // field 13, out of the 16-bit range
+    lines[127] = "1E+39";            // field 34, a window size beyond what a float holds
     std::string edited;
     for (const std::string& line : lines)
         edited += line + "\r\n";
@@ -242,12 +247,12 @@ TEST(NumberInText, WholeTextNumbersOnly)
     using pictavo::NumberInText;
     struct Case {
         const char* text;
-        std::optional<double> carrier;   // BlankText::Zero
-        std::optional<double> value;     // BlankText::NoNumber
+        std::optional<double> carrier; // BlankText::Zero
+        std::optional<double> value;   // BlankText::NoNumber
     };
     const std::optional<double> none;
     const Case cases[] = {
-        {"", 0.0, none},     {"   ", 0.0, none},   {"42", 42.0, 42.0}, {"  -2.5e1 ", -25.0, -25.0},
+        {"", 0.0, none},      {"   ", 0.0, none},    {"42", 42.0, 42.0},  {"  -2.5e1 ", -25.0, -25.0},
         {"0x10", 16.0, 16.0}, {"12abc", none, none}, {"1 2", none, none}, {"nan", none, none},
         {"inf", none, none},  {"1e999", none, none}, {"abc", none, none},
     };
@@ -260,7 +265,7 @@ TEST(NumberInText, WholeTextNumbersOnly)
 // A fixture that cannot make its folder must fail the test, not write beside whatever path it got.
 TEST(TemporaryFolder, AFolderThatCannotBeMadeFailsTheTest)
 {
-    const test_support::TemporaryFolderRedirect redirect("/proc");   // nothing can be made there, even by root
+    const test_support::TemporaryFolderRedirect redirect("/proc"); // nothing can be made there, even by root
     EXPECT_THROW(TempFolder(), std::runtime_error);
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/picbuf/picbuf.h"
 #include "platform/gdi/gdi.h"
+#include "platform/picbuf/picbuf.h"
 #include "support/temp_folder.h"
 
 namespace test_support {
@@ -22,7 +22,7 @@ using FileBytes = std::vector<unsigned char>;
 struct IconPictureSpec {
     int width = 32;
     int height = 32;
-    int bits = 8;          // 4, 8, 24 or 32; PNG pictures are stored opaque
+    int bits = 8; // 4, 8, 24 or 32; PNG pictures are stored opaque
     bool png = false;
     std::uint32_t colour = 0xFF0000;
     int clearColumns = 0;
@@ -36,11 +36,11 @@ struct ProgramFile {
     std::size_t peHeader = 0;
     std::size_t optionalHeader = 0;
     std::size_t sectionHeader = 0;
-    std::size_t resources = 0;        // the resource section; the directories below lie in it
+    std::size_t resources = 0; // the resource section; the directories below lie in it
     std::size_t iconTypeDirectory = 0;
     std::size_t groupTypeDirectory = 0;
     std::size_t firstLanguageDirectory = 0;
-    std::size_t firstDataEntry = 0;   // of the first icon picture
+    std::size_t firstDataEntry = 0; // of the first icon picture
     std::size_t firstGroupData = 0;
     std::size_t firstIconData = 0;
 
@@ -56,8 +56,8 @@ struct ProgramFile {
     }
     void save(const std::string& path) const
     {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                     static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 };
 
@@ -224,7 +224,7 @@ inline ProgramFile programFile(const std::vector<IconGroupSpec>& groups, bool wi
     file.peHeader = 0x40;
     add32(out, 0x00004550);
     add16(out, wide ? 0x8664 : 0x14C);
-    add16(out, 1);   // one section
+    add16(out, 1); // one section
     add32(out, 0);
     add32(out, 0);
     add32(out, 0);

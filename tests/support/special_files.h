@@ -13,7 +13,7 @@ namespace test_support {
 
 struct SpecialFile {
     const char* name;
-    int (*make)(const char* path);   // 0 when made
+    int (*make)(const char* path); // 0 when made
 };
 
 inline constexpr SpecialFile kSpecialFiles[] = {

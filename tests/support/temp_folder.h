@@ -75,7 +75,8 @@ private:
 class TemporaryFolderRedirect {
 public:
     explicit TemporaryFolderRedirect(const char* folder)
-        : hadPrevious_(::getenv("TMPDIR") != nullptr), previous_(hadPrevious_ ? ::getenv("TMPDIR") : "")
+        : hadPrevious_(::getenv("TMPDIR") != nullptr),
+          previous_(hadPrevious_ ? ::getenv("TMPDIR") : "")
     {
         ::setenv("TMPDIR", folder, 1);
     }

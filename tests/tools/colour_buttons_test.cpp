@@ -29,11 +29,11 @@ TEST_F(ColourButtons, LeftPressGivesThePenTheColourLessItsOffset)
         forms::Colour shown;
         forms::Colour pen;
     } cases[] = {
-        {0, 0x010101, 0x010101}, {1, 0xFFFFFF, 0xEFEFEE}, {2, 0xFF, 0xEE},       {3, 0x80FF, 0x80EE},
+        {0, 0x010101, 0x010101}, {1, 0xFFFFFF, 0xEFEFEE}, {2, 0xFF, 0xEE},         {3, 0x80FF, 0x80EE},
         {4, 0xFFFF, 0xEFFF},     {5, 0xFF00, 0xEF00},     {6, 0xFFFF00, 0xFFEF00}, {7, 0xFF00FF, 0xFF00EE},
-        {8, 0x80, 0x80},         {9, 0x808080, 0x808080}, {10, 0x8080, 0x8080},  {11, 0x800080, 0x800080},
+        {8, 0x80, 0x80},         {9, 0x808080, 0x808080}, {10, 0x8080, 0x8080},    {11, 0x800080, 0x800080},
     };
-    f.Label1.setBackColor(0x010101);   // the fixture lent it to the outline
+    f.Label1.setBackColor(0x010101); // the fixture lent it to the outline
     for (const Case& c : cases) {
         press(c.index);
         EXPECT_EQ(f.Picture1.ForeColor(), c.pen) << c.index;
@@ -52,7 +52,7 @@ TEST_F(ColourButtons, LeftPressPrintsThePendingTextAgainInTheNewPen)
 
 TEST_F(ColourButtons, RightPressSetsTheBackAndShadowColourUnchanged)
 {
-    f.Picture1.Line(10, 10, 20, 20, kTextColour, forms::LineBox::BF);   // unset drawing
+    f.Picture1.Line(10, 10, 20, 20, kTextColour, forms::LineBox::BF); // unset drawing
     press(2, 2);
     EXPECT_EQ(f.Picture1.BackColor(), 0xFFu);
     EXPECT_EQ(f.Label45.BackColor(), 0xFFu);
@@ -95,7 +95,7 @@ TEST_F(ColourButtons, CtrlPressWhileTheHeaderMakerIsOpenLeavesThePen)
     EXPECT_EQ(f.Picture1.ForeColor(), kTextColour);
     press(1, 2, 2);
     EXPECT_EQ(f.Picture1.BackColor(), kBackColour);
-    press(1, 1, 3);   // Ctrl with Shift is an ordinary press
+    press(1, 1, 3); // Ctrl with Shift is an ordinary press
     EXPECT_EQ(f.Picture1.ForeColor(), 0xEFEFEEu);
 }
 

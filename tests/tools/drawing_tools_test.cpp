@@ -55,7 +55,7 @@ TEST_F(DrawingTools, FixColPutsTheColoursItSavedBack)
     forms::sim::click(f.Label29);
     EXPECT_EQ(f.Label29.BackColor(), ColourToolOn);
     EXPECT_EQ(state.tools.gFixColSavedColour, "1234");
-    state.tools.gTextSettings[7] = "999";   // a colour picked on the canvas
+    state.tools.gTextSettings[7] = "999"; // a colour picked on the canvas
     f.Picture1.setForeColor(kGreen);
     forms::sim::click(f.Label29);
     EXPECT_EQ(f.Label29.BackColor(), ColourToolOff);
@@ -84,7 +84,7 @@ TEST_F(DrawingTools, PatFilAndColFillExcludeEachOtherAndColFillKeepsThePen)
     EXPECT_EQ(f.Label38.BackColor(), ColourToolOn);
     EXPECT_EQ(f.Label32.BackColor(), ColourToolOff);
     EXPECT_EQ(state.tools.gSavedForeColour, static_cast<std::int32_t>(kTextColour));
-    f.Picture1.setForeColor(0xEE);   // a colour button's pen for the drop
+    f.Picture1.setForeColor(0xEE); // a colour button's pen for the drop
     forms::sim::click(f.Label32);
     EXPECT_EQ(f.Label32.BackColor(), ColourToolOn);
     EXPECT_EQ(f.Label38.BackColor(), ColourToolOff);
@@ -111,8 +111,8 @@ TEST_F(DrawingTools, FillScanReplacesEveryPixelOfTheTargetColour)
         const char* name;
         bool colourDrag;
         bool header;
-        gdi::COLORREF top;      // the patch at (10, 10)
-        gdi::COLORREF bottom;   // the patch at (10, 230)
+        gdi::COLORREF top;    // the patch at (10, 10)
+        gdi::COLORREF bottom; // the patch at (10, 230)
     } cases[] = {
         {"a dragged colour", true, false, kBlue, kBlue},
         {"the pattern picture", false, false, kGreen, kGreen},

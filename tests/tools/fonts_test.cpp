@@ -40,7 +40,7 @@ TEST_F(Fonts, ChoosingASlotBringsBackOnlyItsFontNames)
     state.tools.gSavedFontProps[8] = "Times New Roman";
     f.Picture1.setFontBold(true);
     pend("CQ", 30, 40);
-    forms::sim::mouseDown(f.Command25, forms::vbLeftButton, 0, 2, 2);   // F2
+    forms::sim::mouseDown(f.Command25, forms::vbLeftButton, 0, 2, 2); // F2
 
     EXPECT_TRUE(state.tools.mSavedFontSlot.Equals(1));
     EXPECT_EQ(f.Command25.BackColor(), pictavo::ColourFontSlotChosen);
@@ -58,7 +58,7 @@ TEST_F(Fonts, TheRightButtonChangesTheFontAndStoresItInTheSlot)
 {
     dialogs_->answerFont(courier());
     state.tools.gTextSettings[9] = "26";
-    forms::sim::mouseDown(f.Command24, forms::vbRightButton, 0, 2, 2);   // F4: entries 22 to 28
+    forms::sim::mouseDown(f.Command24, forms::vbRightButton, 0, 2, 2); // F4: entries 22 to 28
 
     ASSERT_EQ(dialogs_->records().size(), 1u);
     EXPECT_EQ(dialogs_->records()[0].font.flags, 0x103);

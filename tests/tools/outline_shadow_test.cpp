@@ -91,7 +91,7 @@ TEST_F(OutlineShadow, ShadowRunsBackFromTheTextInItsDirection)
 {
     struct Case {
         forms::OptionButton* direction;
-        int sx, sy;   // where the copies lie, seen from the text
+        int sx, sy; // where the copies lie, seen from the text
     };
     const Case cases[] = {
         {&f.Option2, -1, -1},
@@ -99,7 +99,7 @@ TEST_F(OutlineShadow, ShadowRunsBackFromTheTextInItsDirection)
         {&f.Option4, -1, 1},
         {&f.Option5, 1, 1},
     };
-    setFontSize(12);   // steps of 0.2 pixel
+    setFontSize(12); // steps of 0.2 pixel
     state.tools.gShadowDepth = 9;
     tick(f.Check17);
     for (const Case& c : cases) {
@@ -134,9 +134,8 @@ TEST_F(OutlineShadow, GradedShadowColoursEachCopyByItsDistance)
     // Copy k of 9 (from the farthest) takes the effect colour plus 64000 x (36k / 9 + 1): the
     // copy two pixels behind is k = 9, the last one a pixel behind k = 4.
     auto copyColour = [](int k) { return static_cast<gdi::COLORREF>(0x0000FF + 64000 * (36 * k / 9 + 1)); };
-    expectLayers(canvas(), {{shifted(text, -2, -2), copyColour(9)},
-                            {shifted(text, -1, -1), copyColour(4)},
-                            {text, kTextColour}});
+    expectLayers(canvas(),
+                 {{shifted(text, -2, -2), copyColour(9)}, {shifted(text, -1, -1), copyColour(4)}, {text, kTextColour}});
 }
 
 TEST_F(OutlineShadow, ShadowLeavesTheToolStateAlone)

@@ -88,7 +88,7 @@ TEST_F(Panel, OpeningOnTheCanvasFillsTheBuffersAndClosingOnlyHides)
 TEST_F(Panel, SliderChangesStartFromTheBaseEachTime)
 {
     forms::sim::click(f.Command13);
-    f.optProcessor(1).setValue(true);   // Brightness
+    f.optProcessor(1).setValue(true); // Brightness
     f.HScroll6.setValue(80);
     f.HScroll6.setValue(65);
     const forms::Picture source = patched(kGrey);
@@ -114,11 +114,11 @@ TEST_F(Panel, GammaSetsTheLowerLimitThatContrastKeeps)
 TEST_F(Panel, FiltersAddUpAndASliderChangeKeepsThem)
 {
     forms::sim::click(f.Command13);
-    forms::sim::click(f.Command43);   // Neg
+    forms::sim::click(f.Command43); // Neg
     EXPECT_EQ(visible(100, 100), gdi::RGB(127, 127, 127));
     forms::sim::click(f.Command43);
     EXPECT_EQ(visible(100, 100), kGrey) << "the second negative undoes the first";
-    forms::sim::click(f.Command42);   // Grey
+    forms::sim::click(f.Command42); // Grey
     f.optProcessor(1).setValue(true);
     f.HScroll6.setValue(70);
     const gdi::COLORREF grey = expectedAt(patched(kGrey), 15, 15, [](picbuf::PictureBuffer& b) { b.Grey(); });
@@ -169,7 +169,7 @@ TEST_F(Panel, AcceptOnTheCanvasCommitsAndCancelKeepsIt)
 
 TEST_F(Panel, TheReceivedPictureIsShownAtTheSizeItWasReceivedIn)
 {
-    state.engine.gPicWidth = 320;   // sent in a 240-line mode since
+    state.engine.gPicWidth = 320; // sent in a 240-line mode since
     state.engine.gPicHeight = 240;
     state.engine.rxPicWidth = 320;
     state.engine.rxPicHeight = 256;
@@ -219,7 +219,7 @@ TEST_F(Panel, AcceptWithoutAutoSaveWritesAndDeletesNothing)
     state.engine.gAutoSaveDir = folder;
     state.engine.gAutoSaveMax = 1;
     f.Check8.setValue(forms::vbUnchecked);
-    f.File2.setPath(folder);   // the strip shows the folder
+    f.File2.setPath(folder); // the strip shows the folder
     openOnReceived(kRed);
     forms::sim::click(f.Command38);
     EXPECT_EQ(autoSaved(folder).size(), 3u);
@@ -235,7 +235,7 @@ TEST_F(Panel, AFailedStoreDeletesNothing)
     state.engine.gAutoSaveMax = 1;
     f.Check8.setValue(forms::vbChecked);
     openOnReceived(kRed);
-    f.PicbufVisible.setPicture(forms::Picture());   // nothing to store
+    f.PicbufVisible.setPicture(forms::Picture()); // nothing to store
     forms::sim::click(f.Command38);
     EXPECT_EQ(autoSaved(folder), std::vector<std::string>{"010101000000.jpg"});
 }

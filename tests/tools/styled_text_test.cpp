@@ -18,7 +18,9 @@ protected:
     }
     static bool within(gdi::COLORREF c, int r, int g, int b)
     {
-        auto near = [](int value, int base) { return value >= std::min(base + 1, 255) && value <= std::min(base + 5, 255); };
+        auto near = [](int value, int base) {
+            return value >= std::min(base + 1, 255) && value <= std::min(base + 5, 255);
+        };
         return near(gdi::GetRValue(c), r) && near(gdi::GetGValue(c), g) && near(gdi::GetBValue(c), b);
     }
 };
@@ -26,7 +28,7 @@ protected:
 TEST_F(StyledText, TheGradientKeepsItsStartColourFor21BandsThenStepsDownToItsFloor)
 {
     forms::PictureBox& box = f.Picture3;
-    box.setPicture(forms::Picture::create(10, 126, 0));   // 63 bands of 2 rows
+    box.setPicture(forms::Picture::create(10, 126, 0)); // 63 bands of 2 rows
     box.setAutoRedraw(true);
     int r = 200, g = 100, b = 50;
     pictavo::DrawGradient(box, 0, r, g, b, true);
@@ -81,7 +83,7 @@ TEST_F(StyledText, StripedTextTakesFiveRowsOfTextColourAndFourOfBackColourEveryN
 TEST_F(StyledText, GradTextRunsFromTheTextColourDownTheLineIntoTheBackColour)
 {
     setFontSize(26);
-    f.Picture1.setBackColor(0);   // the floor of the gradient
+    f.Picture1.setBackColor(0); // the floor of the gradient
     pend("HH", 10, 40);
     const Ink text = inkAlone("HH", 10, 40);
     chooseStyle("Grad Text", pictavo::StyleGradText);

@@ -23,8 +23,7 @@ TEST_F(TextAttributes, EachControlStoresItsSetting)
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"outline colour 12 wraps to the first colour button",
-         [&] { f->HScroll4.setValue(12); },
+        {"outline colour 12 wraps to the first colour button", [&] { f->HScroll4.setValue(12); },
          [&] {
              EXPECT_EQ(f->HScroll4.Value(), 0);
              EXPECT_EQ(f->Text8.BackColor(), f->Label1.BackColor());
@@ -137,7 +136,7 @@ TEST_F(AttributeRedraw, AChangeShowsThePendingTextAgainOrOnlyClearsWithNothingPe
         const char* name;
         bool pending;
         std::function<void()> act;
-        gdi::COLORREF shows;   // kGrey: nothing is left on the canvas
+        gdi::COLORREF shows; // kGrey: nothing is left on the canvas
     };
     const Case cases[] = {
         {"Bold", true, [&] { f.Check6.setValue(forms::vbChecked); }, kTextColour},
@@ -153,7 +152,7 @@ TEST_F(AttributeRedraw, AChangeShowsThePendingTextAgainOrOnlyClearsWithNothingPe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pend("Hi", 40, 40);
-        f.Picture1.Line(200, 200, 210, 210, kTextColour, forms::LineBox::BF);   // shown before
+        f.Picture1.Line(200, 200, 210, 210, kTextColour, forms::LineBox::BF); // shown before
         if (!c.pending)
             f.Command47.setBackColor(pictavo::ColourSetOff);
         c.act();

@@ -73,7 +73,7 @@ TEST_F(TextBlock, LinesFollowEachOther1Point9TimesTheFontSizeApart)
 
 TEST_F(TextBlock, AtMostTwentyLinesAndAnEmptyLastLineAfterALineEnd)
 {
-    setFontSize(5);   // lines 9.5 pixels apart
+    setFontSize(5); // lines 9.5 pixels apart
     std::string text;
     for (int n = 1; n <= 25; ++n)
         text += "L" + std::to_string(n) + "\r\n";
@@ -116,7 +116,7 @@ TEST_F(TextBlock, TheMarkedPartIsPrintedAndStaysPending)
 TEST_F(TextBlock, VerticalTextRunsInColumnsOfCharacters)
 {
     pend("A", 20, 30);
-    f.Label31.setBackColor(pictavo::ColourToolOn);   // "Vert"
+    f.Label31.setBackColor(pictavo::ColourToolOn); // "Vert"
     const Ink a = inkAlone("A", 20, 30);
     ASSERT_FALSE(a.empty());
     state.tools.gTextStretch = 15;

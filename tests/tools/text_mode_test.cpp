@@ -13,12 +13,12 @@ TEST_F(TextMode, TextModeEndsTheOtherToolsAndLeavesNothingPending)
 {
     f.Option8.setValue(true);
     f.Label73.setBackColor(pictavo::ColourToolOn);
-    f.Label29.setBackColor(pictavo::ColourToolOn);   // Fix Col put the colour aside
+    f.Label29.setBackColor(pictavo::ColourToolOn); // Fix Col put the colour aside
     state.tools.gFixColSavedColour = "12345";
     state.canvas.gRotateSteps = 1;
     state.canvas.gTextAngle = 200;
     pend("CQ", 30, 40);
-    f.Picture1.Line(10, 10, 20, 20, kTextColour, forms::LineBox::BF);   // an unset preview
+    f.Picture1.Line(10, 10, 20, 20, kTextColour, forms::LineBox::BF); // an unset preview
     forms::sim::click(f.Option1);
 
     EXPECT_TRUE(f.Option1.Value());
@@ -50,8 +50,8 @@ TEST_F(TextMode, EachDirectionStepsTheTextBySixtiethsOfTheFontSize)
         forms::OptionButton* option;
         float dx, dy;
     };
-    const Case cases[] = {{&f.Option2, 0.5f, 0.5f}, {&f.Option3, -0.5f, 0.5f}, {&f.Option4, 0.5f, -0.5f},
-                          {&f.Option5, -0.5f, -0.5f}};
+    const Case cases[] = {
+        {&f.Option2, 0.5f, 0.5f}, {&f.Option3, -0.5f, 0.5f}, {&f.Option4, 0.5f, -0.5f}, {&f.Option5, -0.5f, -0.5f}};
     setFontSize(30);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option->Name());

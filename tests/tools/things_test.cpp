@@ -22,7 +22,7 @@ protected:
         state.tools.gShapeRadius = 100.0;
         state.tools.gEllipseAspect = 0.5;
         state.tools.gShapePrevSize = 9;
-        state.engine.gPicWidth = 320;   // the TX mode's picture
+        state.engine.gPicWidth = 320; // the TX mode's picture
         state.engine.gPicHeight = 256;
     }
     void choose(const std::string& thing)

@@ -62,8 +62,7 @@ void prepareTextTool(shell_test::Station& station)
     station.state.tools.gShadowColour = static_cast<std::int32_t>(kShadowColour);
 }
 
-ToolsFixture::ToolsFixture()
-    : station(startStation()), f(station->main), state(station->state), tools(station->tools)
+ToolsFixture::ToolsFixture() : station(startStation()), f(station->main), state(station->state), tools(station->tools)
 {
     prepareTextTool(*station);
 }

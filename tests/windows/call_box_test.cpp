@@ -15,8 +15,8 @@ TEST(CallBox, ShowsTheDefaultCallSignWhole)
     auto* label = qobject_cast<QLabel*>(form.Label56.impl().widget());
     ASSERT_NE(label, nullptr);
     const QRect area = label->contentsRect();
-    const QRect needed = label->fontMetrics().boundingRect(area, static_cast<int>(label->alignment()) | Qt::TextWordWrap,
-                                                           label->text());
+    const QRect needed =
+        label->fontMetrics().boundingRect(area, static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text());
     EXPECT_LE(needed.height(), area.height());
     EXPECT_LE(needed.width(), area.width());
 }

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "windows/form_crop.h"
-#include "windows/form_setup.h"
 #include "windows/form2.h"
+#include "windows/form_crop.h"
 #include "windows/form_main.h"
+#include "windows/form_setup.h"
 
 namespace {
 
@@ -33,8 +33,9 @@ const Group kFormMainControls[] = {
     {"Frame5", Kind::CommandButton, "Command4 Command32 Command33"},
     {"Frame7", Kind::CommandButton, "Command36"},
     {"Frame9", Kind::CommandButton, "Command27 Command38 Command39 Command40 Command41 Command42 Command43 Command50"},
-    {"FormMain", Kind::CheckBox, "Check6 Check7 Check8 Check11 Check12 Check13 Check14 Check15 Check16 Check17 "
-                                 "Check18 Check19 Check25"},
+    {"FormMain", Kind::CheckBox,
+     "Check6 Check7 Check8 Check11 Check12 Check13 Check14 Check15 Check16 Check17 "
+     "Check18 Check19 Check25"},
     {"Frame8", Kind::CheckBox, "Check20 Check21 Check22 Check23 Check24"},
     {"FormMain", Kind::OptionButton, "Option1 Option6 Option7 Option8"},
     {"Frame4", Kind::OptionButton, "Option2 Option3 Option4 Option5"},
@@ -43,8 +44,9 @@ const Group kFormMainControls[] = {
      "Label1 Label2 Label3 Label4 Label5 Label6 Label7 Label8 Label9 Label10 Label11 Label12 Label14 Label24 "
      "Label25 Label28 Label29 Label30 Label31 Label32 Label33 Label34 Label35 Label36 Label37 Label38 Label45 "
      "Label47 Label48 Label53 Label54 Label56 Label73"},
-    {"Frame2", Kind::Label, "Label13 Label15 Label16 Label17 Label18 Label19 Label20 Label21 Label22 Label23 "
-                            "Label27 Label39 Label43 Label70 Label71 Label72"},
+    {"Frame2", Kind::Label,
+     "Label13 Label15 Label16 Label17 Label18 Label19 Label20 Label21 Label22 Label23 "
+     "Label27 Label39 Label43 Label70 Label71 Label72"},
     {"Frame5", Kind::Label, "Label46 Label51 Label57"},
     {"FormMain", Kind::TextBox, "Text1 Text2 Text3 Text4 Text5 Text6 Text7 Text8 Text13"},
     {"Frame5", Kind::TextBox, "Text9 Text10 Text15"},
@@ -54,11 +56,13 @@ const Group kFormMainControls[] = {
     {"FormMain", Kind::HScrollBar, "HScroll1 HScroll2 HScroll3 HScroll4 HScroll5 HScroll7"},
     {"Frame9", Kind::HScrollBar, "HScroll6"},
     {"FormMain", Kind::VScrollBar, "VScroll1 VScroll3 VScroll4"},
-    {"FormMain", Kind::PictureBox, "Picture1 Picture2 Picture3 Picture13 Picture14 Picture15 Picture16 Picture17 "
-                                   "Picture18 Picture19 Picture20 Picture21 Picture22"},
+    {"FormMain", Kind::PictureBox,
+     "Picture1 Picture2 Picture3 Picture13 Picture14 Picture15 Picture16 Picture17 "
+     "Picture18 Picture19 Picture20 Picture21 Picture22"},
     {"Frame7", Kind::PictureBox, "Picture4 Picture5 Picture6 Picture7 Picture8 Picture9 Picture10 Picture11 Picture12"},
-    {"FormMain", Kind::ImageBox, "Image1 Image2 Image3 Image4 Image5 Image6 Image7 Image12 Image13 Image14 Image15 "
-                                 "Image17 Image18 Image19 Image20 PicbufVisible PicbufEdit PicbufOriginal"},
+    {"FormMain", Kind::ImageBox,
+     "Image1 Image2 Image3 Image4 Image5 Image6 Image7 Image12 Image13 Image14 Image15 "
+     "Image17 Image18 Image19 Image20 PicbufVisible PicbufEdit PicbufOriginal"},
     {"Frame2", Kind::ImageBox, "Image8 Image9 Image10 Image11 Image16"},
     {"FormMain", Kind::Frame, "Frame2 Frame4 Frame7 Frame8 Frame9"},
     {"Picture1", Kind::Frame, "Frame5"},
@@ -168,7 +172,7 @@ TEST(Windows, MenusHaveTheirNamesCaptionsAndOrder)
     struct Row {
         const char* menu;
         const char* caption;
-        const char* items;   // item names in screen order
+        const char* items; // item names in screen order
     };
     const Row bar[] = {
         {"file", "File", "loadpic copyrx copye savepic selectsource acquire"},
@@ -193,12 +197,20 @@ TEST(Windows, MenusHaveTheirNamesCaptionsAndOrder)
         EXPECT_EQ(items, bar[i].items) << bar[i].menu;
     }
     const std::pair<forms::Menu*, const char*> captions[] = {
-        {&form.loadpic, "Load Picture to TX"}, {&form.copyrx, "Copy RX Image"}, {&form.copye, "Copy TX Image"},
-        {&form.savepic, "Save TX  Picture"}, {&form.selectsource, "Twain Select Source"},
-        {&form.acquire, "Twain Acquire"}, {&form.changefont, "Change Font"},
-        {&form.savefontandcolor, "Save Font - RT click Font button"}, {&form.savecolor, "Save Color"},
-        {&form.makeheader16, "Make Header 16 line"}, {&form.makeheader, "Make Header 32 line"},
-        {&form.helpp, "Help"}, {&form.tooltipson, "Tool Tips ON"}, {&form.about, "About"},
+        {&form.loadpic, "Load Picture to TX"},
+        {&form.copyrx, "Copy RX Image"},
+        {&form.copye, "Copy TX Image"},
+        {&form.savepic, "Save TX  Picture"},
+        {&form.selectsource, "Twain Select Source"},
+        {&form.acquire, "Twain Acquire"},
+        {&form.changefont, "Change Font"},
+        {&form.savefontandcolor, "Save Font - RT click Font button"},
+        {&form.savecolor, "Save Color"},
+        {&form.makeheader16, "Make Header 16 line"},
+        {&form.makeheader, "Make Header 32 line"},
+        {&form.helpp, "Help"},
+        {&form.tooltipson, "Tool Tips ON"},
+        {&form.about, "About"},
     };
     for (const auto& [item, caption] : captions)
         EXPECT_EQ(item->Caption(), caption) << item->Name();
@@ -229,8 +241,7 @@ TEST(Windows, ToolTipsSitOnTheControlsOfTheToolTipTable)
     // log gives none.
     const std::set<std::string> empty = {"Command1", "Command3", "Command47", "Label28", "Command2"};
     for (const forms::Control* c : form.Controls()) {
-        if (c->kind() == Kind::Menu || c->kind() == Kind::Timer || c->kind() == Kind::Shape ||
-            c->kind() == Kind::Line)
+        if (c->kind() == Kind::Menu || c->kind() == Kind::Timer || c->kind() == Kind::Shape || c->kind() == Kind::Line)
             continue;
         const bool tipped = table.count(c->Name()) && !empty.count(c->Name());
         EXPECT_EQ(!c->ToolTipText().empty(), tipped) << c->Name() << ": \"" << c->ToolTipText() << "\"";
@@ -251,7 +262,10 @@ TEST(Windows, ToolTipsSitOnTheControlsOfTheToolTipTable)
         {"Command6", "Click to make Bigger"},
         {"Command10", "Click to make Smaller"},
         {"Command12", "Erase Unset Text or Drawing"},
-        {"Command21", "Saved Font"}, {"Command23", "Saved Font"}, {"Command24", "Saved Font"}, {"Command25", "Saved Font"},
+        {"Command21", "Saved Font"},
+        {"Command23", "Saved Font"},
+        {"Command24", "Saved Font"},
+        {"Command25", "Saved Font"},
         {"Label34", "Style of text. "},
         {"Label1", "LeftClick for TextColor, RightClick for Shadow Color"},
         {"Label8", "LeftClick for TextColor, RightClick for Shadow Color"},
@@ -259,7 +273,8 @@ TEST(Windows, ToolTipsSitOnTheControlsOfTheToolTipTable)
         {"Label10", "Saved Color, LeftClick for TextColor, RightClick for Shadow Color"},
         {"Label11", "Saved Color,LeftClick for TextColor, RightClick for Shadow Color"},
         {"Label12", "Saved Color,LeftClick for TextColor, RightClick for Shadow Color"},
-        {"Option2", "Direction of Shadow"}, {"Option5", "Direction of Shadow"},
+        {"Option2", "Direction of Shadow"},
+        {"Option5", "Direction of Shadow"},
         {"Command14", "Left click selects, Right click Saves Directory"},
         {"Command19", "Left click selects, Right click Saves Directory"},
         {"Picture1", "Drag with RT mouse button. Click RT mouse to erase unset text or graphics"},
@@ -277,40 +292,113 @@ TEST(Windows, CaptionsAndTextsAreTheProgramsOwn)
 {
     pictavo::FormMain form;
     const std::pair<const char*, const char*> main[] = {
-        {"Command3", "TX"}, {"Command48", "1750"}, {"Command11", "Fix Slant"}, {"Command26", "  T X      to   FTP"},
-        {"Command45", "RE Sync"}, {"Command7", "Force RX"}, {"Command1", "RX"}, {"Command34", "Send Hi-Res"},
-        {"Command22", "Paste TX"}, {"Command47", "SET"}, {"Command12", "Undo"}, {"Command31", "OOPS!!"},
-        {"Command20", "Load Pic"}, {"Command8", "Load Msg"}, {"Command35", "32"}, {"Command37", "16"},
-        {"Command36", "DONE"}, {"Command2", "Save Call"}, {"Command9", "Delete Call"}, {"Command21", "F1"},
-        {"Command25", "F2"}, {"Command23", "F3"}, {"Command24", "F4"}, {"Command14", "Dir*1"}, {"Command5", "Dir 7"},
-        {"Command30", "Dir 8"}, {"Command4", "QSL at Top"}, {"Command32", "QSL at Bottom"}, {"Command33", "Cancel"},
-        {"Command39", "Sharpen"}, {"Command41", "Soften"}, {"Command42", "Grey"}, {"Command43", "Neg"},
-        {"Command50", "Noise"}, {"Command40", "Restore"}, {"Command38", "Accept "}, {"Command27", "Cancel"},
-        {"Label34", "Normal Text"}, {"Label36", "Try"}, {"Label31", "Horiz"}, {"Label47", "Fine outline"},
-        {"Label25", "Forecolor"}, {"Label45", "Backcolor"}, {"Label9", "C1"}, {"Label12", "C4"},
-        {"Label24", "  Crop"}, {"Label30", "Make overlay"}, {"Label14", "%Blend >"}, {"Label29", "Fix Col"},
-        {"Label73", "Remove noise lines"}, {"Label32", "PatFil"}, {"Label38", "ColFill"}, {"Label37", "Scottie 1"},
-        {"Label48", "Wild Card"}, {"Label53", " Date"}, {"Label54", " QSL"}, {"Label13", " >>>> Next 4"},
-        {"Label27", "<<<< Prev  4"}, {"Label70", "Correct"}, {"Label71", "Spread  Fill"},
-        {"Label72", "Stretch  Fill"}, {"Label17", "With Crop"}, {"Label15", "BMP"}, {"Label23", " All Files"},
-        {"Label43", "Icons"}, {"Label39", "0"}, {"Label51", "Type Callsign in box"}, {"Label46", "Type Freq in box"},
-        {"Label57", "Type RSV  in box"}, {"Check11", "Notch"}, {"Check12", "Spec FFT"}, {"Check25", "Spec FM"},
-        {"Check7", "TX=RX"}, {"Check8", "Auto-Save"}, {"Check6", "Bold"}, {"Check13", "Under"}, {"Check14", "Italic"},
-        {"Check15", "Outline"}, {"Check17", "Shadow"}, {"Check16", "BkGnd"}, {"Check18", "Follow Mouse"},
-        {"Check19", "4 pics in 1"}, {"Check20", "Save   Color   to   C1"}, {"Check22", "Save   Color  to   C3"},
-        {"Check24", "EXIT"}, {"Option1", "Text"}, {"Option6", "Overlays"}, {"Option7", "Pic in Pic"},
-        {"Option8", "Draw"}, {"Frame2", "Drag and Drop Picture to Desired"}, {"Frame5", "Quick set QSL details"},
+        {"Command3", "TX"},
+        {"Command48", "1750"},
+        {"Command11", "Fix Slant"},
+        {"Command26", "  T X      to   FTP"},
+        {"Command45", "RE Sync"},
+        {"Command7", "Force RX"},
+        {"Command1", "RX"},
+        {"Command34", "Send Hi-Res"},
+        {"Command22", "Paste TX"},
+        {"Command47", "SET"},
+        {"Command12", "Undo"},
+        {"Command31", "OOPS!!"},
+        {"Command20", "Load Pic"},
+        {"Command8", "Load Msg"},
+        {"Command35", "32"},
+        {"Command37", "16"},
+        {"Command36", "DONE"},
+        {"Command2", "Save Call"},
+        {"Command9", "Delete Call"},
+        {"Command21", "F1"},
+        {"Command25", "F2"},
+        {"Command23", "F3"},
+        {"Command24", "F4"},
+        {"Command14", "Dir*1"},
+        {"Command5", "Dir 7"},
+        {"Command30", "Dir 8"},
+        {"Command4", "QSL at Top"},
+        {"Command32", "QSL at Bottom"},
+        {"Command33", "Cancel"},
+        {"Command39", "Sharpen"},
+        {"Command41", "Soften"},
+        {"Command42", "Grey"},
+        {"Command43", "Neg"},
+        {"Command50", "Noise"},
+        {"Command40", "Restore"},
+        {"Command38", "Accept "},
+        {"Command27", "Cancel"},
+        {"Label34", "Normal Text"},
+        {"Label36", "Try"},
+        {"Label31", "Horiz"},
+        {"Label47", "Fine outline"},
+        {"Label25", "Forecolor"},
+        {"Label45", "Backcolor"},
+        {"Label9", "C1"},
+        {"Label12", "C4"},
+        {"Label24", "  Crop"},
+        {"Label30", "Make overlay"},
+        {"Label14", "%Blend >"},
+        {"Label29", "Fix Col"},
+        {"Label73", "Remove noise lines"},
+        {"Label32", "PatFil"},
+        {"Label38", "ColFill"},
+        {"Label37", "Scottie 1"},
+        {"Label48", "Wild Card"},
+        {"Label53", " Date"},
+        {"Label54", " QSL"},
+        {"Label13", " >>>> Next 4"},
+        {"Label27", "<<<< Prev  4"},
+        {"Label70", "Correct"},
+        {"Label71", "Spread  Fill"},
+        {"Label72", "Stretch  Fill"},
+        {"Label17", "With Crop"},
+        {"Label15", "BMP"},
+        {"Label23", " All Files"},
+        {"Label43", "Icons"},
+        {"Label39", "0"},
+        {"Label51", "Type Callsign in box"},
+        {"Label46", "Type Freq in box"},
+        {"Label57", "Type RSV  in box"},
+        {"Check11", "Notch"},
+        {"Check12", "Spec FFT"},
+        {"Check25", "Spec FM"},
+        {"Check7", "TX=RX"},
+        {"Check8", "Auto-Save"},
+        {"Check6", "Bold"},
+        {"Check13", "Under"},
+        {"Check14", "Italic"},
+        {"Check15", "Outline"},
+        {"Check17", "Shadow"},
+        {"Check16", "BkGnd"},
+        {"Check18", "Follow Mouse"},
+        {"Check19", "4 pics in 1"},
+        {"Check20", "Save   Color   to   C1"},
+        {"Check22", "Save   Color  to   C3"},
+        {"Check24", "EXIT"},
+        {"Option1", "Text"},
+        {"Option6", "Overlays"},
+        {"Option7", "Pic in Pic"},
+        {"Option8", "Draw"},
+        {"Frame2", "Drag and Drop Picture to Desired"},
+        {"Frame5", "Quick set QSL details"},
         {"Frame8", "Save Color"},
     };
     for (const auto& [name, caption] : main) {
         const forms::Control* c = form.findControl(name);
         ASSERT_NE(c, nullptr) << name;
         std::string shown;
-        if (auto* b = dynamic_cast<const forms::CommandButton*>(c)) shown = b->Caption();
-        if (auto* l = dynamic_cast<const forms::Label*>(c)) shown = l->Caption();
-        if (auto* k = dynamic_cast<const forms::CheckBox*>(c)) shown = k->Caption();
-        if (auto* o = dynamic_cast<const forms::OptionButton*>(c)) shown = o->Caption();
-        if (auto* f = dynamic_cast<const forms::Frame*>(c)) shown = f->Caption();
+        if (auto* b = dynamic_cast<const forms::CommandButton*>(c))
+            shown = b->Caption();
+        if (auto* l = dynamic_cast<const forms::Label*>(c))
+            shown = l->Caption();
+        if (auto* k = dynamic_cast<const forms::CheckBox*>(c))
+            shown = k->Caption();
+        if (auto* o = dynamic_cast<const forms::OptionButton*>(c))
+            shown = o->Caption();
+        if (auto* f = dynamic_cast<const forms::Frame*>(c))
+            shown = f->Caption();
         EXPECT_EQ(shown, caption) << name;
     }
     EXPECT_EQ(form.optProcessor(0).Caption(), "Contrast");
@@ -323,8 +411,8 @@ TEST(Windows, CaptionsAndTextsAreTheProgramsOwn)
     EXPECT_EQ(form.Text7.Text(), "R");
     EXPECT_EQ(form.Text5.Text(), "1");
     EXPECT_EQ(form.Combo1.Text(), "  Things");
-    const char* things[] = {"X-Hatch", "Globe", "Ellipse", "Circle", "Box", "Test Patern", "User Color",
-                            "Black", "White", "Red", "Green", "Blue"};
+    const char* things[] = {"X-Hatch",    "Globe", "Ellipse", "Circle", "Box",   "Test Patern",
+                            "User Color", "Black", "White",   "Red",    "Green", "Blue"};
     ASSERT_EQ(form.Combo1.ListCount(), 12);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(form.Combo1.List(i), things[i]);
@@ -356,11 +444,11 @@ TEST(Windows, CaptionsAndTextsAreTheProgramsOwn)
 TEST(Windows, StartStatesAreThoseTheHandlersExpect)
 {
     pictavo::FormMain form;
-    const char* hidden[] = {"Frame2", "Frame5", "Frame7", "Frame8", "Frame9", "Text2", "Picture2", "Picture3",
-                            "Picture13", "Picture14", "Picture19", "Picture20", "Picture21", "Picture22", "Image1",
-                            "Image6", "Image13", "Image14", "Image15", "Image20", "Label16", "Label33", "VScroll3",
-                            "VScroll4", "Line1", "Line2", "File2", "PicbufVisible", "PicbufEdit",
-                            "PicbufOriginal"};
+    const char* hidden[] = {"Frame2",    "Frame5",    "Frame7",    "Frame8",        "Frame9",     "Text2",
+                            "Picture2",  "Picture3",  "Picture13", "Picture14",     "Picture19",  "Picture20",
+                            "Picture21", "Picture22", "Image1",    "Image6",        "Image13",    "Image14",
+                            "Image15",   "Image20",   "Label16",   "Label33",       "VScroll3",   "VScroll4",
+                            "Line1",     "Line2",     "File2",     "PicbufVisible", "PicbufEdit", "PicbufOriginal"};
     for (const char* name : hidden)
         EXPECT_FALSE(form.findControl(name)->Visible()) << name;
     EXPECT_TRUE(form.Picture1.Visible());
@@ -370,10 +458,9 @@ TEST(Windows, StartStatesAreThoseTheHandlersExpect)
         int min, max, value;
     };
     const Range ranges[] = {
-        {&form.HScroll1, 1, 9, 1}, {&form.HScroll2, 1, 5, 1}, {&form.HScroll3, 1, 999, 1},
-        {&form.HScroll4, 0, 12, 0}, {&form.HScroll5, 1, 5, 1}, {&form.HScroll6, 0, 100, 0},
-        {&form.HScroll7, 1, 10, 5}, {&form.VScroll1, 3, 20, 3}, {&form.VScroll3, 0, 9, 0},
-        {&form.VScroll4, 0, 30, 9},
+        {&form.HScroll1, 1, 9, 1}, {&form.HScroll2, 1, 5, 1},   {&form.HScroll3, 1, 999, 1}, {&form.HScroll4, 0, 12, 0},
+        {&form.HScroll5, 1, 5, 1}, {&form.HScroll6, 0, 100, 0}, {&form.HScroll7, 1, 10, 5},  {&form.VScroll1, 3, 20, 3},
+        {&form.VScroll3, 0, 9, 0}, {&form.VScroll4, 0, 30, 9},
     };
     for (const Range& r : ranges) {
         EXPECT_EQ(r.bar->Min(), r.min) << r.bar->Name();
@@ -386,15 +473,42 @@ TEST(Windows, StartStatesAreThoseTheHandlersExpect)
         forms::Colour colour;
     };
     const Start colours[] = {
-        {&form.Command3, 0x8080}, {&form.Command1, 0x8080}, {&form.Command48, 0x8080}, {&form.Command47, forms::vbButtonFace},
-        {&form.Command31, 0x808080}, {&form.Command20, 0x8080}, {&form.Command8, 0x8080}, {&form.Command35, 0x8080},
-        {&form.Command21, 0x8080}, {&form.Label34, 0xC0C0}, {&form.Label36, 255}, {&form.Label25, 0xFF},
-        {&form.Label45, 0xFFFF}, {&form.Label1, 0x010101}, {&form.Label2, 0xFFFFFF}, {&form.Label4, 0x80FF},
-        {&form.Label8, 0xFF00FF}, {&form.Label9, 0x80}, {&form.Label10, 0x808080}, {&form.Label11, 0x8080},
-        {&form.Label12, 0x800080}, {&form.Label71, 0xFF00}, {&form.Label70, 0xC0C0}, {&form.Label23, 0xFF00},
-        {&form.Text5, 0x80FF80}, {&form.Text7, 0x8080}, {&form.Text13, 0xC0C0}, {&form.Text1, 0},
-        {&form.Text2, 0xC0FFFF}, {&form.Label56, 0}, {&form.Option1, 0}, {&form.Option8, 0}, {&form.Text6, 0},
-        {&form.Check20, 0xFFFF}, {&form.Check24, 0xFF00}, {&form.Frame8, 0xC0C0},
+        {&form.Command3, 0x8080},
+        {&form.Command1, 0x8080},
+        {&form.Command48, 0x8080},
+        {&form.Command47, forms::vbButtonFace},
+        {&form.Command31, 0x808080},
+        {&form.Command20, 0x8080},
+        {&form.Command8, 0x8080},
+        {&form.Command35, 0x8080},
+        {&form.Command21, 0x8080},
+        {&form.Label34, 0xC0C0},
+        {&form.Label36, 255},
+        {&form.Label25, 0xFF},
+        {&form.Label45, 0xFFFF},
+        {&form.Label1, 0x010101},
+        {&form.Label2, 0xFFFFFF},
+        {&form.Label4, 0x80FF},
+        {&form.Label8, 0xFF00FF},
+        {&form.Label9, 0x80},
+        {&form.Label10, 0x808080},
+        {&form.Label11, 0x8080},
+        {&form.Label12, 0x800080},
+        {&form.Label71, 0xFF00},
+        {&form.Label70, 0xC0C0},
+        {&form.Label23, 0xFF00},
+        {&form.Text5, 0x80FF80},
+        {&form.Text7, 0x8080},
+        {&form.Text13, 0xC0C0},
+        {&form.Text1, 0},
+        {&form.Text2, 0xC0FFFF},
+        {&form.Label56, 0},
+        {&form.Option1, 0},
+        {&form.Option8, 0},
+        {&form.Text6, 0},
+        {&form.Check20, 0xFFFF},
+        {&form.Check24, 0xFF00},
+        {&form.Frame8, 0xC0C0},
     };
     for (const auto& [control, colour] : colours)
         EXPECT_EQ(control->BackColor(), colour) << control->Name();

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "windows/form_crop.h"
-#include "windows/form_setup.h"
 #include "windows/form2.h"
+#include "windows/form_crop.h"
 #include "windows/form_main.h"
 #include "windows/form_main_layout.h"
+#include "windows/form_setup.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST(Geometry, CanvasAndDisplayBoxes)
         float width, height;
     };
     const Inner inner[] = {
-        {&form.Picture15, 18, 90}, {&form.Picture16, 308, 56}, {&form.Picture17, 308, 33},
+        {&form.Picture15, 18, 90},   {&form.Picture16, 308, 56},  {&form.Picture17, 308, 33},
         {&form.Picture18, 320, 256}, {&form.Picture19, 320, 256},
     };
     for (const Inner& i : inner) {
@@ -77,14 +77,14 @@ TEST(Geometry, PictureBoxesOfTheStripsAndTheLibrary)
     pictavo::FormMain form;
     struct Box {
         forms::Control* box;
-        float left, top, width, height;   // pixels; left < 0: not fixed
+        float left, top, width, height; // pixels; left < 0: not fixed
     };
     const Box boxes[] = {
-        {&form.Image2, 696, 8, 101, 85}, {&form.Image3, 696, 96, 101, 85}, {&form.Image4, 696, 184, 101, 85},
-        {&form.Image5, 696, 272, 101, 85}, {&form.Image20, 664, 272, 25, 24},
-        {&form.Image8, -1, -1, 159, 129}, {&form.Image9, -1, -1, 159, 129}, {&form.Image10, -1, -1, 159, 129},
-        {&form.Image11, -1, -1, 159, 129}, {&form.Image12, -1, -1, 81, 65}, {&form.Image17, -1, -1, 81, 65},
-        {&form.Image18, -1, -1, 81, 65}, {&form.Image19, -1, -1, 81, 65}, {&form.Image7, -1, -1, 57, 41},
+        {&form.Image2, 696, 8, 101, 85},   {&form.Image3, 696, 96, 101, 85},  {&form.Image4, 696, 184, 101, 85},
+        {&form.Image5, 696, 272, 101, 85}, {&form.Image20, 664, 272, 25, 24}, {&form.Image8, -1, -1, 159, 129},
+        {&form.Image9, -1, -1, 159, 129},  {&form.Image10, -1, -1, 159, 129}, {&form.Image11, -1, -1, 159, 129},
+        {&form.Image12, -1, -1, 81, 65},   {&form.Image17, -1, -1, 81, 65},   {&form.Image18, -1, -1, 81, 65},
+        {&form.Image19, -1, -1, 81, 65},   {&form.Image7, -1, -1, 57, 41},
     };
     for (const Box& b : boxes) {
         if (b.left >= 0) {
@@ -119,9 +119,9 @@ TEST(Geometry, HeaderSlotPanelAndQslPanel)
         float top, height;
     };
     const Slot slots[] = {
-        {&form.Picture4, 3, 36}, {&form.Picture5, 42, 36}, {&form.Picture6, 81, 36}, {&form.Picture7, 3, 20},
-        {&form.Picture8, 22, 20}, {&form.Picture9, 41, 20}, {&form.Picture10, 60, 20}, {&form.Picture11, 79, 20},
-        {&form.Picture12, 98, 20},
+        {&form.Picture4, 3, 36},   {&form.Picture5, 42, 36},  {&form.Picture6, 81, 36},
+        {&form.Picture7, 3, 20},   {&form.Picture8, 22, 20},  {&form.Picture9, 41, 20},
+        {&form.Picture10, 60, 20}, {&form.Picture11, 79, 20}, {&form.Picture12, 98, 20},
     };
     for (const Slot& s : slots) {
         EXPECT_FLOAT_EQ(s.box->Left(), 0) << s.box->Name();
@@ -170,7 +170,9 @@ struct Rect {
 bool takesRoom(const forms::Control& c)
 {
     switch (c.kind()) {
-    case Kind::Menu: case Kind::Timer: case Kind::Line: return false;
+    case Kind::Menu:
+    case Kind::Timer:
+    case Kind::Line: return false;
     default: return true;
     }
 }

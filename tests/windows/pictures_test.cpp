@@ -60,8 +60,7 @@ TEST(Pictures, QslLabelIsOrangeShadingToWhiteInsideABlueFrame)
 TEST(Pictures, DragLooksAndDeleteTargets)
 {
     pictavo::FormMain form;
-    const forms::Picture carry = form.Drive1.DragIcon(), release = form.Dir1.DragIcon(),
-                         text = form.Text4.DragIcon();
+    const forms::Picture carry = form.Drive1.DragIcon(), release = form.Dir1.DragIcon(), text = form.Text4.DragIcon();
     for (const forms::Picture& icon : {carry, release, text}) {
         ASSERT_TRUE(icon);
         EXPECT_EQ(icon.pixelWidth(), 32);

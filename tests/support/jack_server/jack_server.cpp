@@ -129,8 +129,8 @@ bool JackServer::start()
     // Realtime scheduling, as jackd has it by default, keeps the server on time while the whole
     // suite loads the machine (an account without it gets a warning and runs all the same);
     // clients get 5 s instead of 0.5 s to answer the server.
-    std::vector<std::string> args = {jackd, "-t", "5000", "-n", name_, "-d", "dummy", "-r", rate,
-                                     "-p", "256", "-C", "1", "-P", "1"};
+    std::vector<std::string> args = {jackd, "-t", "5000", "-n", name_, "-d", "dummy", "-r",
+                                     rate,  "-p", "256",  "-C", "1",   "-P", "1"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

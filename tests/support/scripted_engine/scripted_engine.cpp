@@ -94,7 +94,10 @@ std::int32_t controlWord(std::int32_t& word, std::int32_t value)
 
 SCRIPTED_EXPORT void scripted_reset() { script() = Script{}; }
 SCRIPTED_EXPORT void scripted_set_answer(const char* key, std::int32_t value) { script().answers[key] = value; }
-SCRIPTED_EXPORT void scripted_queue_answer(const char* key, std::int32_t value) { script().queued[key].push_back(value); }
+SCRIPTED_EXPORT void scripted_queue_answer(const char* key, std::int32_t value)
+{
+    script().queued[key].push_back(value);
+}
 SCRIPTED_EXPORT void scripted_set_text(const char* key, const char* value) { script().texts[key] = value; }
 SCRIPTED_EXPORT void scripted_set_dib_size(std::int32_t dib, std::int32_t width, std::int32_t height)
 {
@@ -109,7 +112,10 @@ SCRIPTED_EXPORT void scripted_set_words(std::int32_t rx, std::int32_t tx, std::i
     s.notch = notch;
 }
 SCRIPTED_EXPORT std::int32_t scripted_call_count() { return static_cast<std::int32_t>(script().calls.size()); }
-SCRIPTED_EXPORT const char* scripted_call(std::int32_t index) { return script().calls.at(static_cast<std::size_t>(index)).c_str(); }
+SCRIPTED_EXPORT const char* scripted_call(std::int32_t index)
+{
+    return script().calls.at(static_cast<std::size_t>(index)).c_str();
+}
 SCRIPTED_EXPORT void scripted_clear_calls() { script().calls.clear(); }
 
 // ---- the engine's functions -------------------------------------------------------------------
@@ -119,8 +125,16 @@ SCRIPTED_EXPORT std::int32_t hvxCreate(std::int32_t window, std::int32_t flags)
     record("hvxCreate", window, flags);
     return answer("hvxCreate", window, 1);
 }
-SCRIPTED_EXPORT std::int32_t hvxStart() { record("hvxStart"); return answer("hvxStart", 0, 1); }
-SCRIPTED_EXPORT std::int32_t hvxDelete() { record("hvxDelete"); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxStart()
+{
+    record("hvxStart");
+    return answer("hvxStart", 0, 1);
+}
+SCRIPTED_EXPORT std::int32_t hvxDelete()
+{
+    record("hvxDelete");
+    return 1;
+}
 
 SCRIPTED_EXPORT const char* hvxGetVersion()
 {
@@ -252,14 +266,14 @@ SCRIPTED_EXPORT std::int32_t hvxPasteDIB()
     record("hvxPasteDIB");
     return answer("hvxPasteDIB", 0, 0);
 }
-SCRIPTED_EXPORT std::int32_t hvxDrawDIBbmp(std::int32_t dst, const HvxRect* dstRect, std::int32_t src, const HvxRect* srcRect,
-                                           std::int32_t mode)
+SCRIPTED_EXPORT std::int32_t hvxDrawDIBbmp(std::int32_t dst, const HvxRect* dstRect, std::int32_t src,
+                                           const HvxRect* srcRect, std::int32_t mode)
 {
     record("hvxDrawDIBbmp", dst, dstRect, src, srcRect, mode);
     return 1;
 }
-SCRIPTED_EXPORT std::int32_t hvxDrawDIBdc(std::int32_t dc, const HvxRect* dstRect, std::int32_t src, const HvxRect* srcRect,
-                                          std::int32_t mode)
+SCRIPTED_EXPORT std::int32_t hvxDrawDIBdc(std::int32_t dc, const HvxRect* dstRect, std::int32_t src,
+                                          const HvxRect* srcRect, std::int32_t mode)
 {
     record("hvxDrawDIBdc", dc, dstRect, src, srcRect, mode);
     return 1;
@@ -270,16 +284,44 @@ SCRIPTED_EXPORT std::int32_t hvxDrawTransDIBbmp(std::int32_t dst, std::int32_t x
     record("hvxDrawTransDIBbmp", dst, x, y, src, transparent);
     return 1;
 }
-SCRIPTED_EXPORT std::int32_t hvxSendPic(std::int32_t mode) { record("hvxSendPic", mode); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxSendPic(std::int32_t mode)
+{
+    record("hvxSendPic", mode);
+    return 1;
+}
 // The variant built without it stands for an engine of another version that lacks a function.
 #ifndef SCRIPTED_ENGINE_WITHOUT_SEND_TONE
-SCRIPTED_EXPORT std::int32_t hvxSendTone(std::int32_t hz) { record("hvxSendTone", hz); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxSendTone(std::int32_t hz)
+{
+    record("hvxSendTone", hz);
+    return 1;
+}
 #endif
-SCRIPTED_EXPORT std::int32_t hvxSendStop() { record("hvxSendStop"); return 1; }
-SCRIPTED_EXPORT std::int32_t hvxStartScan(std::int32_t mode) { record("hvxStartScan", mode); return 1; }
-SCRIPTED_EXPORT std::int32_t hvxStopScan(std::int32_t how) { record("hvxStopScan", how); return 1; }
-SCRIPTED_EXPORT std::int32_t hvxReSync() { record("hvxReSync"); return 1; }
-SCRIPTED_EXPORT std::int32_t hvxCorrectSlant() { record("hvxCorrectSlant"); return 1; }
+SCRIPTED_EXPORT std::int32_t hvxSendStop()
+{
+    record("hvxSendStop");
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxStartScan(std::int32_t mode)
+{
+    record("hvxStartScan", mode);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxStopScan(std::int32_t how)
+{
+    record("hvxStopScan", how);
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxReSync()
+{
+    record("hvxReSync");
+    return 1;
+}
+SCRIPTED_EXPORT std::int32_t hvxCorrectSlant()
+{
+    record("hvxCorrectSlant");
+    return 1;
+}
 SCRIPTED_EXPORT std::int32_t hvxDoJob(std::int32_t what)
 {
     record("hvxDoJob", what);

@@ -13,7 +13,7 @@ class ScriptedEngine {
 public:
     enum class Variant {
         Complete,
-        WithoutSendTone,   // an engine that lacks hvxSendTone
+        WithoutSendTone, // an engine that lacks hvxSendTone
     };
 
     // Links the scripted library into folder under the engine's file name and resets its script.

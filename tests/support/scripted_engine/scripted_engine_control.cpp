@@ -20,10 +20,7 @@ ScriptedEngine::ScriptedEngine(const std::string& folder, Variant variant)
     function<void (*)()>("scripted_reset")();
 }
 
-ScriptedEngine::~ScriptedEngine()
-{
-    dlclose(handle_);
-}
+ScriptedEngine::~ScriptedEngine() { dlclose(handle_); }
 
 template <typename Fn>
 Fn ScriptedEngine::function(const char* name) const
@@ -68,10 +65,7 @@ void ScriptedEngine::setWords(std::int32_t rx, std::int32_t tx, std::int32_t tun
                                                                                                      notch);
 }
 
-std::vector<std::string> ScriptedEngine::calls() const
-{
-    return calls("");
-}
+std::vector<std::string> ScriptedEngine::calls() const { return calls(""); }
 
 std::vector<std::string> ScriptedEngine::calls(const std::string& prefix) const
 {
@@ -87,9 +81,6 @@ std::vector<std::string> ScriptedEngine::calls(const std::string& prefix) const
     return result;
 }
 
-void ScriptedEngine::clearCalls()
-{
-    function<void (*)()>("scripted_clear_calls")();
-}
+void ScriptedEngine::clearCalls() { function<void (*)()>("scripted_clear_calls")(); }
 
 } // namespace testing_support

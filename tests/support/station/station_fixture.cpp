@@ -15,8 +15,7 @@ namespace shell_test {
 
 Station::Station(const std::string& folder, pictavo::StationShell::Options options)
     : pictavo::Station(folder, std::move(options))
-{
-}
+{}
 
 void Station::start() { forms::Load(main); }
 
@@ -95,10 +94,7 @@ std::vector<std::string> splitLines(const std::string& text)
     return lines;
 }
 
-std::vector<std::string> StationFixture::stateLines() const
-{
-    return splitLines(contents("restorePTVO").value_or(""));
-}
+std::vector<std::string> StationFixture::stateLines() const { return splitLines(contents("restorePTVO").value_or("")); }
 
 void StationFixture::setStateLine(int n, const std::string& text) const
 {

@@ -61,5 +61,4 @@ protected:
 // The lines of a file written with CR LF line ends.
 std::vector<std::string> splitLines(const std::string& text);
 
-
 } // namespace shell_test

@@ -68,7 +68,7 @@ TEST_F(HalvexSend, ModesByNameOrNumberAtTheRateAsked)
         double seconds;
     };
     const Case cases[] = {
-        {{}, 11025, 0.91 + 9e-3 + 256 * 0.42822},                          // Scottie 1 by default
+        {{}, 11025, 0.91 + 9e-3 + 256 * 0.42822}, // Scottie 1 by default
         {{"--mode", "martin 1", "--rate", "48000"}, 48000, 0.91 + 256 * 0.446446},
         {{"--mode", "5", "--rate", "8000"}, 8000, 0.91 + 36.0},
         {{"--mode", "Robot 36", "--fskid", "DL1ABC"}, 11025, 0.91 + 36.0 + 9 * 6 * 0.022},
@@ -98,7 +98,7 @@ TEST_F(HalvexSend, ThePictureIsSentFittedToTheMode)
     int rate = 0;
     const auto samples = wav("out.wav", rate);
     ASSERT_FALSE(samples.empty());
-    const double line = 446.446 * 100;   // a line in the middle of the picture
+    const double line = 446.446 * 100; // a line in the middle of the picture
     const double scans[] = {910 + line + 4.862 + 0.572, 910 + line + 4.862 + 2 * 0.572 + 146.432,
                             910 + line + 4.862 + 3 * 0.572 + 2 * 146.432};
     const double expected[] = {1500, 1500, 2300};

@@ -20,15 +20,15 @@ class RunningEngine : public testing::Test {
 protected:
     explicit RunningEngine(const std::string& audio = "loopback", const std::string& clock = "virtual:1000")
         : lib(audio, clock)
-    {
-    }
+    {}
     void SetUp() override
     {
         ASSERT_EQ(hvx.hvxCreate(0, 0), 1);
         rx = hvx.hvxCreateDIB(800, 616);
         tx = hvx.hvxCreateDIB(800, 616);
         ASSERT_EQ(hvx.hvxSetBitmap(rx, 0, tx), 1);
-        ASSERT_EQ(hvx.hvxSetTuneBitmap(hvx.hvxCreateDIB(308, 56), hvx.hvxCreateDIB(308, 33), hvx.hvxCreateDIB(18, 90)), 1);
+        ASSERT_EQ(hvx.hvxSetTuneBitmap(hvx.hvxCreateDIB(308, 56), hvx.hvxCreateDIB(308, 33), hvx.hvxCreateDIB(18, 90)),
+                  1);
         ASSERT_EQ(hvx.hvxStart(), 1);
     }
     void TearDown() override { hvx.hvxDelete(); }
@@ -84,7 +84,7 @@ TEST(Interface, ModesVersionAndTexts)
     EXPECT_EQ(hvx.hvxGetImageSize(pd290), (616 << 16) | 800);
     EXPECT_EQ(hvx.hvxGetImageSize(kScottie1), (256 << 16) | 320);
     EXPECT_EQ(hvx.hvxGetModeSize(robot8), (240 << 16) | 320) << "shown at twice its 160 x 120";
-    EXPECT_EQ(hvx.hvxGetModeLength(kScottie1), 109633);   // 9 ms + 256 x 428.22 ms
+    EXPECT_EQ(hvx.hvxGetModeLength(kScottie1), 109633); // 9 ms + 256 x 428.22 ms
     EXPECT_EQ(hvx.hvxGetModeLength(kRobot36), 36000);
 
     EXPECT_EQ(copied(hvx, "Scottie 1", 20), "Scottie 1");
@@ -243,7 +243,7 @@ TEST_F(RunningEngine, ScanCommandsCheckTheirMode)
 {
     EXPECT_EQ(hvx.hvxStartScan(-1), 0);
     EXPECT_EQ(hvx.hvxStartScan(1000), 0);
-    hvx.hvxSetRxControl(0x1);   // no RX buffer: nothing to correct the slant of
+    hvx.hvxSetRxControl(0x1); // no RX buffer: nothing to correct the slant of
     EXPECT_EQ(hvx.hvxStartScan(kRobot36), 1);
     EXPECT_TRUE(hvx.hvxDoJob(1) & 0x02);
     EXPECT_EQ(hvx.hvxGetMode(0), kRobot36);

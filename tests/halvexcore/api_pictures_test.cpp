@@ -146,7 +146,7 @@ TEST_F(Pictures, SourceRectangleBeyondTheSourceIsClipped)
     const gdi::HBITMAP box = halves(40, 20);
     const int32_t dib = hvx.hvxCreateDIB(80, 80);
     const HvxRect dst{0, 0, 80, 80};
-    const HvxRect src{0, 0, 80, 80};   // twice the source in both directions
+    const HvxRect src{0, 0, 80, 80}; // twice the source in both directions
     ASSERT_EQ(hvx.hvxDrawDIBbmp(dib, &dst, box, &src, 4), 1);
     EXPECT_EQ(pixel(dib, 5, 5), kRed);
     EXPECT_EQ(pixel(dib, 35, 15), kBlue);
@@ -166,7 +166,7 @@ TEST_F(Pictures, RectanglesBeyondTheIntRangeDrawWhatLiesInside)
         const HvxRect* dst;
         const HvxRect* src;
         int32_t drawn;
-        gdi::COLORREF at5, at35, at45;   // row 5
+        gdi::COLORREF at5, at35, at45; // row 5
     };
     const Case cases[] = {
         {"huge source onto the same huge destination: drawn unscaled", &huge, &huge, 1, kRed, kBlue, 0u},
@@ -256,11 +256,11 @@ TEST_F(Pictures, UnscaledDrawsCopyEveryPixel)
 
 TEST_F(Pictures, TransparentDrawsKeepTheDestinationWhereTheKeyColourIs)
 {
-    const gdi::HBITMAP box = halves(10, 4);   // red left, blue right
+    const gdi::HBITMAP box = halves(10, 4); // red left, blue right
     struct Case {
         const char* name;
         int32_t key;
-        gdi::COLORREF left, right;   // what the destination shows under each half
+        gdi::COLORREF left, right; // what the destination shows under each half
     };
     const Case cases[] = {
         {"blue is the key", static_cast<int32_t>(kBlue), kRed, kGreen},
@@ -310,8 +310,18 @@ TEST_F(Pictures, ClipboardCopyAndPaste)
 // into the box's inside, or into a rectangle of it.
 TEST_F(Pictures, DrawIntoAWindowByItsHandle)
 {
-    const forms::FormLayout layout{"F", "", {{"ClientWidth", 6000}, {"ClientHeight", 6000}, {"ScaleMode", forms::vbPixels}},
-                                   {{forms::Kind::PictureBox, "Picture16", -1, "F", 10, 10, 60, 30, "",
+    const forms::FormLayout layout{"F",
+                                   "",
+                                   {{"ClientWidth", 6000}, {"ClientHeight", 6000}, {"ScaleMode", forms::vbPixels}},
+                                   {{forms::Kind::PictureBox,
+                                     "Picture16",
+                                     -1,
+                                     "F",
+                                     10,
+                                     10,
+                                     60,
+                                     30,
+                                     "",
                                      {{"BorderStyle", 0}, {"AutoRedraw", true}, {"ScaleMode", forms::vbPixels}}}}};
     forms::Form form(layout);
     auto& box = form.control<forms::PictureBox>("Picture16");

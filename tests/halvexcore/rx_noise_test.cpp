@@ -38,7 +38,7 @@ TEST(RxNoise, WholePicturesInTheRightModeDownToMinus3Db)
         int mode;
         Air air;
     } cases[] = {
-        {kMartin1, {0.0, 50.0, 200.0}},   {kMartin1, {-3.0, -50.0, -200.0}},  {kScottie1, {0.0, -50.0, 200.0}},
+        {kMartin1, {0.0, 50.0, 200.0}},    {kMartin1, {-3.0, -50.0, -200.0}}, {kScottie1, {0.0, -50.0, 200.0}},
         {kScottie1, {-3.0, 50.0, -200.0}}, {kRobot36, {0.0, 50.0, -200.0}},   {kRobot36, {-3.0, -50.0, 200.0}},
         {kPd120, {0.0, -50.0, -200.0}},    {kPd120, {-3.0, 50.0, 200.0}},
     };
@@ -76,10 +76,10 @@ TEST(RxNoise, AutoStopEndsWhereTheSignalEndsInTheNoise)
     for (double snr : {6.0, 0.0, -3.0}) {
         const halvex::tx::Picture source = rxtest::pictureFor(kMartin1, rxtest::photoPicture);
         std::vector<float> s = rxtest::transmit(kMartin1, source, kRate, {}, 1.0, 0.0);
-        const double cutSeconds = 1.0 + 0.91 + 128 * 0.446446;   // after line 128
+        const double cutSeconds = 1.0 + 0.91 + 128 * 0.446446; // after line 128
         s.resize(static_cast<std::size_t>(cutSeconds * kRate));
         s.resize(s.size() + static_cast<std::size_t>(60 * kRate), 0.0f);
-        rxtest::addNoise(s, snr, kRate, 9);   // measured on the picture, added over all of it
+        rxtest::addNoise(s, snr, kRate, 9); // measured on the picture, added over all of it
         const rxtest::Reception r = rxtest::receive(s, kRate, kDefaults);
         EXPECT_TRUE(r.ended) << snr;
         EXPECT_NEAR(r.lines, 128, 4) << snr;

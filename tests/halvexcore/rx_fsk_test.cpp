@@ -8,7 +8,6 @@
 
 namespace {
 
-
 constexpr double kRate = 11025.0;
 constexpr int kRobot36 = 5;
 

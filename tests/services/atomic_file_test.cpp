@@ -44,7 +44,7 @@ TEST(AtomicFile, ReplacesTheWholeFile)
     std::string error;
     ASSERT_TRUE(forms::WriteFileAtomically(folder.file("f"), "new", &error)) << error;
     EXPECT_EQ(folder.read("f"), "new");
-    EXPECT_EQ(folder.entryCount(), 1u);   // no temporary file left behind
+    EXPECT_EQ(folder.entryCount(), 1u); // no temporary file left behind
 }
 
 TEST(AtomicFile, FailureMidWriteLeavesThePreviousFileWhole)

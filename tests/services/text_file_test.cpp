@@ -157,7 +157,7 @@ TEST(InputItems, SinglesReadBackIntoSinglesExactly)
 struct ReadCase {
     const char* name;
     const char* content;
-    std::vector<std::string> strings;   // each field read into a string carrier
+    std::vector<std::string> strings; // each field read into a string carrier
 };
 
 TEST(InputItems, ReadingRules)
@@ -198,10 +198,10 @@ TEST(InputItems, CarriersConvertOrStayUnchanged)
 
     double empty = 99;
     EXPECT_TRUE(in.Input(empty));
-    EXPECT_EQ(empty, 0);   // an empty line is 0 for a number carrier
+    EXPECT_EQ(empty, 0); // an empty line is 0 for a number carrier
     std::int16_t half = 0, otherHalf = 0, overflow = 1;
     EXPECT_TRUE(in.Input(half));
-    EXPECT_EQ(half, 2);   // half to even
+    EXPECT_EQ(half, 2); // half to even
     EXPECT_TRUE(in.Input(otherHalf));
     EXPECT_EQ(otherHalf, 4);
     EXPECT_FALSE(in.Input(overflow));
@@ -213,7 +213,7 @@ TEST(InputItems, CarriersConvertOrStayUnchanged)
     EXPECT_TRUE(in.Input(flag));
     EXPECT_TRUE(flag);
     std::int32_t quotedNumber = 0;
-    EXPECT_TRUE(in.Input(quotedNumber));   // a string carrier's text converts when applied
+    EXPECT_TRUE(in.Input(quotedNumber)); // a string carrier's text converts when applied
     EXPECT_EQ(quotedNumber, 255);
     float single = 0;
     EXPECT_TRUE(in.Input(single));
@@ -238,7 +238,7 @@ TEST(InputFileTest, LinesCharactersLengthAndEnd)
     EXPECT_FALSE(lines.LineInput().has_value());
 
     InputFile chars(folder.file("f"));
-    EXPECT_FALSE(chars.InputChars(content.size() + 1).has_value());   // nothing used up
+    EXPECT_FALSE(chars.InputChars(content.size() + 1).has_value()); // nothing used up
     EXPECT_EQ(chars.InputChars(static_cast<std::size_t>(chars.Lof())), content);
     EXPECT_TRUE(chars.Eof());
 

@@ -32,13 +32,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRobot8 = 7;
 constexpr const char* kSystem = "JACK Audio Connection Kit: system";
-constexpr double kJobSeconds = 0.2;   // Pictavo's pump
+constexpr double kJobSeconds = 0.2; // Pictavo's pump
 constexpr std::uint32_t kLevelGood = 0xFF30D030u;
 
-#define SKIP_WITHOUT(server)                                                                 \
-    if (!(server).running())                                                                 \
-    GTEST_SKIP() << "jackd cannot start on this machine, so the real sound path is not tested: " \
-                 << (server).whyNot()
+#define SKIP_WITHOUT(server) \
+    if (!(server).running()) \
+    GTEST_SKIP() << "jackd cannot start on this machine, so the real sound path is not tested: " << (server).whyNot()
 
 void useSettingsOnly()
 {
@@ -133,7 +132,7 @@ struct RoundTrip {
     int lines = 0;
     double psnr = 0.0;
     double sendingSeconds = 0.0;
-    bool playedBehindSent = true;   // the sound card plays what was generated, later
+    bool playedBehindSent = true; // the sound card plays what was generated, later
     int playedAtEnd = 0, sentAtEnd = 0;
     double idleLevel = 1.0, receivingLevel = 0.0;
     bool goodLevel = false;
@@ -215,7 +214,8 @@ public:
             return;
         jack_port_register(client_, "capture", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput | JackPortIsPhysical, 0);
         jack_port_register(client_, "playback", JACK_DEFAULT_AUDIO_TYPE, JackPortIsInput | JackPortIsPhysical, 0);
-        jack_set_process_callback(client_, [](jack_nframes_t, void*) { return 0; }, nullptr);
+        jack_set_process_callback(
+            client_, [](jack_nframes_t, void*) { return 0; }, nullptr);
         jack_activate(client_);
     }
     ~JackClient() { close(); }
@@ -324,7 +324,8 @@ TEST(JackServer, AServerThatStopsMidReceptionIsFoundAgainOnceBack)
         forms::sim::click(dialog.cmdOK);
         forms::Unload(dialog);
     }
-    EXPECT_EQ(station.engine.audioDescription(), kSystem) << "OK tries the chosen device again: " << station.engine.audioProblem();
+    EXPECT_EQ(station.engine.audioDescription(), kSystem)
+        << "OK tries the chosen device again: " << station.engine.audioProblem();
     EXPECT_EQ(station.engine.soundProblem(), "");
     station.engine.create();
     station.engine.start();

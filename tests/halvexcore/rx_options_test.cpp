@@ -6,7 +6,6 @@
 
 namespace {
 
-
 constexpr double kRate = 11025.0;
 constexpr int kScottie1 = 0;
 constexpr int kMartin1 = 3;
@@ -21,7 +20,7 @@ TEST(RxOptions, NotchAndAutoNotchRemoveAnInterferingCarrier)
 {
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
     std::vector<float> s = rxtest::transmit(kMartin1, source, kRate);
-    addCarrier(s, 1750.0, 0.5);   // as strong as the picture
+    addCarrier(s, 1750.0, 0.5); // as strong as the picture
     auto quality = [&](double notchHz, int lms) {
         halvex::rx::Receiver rx(kRate);
         rx.setRxControl(HVX_RX_DEMOD_HILBERT);
@@ -34,7 +33,7 @@ TEST(RxOptions, NotchAndAutoNotchRemoveAnInterferingCarrier)
     const double plain = quality(0.0, 0);
     EXPECT_LT(plain, 25.0);
     EXPECT_GE(quality(1750.0, 0), 35.0);
-    EXPECT_LT(quality(1300.0, 0), 25.0);   // a notch elsewhere does not help
+    EXPECT_LT(quality(1300.0, 0), 25.0); // a notch elsewhere does not help
     for (int lms : {1, 2})
         EXPECT_GE(quality(0.0, lms), plain + 5.0) << "auto-notch " << lms;
 }
@@ -109,7 +108,7 @@ TEST(RxOptions, ReceptionStartClearsThePicture)
         rx.setClearColour(clear);
         rxtest::Reception r;
         std::fill(r.pixels.begin(), r.pixels.end(), 0xFFFFFFFFu);
-        rxtest::run(rx, s, kRate, r, 0, static_cast<std::size_t>(10 * kRate));   // about 19 lines
+        rxtest::run(rx, s, kRate, r, 0, static_cast<std::size_t>(10 * kRate)); // about 19 lines
         ASSERT_TRUE(r.started);
         const int lines = rx.linesReceived();
         ASSERT_GT(lines, 5);

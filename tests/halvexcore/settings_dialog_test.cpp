@@ -61,7 +61,7 @@ TEST_F(Dialog, OkAppliesAndSavesTheSettings)
 {
     dialog->txtCwWpm.setText("20");
     dialog->txtTxCorrection.setText("0.75");
-    forms::sim::chooseItem(dialog->cboRate, 7);   // 44100
+    forms::sim::chooseItem(dialog->cboRate, 7); // 44100
     forms::sim::editText(dialog->cboOutput, "file:/tmp/sent.wav");
     forms::sim::click(dialog->cmdOK);
     EXPECT_TRUE(dialog->accepted());

@@ -1,8 +1,8 @@
 // The real dialogs, driven headless: a timer inside the dialog's own loop plays the operator.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QColorDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
@@ -105,7 +105,7 @@ TEST_F(QtDialogsTest, SaveDialogStartsOnTheGivenFilterAndReportsTheChosenOne)
         shownFilter = d.selectedNameFilter();
         d.selectNameFilter(shownFilters.at(1));
         d.selectFile(QString::fromStdString(folder.file("out.tga")));
-        static_cast<QDialog&>(d).accept();   // as the Save button does
+        static_cast<QDialog&>(d).accept(); // as the Save button does
     });
     forms::FileDialogRequest request;
     request.save = true;
@@ -118,9 +118,10 @@ TEST_F(QtDialogsTest, SaveDialogStartsOnTheGivenFilterAndReportsTheChosenOne)
     EXPECT_EQ(answer->fileName, folder.file("out.tga"));
     EXPECT_EQ(answer->filterIndex, 2);
     ASSERT_EQ(shownFilters.size(), 3);
-    EXPECT_TRUE(shownFilter == QStringLiteral("JPEG") || shownFilter == shownFilters.at(2)) << shownFilter.toStdString();
+    EXPECT_TRUE(shownFilter == QStringLiteral("JPEG") || shownFilter == shownFilters.at(2))
+        << shownFilter.toStdString();
     EXPECT_TRUE(shownFilters.at(1).startsWith(QStringLiteral("Targa (")));
-    EXPECT_TRUE(shownFilters.at(1).contains(QStringLiteral("*.[tT][gG][aA]")));   // any letter case
+    EXPECT_TRUE(shownFilters.at(1).contains(QStringLiteral("*.[tT][gG][aA]"))); // any letter case
 
     whenShown<QFileDialog>([](QFileDialog& d) { d.reject(); });
     EXPECT_FALSE(qt->fileDialog(request).has_value());
@@ -229,21 +230,24 @@ TEST_F(HelpOpenerTest, OperatorIsToldWhatCannotShowTheHelpPage)
     openerEndsWith(0);
     EXPECT_EQ(warningFor(page), QString());
 
-    openerEndsWith(3);   // the opener found no viewer
+    openerEndsWith(3); // the opener found no viewer
     EXPECT_EQ(warningFor(page), QStringLiteral("Cannot show the help page %1: no web browser or other viewer of HTML "
                                                "pages is set up for xdg-open, the desktop's opener.")
                                     .arg(shown));
     openerEndsWith(4);
     EXPECT_EQ(warningFor(page),
-              QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, failed (exit code 4).").arg(shown));
+              QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, failed (exit code 4).")
+                  .arg(shown));
 
     std::filesystem::remove(folder_.file("xdg-open"));
-    setenv("PATH", folder_.path().c_str(), 1);   // no opener anywhere
-    EXPECT_EQ(warningFor(page),
-              QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, is not installed.").arg(shown));
+    setenv("PATH", folder_.path().c_str(), 1); // no opener anywhere
+    EXPECT_EQ(
+        warningFor(page),
+        QStringLiteral("Cannot show the help page %1: xdg-open, the desktop's opener, is not installed.").arg(shown));
 
-    EXPECT_EQ(warningFor(folder_.file("missing.html")),
-              QStringLiteral("The help file %1 is not there.").arg(QString::fromStdString(folder_.file("missing.html"))));
+    EXPECT_EQ(
+        warningFor(folder_.file("missing.html")),
+        QStringLiteral("The help file %1 is not there.").arg(QString::fromStdString(folder_.file("missing.html"))));
 }
 
 } // namespace

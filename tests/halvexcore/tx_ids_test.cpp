@@ -58,7 +58,7 @@ TEST(FskId, FrameOfSixBitCharactersLeastSignificantBitFirst)
     const Case cases[] = {
         {"DL1ABC", {0x20, 0x2A, 'D' - 0x20, 'L' - 0x20, '1' - 0x20, 'A' - 0x20, 'B' - 0x20, 'C' - 0x20, 0x01}},
         {"k1ab/p", {0x20, 0x2A, 'K' - 0x20, '1' - 0x20, 'A' - 0x20, 'B' - 0x20, '/' - 0x20, 'P' - 0x20, 0x01}},
-        {"A\x7f~B", {0x20, 0x2A, 'A' - 0x20, 'B' - 0x20, 0x01}},   // nothing outside 0x20 .. 0x5F
+        {"A\x7f~B", {0x20, 0x2A, 'A' - 0x20, 'B' - 0x20, 0x01}}, // nothing outside 0x20 .. 0x5F
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);
@@ -89,7 +89,7 @@ TEST(CwId, ElementTimingToneAndShapedEdges)
 {
     constexpr double wpm = 20.0, dot = 1200.0 / wpm, toneHz = 800.0;
     tx::Program program;
-    tx::appendCwId(program, "EE T", toneHz, wpm);   // . (3) . (7) -
+    tx::appendCwId(program, "EE T", toneHz, wpm); // . (3) . (7) -
     const auto samples = render(program);
     EXPECT_NEAR(samples.size() / kRate * 1000.0, tx::kCwLeadMs + (1 + 3 + 1 + 7 + 3) * dot + tx::kCwTrailMs, 0.2);
 
@@ -203,8 +203,9 @@ TEST(Modulator, RenderedInPiecesAsInOne)
             carried = modulator.render(out);
             pieces.insert(pieces.end(), out.begin(), out.begin() + static_cast<std::ptrdiff_t>(carried));
             if (carried < piece) {
-                EXPECT_TRUE(std::all_of(out.begin() + static_cast<std::ptrdiff_t>(carried), out.end(),
-                                        [](float v) { return v == 0.0f; })) << piece;
+                EXPECT_TRUE(std::all_of(out.begin() + static_cast<std::ptrdiff_t>(carried), out.end(), [](float v) {
+                    return v == 0.0f;
+                })) << piece;
             }
         } while (carried == piece);
         EXPECT_FALSE(modulator.busy()) << piece;

@@ -31,7 +31,8 @@ struct Picture {
         std::map<std::uint32_t, int> count;
         for (int x = 0; x < width; ++x)
             ++count[at(x, 0)];
-        return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })
+            ->first;
     }
     // Height of the drawn column: rows from the bottom that differ from the background.
     int column(int x) const
@@ -68,7 +69,8 @@ struct Screens {
         const auto job = static_cast<std::size_t>(kRate * 0.2);
         for (std::size_t i = 0; i < samples.size(); i += job)
             drawn = d.process(std::span(samples).subspan(i, std::min(job, samples.size() - i)), spectrum.view(),
-                              waterfall.view(), level.view()) && drawn;
+                              waterfall.view(), level.view()) &&
+                    drawn;
         return drawn;
     }
 };
@@ -86,7 +88,7 @@ TEST(RxDisplays, SpectrumShowsTheToneAtItsFrequency)
     for (const auto& c : cases) {
         Displays d(kRate);
         d.setSpecRange(700, 2000);
-        d.setTuneControl(c.kind | 0x2);   // other bits of the word do not matter here
+        d.setTuneControl(c.kind | 0x2); // other bits of the word do not matter here
         Screens s;
         EXPECT_TRUE(s.feed(d, tone(c.hz, 1.0)));
         EXPECT_NEAR(s.spectrum.tallestColumn(), (c.hz - 700.0) / 10.0, 2.0) << c.kind << " " << c.hz;
@@ -100,20 +102,20 @@ TEST(RxDisplays, SpectrumShowsTheToneAtItsFrequency)
 TEST(RxDisplays, RangeNotchAndOff)
 {
     Displays d(kRate);
-    d.setSpecRange(0, 3000);       // 15 Hz per pixel
-    d.setSpecRange(-5, 100);       // refused
-    d.setSpecRange(100, 0);        // refused
+    d.setSpecRange(0, 3000); // 15 Hz per pixel
+    d.setSpecRange(-5, 100); // refused
+    d.setSpecRange(100, 0);  // refused
     d.setNotch(1500.0);
     Screens s;
     s.feed(d, tone(1200.0, 0.6));
-    EXPECT_GT(s.spectrum.column(80), 30);   // 1200 Hz on the 0 to 3000 Hz axis
+    EXPECT_GT(s.spectrum.column(80), 30); // 1200 Hz on the 0 to 3000 Hz axis
     EXPECT_LT(s.spectrum.column(160), 15);
-    EXPECT_EQ(s.spectrum.at(100, 5), s.spectrum.at(100, 55));   // the notch mark runs top to bottom
+    EXPECT_EQ(s.spectrum.at(100, 5), s.spectrum.at(100, 55)); // the notch mark runs top to bottom
     EXPECT_NE(s.spectrum.at(100, 5), s.spectrum.at(99, 5));
 
     d.setTuneControl(HVX_TUNE_SPECTRUM_OFF);
     s.feed(d, tone(1200.0, 0.4));
-    EXPECT_EQ(s.spectrum.column(80), 0);   // nothing but the background (and the notch mark)
+    EXPECT_EQ(s.spectrum.column(80), 0); // nothing but the background (and the notch mark)
 }
 
 TEST(RxDisplays, WaterfallScrollsDownWithTheNewestOnTop)
@@ -183,7 +185,7 @@ TEST(RxDisplays, WhatIsShownDoesNotDependOnWhatElseIsAttached)
             d->setTuneControl(kind);
         fresh.setSpecRange(1000, 1500);
         Screens a, b, c;
-        const std::size_t job = static_cast<std::size_t>(kRate * 0.013);   // shorter than an FFT window
+        const std::size_t job = static_cast<std::size_t>(kRate * 0.013); // shorter than an FFT window
         for (std::size_t i = 0, n = 0; i + job <= s.size(); i += job, ++n) {
             if (n == 53)
                 for (Displays* d : {&all, &some})

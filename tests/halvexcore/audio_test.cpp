@@ -8,9 +8,9 @@
 #include "halvexcore/audio/stream_buffers.h"
 #include "signal_probe.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,8 +153,9 @@ TEST(Clock, VirtualStepParsing)
         std::optional<double> step;
     };
     const Case cases[] = {
-        {"virtual:200", 200.0}, {"virtual:0.5", 0.5}, {"virtual:", std::nullopt}, {"virtual:0", std::nullopt},
-        {"virtual:-5", std::nullopt}, {"virtual:12x", std::nullopt}, {"real", std::nullopt}, {"", std::nullopt},
+        {"virtual:200", 200.0},      {"virtual:0.5", 0.5},         {"virtual:", std::nullopt},
+        {"virtual:0", std::nullopt}, {"virtual:-5", std::nullopt}, {"virtual:12x", std::nullopt},
+        {"real", std::nullopt},      {"", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Clock::parseVirtualStep(c.text), c.step) << c.text;
@@ -198,7 +199,8 @@ TEST(Selection, EnvironmentValues)
 
 TEST(Selection, AMissingSoundCardFallsBackToLoopback)
 {
-    const Opened opened = openDevice({Choice::Kind::SoundCard, "no such card anywhere", "no such card anywhere"}, 11025);
+    const Opened opened =
+        openDevice({Choice::Kind::SoundCard, "no such card anywhere", "no such card anywhere"}, 11025);
     ASSERT_NE(opened.device, nullptr);
     EXPECT_FALSE(opened.problem.empty());
     EXPECT_EQ(opened.device->describe(), "loopback");
@@ -334,7 +336,7 @@ bool opensWithoutWaiting(const std::function<void()>& open, const std::filesyste
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
     if (writer >= 0)
-        ::close(writer);   // the waiting reader then sees the end of the data
+        ::close(writer); // the waiting reader then sees the end of the data
     opened.wait();
     if (reader >= 0)
         ::close(reader);
@@ -366,8 +368,11 @@ TEST(FileDevice, ARecordingOrOutputThatIsNotARegularFileIsRefused)
         EXPECT_NE(failure.find(c.reason), std::string::npos) << c.name << ": " << failure;
     }
     Opened opened;
-    EXPECT_TRUE(opensWithoutWaiting([&] { opened = openDevice({Choice::Kind::Files, fifo.string(), ""}, 11025); },
-                                    fifo));
+    EXPECT_TRUE(opensWithoutWaiting(
+        [&] {
+            opened = openDevice({Choice::Kind::Files, fifo.string(), ""}, 11025);
+        },
+        fifo));
     ASSERT_NE(opened.device, nullptr);
     EXPECT_EQ(opened.device->describe(), "loopback");
     EXPECT_NE(opened.problem.find("is not a regular file"), std::string::npos) << opened.problem;

@@ -32,7 +32,7 @@ TEST_F(ScriptedDialogsTest, MessageBoxesAreRecordedAndAnsweredInOrder)
     EXPECT_EQ(records[0].title, "Save");
     EXPECT_EQ(records[0].buttons, forms::vbYesNo + forms::vbQuestion);
     EXPECT_EQ(records[1].prompt, "Line one\r\nLine two");
-    EXPECT_EQ(records[1].title, forms::App::Title());   // no title given: the program's
+    EXPECT_EQ(records[1].title, forms::App::Title()); // no title given: the program's
     EXPECT_TRUE(records[1].cancelled);
     EXPECT_TRUE(dialogs->unexpectedBoxes().empty());
     EXPECT_EQ(dialogs->pendingAnswers(), 0u);
@@ -51,7 +51,7 @@ TEST_F(ScriptedDialogsTest, UnexpectedMessageBoxGetsItsDefaultButton)
         {forms::vbYesNo, forms::vbYes},
         {forms::vbYesNo + forms::vbDefaultButton2 + forms::vbExclamation, forms::vbNo},
         {forms::vbYesNoCancel + forms::vbDefaultButton3, forms::vbCancel},
-        {forms::vbYesNo + forms::vbDefaultButton3, forms::vbYes},   // no third button: the first
+        {forms::vbYesNo + forms::vbDefaultButton3, forms::vbYes}, // no third button: the first
         {forms::vbRetryCancel, forms::vbRetry},
     };
     for (const Case& c : cases)
@@ -62,9 +62,9 @@ TEST_F(ScriptedDialogsTest, UnexpectedMessageBoxGetsItsDefaultButton)
 TEST_F(ScriptedDialogsTest, AnswerForAnotherKindWaitsForItsBox)
 {
     dialogs->answerInputBox("K1ABC");
-    EXPECT_EQ(forms::MsgBox("surprise"), forms::vbOK);     // not the input box: default, flagged
-    EXPECT_EQ(forms::InputBox("Call?", "Call"), "K1ABC");  // the answer was kept for it
-    dialogs->answerMessageBox(forms::vbYes);               // a button an OK box does not have
+    EXPECT_EQ(forms::MsgBox("surprise"), forms::vbOK);    // not the input box: default, flagged
+    EXPECT_EQ(forms::InputBox("Call?", "Call"), "K1ABC"); // the answer was kept for it
+    dialogs->answerMessageBox(forms::vbYes);              // a button an OK box does not have
     EXPECT_EQ(forms::MsgBox("ok only"), forms::vbOK);
     const auto unexpected = dialogs->unexpectedBoxes();
     ASSERT_EQ(unexpected.size(), 2u);

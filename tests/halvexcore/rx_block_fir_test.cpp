@@ -70,8 +70,8 @@ TEST_P(BlockFirTest, GivesLiquidDspsOutputsToTheBit)
         }
         firfilt_rrrf_destroy(filter);
     } else {
-        firdecim_rrrf decimator = firdecim_rrrf_create(static_cast<unsigned>(c.decimation),
-                                                       const_cast<float*>(taps.data()), static_cast<unsigned>(taps.size()));
+        firdecim_rrrf decimator = firdecim_rrrf_create(
+            static_cast<unsigned>(c.decimation), const_cast<float*>(taps.data()), static_cast<unsigned>(taps.size()));
         for (std::size_t i = 0; i + static_cast<std::size_t>(c.decimation) <= x.size();
              i += static_cast<std::size_t>(c.decimation)) {
             float y = 0.0f;

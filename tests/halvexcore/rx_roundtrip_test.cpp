@@ -11,7 +11,6 @@
 
 namespace {
 
-
 constexpr double kRate = 11025.0;
 
 TEST(RxRoundTrip, EveryModeComesBackFromItsVis)
@@ -32,7 +31,6 @@ TEST(RxRoundTrip, EveryModeComesBackFromItsVis)
 } // namespace
 
 namespace {
-
 
 constexpr int kScottie1 = 0;
 constexpr int kMartin1 = 3;
@@ -95,7 +93,7 @@ TEST(RxRoundTrip, StopScanEndsTheReception)
     EXPECT_FALSE(rx.receiving());
     rxtest::Reception after;
     rxtest::run(rx, s, kRate, after, static_cast<std::size_t>(30 * kRate));
-    EXPECT_TRUE(after.ended);   // reported with the next job
+    EXPECT_TRUE(after.ended); // reported with the next job
     EXPECT_FALSE(after.started);
     EXPECT_EQ(rx.linesReceived(), lines);
 }
@@ -104,12 +102,12 @@ TEST(RxRoundTrip, AutoStopWhenTheSignalEndsMidPicture)
 {
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
     std::vector<float> s = rxtest::transmit(kMartin1, source, kRate, {}, 0.5, 0.0);
-    const double cutSeconds = 0.5 + 0.91 + 128 * 0.446446;   // after line 128
+    const double cutSeconds = 0.5 + 0.91 + 128 * 0.446446; // after line 128
     for (bool noiseAfter : {false, true}) {
         std::vector<float> cut(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(cutSeconds * kRate));
         std::vector<float> tail(static_cast<std::size_t>(70 * kRate), 0.0f);
         if (noiseAfter)
-            rxtest::addNoise(tail, 0.0, kRate, 3);   // noise as loud as the signal was
+            rxtest::addNoise(tail, 0.0, kRate, 3); // noise as loud as the signal was
         for (float& t : tail)
             t = noiseAfter ? t * 0.35f : 0.0f;
         cut.insert(cut.end(), tail.begin(), tail.end());
@@ -157,8 +155,12 @@ TEST(RxRoundTrip, GarbageAndSilenceNeverStartAReception)
     }
     {
         std::vector<float> v(n);
-        const float wild[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                              -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, 0.0f};
+        const float wild[] = {std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(),
+                              1e30f,
+                              -1e30f,
+                              0.0f};
         for (std::size_t i = 0; i < n; ++i)
             v[i] = wild[i % 6];
         inputs.emplace_back("NaN, infinities and huge values", v);

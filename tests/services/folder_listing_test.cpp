@@ -19,7 +19,7 @@ TEST(FolderListing, FilesMatchingThePatternInNameOrder)
     TempFolder folder;
     for (const char* name : {"b.JPG", "a.bmp", "C.bmp", "notes.txt", ".hidden.bmp", "tga"})
         folder.write(name, "x");
-    std::filesystem::create_directory(folder.file("sub.bmp"));   // a folder is no file
+    std::filesystem::create_directory(folder.file("sub.bmp")); // a folder is no file
     std::filesystem::create_symlink(folder.file("a.bmp"), folder.file("link.bmp"));
     std::filesystem::create_symlink(folder.file("gone"), folder.file("dangling.bmp"));
 
@@ -45,12 +45,9 @@ TEST(FolderListing, NormalizedPaths)
         std::string given, expected;
     };
     const Case cases[] = {
-        {"/", "/"},
-        {"//", "/"},
-        {"/tmp/", "/tmp"},
-        {"/tmp//x/./y/../z", "/tmp/x/z"},
-        {"/..", "/"},
-        {"relative", forms::JoinPath(cwd, "relative")},
+        {"/", "/"},        {"//", "/"},
+        {"/tmp/", "/tmp"}, {"/tmp//x/./y/../z", "/tmp/x/z"},
+        {"/..", "/"},      {"relative", forms::JoinPath(cwd, "relative")},
         {".", cwd},
     };
     for (const Case& c : cases)

@@ -103,8 +103,7 @@ TEST(EngineOnFiles, ReceivesARecording)
     const auto in = tempPath("recording.wav");
     {
         const halvex::Mode& robot36 = *halvex::findMode(kRobot36);
-        halvex::tx::Picture grey{robot36.width, robot36.height,
-                                 std::vector<std::uint32_t>(320 * 240, 0xFF808080u)};
+        halvex::tx::Picture grey{robot36.width, robot36.height, std::vector<std::uint32_t>(320 * 240, 0xFF808080u)};
         const auto samples = halvex::tx::renderTransmission(kRobot36, grey, 44100.0);
         SF_INFO info{};
         info.samplerate = 44100;
@@ -140,16 +139,18 @@ TEST(EngineSoundProblem, IsToldWhenTheChosenDeviceIsNotInUse)
 {
     struct Case {
         const char* name;
-        const char* environment;   // nullptr: unset
+        const char* environment; // nullptr: unset
         const char* setting;
-        const char* told;          // a part of the problem told; "" for none
+        const char* told; // a part of the problem told; "" for none
     };
     const std::string missing = "file:" + tempPath("missing.wav").string();
     const Case cases[] = {
         {"nothing chosen", nullptr, "", ""},
         {"loopback chosen", "loopback", "", ""},
-        {"a card named in the settings", nullptr, "no such card anywhere", "No sound device named no such card anywhere"},
-        {"a card named by HALVEXCORE_AUDIO", "no such card anywhere", "", "No sound device named no such card anywhere"},
+        {"a card named in the settings", nullptr, "no such card anywhere",
+         "No sound device named no such card anywhere"},
+        {"a card named by HALVEXCORE_AUDIO", "no such card anywhere", "",
+         "No sound device named no such card anywhere"},
         {"a recording that cannot be read", missing.c_str(), "", "missing.wav"},
     };
     setenv("HALVEXCORE_CLOCK", "virtual:200", 1);
@@ -166,7 +167,7 @@ TEST(EngineSoundProblem, IsToldWhenTheChosenDeviceIsNotInUse)
         EXPECT_EQ(engine.soundProblem(), "") << "nothing to tell before the start";
         ASSERT_TRUE(engine.start());
         if (std::string(c.name) == "nothing chosen" && engine.audioDescription() != "loopback")
-            continue;   // this machine has a sound card
+            continue; // this machine has a sound card
         if (*c.told == '\0') {
             EXPECT_EQ(engine.soundProblem(), "");
         } else {

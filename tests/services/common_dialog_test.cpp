@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/common_dialog.h"
-#include "platform/forms/dialogs.h"   // with types.h: the two sets of constants must live together
+#include "platform/forms/dialogs.h" // with types.h: the two sets of constants must live together
 #include "platform/forms/scripted_dialogs.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST_F(CommonDialogTest, SaveSettingsCarryOverToTheNextOpen)
     cd.ShowSave();
     EXPECT_EQ(cd.FileName(), "/pictures/holiday.bmp");
     EXPECT_EQ(cd.FileTitle(), "holiday.bmp");
-    EXPECT_EQ(cd.FilterIndex(), 2);   // the filter chosen in the box
+    EXPECT_EQ(cd.FilterIndex(), 2); // the filter chosen in the box
     EXPECT_FALSE(cd.Cancelled());
 
     // The open dialog sets only its name, title, filter and index; flags and CancelError stay.
@@ -61,7 +61,7 @@ TEST_F(CommonDialogTest, CancelRaisesOnlyWhileCancelErrorIsSet)
 {
     cd.setFileName("");
     dialogs->cancelFile();
-    cd.ShowOpen();   // no error: the name stays as it was
+    cd.ShowOpen(); // no error: the name stays as it was
     EXPECT_TRUE(cd.Cancelled());
     EXPECT_EQ(cd.FileName(), "");
 

@@ -33,7 +33,9 @@ TEST(InstanceLockTest, OneHolderPerProgramFolder)
 TEST(InstanceLockTest, ReleasedWhenTheHolderGoes)
 {
     TempFolder folder;
-    { forms::InstanceLock first(folder.path(), "pictavo"); }
+    {
+        forms::InstanceLock first(folder.path(), "pictavo");
+    }
     forms::InstanceLock again(folder.path(), "pictavo");
     EXPECT_TRUE(again.Acquired());
 }
@@ -52,7 +54,7 @@ TEST(InstanceLockTest, AnotherProcessHoldsItUntilItEnds)
         (void)!::write(ready[1], &ok, 1);
         char go;
         (void)!::read(release[0], &go, 1);
-        ::_exit(0);   // no unlock of our own: ending the process must release it
+        ::_exit(0); // no unlock of our own: ending the process must release it
     }
     char ok = 0;
     ASSERT_EQ(::read(ready[0], &ok, 1), 1);
@@ -73,7 +75,7 @@ TEST(AppTest, PathCanBeSetForATestAndPrevInstanceUsesIt)
     forms::App::setPath(folder.path() + "/");
     EXPECT_EQ(forms::App::Path(), folder.path());
     EXPECT_FALSE(forms::App::PrevInstance());
-    EXPECT_FALSE(forms::App::PrevInstance());   // the lock is ours for the run; asking again changes nothing
+    EXPECT_FALSE(forms::App::PrevInstance()); // the lock is ours for the run; asking again changes nothing
     EXPECT_FALSE(forms::InstanceLock(folder.path(), forms::App::EXEName()).Acquired());
     forms::App::setPath("");
     EXPECT_NE(forms::App::Path(), folder.path());
@@ -95,11 +97,11 @@ TEST(FolderOperations, ChDirMkDirAndExistence)
     EXPECT_EQ(forms::CurDir(), std::filesystem::canonical(folder.path()).string());
 
     EXPECT_TRUE(forms::MkDir("AutoSave"));
-    EXPECT_FALSE(forms::MkDir("AutoSave"));   // it exists already
+    EXPECT_FALSE(forms::MkDir("AutoSave")); // it exists already
     EXPECT_TRUE(forms::FolderExists(folder.file("AutoSave")));
     EXPECT_FALSE(forms::FileExists(folder.file("AutoSave")));
     folder.write("logdata", "x");
-    EXPECT_TRUE(forms::FileExists("logdata"));   // relative to the working folder
+    EXPECT_TRUE(forms::FileExists("logdata")); // relative to the working folder
 
     EXPECT_FALSE(forms::ChDir(folder.file("missing")));
     EXPECT_FALSE(forms::ChDrive(folder.file("missing")));

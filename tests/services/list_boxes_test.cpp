@@ -33,7 +33,15 @@ forms::FormLayout libraryLayout()
         {
             {forms::Kind::DriveListBox, "Drive1", -1, "FormLib", 0, 0, 2000, 300},
             {forms::Kind::DirListBox, "Dir1", -1, "FormLib", 0, 400, 2000, 1500},
-            {forms::Kind::FileListBox, "File1", -1, "FormLib", 0, 2000, 2000, 1500, "",
+            {forms::Kind::FileListBox,
+             "File1",
+             -1,
+             "FormLib",
+             0,
+             2000,
+             2000,
+             1500,
+             "",
              {{"Pattern", "*.bmp;*.jpg;*.gif;*.dib;*.pcx;*.png;*tga;*.tif;*.ico;*.rle;*.wmf;*.cur"}}},
         },
     };
@@ -102,14 +110,14 @@ TEST_F(ListBoxes, FileListFollowsPathAndPattern)
     File1->setPath(pictures.path() + "/");
     EXPECT_EQ(File1->Path(), pictures.path());
     EXPECT_EQ(listed(*File1), (Names{"a.bmp", "b.JPG", "C.bmp", "old.tga", "oldtga"}));
-    File1->setPath(pictures.path());   // the same folder: nothing happens
+    File1->setPath(pictures.path()); // the same folder: nothing happens
     EXPECT_EQ(pathChanges, 1);
 
     File1->setListIndex(1);
     File1->setPattern("*.bmp");
     EXPECT_EQ(patternChanges, 1);
     EXPECT_EQ(listed(*File1), (Names{"a.bmp", "C.bmp"}));
-    EXPECT_EQ(File1->ListIndex(), -1);   // a new list has no highlight
+    EXPECT_EQ(File1->ListIndex(), -1); // a new list has no highlight
     File1->setPattern("*.bmp");
     EXPECT_EQ(patternChanges, 1);
     File1->setPattern("*.gif");
@@ -141,7 +149,7 @@ TEST_F(ListBoxes, FileListIndexOutsideTheListIsRefused)
         EXPECT_EQ(File1->ListIndex(), 4) << wrong;
     }
     File1->setListIndex(4);
-    EXPECT_EQ(clicks, 1);   // only real changes click
+    EXPECT_EQ(clicks, 1); // only real changes click
     File1->setListIndex(-1);
     EXPECT_EQ(File1->FileName(), "");
     EXPECT_EQ(clicks, 2);
@@ -158,7 +166,7 @@ TEST_F(ListBoxes, ClickMayMoveTheHighlightAgain)
     File1->Click = [&] {
         seen.push_back(File1->ListIndex());
         if (File1->ListIndex() == 0)
-            File1->setListIndex(2);   // re-entrant, as handlers do
+            File1->setListIndex(2); // re-entrant, as handlers do
     };
     File1->setListIndex(0);
     EXPECT_EQ(seen, (std::vector<int>{0, 2}));
@@ -168,7 +176,7 @@ TEST_F(ListBoxes, ClickMayMoveTheHighlightAgain)
 TEST_F(ListBoxes, RefreshKeepsTheHighlightedFileWhileItIsListed)
 {
     File1->setPath(pictures.path());
-    File1->setListIndex(1);   // b.JPG
+    File1->setListIndex(1); // b.JPG
     int clicks = 0;
     File1->Click = [&] { ++clicks; };
 
@@ -185,7 +193,7 @@ TEST_F(ListBoxes, RefreshKeepsTheHighlightedFileWhileItIsListed)
     EXPECT_EQ(File1->ListCount(), 5);
     EXPECT_EQ(File1->ListIndex(), -1);
     EXPECT_EQ(File1->List(0), "a.bmp");
-    EXPECT_EQ(clicks, 1);   // Refresh itself raises nothing
+    EXPECT_EQ(clicks, 1); // Refresh itself raises nothing
 }
 
 TEST_F(ListBoxes, OperatorChoosesAndDoubleClicksAFile)
@@ -244,7 +252,7 @@ TEST_F(ListBoxes, FolderListShowsTheFoldersAboveAndBelow)
     Dir1->setPath(pictures.path());
     EXPECT_EQ(changes, 1);
     Dir1->setPath("/");
-    EXPECT_EQ(Dir1->Path(), "/");   // the root is the one path that ends with "/"
+    EXPECT_EQ(Dir1->Path(), "/"); // the root is the one path that ends with "/"
     EXPECT_EQ(Dir1->List(-2), "");
 }
 
@@ -258,7 +266,7 @@ TEST_F(ListBoxes, FolderListRefusesAMissingFolderAndBadIndexes)
     expectError(forms::errPathNotFound, [&] { Dir1->setPath(pictures.file("a.bmp")); });
     EXPECT_EQ(Dir1->Path(), pictures.path());
 
-    Dir1->setListIndex(-2);   // the parent is highlighted, the folder stays
+    Dir1->setListIndex(-2); // the parent is highlighted, the folder stays
     EXPECT_EQ(Dir1->Path(), pictures.path());
     EXPECT_EQ(Dir1->ListIndex(), -2);
     expectError(forms::errInvalidPropertyValue, [&] { Dir1->setListIndex(3); });
@@ -283,10 +291,10 @@ TEST_F(ListBoxes, OperatorOpensAFolderAndTheFileListFollows)
     EXPECT_EQ(listed(*File1), Names{"x.png"});
     EXPECT_EQ(Dir1->ListCount(), 1);
 
-    forms::sim::openFolder(*Dir1, -2);   // back up to the parent
+    forms::sim::openFolder(*Dir1, -2); // back up to the parent
     EXPECT_EQ(Dir1->Path(), pictures.path());
 
-    Dir1->Refresh();   // a new sub-folder shows after a refresh
+    Dir1->Refresh(); // a new sub-folder shows after a refresh
     std::filesystem::create_directory(pictures.file("gamma"));
     EXPECT_EQ(Dir1->ListCount(), 3);
     Dir1->Refresh();
@@ -301,7 +309,7 @@ TEST_F(ListBoxes, DriveListTakesTheDriveOfAPath)
     Drive1->setDrive("/");
     int changes = 0;
     Drive1->Change = [&] { ++changes; };
-    Drive1->setDrive("/usr/share");   // a folder gives its drive
+    Drive1->setDrive("/usr/share"); // a folder gives its drive
     EXPECT_EQ(Drive1->Drive(), forms::DriveOfPath(forms::ListDrives(), "/usr/share"));
     EXPECT_EQ(Drive1->ListIndex(), 0);
     expectError(forms::errInvalidPropertyValue, [&] { Drive1->setListIndex(Drive1->ListCount()); });

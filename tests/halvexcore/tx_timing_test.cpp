@@ -34,7 +34,8 @@ protected:
 std::string modeLabel(const testing::TestParamInfo<int>& info)
 {
     std::string name = findMode(info.param)->name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 
@@ -65,17 +66,28 @@ TEST(ModeTable, LinePeriodsMatchThePublishedValues)
         double lineMs;
     };
     const Case cases[] = {
-        {"Scottie 1", 60, 320, 256, 428.22},     {"Scottie 2", 56, 320, 256, 277.692},
-        {"Scottie DX", 76, 320, 256, 1050.3},    {"Martin 1", 44, 320, 256, 446.446},
-        {"Martin 2", 40, 320, 256, 226.798},     {"Robot 36", 8, 320, 240, 150.0},
-        {"Robot 72", 12, 320, 240, 300.0},       {"Robot 8 B/W", 2, 160, 120, 66.9},
-        {"Robot 12 B/W", 6, 160, 120, 100.0},    {"Robot 24 B/W", 10, 320, 240, 100.0},
-        {"Wraase SC2-60", 59, 320, 256, 240.38}, {"Wraase SC2-120", 63, 320, 256, 475.53},
-        {"Wraase SC2-180", 55, 320, 256, 711.0225}, {"PD50", 93, 320, 256, 388.16},
-        {"PD90", 99, 320, 256, 703.04},          {"PD120", 95, 640, 496, 508.48},
-        {"PD160", 98, 512, 400, 804.416},        {"PD180", 96, 640, 496, 754.24},
-        {"PD240", 97, 640, 496, 1000.0},         {"PD290", 94, 800, 616, 937.28},
-        {"Pasokon P3", 113, 640, 496, 409.375},  {"Pasokon P5", 114, 640, 496, 614.0625},
+        {"Scottie 1", 60, 320, 256, 428.22},
+        {"Scottie 2", 56, 320, 256, 277.692},
+        {"Scottie DX", 76, 320, 256, 1050.3},
+        {"Martin 1", 44, 320, 256, 446.446},
+        {"Martin 2", 40, 320, 256, 226.798},
+        {"Robot 36", 8, 320, 240, 150.0},
+        {"Robot 72", 12, 320, 240, 300.0},
+        {"Robot 8 B/W", 2, 160, 120, 66.9},
+        {"Robot 12 B/W", 6, 160, 120, 100.0},
+        {"Robot 24 B/W", 10, 320, 240, 100.0},
+        {"Wraase SC2-60", 59, 320, 256, 240.38},
+        {"Wraase SC2-120", 63, 320, 256, 475.53},
+        {"Wraase SC2-180", 55, 320, 256, 711.0225},
+        {"PD50", 93, 320, 256, 388.16},
+        {"PD90", 99, 320, 256, 703.04},
+        {"PD120", 95, 640, 496, 508.48},
+        {"PD160", 98, 512, 400, 804.416},
+        {"PD180", 96, 640, 496, 754.24},
+        {"PD240", 97, 640, 496, 1000.0},
+        {"PD290", 94, 800, 616, 937.28},
+        {"Pasokon P3", 113, 640, 496, 409.375},
+        {"Pasokon P5", 114, 640, 496, 614.0625},
         {"Pasokon P7", 115, 640, 496, 818.75},
     };
     for (const Case& c : cases) {
@@ -169,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Modes, EveryMode, testing::Range(0, 23), modeLabel);
 TEST(ModeTones, SyncPorchesAndScansOfRepresentativeModes)
 {
     constexpr double red = 2300, black = 1500;
-    constexpr double yRed = 1755.6, ryRed = 2252.9, byRed = 1783.0;   // studio-range YCrCb of pure red
+    constexpr double yRed = 1755.6, ryRed = 2252.9, byRed = 1783.0; // studio-range YCrCb of pure red
     struct Case {
         const char* name;
-        std::vector<double> even;   // expected mean frequency of each segment of period 0
-        std::vector<double> odd;    // period 1, where it differs
+        std::vector<double> even; // expected mean frequency of each segment of period 0
+        std::vector<double> odd;  // period 1, where it differs
     };
     const std::vector<Case> cases = {
         {"Martin 1", {1200, black, black, black, black, black, red, black}, {}},

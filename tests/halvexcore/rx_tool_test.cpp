@@ -83,7 +83,7 @@ TEST_F(HalvexReceive, SendThenReceiveGivesThePictureBack)
     } cases[] = {{"Martin 1", "11025", "11025"}, {"Robot 36", "22050", "11025"}, {"Scottie 2", "8000", "16000"}};
     for (const auto& c : cases) {
         const ToolRun sent = run("halvex-send", {"--mode", c.mode, "--fskid", "DL1ABC", "--rate", c.rate,
-                                             path("source.png"), path("air.wav")});
+                                                 path("source.png"), path("air.wav")});
         ASSERT_EQ(sent.exitCode, 0) << sent.output;
         const ToolRun received = run("halvex-receive", {"--rate", c.receiveRate, path("air.wav"), path("got.png")});
         ASSERT_EQ(received.exitCode, 0) << received.output;
@@ -184,14 +184,16 @@ TEST_F(HalvexReceive, LongCallsAreCutToWhatTheEngineSendsAndReceives)
     while (call.size() < 100)
         call += "DL1ABC/";
     call.resize(100);
-    const ToolRun sent = run("halvex-send", {"--mode", "Robot 36", "--fskid", call, path("source.png"), path("air.wav")});
+    const ToolRun sent =
+        run("halvex-send", {"--mode", "Robot 36", "--fskid", call, path("source.png"), path("air.wav")});
     ASSERT_EQ(sent.exitCode, 0) << sent.output;
     EXPECT_NE(sent.output.find("the FSK call is cut to 64 characters"), std::string::npos) << sent.output;
     const ToolRun received = run("halvex-receive", {path("air.wav"), path("got.png")});
     EXPECT_NE(received.output.find("FSK ID: " + call.substr(0, 64) + "\n"), std::string::npos) << received.output;
 
     const auto fileSize = [](const std::string& p) { return std::filesystem::file_size(p); };
-    const ToolRun cutCw = run("halvex-send", {"--mode", "Robot 36", "--cwid", call, path("source.png"), path("cw.wav")});
+    const ToolRun cutCw =
+        run("halvex-send", {"--mode", "Robot 36", "--cwid", call, path("source.png"), path("cw.wav")});
     ASSERT_EQ(cutCw.exitCode, 0) << cutCw.output;
     EXPECT_NE(cutCw.output.find("the CW call is cut to 32 characters"), std::string::npos) << cutCw.output;
     const ToolRun fitting =
@@ -210,7 +212,7 @@ TEST_F(HalvexReceive, APictureCutShortIsReportedAsSuch)
     std::string wav((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::size_t data = wav.find("data");
     ASSERT_NE(data, std::string::npos);
-    const double seconds = 0.91 + 9 * 0.150;   // the VIS header and nine Robot 36 lines
+    const double seconds = 0.91 + 9 * 0.150; // the VIS header and nine Robot 36 lines
     wav.resize(data + 8 + static_cast<std::size_t>(seconds * 11025) * 2);
     for (std::size_t at : {std::size_t{4}, data + 4})
         wav.replace(at, 4, "\xff\xff\xff\xff");

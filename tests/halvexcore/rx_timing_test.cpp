@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr double kRate = 11025.0;
 constexpr int kMartin1 = 3;
 constexpr int kScottie1 = 0;
@@ -38,11 +37,9 @@ TEST(RxTiming, AutoSlantRemovesOffsetAndClockError)
         std::uint32_t buffer;
         double rate;
     } cases[] = {
-        {kMartin1, {100.0, 200.0}, HVX_RX_BUFFER_RAM, kRate},
-        {kMartin1, {-100.0, -200.0}, HVX_RX_BUFFER_FILE, kRate},
-        {kScottie1, {50.0, -150.0}, HVX_RX_BUFFER_RAM, kRate},
-        {kPd120, {-50.0, 200.0}, HVX_RX_BUFFER_RAM, kRate},
-        {kMartin1, {60.0, -200.0}, HVX_RX_BUFFER_RAM, 48000.0},   // the receiver works on every 4th sample there
+        {kMartin1, {100.0, 200.0}, HVX_RX_BUFFER_RAM, kRate},   {kMartin1, {-100.0, -200.0}, HVX_RX_BUFFER_FILE, kRate},
+        {kScottie1, {50.0, -150.0}, HVX_RX_BUFFER_RAM, kRate},  {kPd120, {-50.0, 200.0}, HVX_RX_BUFFER_RAM, kRate},
+        {kMartin1, {60.0, -200.0}, HVX_RX_BUFFER_RAM, 48000.0}, // the receiver works on every 4th sample there
     };
     for (const auto& c : cases) {
         const halvex::tx::Picture source = rxtest::pictureFor(c.mode);
@@ -88,7 +85,7 @@ TEST(RxTiming, CorrectSlantNeedsTheBuffer)
 {
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
     halvex::rx::Receiver rx(kRate);
-    EXPECT_FALSE(rx.correctSlant());   // nothing received yet
+    EXPECT_FALSE(rx.correctSlant()); // nothing received yet
     rx.setRxControl(HVX_RX_DEMOD_HILBERT);
     rxtest::Reception r;
     rxtest::run(rx, onAir(kMartin1, source, {0.0, 300.0}), kRate, r);
@@ -108,7 +105,7 @@ TEST(RxTiming, AutoResyncRealignsAfterLostSamples)
 {
     const halvex::tx::Picture source = rxtest::pictureFor(kMartin1);
     const std::vector<float> signal = withDropout(kMartin1, source, 60.0, 25.0);
-    const int firstAfter = 140;   // rows well after the dropout at about line 130
+    const int firstAfter = 140; // rows well after the dropout at about line 130
     auto lowerPsnr = [&](const rxtest::Reception& r) {
         halvex::tx::Picture lower{source.width, source.height - firstAfter, {}};
         lower.pixels.assign(source.pixels.begin() + firstAfter * source.width, source.pixels.end());
@@ -151,7 +148,7 @@ std::vector<float> martin1WithDoubtfulBits(const std::vector<std::pair<int, doub
                                            const halvex::tx::Picture& source)
 {
     const halvex::Mode& mode = *halvex::findMode(kMartin1);
-    const unsigned code = static_cast<unsigned>(mode.vis) | 1u << 7;   // three ones: the parity bit is a one
+    const unsigned code = static_cast<unsigned>(mode.vis) | 1u << 7; // three ones: the parity bit is a one
     halvex::tx::Program program;
     program.silence(500.0);
     program.tone(300.0, halvex::tx::kLeaderHz);
