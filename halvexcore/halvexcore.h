@@ -26,6 +26,9 @@ typedef struct HvxRect {
 #define HVX_STATUS_SENDING 0x08    /* a picture or a tone */
 #define HVX_STATUS_FSKID 0x10      /* an FSK identification was received */
 #define HVX_STATUS_TUNING 0x20     /* spectrum and waterfall redrawn */
+/* A reception ended in this job. The RX picture and hvxGetPos(0) still hold it: a new reception
+   starts in a later job, so a caller keeps the old one before it clears the picture. */
+#define HVX_STATUS_RX_ENDED 0x40
 
 /* TX control word. */
 #define HVX_TX_FSKID 0x1

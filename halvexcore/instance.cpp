@@ -177,6 +177,8 @@ std::int32_t Engine::doJob()
         status |= HVX_STATUS_RECEIVING;
     if (rx.started)
         status |= HVX_STATUS_RX_STARTED;
+    if (rx.ended)
+        status |= HVX_STATUS_RX_ENDED;
     if (r.transmitter.busy())
         status |= HVX_STATUS_SENDING;
     if (rx.fskReceived)

@@ -250,6 +250,7 @@ TEST_F(RunningEngine, ScanCommandsCheckTheirMode)
     EXPECT_EQ(hvx.hvxReSync(), 1);
     EXPECT_EQ(hvx.hvxCorrectSlant(), 0);
     EXPECT_EQ(hvx.hvxStopScan(1), 1);
+    EXPECT_EQ(hvx.hvxDoJob(1), 0x20 | HVX_STATUS_RX_ENDED) << "the job after the stop reports the end";
     EXPECT_EQ(hvx.hvxDoJob(1), 0x20);
 }
 
@@ -289,7 +290,7 @@ TEST_F(RunningEngine, LoopbackBitsDecideWhetherTheReceiverHearsTheTransmission)
 }
 
 // Through internal loopback the engine's receiver decodes its own picture and FSK ID: every
-// status bit the programs watch shows up, and the FSK ID reads back as it was sent.
+// status bit shows up, the end of the reception too, and the FSK ID reads back as it was sent.
 TEST_F(RunningEngine, OwnTransmissionReceivedWithItsFskId)
 {
     constexpr int kRobot8 = 7;
@@ -300,7 +301,7 @@ TEST_F(RunningEngine, OwnTransmissionReceivedWithItsFskId)
     int32_t seen = 0;
     for (int i = 0; i < 15; ++i)
         seen |= hvx.hvxDoJob(1);
-    EXPECT_EQ(seen & 0x3F, 0x3F) << std::hex << seen;
+    EXPECT_EQ(seen & 0x7F, 0x7F) << std::hex << seen;
     EXPECT_STREQ(hvx.hvxGetFSKID(), "DL1ABC");
     EXPECT_EQ(hvx.hvxGetMode(0), kRobot8);
     EXPECT_GT(hvx.hvxGetPos(0), 100);
