@@ -324,3 +324,26 @@ TEST(Interface, SettingsAreKeptInTheProgramFolder)
     EXPECT_NE(text.str().find("tx_control=2"), std::string::npos);
     EXPECT_NE(text.str().find("fsk_call=DL1ABC"), std::string::npos);
 }
+
+// A transmission that cannot be keyed is refused, and the engine says why once, through the
+// interface the programs read.
+TEST(Interface, AKeyingFailureIsReportedOnce)
+{
+    EngineLibrary lib("loopback", "virtual:200");
+    {
+        std::ofstream ini(lib.folder() / "halvexcore.ini");
+        ini << "ptt=rts\nptt_port=/dev/ttyUSB-halvex-missing\n";
+    }
+    Hvx hvx(lib);
+    ASSERT_EQ(hvx.hvxCreate(0, 0), 1);
+    const int32_t tx = hvx.hvxCreateDIB(800, 616);
+    ASSERT_EQ(hvx.hvxSetBitmap(hvx.hvxCreateDIB(800, 616), 0, tx), 1);
+    ASSERT_EQ(hvx.hvxStart(), 1);
+    EXPECT_STREQ(hvx.hvxGetReport(), "");
+    EXPECT_EQ(hvx.hvxSendPic(kRobot36), 0);
+    EXPECT_EQ(hvx.hvxDoJob(1), 0x20 | HVX_STATUS_REPORT);
+    EXPECT_EQ(hvx.hvxDoJob(1), 0x20);
+    EXPECT_STREQ(hvx.hvxGetReport(), "Cannot key the transmitter: /dev/ttyUSB-halvex-missing does not exist");
+    EXPECT_STREQ(hvx.hvxGetReport(), "");
+    hvx.hvxDelete();
+}
