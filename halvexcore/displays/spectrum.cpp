@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace halvex::displays {
@@ -19,23 +20,37 @@ std::size_t windowFor(double sampleRate)
     return n;
 }
 
+// FFTW's planner is not thread-safe; engines may be made on several threads.
+std::mutex& plannerLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 SpectrumAnalyser::SpectrumAnalyser(double sampleRate)
     : sampleRate_(sampleRate),
       window_(windowFor(sampleRate), 0.0f),
       taper_(window_.size()),
-      in_(window_.size()),
-      out_(window_.size()),
+      in_(fftwf_alloc_real(window_.size())),
+      out_(reinterpret_cast<std::complex<float>*>(fftwf_alloc_complex(window_.size() / 2 + 1))),
       levels_(window_.size() / 2 + 1, kFloorDb),
       endBin_(levels_.size())
 {
     for (std::size_t i = 0; i < taper_.size(); ++i)
         taper_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (taper_.size() - 1)));
-    plan_ = fft_create_plan(static_cast<unsigned>(window_.size()), in_.data(), out_.data(), LIQUID_FFT_FORWARD, 0);
+    // The input is real: half the work of a complex transform, the same bins up to the Nyquist frequency.
+    const std::lock_guard lock(plannerLock());
+    plan_ = fftwf_plan_dft_r2c_1d(static_cast<int>(window_.size()), in_.get(),
+                                  reinterpret_cast<fftwf_complex*>(out_.get()), FFTW_ESTIMATE);
 }
 
-SpectrumAnalyser::~SpectrumAnalyser() { fft_destroy_plan(plan_); }
+SpectrumAnalyser::~SpectrumAnalyser()
+{
+    const std::lock_guard lock(plannerLock());
+    fftwf_destroy_plan(plan_);
+}
 
 void SpectrumAnalyser::setBand(double lowHz, double highHz)
 {
@@ -63,8 +78,8 @@ void SpectrumAnalyser::transform()
 {
     pending_ = false;
     for (std::size_t i = 0; i < newest_.size(); ++i)
-        in_[i] = {newest_[i] * taper_[i], 0.0f};
-    fft_execute(plan_);
+        in_[i] = newest_[i] * taper_[i];
+    fftwf_execute(plan_);
     // Scaled so that a full-scale sine reads about 0 dB.
     const double scale = 4.0 / static_cast<double>(newest_.size());
     for (std::size_t k = firstBin_; k < endBin_; ++k) {

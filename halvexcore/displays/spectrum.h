@@ -3,10 +3,11 @@
 // The spectrum of the received audio over the display's frequency window, from an FFT of the
 // most recent samples, and the same axis for the histogram of the FM decoder.
 
-#include "halvexcore/rx/liquid_dsp.h"
+#include <fftw3.h>
 
 #include <algorithm>
 #include <complex>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -74,8 +75,13 @@ private:
     std::vector<float> newest_; // the newest whole window
     bool pending_ = false;      // ... whose spectrum is not made yet
     std::vector<float> taper_;
-    std::vector<std::complex<float>> in_, out_;
-    fftplan plan_;
+    // FFTW's own allocations: aligned for its vector code.
+    struct FftwFree {
+        void operator()(void* p) const { fftwf_free(p); }
+    };
+    std::unique_ptr<float[], FftwFree> in_;
+    std::unique_ptr<std::complex<float>[], FftwFree> out_;
+    fftwf_plan plan_;
     std::vector<float> levels_;
     std::size_t firstBin_ = 0, endBin_ = 0;
 };
