@@ -18,7 +18,6 @@
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
 #include "common/hvx_calls.h"
-#include "common/picture_auto_save.h"
 #include "common/tool_colours.h"
 #include "platform/forms/picture.h"
 
@@ -26,13 +25,14 @@ namespace pictavo {
 
 namespace hvx = common::hvx;
 
-class Canvas;
 class FormCrop;
 class FormMain;
 class FormSetup;
 class Headers;
 class Library;
+class PictureAutoSave;
 class TextTools;
+class TransmitPicture;
 
 // The message that ends the program when the engine library cannot be used.
 inline constexpr const char* kEngineMissingMessage = "Halvexcore.DLL missing. Please install in Application Directory.";
@@ -43,19 +43,19 @@ inline constexpr const char* kEngineSettingsPlace = "Setup, \"More Halvex Engine
 // The TX mode taken when the chosen or restored one has no name in the engine.
 inline constexpr int kFallbackTxMode = 6;
 
-class EngineControl : public PictureAutoSave {
+class EngineControl {
 public:
     // The handlers of other subsystems that start-up, the pump, transmit and Send Hi-Res run.
     struct Neighbours {
         Headers& headers;
         TextTools& tools;
         Library& library;
-        Canvas& canvas;
+        TransmitPicture& picture;
+        PictureAutoSave& autoSave;
     };
 
     EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
                   Neighbours neighbours);
-    virtual ~EngineControl() = default;
     EngineControl(const EngineControl&) = delete;
     EngineControl& operator=(const EngineControl&) = delete;
 
@@ -104,7 +104,6 @@ public:
     void Command11_Click(); // Fix Slant
     void Command48_MouseDown(int button, int shift, float x, float y);
     void Command48_MouseUp(int button, int shift, float x, float y);
-    void HideButtons();
 
     // Tuning displays.
     void Check11_Click(); // notch
@@ -123,8 +122,6 @@ public:
 
     // Picture files.
     void autoSaveReceivedPicture();
-    bool autoSavePicture(const forms::Picture& picture) override;
-    void pruneAutoSaveFolder();
     void Command26_MouseDown(int button, int shift, float x, float y);
 
     // Send Hi-Res.
@@ -188,11 +185,6 @@ private:
     void setupText3_KeyPress();
     void radioGroup(std::initializer_list<int> others, int self);
 
-    // True once the picture is stored.
-    bool storeJpeg(const forms::Picture& picture, const std::string& path);
-    bool ensureAutoSaveFolder();
-    // The oldest auto-saved picture of File2's folder, deleted and the list re-read.
-    void deleteOldestAutoSave();
     void focusWaterfall();
 
     FormMain& form_;
@@ -203,14 +195,13 @@ private:
     Headers& headers_;
     TextTools& tools_;
     Library& library_;
-    Canvas& canvas_;
+    TransmitPicture& picture_;
+    PictureAutoSave& autoSave_;
     std::string version_;
     // A tick that starts while another runs returns at once.
     bool pumping_ = false;
     // Set by a transmit request until the pump has seen the engine's answer to it.
     bool sendRequested_ = false;
-    // The operator has been told that the auto-save folder cannot be made.
-    bool autoSaveFolderReported_ = false;
     // A backup of the canvas for Send Hi-Res's Cancel.
     forms::Picture hiResBackup_;
 };

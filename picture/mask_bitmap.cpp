@@ -1,4 +1,4 @@
-#include "canvas/mask_bitmap.h"
+#include "picture/mask_bitmap.h"
 
 #include <algorithm>
 #include <cmath>
