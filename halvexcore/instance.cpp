@@ -1,6 +1,7 @@
 #include "halvexcore/instance.h"
 
 #include "halvexcore/audio/selection.h"
+#include "halvexcore/audio/sound_system.h"
 #include "halvexcore/dibs.h"
 #include "halvexcore/halvexcore.h"
 #include "halvexcore/modes.h"
@@ -24,6 +25,8 @@ using PttClock = keying::Ptt::Clock;
 // transmitter: the program that should run the jobs has hung or stopped.
 constexpr double kGuardMarginMs = 3000.0;
 constexpr std::size_t kMostReports = 16;
+// How often the engine looks for a lost sound card while the loopback device stands in for it.
+constexpr double kLookForDeviceMs = 3000.0;
 constexpr auto kTestKeying = std::chrono::seconds(1);
 
 PttClock::time_point inMs(double ms)
@@ -55,6 +58,9 @@ struct Engine::Running {
     std::size_t leadLeft = 0;               // silence still to be sent before the first tone
     std::uint64_t lastToneHeard = 0;        // the frame at which the last sound sent is heard
     std::optional<std::uint64_t> releaseAt; // the frame of the release, once the last tone is sent
+    audio::Choice choice;                   // the sound device chosen
+    bool standingIn = false;                // the loopback device stands in for the sound card chosen
+    std::uint64_t nextLook = 0;             // the frame at which to look for it again
 };
 
 Engine::Engine(Settings settings, std::filesystem::path settingsFile)
@@ -122,6 +128,8 @@ void Engine::openAudio()
         audioProblem_ = "No sound card: " + audioProblem_;
     problemForOperator_ = !audioProblem_.empty() && (named || !opened.noSoundDevice);
     running_->device = std::move(opened.device);
+    running_->choice = choice;
+    running_->standingIn = problemForOperator_ && choice.kind == audio::Choice::Kind::SoundCard;
     openClock();
 }
 
@@ -191,9 +199,14 @@ std::int32_t Engine::doJob()
         audioProblem_ = loopback.problem;
         problemForOperator_ = true;
         r.device = std::move(loopback.device);
+        r.standingIn = r.choice.kind == audio::Choice::Kind::SoundCard;
+        r.nextLook = r.frames;
         if (r.transmitter.busy() || ptt_->keyed())
             stopTransmission();
+        report(audioProblem_);
     }
+    if (r.standingIn && r.frames >= r.nextLook)
+        lookForSoundDevice();
     // Virtual time rules when asked for; otherwise a sound card's own clock, else the wall clock.
     const std::optional<std::size_t> due = r.clock->isVirtual() ? std::nullopt : r.device->framesDue();
     const std::size_t n = due ? *due : r.clock->framesDue(r.rate);
@@ -249,6 +262,24 @@ std::int32_t Engine::doJob()
     if (std::exchange(reportsNew_, false))
         status |= HVX_STATUS_REPORT;
     return status;
+}
+
+// The sound card chosen, lost or never opened, is opened again once it is back: plugged in again,
+// perhaps as another card, or let go of by the program that held it.
+void Engine::lookForSoundDevice()
+{
+    Running& r = *running_;
+    r.nextLook = r.frames + static_cast<std::uint64_t>(kLookForDeviceMs * r.rate / 1000.0);
+    if (!audio::soundDevicesPresent(r.choice.input, r.choice.output))
+        return;
+    audio::Opened opened = audio::openDevice(r.choice, r.rate);
+    if (!opened.problem.empty())
+        return; // still held by another program: looked for again later
+    r.device = std::move(opened.device);
+    r.standingIn = false;
+    audioProblem_.clear();
+    problemForOperator_ = false;
+    report("The sound device is back: " + r.device->describe());
 }
 
 // While keyed: the guard is moved on past the rest of the transmission; once the last tone has

@@ -97,6 +97,7 @@ private:
     void stopTransmission();
     void releaseTransmitter();
     void followKeying();
+    void lookForSoundDevice();
     double txRate() const;
     double rxRate() const;
 

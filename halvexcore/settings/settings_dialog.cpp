@@ -87,12 +87,23 @@ void fillDevices(forms::ComboBox& combo, const std::vector<std::string>& names, 
     combo.Clear();
     combo.AddItem(kDefaultDevice);
     combo.AddItem("loopback");
-    for (const std::string& name : names)
+    // The device kept is shown as it is listed now, under whatever card number it has.
+    std::string shown = current.empty() ? kDefaultDevice : current;
+    for (const std::string& name : names) {
         combo.AddItem(name);
-    combo.setText(current.empty() ? kDefaultDevice : current);
+        if (audio::keptName(name) == audio::keptName(current))
+            shown = name;
+    }
+    combo.setText(shown);
 }
 
-std::string deviceSetting(const std::string& text) { return text == kDefaultDevice ? std::string() : text; }
+// A sound card is kept by its name, without the number the system gave it this time.
+std::string deviceSetting(const std::string& text)
+{
+    if (text == kDefaultDevice)
+        return {};
+    return text.starts_with("file:") ? text : audio::keptName(text);
+}
 
 keying::Method methodAt(int index)
 {
