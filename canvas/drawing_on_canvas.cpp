@@ -77,11 +77,7 @@ void Canvas::continueStroke(float x, float y)
     c_.Picture1.LineTo(x, y, currentDrawingColour());
 }
 
-forms::Colour Canvas::currentDrawingColour() const
-{
-    const double value = NumberInText(app_.tools.gTextSettings[7], BlankText::Zero).value_or(0);
-    return value >= 0 && value <= 0xFFFFFF ? static_cast<forms::Colour>(value) : 0;
-}
+forms::Colour Canvas::currentDrawingColour() const { return app_.tools.currentColour().value_or(forms::vbBlack); }
 
 void Canvas::repairNoiseLine(int button, float y)
 {
