@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/units.h"
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/hvx_calls.h"
 #include "common/step_guard.h"
 #include "halvexcore/halvexcore.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/units.h"
 #include "windows/form_crop.h"
@@ -152,11 +152,11 @@ void Canvas::cropWindowToTx()
     hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(c_.Picture1.hDC()), common::hvx::rect(&s_.gDstRect),
                                       static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
                                       common::hvx::rect(&s_.gSrcRect), HVX_DRAW_MODE);
-    commitCanvasImage();
+    picture_.commitCanvasImage();
     skipOnError([&] { headers_.ShowHeaders(); });
     persistenceOff(c_.Picture1);
     forms::DoEvents();
-    copyCanvasToTx();
+    picture_.copyCanvasToTx();
     persistenceOn(crop_.Picture1);
     forms::Unload(crop_);
 }

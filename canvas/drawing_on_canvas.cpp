@@ -7,8 +7,8 @@
 #include <string>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/units.h"
 
 namespace pictavo {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
 #include "library/library.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/units.h"
 #include "windows/form_main.h"
 
@@ -31,8 +31,8 @@ void Canvas::dropColourFill(float x, float y)
     });
     skipOnError([&] { persistenceOff(c_.Picture1); });
     skipOnError([&] { makePermanent(c_.Picture1); });
-    skipOnError([&] { copyCanvasToTx(); });
-    focusBack();
+    skipOnError([&] { picture_.copyCanvasToTx(); });
+    picture_.focusBack();
 }
 
 void Canvas::dropPatternFill(float x, float y)
@@ -46,7 +46,7 @@ void Canvas::dropPatternFill(float x, float y)
     fillColourUnder(x, y);
     skipOnError([&] { makePermanent(c_.Picture1); });
     skipOnError([&] { headers_.ShowHeaders(); });
-    skipOnError([&] { copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
     skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
 }
 

@@ -6,11 +6,11 @@
 #include <exception>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
-#include "canvas/engine_pictures.h"
 #include "common/hvx_calls.h"
 #include "common/step_guard.h"
 #include "halvexcore/halvexcore.h"
+#include "picture/canvas_model.h"
+#include "picture/engine_pictures.h"
 
 namespace pictavo {
 
@@ -39,7 +39,7 @@ bool engine_pictures::showEnlargedInPanel(common::HvxBinding& hvx, CanvasState& 
 void Canvas::showEnlargedPreview()
 {
     if (!engine_pictures::showEnlargedInPanel(hvx_, s_, c_.Picture21, c_.Picture1.Picture()))
-        focusBack();
+        picture_.focusBack();
 }
 
 } // namespace pictavo

@@ -35,7 +35,7 @@ EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, A
       headers_(neighbours.headers),
       tools_(neighbours.tools),
       library_(neighbours.library),
-      canvas_(neighbours.canvas)
+      picture_(neighbours.picture)
 {
     wireEvents();
     wireSetupEvents();

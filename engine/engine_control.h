@@ -26,13 +26,13 @@ namespace pictavo {
 
 namespace hvx = common::hvx;
 
-class Canvas;
 class FormCrop;
 class FormMain;
 class FormSetup;
 class Headers;
 class Library;
 class TextTools;
+class TransmitPicture;
 
 // The message that ends the program when the engine library cannot be used.
 inline constexpr const char* kEngineMissingMessage = "Halvexcore.DLL missing. Please install in Application Directory.";
@@ -50,7 +50,7 @@ public:
         Headers& headers;
         TextTools& tools;
         Library& library;
-        Canvas& canvas;
+        TransmitPicture& picture;
     };
 
     EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
@@ -104,7 +104,6 @@ public:
     void Command11_Click(); // Fix Slant
     void Command48_MouseDown(int button, int shift, float x, float y);
     void Command48_MouseUp(int button, int shift, float x, float y);
-    void HideButtons();
 
     // Tuning displays.
     void Check11_Click(); // notch
@@ -203,7 +202,7 @@ private:
     Headers& headers_;
     TextTools& tools_;
     Library& library_;
-    Canvas& canvas_;
+    TransmitPicture& picture_;
     std::string version_;
     // A tick that starts while another runs returns at once.
     bool pumping_ = false;

@@ -1,10 +1,10 @@
 // The 200 ms pump: one engine job per tick, the displays redrawn, and the window kept in step with
 // the status word. Sending and receiving are held in the colours of Command3 and Command1.
 
-#include "canvas/canvas.h"
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "halvexcore/halvexcore.h"
+#include "picture/transmit_picture.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -177,7 +177,7 @@ void EngineControl::endTransmission()
 {
     skipOnError([&] { form_.Command3.setBackColor(ColourIdle); });
     hideProgressLines();
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
 }
 
 void EngineControl::endReception()

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "canvas/canvas.h"
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
@@ -76,7 +76,7 @@ void EngineControl::copypaste_Click()
 {
     EngineState& e = state_.engine;
     LogbookState& book = state_.logbook;
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     CheckRxTxSettings();
     skipOnError([&] {
         setup_.Show();

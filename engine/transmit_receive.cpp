@@ -158,11 +158,4 @@ void EngineControl::Command48_MouseUp(int button, int, float, float)
     focusWaterfall();
 }
 
-void EngineControl::HideButtons()
-{
-    for (forms::CommandButton* button : {&form_.Command3, &form_.Command48, &form_.Command11, &form_.Command26,
-                                         &form_.Command45, &form_.Command7, &form_.Command1})
-        button->setVisible(false);
-}
-
 } // namespace pictavo

@@ -16,14 +16,14 @@
 namespace pictavo {
 
 Library::Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
-                 Logbook& logbook, Canvas& canvas)
+                 Logbook& logbook, TransmitPicture& picture)
     : form_(form),
       crop_(crop),
       state_(state),
       hvx_(hvx),
       tools_(tools),
       logbook_(logbook),
-      canvas_(canvas)
+      picture_(picture)
 {
     wireEvents();
 }

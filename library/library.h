@@ -31,11 +31,11 @@ class Picbuf;
 
 namespace pictavo {
 
-class Canvas;
 class FormCrop;
 class FormMain;
 class Logbook;
 class TextTools;
+class TransmitPicture;
 
 inline constexpr const char* kDriveNotReadyMessage = "Drive not ready. Please insert disk in drive.";
 inline constexpr const char* kApplicationErrorMessage = "Application error.";
@@ -57,7 +57,7 @@ inline constexpr const char* kSaveImageFilter =
 class Library {
 public:
     Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
-            Logbook& logbook, Canvas& canvas);
+            Logbook& logbook, TransmitPicture& picture);
     ~Library() = default;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -228,7 +228,7 @@ private:
     common::HvxBinding& hvx_;
     TextTools& tools_;
     Logbook& logbook_;
-    Canvas& canvas_;
+    TransmitPicture& picture_;
 };
 
 // A file of folder, joined with one "/" (a folder that ends in one, the root, gets none more).

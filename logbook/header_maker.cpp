@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "canvas/canvas.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "logbook/logbook.h"
+#include "picture/transmit_picture.h"
 #include "windows/form_main.h"
 #include "windows/form_main_layout.h"
 
@@ -97,7 +97,7 @@ void Logbook::makeheader_Click()
     if (form_.Command20.Caption() == kLibraryOpenCaption && form_.Command20.Click)
         form_.Command20.Click();
     fitCanvasForHeaderEditor();
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     form_.makeheader.setChecked(true);
     form_.makeheader16.setChecked(false);
     if (backUp)
@@ -116,7 +116,7 @@ void Logbook::makeheader16_Click()
         form_.Image15.setPicture(form_.Picture1.Image().copy());
     closeSlotPanels();
     fitCanvasForHeaderEditor();
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     form_.makeheader.setChecked(false);
     form_.makeheader16.setChecked(true);
     showHeaderEditor(false);
@@ -154,7 +154,7 @@ void Logbook::toggleSlotPanel(bool thirtyTwoLines)
         skipOnError([&] { form_.Text1.SetFocus(); });
         return;
     }
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     state_.canvas.gDragStrip = StripNone;
     state_.canvas.gDragKind = DragNone;
     if (headerEditorOpen()) {
@@ -203,7 +203,7 @@ void Logbook::headercolor()
         return;
     state_.logbook.gHeaderBackColour = static_cast<std::int32_t>(*colour);
     paintHeaderBackColour();
-    canvas_.commitCanvasImage();
+    picture_.commitCanvasImage();
 }
 
 } // namespace pictavo

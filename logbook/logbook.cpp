@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "canvas/canvas.h"
 #include "common/hvx_calls.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "windows/form_crop.h"
 #include "windows/form_main.h"
@@ -20,9 +20,8 @@ Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& sta
       crop_(crop),
       state_(state),
       hvx_(hvx),
-      canvas_(neighbours.canvas),
-      tools_(neighbours.tools),
-      engine_(neighbours.engine)
+      picture_(neighbours.picture),
+      tools_(neighbours.tools)
 {
     wireCallLog();
     wireCallLogEdit();
@@ -49,9 +48,9 @@ void Logbook::ShowHeaders()
         });
     }
     form_.Picture1.setAutoRedraw(false);
-    skipOnError([&] { canvas_.commitCanvasImage(); });
+    skipOnError([&] { picture_.commitCanvasImage(); });
     forms::DoEvents();
-    skipOnError([&] { canvas_.copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
 }
 
 void Logbook::Check27_Click()
@@ -87,7 +86,7 @@ void Logbook::Check27_Click()
                                               static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
                                               common::hvx::rect(&state_.canvas.gSrcRect), HVX_DRAW_MODE);
     });
-    skipOnError([&] { canvas_.commitCanvasImage(); });
+    skipOnError([&] { picture_.commitCanvasImage(); });
     form_.Picture1.setAutoRedraw(false);
 }
 

@@ -20,21 +20,19 @@ class PictureBox;
 
 namespace pictavo {
 
-class Canvas;
-class EngineControl;
 class FormCrop;
 class FormMain;
 class FormSetup;
 class TextTools;
+class TransmitPicture;
 
 class Logbook : public Headers {
 public:
-    // The neighbours the logbook calls: Text mode and the orientation of the text tool, Undo of
-    // the canvas, and the engine control's buttons hidden behind the enlarged mug shot.
+    // The neighbours the logbook calls: Text mode and the orientation of the text tool, and Undo,
+    // the commit and the TX copy of the transmit picture.
     struct Neighbours {
-        Canvas& canvas;
+        TransmitPicture& picture;
         TextTools& tools;
-        EngineControl& engine;
     };
 
     Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
@@ -152,9 +150,8 @@ private:
     FormCrop& crop_;
     AppState& state_;
     common::HvxBinding& hvx_;
-    Canvas& canvas_;
+    TransmitPicture& picture_;
     TextTools& tools_;
-    EngineControl& engine_;
 };
 
 } // namespace pictavo

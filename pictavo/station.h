@@ -13,6 +13,7 @@
 #include "engine/engine_control.h"
 #include "library/library.h"
 #include "logbook/logbook.h"
+#include "picture/transmit_picture.h"
 #include "shell/station_shell.h"
 #include "tools/text_tools.h"
 #include "windows/form2.h"
@@ -38,12 +39,14 @@ public:
         : hvx(programFolder),
           // The logbook, the canvas, the library and the engine are made later; the tools, the
           // logbook and the canvas only keep the references until they run.
-          tools(main, state, hvx, canvas, engine, logbook),
-          logbook(main, setup, crop, state, hvx, {canvas, tools, engine}),
-          canvas(main, crop, state, hvx, tools, logbook, library),
-          library(main, crop, state, hvx, tools, logbook, canvas),
-          engine(main, setup, crop, state, hvx, {logbook, tools, library, canvas}),
-          shell({main, setup, crop, loading}, state, {engine, canvas, tools, library, logbook}, std::move(options))
+          picture(main, state, hvx),
+          tools(main, state, hvx, picture, engine, logbook),
+          logbook(main, setup, crop, state, hvx, {picture, tools}),
+          canvas(main, crop, state, hvx, picture, tools, logbook, library),
+          library(main, crop, state, hvx, tools, logbook, picture),
+          engine(main, setup, crop, state, hvx, {logbook, tools, library, picture}),
+          shell({main, setup, crop, loading}, state, {picture, engine, canvas, tools, library, logbook},
+                std::move(options))
     {}
     BasicStation(const BasicStation&) = delete;
     BasicStation& operator=(const BasicStation&) = delete;
@@ -54,6 +57,7 @@ public:
     FormSetup setup;
     FormCrop crop;
     Form2 loading;
+    TransmitPicture picture;
     typename Makeup::ToolsType tools;
     typename Makeup::LogbookType logbook;
     Canvas canvas;

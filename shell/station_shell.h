@@ -24,6 +24,7 @@ class FormSetup;
 class Library;
 class Logbook;
 class TextTools;
+class TransmitPicture;
 
 inline constexpr const char* kDuplicateInstanceTitle = "DUPLICATE INSTANCE Pictavo";
 inline constexpr const char* kDuplicateInstanceMessage = "You are trying to open this application a second time.\r\n"
@@ -37,6 +38,7 @@ inline constexpr const char* kAboutTitle = "Pictavo+    16/AUG/2002   Halvex Eng
 inline constexpr const char* kHelpFileName = "sstv.html";
 
 struct Subsystems {
+    TransmitPicture& picture;
     EngineControl& engine;
     Canvas& canvas;
     TextTools& tools;

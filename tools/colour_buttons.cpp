@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "canvas/canvas_model.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/units.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"

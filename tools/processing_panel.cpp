@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/hvx_calls.h"
 #include "common/picture_auto_save.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -108,7 +108,7 @@ void TextTools::Command13_Click()
     f_.Label24.setBackColor(ColourToolOff);
     if (f_.Frame7.Visible())
         runClick(f_.Command36);
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     hold(f_.Image13, f_.Picture1.Image());
     loadPanelBuffers(f_.Picture1.Image());
     openPanel();

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "canvas/canvas.h"
 #include "common/tool_colours.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/units.h"
 #include "platform/gdi/gdi.h"
@@ -89,7 +89,7 @@ void TextTools::DrawTextBlock()
     if (f_.Label48.BackColor() == ColourToolOn)
         return; // the text box lists a wild-card search, not text to print
     if (!f_.Option1.Value()) {
-        canvas_.Command12_Click();
+        picture_.Command12_Click();
         return;
     }
     if (!c_.gSelText.empty())

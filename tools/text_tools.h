@@ -25,8 +25,8 @@ class PictureBox;
 
 namespace pictavo {
 
-class Canvas;
 class FormMain;
+class TransmitPicture;
 
 // The pen colour of colour button index (0 to 11, Label1 to Label12) when it shows colour.
 forms::Colour PenColourOf(int buttonIndex, forms::Colour buttonColour);
@@ -40,8 +40,8 @@ struct GlobeChord {
 
 class TextTools : public Tools {
 public:
-    TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas, PictureAutoSave& autoSave,
-              Headers& headers);
+    TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, TransmitPicture& picture,
+              PictureAutoSave& autoSave, Headers& headers);
 
     // The text block (text_block.cpp).
     void DrawTextBlock() final;
@@ -230,7 +230,7 @@ private:
     CanvasState& c_;
     ToolsState& t_;
     common::HvxBinding& hvx_;
-    Canvas& canvas_;
+    TransmitPicture& picture_;
     PictureAutoSave& autoSave_;
     Headers& headers_;
     std::mt19937 random_;

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -121,7 +121,7 @@ void TextTools::drawCommittedThing(const std::string& thing)
     skipOnError([&] { makePermanent(f_.Picture1); });
     skipOnError([&] { hold(f_.Picture2, f_.Picture1.Image()); });
     skipOnError([&] { persistenceOff(f_.Picture1); });
-    skipOnError([&] { canvas_.copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
     skipOnError([&] { hold(f_.Image14, f_.Picture1.Image()); });
     skipOnError([&] { hold(f_.Image6, f_.Picture1.Image()); });
     skipOnError([&] { f_.setMousePointer(forms::vbDefault); });
@@ -189,7 +189,7 @@ void TextTools::drawGlobe()
         setPictureFrom(f_.Picture1, f_.Picture3.Image());
         setPictureFrom(f_.Picture1, f_.Picture1.Image());
     });
-    skipOnError([&] { canvas_.copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
     skipOnError([&] { hold(f_.Image6, f_.Picture1.Image()); });
     skipOnError([&] { hold(f_.Image14, f_.Picture1.Image()); });
     skipOnError([&] { f_.setMousePointer(forms::vbDefault); });

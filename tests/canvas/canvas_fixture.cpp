@@ -66,6 +66,7 @@ CanvasFixture::CanvasFixture()
       hvx(station->hvx),
       tools(station->tools),
       headers(station->logbook),
+      picture(&station->picture),
       canvas(&station->canvas)
 {
     // The pump is not part of these tests: no tick may run inside a handler's DoEvents.

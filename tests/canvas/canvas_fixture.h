@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas/canvas_model.h"
 #include "dialog_script.h"
 #include "pictavo/station.h"
+#include "picture/canvas_model.h"
 #include "support/pixels.h"
 
 namespace canvas_test {
@@ -82,6 +82,7 @@ protected:
     common::HvxBinding& hvx;
     pictavo::TextTools& tools;
     CountingHeaders& headers;
+    pictavo::TransmitPicture* picture;
     pictavo::Canvas* canvas;
 };
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/surface.h"
 #include "platform/forms/units.h"
 
@@ -62,7 +62,7 @@ void drawKeyed(forms::PictureBox& box, const forms::Picture& source, int x, int 
 
 } // namespace canvas_ops
 
-void Canvas::turntransparent()
+void TransmitPicture::turntransparent()
 {
     const float width = s_.gPasteSize;
     const float height = s_.gPasteSize * 4 / 5;

@@ -1,4 +1,4 @@
-#include "canvas/engine_pictures.h"
+#include "picture/engine_pictures.h"
 
 #include "common/hvx_calls.h"
 

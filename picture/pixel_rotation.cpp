@@ -1,4 +1,4 @@
-#include "canvas/pixel_rotation.h"
+#include "picture/pixel_rotation.h"
 
 #include <cmath>
 #include <exception>

@@ -1,9 +1,10 @@
-#include "canvas/mask_bitmap.h"
-#include "platform/forms/units.h"
+#include "picture/mask_bitmap.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "platform/forms/units.h"
 
 namespace pictavo {
 namespace {
