@@ -35,7 +35,8 @@ EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, A
       headers_(neighbours.headers),
       tools_(neighbours.tools),
       library_(neighbours.library),
-      picture_(neighbours.picture)
+      picture_(neighbours.picture),
+      autoSave_(neighbours.autoSave)
 {
     wireEvents();
     wireSetupEvents();

@@ -18,7 +18,6 @@
 #include "common/app_state.h"
 #include "common/hvx_binding.h"
 #include "common/hvx_calls.h"
-#include "common/picture_auto_save.h"
 #include "common/tool_colours.h"
 #include "platform/forms/picture.h"
 
@@ -31,6 +30,7 @@ class FormMain;
 class FormSetup;
 class Headers;
 class Library;
+class PictureAutoSave;
 class TextTools;
 class TransmitPicture;
 
@@ -43,7 +43,7 @@ inline constexpr const char* kEngineSettingsPlace = "Setup, \"More Halvex Engine
 // The TX mode taken when the chosen or restored one has no name in the engine.
 inline constexpr int kFallbackTxMode = 6;
 
-class EngineControl : public PictureAutoSave {
+class EngineControl {
 public:
     // The handlers of other subsystems that start-up, the pump, transmit and Send Hi-Res run.
     struct Neighbours {
@@ -51,11 +51,11 @@ public:
         TextTools& tools;
         Library& library;
         TransmitPicture& picture;
+        PictureAutoSave& autoSave;
     };
 
     EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
                   Neighbours neighbours);
-    virtual ~EngineControl() = default;
     EngineControl(const EngineControl&) = delete;
     EngineControl& operator=(const EngineControl&) = delete;
 
@@ -122,8 +122,6 @@ public:
 
     // Picture files.
     void autoSaveReceivedPicture();
-    bool autoSavePicture(const forms::Picture& picture) override;
-    void pruneAutoSaveFolder();
     void Command26_MouseDown(int button, int shift, float x, float y);
 
     // Send Hi-Res.
@@ -187,11 +185,6 @@ private:
     void setupText3_KeyPress();
     void radioGroup(std::initializer_list<int> others, int self);
 
-    // True once the picture is stored.
-    bool storeJpeg(const forms::Picture& picture, const std::string& path);
-    bool ensureAutoSaveFolder();
-    // The oldest auto-saved picture of File2's folder, deleted and the list re-read.
-    void deleteOldestAutoSave();
     void focusWaterfall();
 
     FormMain& form_;
@@ -203,13 +196,12 @@ private:
     TextTools& tools_;
     Library& library_;
     TransmitPicture& picture_;
+    PictureAutoSave& autoSave_;
     std::string version_;
     // A tick that starts while another runs returns at once.
     bool pumping_ = false;
     // Set by a transmit request until the pump has seen the engine's answer to it.
     bool sendRequested_ = false;
-    // The operator has been told that the auto-save folder cannot be made.
-    bool autoSaveFolderReported_ = false;
     // A backup of the canvas for Send Hi-Res's Cancel.
     forms::Picture hiResBackup_;
 };

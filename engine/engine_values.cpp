@@ -109,11 +109,4 @@ std::string CanonicalFolder(const std::string& folder)
     return error ? std::string{} : canonical.string();
 }
 
-std::string WithTrailingSlash(std::string folder)
-{
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
 } // namespace pictavo

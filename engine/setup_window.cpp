@@ -7,6 +7,7 @@
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
+#include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
@@ -137,7 +138,7 @@ void EngineControl::setupCommand1_Click()
         const int surplus =
             static_cast<int>(AutoSavePositions(form_.File2).size()) - static_cast<int>(e.gAutoSaveMax.NumberOr0());
         for (int pass = 0; pass < surplus; ++pass)
-            skipOnError([&] { deleteOldestAutoSave(); });
+            skipOnError([&] { autoSave_.deleteOldestAutoSave(); });
     }
     skipOnError([&] { setup_.Hide(); });
     caretToEnd(form_.Text1);

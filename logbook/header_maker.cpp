@@ -11,6 +11,7 @@
 #include "common/tool_colours.h"
 #include "logbook/logbook.h"
 #include "picture/transmit_picture.h"
+#include "tools/text_tools.h"
 #include "windows/form_main.h"
 #include "windows/form_main_layout.h"
 
@@ -46,6 +47,7 @@ void Logbook::wireHeaderMaker()
     form_.Command35.Click = [this] { skipOnError([&] { Command35_Click(); }); };
     form_.Command37.Click = [this] { skipOnError([&] { Command37_Click(); }); };
     form_.Command36.Click = [this] { skipOnError([&] { Command36_Click(); }); };
+    tools_.headerColourChosen = [this] { headercolor(); };
 }
 
 bool Logbook::headerEditorOpen() const { return form_.headerMakerOpen(); }

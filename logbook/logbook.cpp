@@ -7,6 +7,7 @@
 #include "common/tool_colours.h"
 #include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
+#include "tools/text_tools.h"
 #include "windows/form_crop.h"
 #include "windows/form_main.h"
 #include "windows/form_setup.h"
@@ -32,6 +33,8 @@ Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& sta
     wireHeaderSlots();
     setup_.Check27.Click = [this] { Check27_Click(); };
 }
+
+Logbook::~Logbook() { tools_.headerColourChosen = nullptr; }
 
 void Logbook::ShowHeaders()
 {

@@ -37,6 +37,10 @@ public:
 
     Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
             Neighbours neighbours);
+    // The tools outlive the logbook: they are told that the header maker is gone.
+    ~Logbook() override;
+    Logbook(const Logbook&) = delete;
+    Logbook& operator=(const Logbook&) = delete;
 
     // The local time the stamps print; a test sets its own.
     LocalClock clock = SystemLocalTime;
@@ -89,7 +93,8 @@ public:
     void Command35_Click(); // the slot panel with the 32-line strips
     void Command37_Click(); // the slot panel with the 16-line strips
     void Command36_Click(); // DONE
-    void headercolor() override;
+    // The header maker's back colour from the current drawing colour, over the whole canvas.
+    void headercolor();
 
     // The nine header-strip slots Picture4 to Picture12 by slot number (header_slots.cpp): each
     // stores the canvas band dragged onto it in the header editor and is dragged as a strip outside it.

@@ -1,8 +1,9 @@
 #pragma once
 
 // The station: the state, the engine binding, the windows and every subsystem. Each subsystem is
-// given the neighbours it calls when it is made, so a missing wire cannot exist. main() builds the
-// station with the real subsystems; a test names stand-ins for some of them in their place.
+// given the neighbours it calls when it is made, and those are made before it, so a missing wire
+// cannot exist and no part is used before it is made. main() builds the station with the real
+// subsystems; a test names stand-ins for some of them in their place.
 
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/engine_control.h"
 #include "library/library.h"
 #include "logbook/logbook.h"
+#include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
 #include "shell/station_shell.h"
 #include "tools/text_tools.h"
@@ -35,16 +37,17 @@ struct StationMakeup {
 template <typename Makeup = StationMakeup>
 class BasicStation {
 public:
+    // The parts are made in the order they are declared, each after every part it is given, from
+    // the transmit picture up to the shell.
     explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
         : hvx(programFolder),
-          // The logbook, the canvas, the library and the engine are made later; the tools, the
-          // logbook and the canvas only keep the references until they run.
           picture(main, state, hvx),
-          tools(main, state, hvx, picture, engine, logbook),
+          autoSave(main, state),
+          tools(main, state, hvx, picture, autoSave),
           logbook(main, setup, crop, state, hvx, {picture, tools}),
-          canvas(main, crop, state, hvx, picture, tools, logbook, library),
           library(main, crop, state, hvx, tools, logbook, picture),
-          engine(main, setup, crop, state, hvx, {logbook, tools, library, picture}),
+          engine(main, setup, crop, state, hvx, {logbook, tools, library, picture, autoSave}),
+          canvas(main, crop, state, hvx, picture, tools, logbook, library),
           shell({main, setup, crop, loading}, state, {picture, engine, canvas, tools, library, logbook},
                 std::move(options))
     {}
@@ -58,11 +61,12 @@ public:
     FormCrop crop;
     Form2 loading;
     TransmitPicture picture;
+    PictureAutoSave autoSave;
     typename Makeup::ToolsType tools;
     typename Makeup::LogbookType logbook;
-    Canvas canvas;
     typename Makeup::LibraryType library;
     typename Makeup::EngineType engine;
+    Canvas canvas;
     StationShell shell;
 };
 

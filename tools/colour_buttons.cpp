@@ -104,7 +104,8 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
     t_.gTextSettings[7] = std::to_string(pen);
     // In the header maker Ctrl gives the header its back colour; the pen keeps its colour.
     if (headerMakerOpen() && shift == forms::vbCtrlMask) {
-        headers_.headercolor();
+        if (headerColourChosen)
+            headerColourChosen();
         return;
     }
     f_.Label25.setBackColor(colour);

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "common/hvx_calls.h"
-#include "common/picture_auto_save.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "picture/canvas_model.h"
+#include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"

@@ -9,7 +9,7 @@
 namespace pictavo {
 
 TextTools::TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, TransmitPicture& picture,
-                     PictureAutoSave& autoSave, Headers& headers)
+                     PictureAutoSave& autoSave)
     : f_(form),
       app_(state),
       c_(state.canvas),
@@ -17,7 +17,6 @@ TextTools::TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, T
       hvx_(hvx),
       picture_(picture),
       autoSave_(autoSave),
-      headers_(headers),
       random_(std::random_device{}())
 {
     wireEvents();
