@@ -4,11 +4,12 @@
 
 #include "common/sound_problem.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/units.h"
 
 namespace brevio {
 
 namespace {
-std::int32_t scaleSize(float value) { return roundHalfEven(value); }
+std::int32_t scaleSize(float value) { return forms::roundHalfEven(value); }
 } // namespace
 
 void Terminal::Form_Load()

@@ -9,6 +9,7 @@
 #include "logbook/headers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
+#include "platform/forms/units.h"
 #include "platform/picbuf/picbuf.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kModeListEnd = 50;
 constexpr std::size_t kSoundProblemLength = 512;
 
-int innerPixels(float scaled) { return static_cast<int>(std::lrint(scaled)); }
+int innerPixels(float scaled) { return forms::roundHalfEven(scaled); }
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "halvexcore/halvexcore.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/units.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 
@@ -127,7 +128,7 @@ void EngineControl::Command48_MouseDown(int button, int, float, float)
             form_.Command1.setBackColor(ColourIdle);
         });
         hvx_.call<hvx::SendStop>();
-        hvx_.call<hvx::SendTone>(static_cast<std::int32_t>(std::nearbyint(e.gToneHz.NumberOr0())));
+        hvx_.call<hvx::SendTone>(forms::roundHalfEven(e.gToneHz.NumberOr0()));
         return;
     }
     if (button != 2)
