@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace halvex::rx {
 
@@ -157,13 +159,15 @@ struct Receiver::Impl {
     History<Phasor> analytic; // the band's analytic signal, for the sync tone's presence
     SyncPresence presence;
     VisDetector vis;
-    std::optional<VisResult> doubtfulVis; // waiting for its sync pulses
+    std::optional<VisResult> doubtfulVis;     // waiting for its sync pulses
+    std::optional<VisResult> headerInPicture; // heard while a picture runs, without Auto-Restart
     FskDecoder fsk;
     ReceptionBuffer buffer;
 
     std::optional<Reception> reception; // the running or, after its end, the last one
     bool receiving = false;
     bool endedPending = false;
+    std::function<void(const gdi::PixelView&, JobResult&)> startNextJob;
     bool resyncPending = false;
     bool slantPending = false;
     bool clearPending = false;
@@ -212,6 +216,13 @@ struct Receiver::Impl {
     void start(int modeNumber, double origin, double offsetHz, double toneOffsetHz, bool acquire,
                const gdi::PixelView& rx, JobResult& result)
     {
+        // The caller keeps a reception that ended in this job before the next one clears the picture.
+        if (result.ended) {
+            startNextJob = [=, this](const gdi::PixelView& view, JobResult& r) {
+                start(modeNumber, origin, offsetHz, toneOffsetHz, acquire, view, r);
+            };
+            return;
+        }
         const Mode& mode = *findMode(modeNumber);
         reception.emplace(modeNumber, mode, sampleRate, band.noiseShape().bandwidthHz);
         Reception& r = *reception;
@@ -313,7 +324,38 @@ struct Receiver::Impl {
         } else if (control & HVX_RX_AUTO_RESTART) {
             end(result);
             start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
+        } else if ((control & HVX_RX_AUTO_STOP) && receiving) {
+            headerInPicture = v; // weighed once the periods it lies in are looked at
         }
+    }
+
+    // With Auto-Stop, a header heard during a picture whose signal had gone when the header began
+    // (no sync pulse stands out in the periods from its start on) ends that picture as Auto-Stop
+    // would, and starts the next; where the pulses go on, the header was picture content.
+    void weighHeaderInPicture(Reception& r, const gdi::PixelView& rx, JobResult& result)
+    {
+        const VisResult v = *headerInPicture;
+        if (!receiving) {
+            headerInPicture.reset();
+            startFromVis(v, rx, result);
+            return;
+        }
+        const double headerStart = v.endSample - kVisMs * sampleRate / 1000.0;
+        double sum = 0.0;
+        int periods = 0;
+        for (std::size_t p = 0; p < r.evidence.size(); ++p)
+            if (r.timing.periodStart(static_cast<int>(p)) >= headerStart) {
+                sum += r.evidence[p];
+                ++periods;
+            }
+        if (periods == 0)
+            return;
+        headerInPicture.reset();
+        if (sum / periods >= kPresentEvidence)
+            return;
+        r.lines = std::min(periodsWithSignal(r) * r.mode.linesPerPeriod, r.mode.height);
+        end(result);
+        start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
     }
 
     // Of every mode, the one whose sync pulses stand where the samples after a doubtful header
@@ -774,6 +816,8 @@ struct Receiver::Impl {
                 end(result);
             }
         }
+        if (headerInPicture)
+            weighHeaderInPicture(r, rx, result);
         if (receiving && r.nextPeriod >= periods) {
             if (control & HVX_RX_AUTO_SLANT)
                 slant(r, rx, result, false);
@@ -814,9 +858,12 @@ bool Receiver::startScan(int mode)
     JobResult ignored;
     // A header still waiting for its pulses came before the command.
     impl_->doubtfulVis.reset();
+    impl_->startNextJob = nullptr;
+    impl_->headerInPicture.reset();
     if (impl_->receiving)
         impl_->end(ignored);
-    impl_->start(mode, static_cast<double>(impl_->history.end()), 0.0, 0.0, true, gdi::PixelView{}, ignored);
+    JobResult forced; // started at once, as the operator asked
+    impl_->start(mode, static_cast<double>(impl_->history.end()), 0.0, 0.0, true, gdi::PixelView{}, forced);
     impl_->clearPending = true;
     return true;
 }
@@ -825,6 +872,8 @@ void Receiver::stopScan()
 {
     JobResult r;
     impl_->doubtfulVis.reset();
+    impl_->startNextJob = nullptr;
+    impl_->headerInPicture.reset();
     impl_->end(r);
     impl_->endedPending = impl_->endedPending || r.ended;
 }
@@ -847,6 +896,8 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
 {
     Impl& i = *impl_;
     JobResult result;
+    if (const auto next = std::exchange(i.startNextJob, nullptr))
+        next(rx, result);
     if (i.endedPending) {
         result.ended = true;
         i.endedPending = false;
