@@ -9,6 +9,7 @@
 #include "common/step_guard.h"
 #include "library/library.h"
 #include "picture/canvas_model.h"
+#include "platform/forms/units.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -25,7 +26,7 @@ void Canvas::dropColourFill(float x, float y)
     skipOnError([&] {
         const auto area = static_cast<gdi::COLORREF>(c_.Picture1.Point(x, y));
         persistenceOn(c_.Picture1);
-        gdi::ExtFloodFill(c_.Picture1.hDC(), static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y)), area,
+        gdi::ExtFloodFill(c_.Picture1.hDC(), forms::roundHalfEven(x), forms::roundHalfEven(y), area,
                           gdi::FLOODFILLSURFACE);
     });
     skipOnError([&] { persistenceOff(c_.Picture1); });

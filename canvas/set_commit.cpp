@@ -11,6 +11,7 @@
 #include "picture/canvas_model.h"
 #include "picture/mask_bitmap.h"
 #include "picture/operator_messages.h"
+#include "platform/forms/units.h"
 
 namespace pictavo {
 namespace {
@@ -118,8 +119,8 @@ void Canvas::commitOverlay()
     }
 
     s_.gOverlayPlaced = 0;
-    const gdi::RECT whole{0, 0, static_cast<int>(std::nearbyint(c_.Picture1.ScaleWidth())),
-                          static_cast<int>(std::nearbyint(c_.Picture1.ScaleHeight()))};
+    const gdi::RECT whole{0, 0, forms::roundHalfEven(c_.Picture1.ScaleWidth()),
+                          forms::roundHalfEven(c_.Picture1.ScaleHeight())};
     hold(c_.Picture2, c_.Image6.Picture());
     persistenceOn(c_.Picture1);
     // The frame's centre has the colour that is left out.

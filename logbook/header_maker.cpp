@@ -200,10 +200,10 @@ void Logbook::Command36_Click()
 
 void Logbook::headercolor()
 {
-    const std::optional<double> colour = NumberInText(state_.tools.gTextSettings[7], BlankText::NoNumber);
-    if (!colour || *colour < INT32_MIN || *colour > INT32_MAX)
+    const std::optional<forms::Colour> colour = state_.tools.currentColour();
+    if (!colour)
         return;
-    state_.logbook.gHeaderBackColour = static_cast<std::int32_t>(std::nearbyint(*colour));
+    state_.logbook.gHeaderBackColour = static_cast<std::int32_t>(*colour);
     paintHeaderBackColour();
     picture_.commitCanvasImage();
 }

@@ -151,9 +151,8 @@ void TextTools::saveColourBox_Click(int slot)
 {
     forms::CheckBox* boxes[] = {&f_.Check20, &f_.Check21, &f_.Check22, &f_.Check23};
     // No colour yet (a first start without a state file) leaves the slot as it is.
-    const std::optional<double> colour = NumberInText(t_.gTextSettings[7], BlankText::NoNumber);
-    if (colour && *colour >= 0 && *colour <= 0xFFFFFF)
-        colourButton(8 + slot).setBackColor(static_cast<forms::Colour>(*colour));
+    if (const std::optional<forms::Colour> colour = t_.currentColour())
+        colourButton(8 + slot).setBackColor(*colour);
     boxes[slot]->setValue(forms::vbUnchecked);
     focusTextBox();
     f_.Frame8.setVisible(false);

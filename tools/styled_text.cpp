@@ -130,7 +130,7 @@ void TextTools::RenderStyledText()
         drawStripes(text.red, text.green, text.blue, back.red, back.green, back.blue);
 
     // Every canvas pixel of exactly the text colour takes the pattern.
-    const auto key = static_cast<gdi::COLORREF>(NumberInText(t_.gTextSettings[7], BlankText::Zero).value_or(0));
+    const gdi::COLORREF key = t_.currentColour().value_or(forms::vbBlack);
     MakeMaskBitmap(f_.Picture2.hDC(), f_.Picture2.hDC(), canvas.hDC(), gdi::RECT{0, 0, 320, 256}, 0, 0, key);
     canvas.setPicture(f_.Picture2.Image());
     persistenceOff(canvas);

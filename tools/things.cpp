@@ -32,12 +32,6 @@ struct Fill {
 constexpr std::array<Fill, 5> kFills = {
     {{"Red", 0x0000FF}, {"White", 0xFFFFFF}, {"Black", 0x000000}, {"Green", 0x00FF00}, {"Blue", 0xFF0000}}};
 
-forms::Colour currentColour(const std::string& text)
-{
-    const double value = NumberInText(text, BlankText::Zero).value_or(0);
-    return value >= 0 && value <= 0xFFFFFF ? static_cast<forms::Colour>(value) : 0;
-}
-
 } // namespace
 
 void TextTools::wireThingsEvents()
@@ -92,9 +86,9 @@ void TextTools::drawShape(const std::string& shape)
     if (shape == "Ellipse") {
         f_.VScroll4.setVisible(true);
         const float aspect = static_cast<float>(t_.gEllipseAspect.NumberOr0());
-        f_.Picture1.Circle(x, y, r, currentColour(t_.gTextSettings[7]), {}, {}, aspect);
+        f_.Picture1.Circle(x, y, r, t_.currentColour().value_or(forms::vbBlack), {}, {}, aspect);
     } else if (shape == "Circle") {
-        f_.Picture1.Circle(x, y, r, currentColour(t_.gTextSettings[7]));
+        f_.Picture1.Circle(x, y, r, t_.currentColour().value_or(forms::vbBlack));
     } else {
         const float height = r * static_cast<float>(f_.VScroll4.Value()) / 9;
         f_.Picture1.Line(x - r / 2, y - r / 2, x + r / 2, y - r / 2 + height, f_.Picture1.ForeColor(),
