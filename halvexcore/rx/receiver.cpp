@@ -33,6 +33,9 @@ constexpr int kResyncPulses = 5;
 constexpr double kResyncMs = 1.0;
 constexpr double kAfcGain = 0.2;
 constexpr double kAfcCleanHz = 50.0;
+constexpr double kAfcSureHz = 2.0;    // a pulse's tone known this well moves the AFC at its full gain
+constexpr double kToneShare = 0.6;    // of a pulse its tone is measured over
+constexpr double kMedianError = 1.25; // the median's error over the mean's, for normal scatter
 constexpr double kMaxOffsetHz = 250.0;
 constexpr int kAcquirePeriods = 3;
 constexpr std::size_t kServiceEvery = 512;
@@ -651,9 +654,21 @@ struct Receiver::Impl {
         if ((control & HVX_RX_AFC) && clean && o.spreadHz < kAfcCleanHz) {
             const double measured = o.hz - kSyncHz;
             const double before = r.offsetHz;
-            r.offsetHz = std::clamp(r.offsetHz + kAfcGain * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);
+            r.offsetHz = std::clamp(r.offsetHz + afcGain(r, o) * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);
             r.toneOffsetHz += r.offsetHz - before;
         }
+    }
+
+    // A pulse's tone, the median of its samples, is the less sure the more they scatter and the
+    // fewer they are: a pulse moves the AFC only as far as it can be trusted, so that the noise
+    // does not set the colours of a picture drawn again at its end.
+    static double afcGain(const Reception& r, const SyncObservation& o)
+    {
+        const double samples = kToneShare * r.sync.syncMs() * r.timing.samplesPerMs;
+        const double uncertainHz = kMedianError * o.spreadHz / std::sqrt(std::max(samples, 1.0));
+        if (uncertainHz <= kAfcSureHz)
+            return kAfcGain;
+        return kAfcGain * (kAfcSureHz / uncertainHz) * (kAfcSureHz / uncertainHz);
     }
 
     // Auto-Resync: the last few pulses agree with each other but not with the picture's phase.
