@@ -47,9 +47,9 @@ void EngineControl::Timer1_Timer()
         followIdle();
     if (status & HVX_STATUS_RX_STARTED)
         followReceptionStart();
-    if (form_.Command3.BackColor() == ColourTxOn && status == kStatusIdle)
+    if (form_.transmitting() && status == kStatusIdle)
         endTransmission();
-    if (form_.Command1.BackColor() == ColourRxOn && status == kStatusIdle)
+    if (form_.receiving() && status == kStatusIdle)
         endReception();
     // The engine has answered the last transmit request one way or the other.
     if ((status & HVX_STATUS_SENDING) || status == kStatusIdle)
@@ -150,7 +150,7 @@ void EngineControl::followReceptionStart()
     call<hvx::FillDIB>(e.hDibRx, 0);
     skipOnError([&] { form_.Label56.setCaption(""); });
     skipOnError([&] {
-        if (form_.Command3.BackColor() != ColourTxOn)
+        if (!form_.transmitting())
             form_.Command1.setBackColor(ColourRxOn);
     });
     if (auto mode = call<hvx::GetMode>(0)) {

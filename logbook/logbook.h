@@ -120,7 +120,6 @@ private:
     void wireHeaderSlots();
 
     // header_maker.cpp
-    bool headerEditorOpen() const;
     void closeSlotPanels();
     void fitCanvasForHeaderEditor();
     void paintHeaderBackColour();
