@@ -103,11 +103,11 @@ std::string txFrameCaption(std::int32_t txClock) { return "TX-" + formatSampleFr
 std::int32_t tuneWordSpectrumOff(std::int32_t tuneControl) { return tuneControl & ~HVX_TUNE_SPECTRUM_MASK; }
 std::int32_t tuneWordSpectrumFft(std::int32_t tuneControl)
 {
-    return common::withSpectrumKind(tuneControl, common::kTuneSpectrumFft);
+    return pictavo::withSpectrumKind(tuneControl, pictavo::kTuneSpectrumFft);
 }
 std::int32_t tuneWordSpectrumFm(std::int32_t tuneControl)
 {
-    return common::withSpectrumKind(tuneControl, common::kTuneSpectrumFm);
+    return pictavo::withSpectrumKind(tuneControl, pictavo::kTuneSpectrumFm);
 }
 
 int viewMenuEntry(std::int32_t tuneControl)

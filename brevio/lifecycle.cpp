@@ -78,7 +78,7 @@ void Terminal::reportSoundProblem()
 {
     const std::string problem = engine_.hvxGetSoundProblem();
     if (!problem.empty())
-        forms::MsgBox(common::SoundProblemMessage(problem, "Option, \"Setup SSTV engine\""), forms::vbExclamation,
+        forms::MsgBox(pictavo::SoundProblemMessage(problem, "Option, \"Setup SSTV engine\""), forms::vbExclamation,
                       "Brevio");
 }
 

@@ -11,8 +11,8 @@
 
 namespace pictavo {
 
-Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TransmitPicture& picture,
-               Tools& tools, Headers& headers, Library& library)
+Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, Engine& hvx, TransmitPicture& picture, Tools& tools,
+               Headers& headers, Library& library)
     : c_(canvasControlsOf(form)),
       main_(form),
       crop_(crop),

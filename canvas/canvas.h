@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "logbook/headers.h"
 #include "picture/canvas_controls.h"
 #include "picture/transmit_picture.h"
@@ -23,8 +23,8 @@ class Library;
 
 class Canvas {
 public:
-    Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TransmitPicture& picture,
-           Tools& tools, Headers& headers, Library& library);
+    Canvas(FormMain& form, FormCrop& crop, AppState& state, Engine& hvx, TransmitPicture& picture, Tools& tools,
+           Headers& headers, Library& library);
 
     // SET: the commit that other subsystems run too.
     void Command47_Click();
@@ -194,7 +194,7 @@ private:
     CropBox cropBox_{};
     CanvasState& s_;
     AppState& app_;
-    common::HvxBinding& hvx_;
+    Engine& hvx_;
     TransmitPicture& picture_;
     Tools& tools_;
     Headers& headers_;

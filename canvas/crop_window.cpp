@@ -149,9 +149,9 @@ void Canvas::cropWindowToTx()
                       forms::roundHalfEven(top + cropBox_.size * cropBoxHeightRatio())};
     persistenceOn(c_.Picture1);
     c_.Picture1.Line(0, 0, kCanvasWidth, kCanvasHeight, 0, forms::LineBox::BF);
-    hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(c_.Picture1.hDC()), common::hvx::rect(&s_.gDstRect),
-                                      static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
-                                      common::hvx::rect(&s_.gSrcRect), HVX_DRAW_MODE);
+    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(c_.Picture1.hDC()), hvx::rect(&s_.gDstRect),
+                              static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), hvx::rect(&s_.gSrcRect),
+                              HVX_DRAW_MODE);
     picture_.commitCanvasImage();
     skipOnError([&] { headers_.ShowHeaders(); });
     persistenceOff(c_.Picture1);

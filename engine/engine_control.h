@@ -16,14 +16,12 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "common/hvx_calls.h"
 #include "common/tool_colours.h"
 #include "platform/forms/picture.h"
 
 namespace pictavo {
-
-namespace hvx = common::hvx;
 
 class FormCrop;
 class FormMain;
@@ -54,26 +52,10 @@ public:
         PictureAutoSave& autoSave;
     };
 
-    EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
+    EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, Engine& hvx,
                   Neighbours neighbours);
     EngineControl(const EngineControl&) = delete;
     EngineControl& operator=(const EngineControl&) = delete;
-
-    // An engine call through the call table (call<hvx::DoJob>(1)), made only while the engine
-    // exists (from hvxCreate to hvxDelete); otherwise, or when the function cannot be bound,
-    // nothing is called and the result is empty.
-    template <common::HvxFunction Entry, typename... Args>
-    auto call(Args&&... args)
-    {
-        using Result = decltype(std::declval<typename Entry::Type>()(std::forward<Args>(args)...));
-        if (!state_.engine.engineExists) {
-            if constexpr (std::is_void_v<Result>)
-                return false;
-            else
-                return std::optional<Result>{};
-        }
-        return hvx_.call<Entry>(std::forward<Args>(args)...);
-    }
 
     // The engine text behind pointer, copied into 20 characters (or length) padded with NULs.
     std::string EngineString(const char* pointer, std::size_t length = 20);
@@ -165,7 +147,7 @@ private:
     template <typename Entry>
     std::optional<std::int32_t> controlWord()
     {
-        std::optional<std::int32_t> word = call<Entry>(-1);
+        std::optional<std::int32_t> word = hvx_.call<Entry>(-1);
         if (word)
             state_.engine.gEngineResult = *word;
         return word;
@@ -191,7 +173,7 @@ private:
     FormSetup& setup_;
     FormCrop& crop_;
     AppState& state_;
-    common::HvxBinding& hvx_;
+    Engine& hvx_;
     Headers& headers_;
     TextTools& tools_;
     Library& library_;

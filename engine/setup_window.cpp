@@ -149,9 +149,9 @@ void EngineControl::setupCommand3_Click()
     skipOnError([&] { setup_.Hide(); });
     forms::DoEvents();
     sendControlWords();
-    call<hvx::Option>();
+    hvx_.call<hvx::Option>();
     CheckRxTxSettings();
-    if (auto fsk = call<hvx::SetFSKID>(nullptr))
+    if (auto fsk = hvx_.call<hvx::SetFSKID>(nullptr))
         setup_.Text1.setText(EngineText(EngineString(*fsk)));
     skipOnError([&] { setup_.Show(); });
 }
@@ -160,7 +160,7 @@ void EngineControl::setupText1_Change()
 {
     state_.logbook.gSettings[2] = setup_.Text1.Text();
     // The engine's FSK identification follows each keystroke, without SET.
-    call<hvx::SetFSKID>(state_.logbook.gSettings[2].c_str());
+    hvx_.call<hvx::SetFSKID>(state_.logbook.gSettings[2].c_str());
 }
 
 void EngineControl::setupText3_Change() { state_.engine.gRxShowNewest = 1; }

@@ -15,8 +15,8 @@
 
 namespace pictavo {
 
-Library::Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
-                 Logbook& logbook, TransmitPicture& picture)
+Library::Library(FormMain& form, FormCrop& crop, AppState& state, Engine& hvx, TextTools& tools, Logbook& logbook,
+                 TransmitPicture& picture)
     : form_(form),
       crop_(crop),
       state_(state),

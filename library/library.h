@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "platform/forms/picture.h"
 #include "platform/picbuf/program_icons.h"
 
@@ -56,8 +56,8 @@ inline constexpr const char* kSaveImageFilter =
 
 class Library {
 public:
-    Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
-            Logbook& logbook, TransmitPicture& picture);
+    Library(FormMain& form, FormCrop& crop, AppState& state, Engine& hvx, TextTools& tools, Logbook& logbook,
+            TransmitPicture& picture);
     ~Library() = default;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -223,7 +223,7 @@ private:
     FormMain& form_;
     FormCrop& crop_;
     AppState& state_;
-    common::HvxBinding& hvx_;
+    Engine& hvx_;
     TextTools& tools_;
     Logbook& logbook_;
     TransmitPicture& picture_;

@@ -14,8 +14,7 @@
 
 namespace pictavo {
 
-Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
-                 Neighbours neighbours)
+Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, Engine& hvx, Neighbours neighbours)
     : form_(form),
       setup_(setup),
       crop_(crop),
@@ -81,13 +80,12 @@ void Logbook::Check27_Click()
         });
     }
     skipOnError([&] {
-        // Engine calls only while the engine exists; a crop window that never held a picture has
-        // nothing to redraw.
-        if (state_.engine.engineExists && crop_.Picture1.Picture())
-            hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()),
-                                              common::hvx::rect(&state_.canvas.gDstRect),
-                                              static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
-                                              common::hvx::rect(&state_.canvas.gSrcRect), HVX_DRAW_MODE);
+        // A crop window that never held a picture has nothing to redraw.
+        if (crop_.Picture1.Picture())
+            hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()),
+                                      hvx::rect(&state_.canvas.gDstRect),
+                                      static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
+                                      hvx::rect(&state_.canvas.gSrcRect), HVX_DRAW_MODE);
     });
     skipOnError([&] { picture_.commitCanvasImage(); });
     form_.Picture1.setAutoRedraw(false);

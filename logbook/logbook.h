@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "logbook/headers.h"
 #include "logbook/station_clock.h"
 #include "platform/forms/types.h"
@@ -35,8 +35,7 @@ public:
         TextTools& tools;
     };
 
-    Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
-            Neighbours neighbours);
+    Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, Engine& hvx, Neighbours neighbours);
     // The tools outlive the logbook: they are told that the header maker is gone.
     ~Logbook() override;
     Logbook(const Logbook&) = delete;
@@ -153,7 +152,7 @@ private:
     FormSetup& setup_;
     FormCrop& crop_;
     AppState& state_;
-    common::HvxBinding& hvx_;
+    Engine& hvx_;
     TransmitPicture& picture_;
     TextTools& tools_;
 };

@@ -10,7 +10,7 @@
 
 #include "canvas/canvas.h"
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "engine/engine_control.h"
 #include "library/library.h"
 #include "logbook/logbook.h"
@@ -40,7 +40,7 @@ public:
     // The parts are made in the order they are declared, each after every part it is given, from
     // the transmit picture up to the shell.
     explicit BasicStation(const std::string& programFolder, StationShell::Options options = {})
-        : hvx(programFolder),
+        : hvx(programFolder, state.engine),
           picture(main, state, hvx),
           autoSave(main, state),
           tools(main, state, hvx, picture, autoSave),
@@ -48,14 +48,14 @@ public:
           library(main, crop, state, hvx, tools, logbook, picture),
           engine(main, setup, crop, state, hvx, {logbook, tools, library, picture, autoSave}),
           canvas(main, crop, state, hvx, picture, tools, logbook, library),
-          shell({main, setup, crop, loading}, state, {picture, engine, canvas, tools, library, logbook},
+          shell({main, setup, crop, loading}, state, hvx, {picture, engine, canvas, tools, library, logbook},
                 std::move(options))
     {}
     BasicStation(const BasicStation&) = delete;
     BasicStation& operator=(const BasicStation&) = delete;
 
     AppState state;
-    common::HvxBinding hvx;
+    Engine hvx;
     FormMain main;
     FormSetup setup;
     FormCrop crop;

@@ -11,7 +11,7 @@
 
 namespace pictavo {
 
-TransmitPicture::TransmitPicture(FormMain& form, AppState& state, common::HvxBinding& hvx)
+TransmitPicture::TransmitPicture(FormMain& form, AppState& state, Engine& hvx)
     : form_(form),
       c_(canvasControlsOf(form)),
       s_(state.canvas),
@@ -35,9 +35,6 @@ void TransmitPicture::commitCanvasImage()
 void TransmitPicture::copyCanvasToTx()
 {
     setDstRectToMode();
-    // Between start-up and hvxCreate, and during the shutdown wait after hvxDelete, there is no engine.
-    if (!app_.engine.engineExists)
-        return;
     gdi::RECT dst = s_.gDstRect;
     // A mode larger than the TX picture must not make the engine write past it.
     if (const auto tx = engine_pictures::dibSize(hvx_, app_.engine.hDibTx)) {

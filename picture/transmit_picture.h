@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "picture/aspect_fitting.h"
 #include "picture/canvas_controls.h"
 
@@ -18,7 +18,7 @@ class FormMain;
 
 class TransmitPicture {
 public:
-    TransmitPicture(FormMain& form, AppState& state, common::HvxBinding& hvx);
+    TransmitPicture(FormMain& form, AppState& state, Engine& hvx);
     TransmitPicture(const TransmitPicture&) = delete;
     TransmitPicture& operator=(const TransmitPicture&) = delete;
 
@@ -61,7 +61,7 @@ private:
     CanvasControls c_;
     CanvasState& s_;
     AppState& app_;
-    common::HvxBinding& hvx_;
+    Engine& hvx_;
 };
 
 } // namespace pictavo

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "common/engine.h"
 #include "shell/loading_window.h"
 #include "shell/stored_pictures.h"
 #include "shell/tool_tips.h"
@@ -64,7 +65,7 @@ public:
         LoadingBanner::TickSource ticks;
     };
 
-    StationShell(Windows windows, AppState& state, Subsystems subsystems, Options options);
+    StationShell(Windows windows, AppState& state, Engine& hvx, Subsystems subsystems, Options options);
     ~StationShell();
     StationShell(const StationShell&) = delete;
     StationShell& operator=(const StationShell&) = delete;
@@ -138,6 +139,7 @@ private:
     Windows w_;
     FormMain& f_;
     AppState& s_;
+    Engine& hvx_;
     Subsystems sub_;
     Options options_;
     LoadingBanner banner_;

@@ -131,10 +131,8 @@ void TextTools::Command49_Click()
     const int height = e.rxPicHeight > 0 ? e.rxPicHeight : e.gPicHeight;
     c_.gSrcRect = {0, 0, width, height};
     c_.gDstRect = {0, 0, 320, 256};
-    if (e.engineExists)
-        hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(f_.Picture19.hDC()),
-                                          common::hvx::rect(&c_.gDstRect), e.hDibRx, common::hvx::rect(&c_.gSrcRect),
-                                          HVX_DRAW_MODE);
+    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(f_.Picture19.hDC()), hvx::rect(&c_.gDstRect), e.hDibRx,
+                              hvx::rect(&c_.gSrcRect), HVX_DRAW_MODE);
     loadPanelBuffers(f_.Picture19.Image());
     openPanel();
 }

@@ -8,8 +8,7 @@
 
 namespace pictavo {
 
-TextTools::TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, TransmitPicture& picture,
-                     PictureAutoSave& autoSave)
+TextTools::TextTools(FormMain& form, AppState& state, Engine& hvx, TransmitPicture& picture, PictureAutoSave& autoSave)
     : f_(form),
       app_(state),
       c_(state.canvas),

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "platform/forms/types.h"
 #include "tools/tools.h"
 
@@ -40,8 +40,7 @@ struct GlobeChord {
 
 class TextTools : public Tools {
 public:
-    TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, TransmitPicture& picture,
-              PictureAutoSave& autoSave);
+    TextTools(FormMain& form, AppState& state, Engine& hvx, TransmitPicture& picture, PictureAutoSave& autoSave);
 
     // A colour button pressed with Ctrl while the header maker is open: the new pen colour becomes
     // the header's back colour. The header maker is the logbook's, made after the tools, so the
@@ -226,7 +225,7 @@ private:
     AppState& app_;
     CanvasState& c_;
     ToolsState& t_;
-    common::HvxBinding& hvx_;
+    Engine& hvx_;
     TransmitPicture& picture_;
     PictureAutoSave& autoSave_;
     std::mt19937 random_;

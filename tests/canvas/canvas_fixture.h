@@ -79,7 +79,7 @@ protected:
     pictavo::FormMain& window;
     pictavo::CanvasControls ui;
     pictavo::AppState& state;
-    common::HvxBinding& hvx;
+    pictavo::HvxBinding& hvx;
     pictavo::TextTools& tools;
     CountingHeaders& headers;
     pictavo::TransmitPicture* picture;
