@@ -151,7 +151,8 @@ struct Receiver::Impl {
     History<Phasor> analytic; // the band's analytic signal, for the sync tone's presence
     SyncPresence presence;
     VisDetector vis;
-    std::optional<VisResult> doubtfulVis; // waiting for its sync pulses
+    std::optional<VisResult> doubtfulVis;     // waiting for its sync pulses
+    std::optional<VisResult> headerInPicture; // heard while a picture runs, without Auto-Restart
     FskDecoder fsk;
     ReceptionBuffer buffer;
 
@@ -315,7 +316,38 @@ struct Receiver::Impl {
         } else if (control & HVX_RX_AUTO_RESTART) {
             end(result);
             start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
+        } else if ((control & HVX_RX_AUTO_STOP) && receiving) {
+            headerInPicture = v; // weighed once the periods it lies in are looked at
         }
+    }
+
+    // With Auto-Stop, a header heard during a picture whose signal had gone when the header began
+    // (no sync pulse stands out in the periods from its start on) ends that picture as Auto-Stop
+    // would, and starts the next; where the pulses go on, the header was picture content.
+    void weighHeaderInPicture(Reception& r, const gdi::PixelView& rx, JobResult& result)
+    {
+        const VisResult v = *headerInPicture;
+        if (!receiving) {
+            headerInPicture.reset();
+            startFromVis(v, rx, result);
+            return;
+        }
+        const double headerStart = v.endSample - kVisMs * sampleRate / 1000.0;
+        double sum = 0.0;
+        int periods = 0;
+        for (std::size_t p = 0; p < r.evidence.size(); ++p)
+            if (r.timing.periodStart(static_cast<int>(p)) >= headerStart) {
+                sum += r.evidence[p];
+                ++periods;
+            }
+        if (periods == 0)
+            return;
+        headerInPicture.reset();
+        if (sum / periods >= kPresentEvidence)
+            return;
+        r.lines = std::min(periodsWithSignal(r) * r.mode.linesPerPeriod, r.mode.height);
+        end(result);
+        start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
     }
 
     // Of every mode, the one whose sync pulses stand where the samples after a doubtful header
@@ -728,6 +760,8 @@ struct Receiver::Impl {
                 end(result);
             }
         }
+        if (headerInPicture)
+            weighHeaderInPicture(r, rx, result);
         if (receiving && r.nextPeriod >= periods) {
             if (control & HVX_RX_AUTO_SLANT)
                 slant(r, rx, result, false);
@@ -769,6 +803,7 @@ bool Receiver::startScan(int mode)
     // A header still waiting for its pulses came before the command.
     impl_->doubtfulVis.reset();
     impl_->startNextJob = nullptr;
+    impl_->headerInPicture.reset();
     if (impl_->receiving)
         impl_->end(ignored);
     JobResult forced; // started at once, as the operator asked
@@ -782,6 +817,7 @@ void Receiver::stopScan()
     JobResult r;
     impl_->doubtfulVis.reset();
     impl_->startNextJob = nullptr;
+    impl_->headerInPicture.reset();
     impl_->end(r);
     impl_->endedPending = impl_->endedPending || r.ended;
 }
