@@ -1,6 +1,7 @@
 // Send Hi-Res: a picture shown in the crop window's 640 x 512 area and sent from there at the TX
 // mode's full size, with a half-size copy left on the canvas.
 
+#include "common/crop_area.h"
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
@@ -100,7 +101,8 @@ bool EngineControl::drawDroppedPicture(const std::string& file)
     forms::Picture picture;
     skipOnError([&] {
         form_.PicbufVisible.setFilename(file);
-        form_.PicbufVisible.Load();
+        // Sent from what the crop area shows.
+        form_.PicbufVisible.Load({kCropAreaWidth, kCropAreaHeight});
         picture = form_.PicbufVisible.Picture();
     });
     if (!picture) {

@@ -8,6 +8,7 @@
 
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/folder_listing.h"
 #include "platform/picbuf/picbuf.h"
@@ -86,7 +87,8 @@ bool Library::loadDesktopFile(const std::string& file)
 {
     try {
         form_.PicbufVisible.setFilename(file);
-        form_.PicbufVisible.Load();
+        // Kept as a thumbnail through the canvas-sized preview.
+        form_.PicbufVisible.Load({kCanvasWidth, kCanvasHeight});
         return true;
     } catch (const std::exception&) {
         forms::MsgBox("Cannot read the picture " + file + ". Nothing is stored.", forms::vbOKOnly);
