@@ -158,13 +158,18 @@ Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& de
     }
 }
 
-std::vector<unsigned char> encodePicture(const Pixels& pixels, const StoreFormat& format, int jpegQuality)
+std::vector<unsigned char> encodePicture(const Pixels& pixels, const StoreFormat& format, int jpegQuality, int pngLevel)
 {
     try {
         Magick::Image image = toMagick(pixels);
         image.magick(format.magick);
         if (format.jpeg) {
             image.quality(static_cast<size_t>(jpegQuality));
+        }
+        // The codec reads a PNG quality as the deflate level in its tens and the row filter in
+        // its ones, 5 choosing the filter row by row.
+        if (format.magick == "PNG" && pngLevel >= 1 && pngLevel <= 9) {
+            image.quality(static_cast<size_t>(pngLevel * 10 + 5));
         }
         Magick::Blob blob;
         image.write(&blob);

@@ -16,7 +16,9 @@ namespace picbuf::detail {
 Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path,
                      std::vector<std::uint8_t>* alpha = nullptr);
 
-// Encodes pixels in the format; jpegQuality 1 to 99 is used by JPEG only.
-std::vector<unsigned char> encodePicture(const Pixels& pixels, const StoreFormat& format, int jpegQuality);
+// Encodes pixels in the format; jpegQuality 1 to 99 is used by JPEG only, pngLevel (the deflate
+// level 1 to 9, 0 for the library's own choice) by PNG only.
+std::vector<unsigned char> encodePicture(const Pixels& pixels, const StoreFormat& format, int jpegQuality,
+                                         int pngLevel = 0);
 
 } // namespace picbuf::detail
