@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 namespace halvex::audio {
@@ -72,16 +73,14 @@ bool WavWriter::write(std::span<const float> samples)
         tooMany_ = true;
         return false;
     }
-    bytes_.resize(2 * kBlock);
-    char* bytes = bytes_.data();
+    // A WAV file's samples are little-endian, as they lie in this machine's memory.
+    static_assert(std::endian::native == std::endian::little);
+    pcm_.resize(kBlock);
     while (!samples.empty()) {
         const std::size_t n = std::min(kBlock, samples.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::int16_t value = toPcm16(samples[i]);
-            bytes[2 * i] = static_cast<char>(value & 0xFF);
-            bytes[2 * i + 1] = static_cast<char>((value >> 8) & 0xFF);
-        }
-        if (!put(std::string_view(bytes, 2 * n)))
+        for (std::size_t i = 0; i < n; ++i)
+            pcm_[i] = toPcm16(samples[i]);
+        if (!put(std::string_view(reinterpret_cast<const char*>(pcm_.data()), 2 * n)))
             return false;
         written_ += n;
         samples = samples.subspan(n);

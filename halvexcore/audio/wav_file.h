@@ -38,7 +38,7 @@ private:
     bool put(std::string_view bytes);
 
     Sink sink_;
-    std::vector<char> bytes_;
+    std::vector<std::int16_t> pcm_;
     std::uint64_t frames_;
     std::uint64_t written_ = 0;
     bool ok_ = true;

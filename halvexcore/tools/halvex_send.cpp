@@ -1,8 +1,8 @@
 // halvex-send [OPTION]... PICTURE OUT.wav
 //
 // Sends a picture file through the engine's transmitter into a WAV file or down a pipe: the
-// picture is fitted to the mode's size in an engine picture, read the way a send reads it, and
-// modulated with the identifications asked for, a block at a time straight into the file.
+// picture is read straight to the mode's size, as a stretch to it gives it, read the way a send
+// reads it, and modulated with the identifications asked for, a block at a time into the file.
 
 #include "halvexcore/audio/wav_file.h"
 #include "halvexcore/dibs.h"
@@ -14,8 +14,9 @@
 #include "halvexcore/tx/transmitter.h"
 #include "platform/picbuf/picbuf.h"
 #include "platform/picbuf/picture_bytes.h"
-#include "platform/picbuf/picture_file.h"
+#include "platform/picbuf/picture_sampled.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -167,34 +168,27 @@ std::optional<int> readCommandLine(int argc, char** argv, Request& request)
     return std::nullopt;
 }
 
-picbuf::FilePicture readPicture(const std::string& name)
+// The picture read straight to the mode's size, the pixels a stretch over the mode's area of a
+// TX picture would give (a huge picture is never held whole), and read as a send reads it.
+std::optional<halvex::tx::Picture> fittedPicture(const std::string& name, const halvex::Mode& m)
 {
-    if (name != kStandardStream)
-        return picbuf::ReadPictureFile(name);
-    const std::vector<unsigned char> bytes = picbuf::ReadPictureStream(STDIN_FILENO, "standard input");
-    return picbuf::ReadPictureFromBytes(bytes, "standard input");
-}
-
-// The picture stretched over the mode's area of a TX picture, as the programs draw it, and read
-// back as a send reads it.
-std::optional<halvex::tx::Picture> fittedPicture(const picbuf::FilePicture& file, const halvex::Mode& m)
-{
-    const gdi::HBITMAP loaded = gdi::CreateBitmap(file.width, file.height, 1, 32, nullptr);
-    const gdi::PixelView view = gdi::LockBitmap(loaded);
-    if (!view)
-        return std::nullopt;
-    for (int y = 0; y < file.height; ++y)
-        for (int x = 0; x < file.width; ++x)
-            view.pixels[static_cast<std::ptrdiff_t>(y) * view.stride + x] =
-                file.words[static_cast<std::size_t>(y) * file.width + x] | 0xFF000000u;
-    const gdi::HBITMAP txPicture = halvex::dibs::create(800, 616);
-    const bool drawn =
-        halvex::dibs::stretchInto(txPicture, {0, 0, m.width, m.height}, loaded, {0, 0, file.width, file.height});
-    gdi::DeleteObject(loaded);
+    const bool standardInput = name == kStandardStream;
+    const std::string shownName = standardInput ? "standard input" : name;
+    const picbuf::FilePicture file = [&] {
+        const std::vector<unsigned char> bytes =
+            standardInput ? picbuf::ReadPictureStream(STDIN_FILENO, shownName) : picbuf::ReadPictureFileBytes(name);
+        return picbuf::ReadPictureSampled(bytes, shownName, m.width, m.height);
+    }();
+    const gdi::HBITMAP fitted = halvex::dibs::create(m.width, m.height);
+    const gdi::PixelView view = gdi::LockBitmap(fitted);
     std::optional<halvex::tx::Picture> picture;
-    if (drawn)
-        picture = halvex::tx::snapshot(gdi::LockBitmap(txPicture), m.width, m.height);
-    halvex::dibs::destroy(txPicture);
+    if (view && file.width == m.width && file.height == m.height) {
+        for (int y = 0; y < m.height; ++y)
+            std::copy_n(file.words.data() + static_cast<std::size_t>(y) * m.width, m.width,
+                        view.pixels + static_cast<std::ptrdiff_t>(y) * view.stride);
+        picture = halvex::tx::snapshot(view, m.width, m.height);
+    }
+    halvex::dibs::destroy(fitted);
     return picture;
 }
 
@@ -231,7 +225,7 @@ int main(int argc, char** argv)
     const halvex::Mode& m = *halvex::findMode(request.mode);
     std::optional<halvex::tx::Picture> picture;
     try {
-        picture = fittedPicture(readPicture(request.picture), m);
+        picture = fittedPicture(request.picture, m);
     } catch (const picbuf::Error& e) {
         std::fprintf(stderr, "%s: %s\n", kProgram, e.what());
         return kExitFailed;

@@ -14,6 +14,8 @@
 
 namespace picbuf {
 
+std::vector<unsigned char> ReadPictureFileBytes(const std::string& path) { return detail::readRegularFile(path); }
+
 std::vector<unsigned char> ReadPictureStream(int fd, const std::string& name)
 {
     std::vector<unsigned char> bytes;

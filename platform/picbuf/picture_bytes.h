@@ -13,6 +13,10 @@
 
 namespace picbuf {
 
+// The whole of a picture file, checked as a load checks it (a regular file within the picture
+// file cap); for the readers that take bytes. Throws picbuf::Error.
+std::vector<unsigned char> ReadPictureFileBytes(const std::string& path);
+
 // The whole of an open stream, up to the picture file cap; name only for messages. Throws
 // picbuf::Error.
 std::vector<unsigned char> ReadPictureStream(int fd, const std::string& name);

@@ -43,7 +43,11 @@ Magick::Image imageFor(const std::string& decoder)
     return image;
 }
 
-[[noreturn]] void refuse(const std::string& path, const std::string& reason)
+[[noreturn]] void refuse(const std::string& path, const std::string& reason) { refusePicture(path, reason); }
+
+} // namespace
+
+void refusePicture(const std::string& path, const std::string& reason)
 {
     throw Error(forms::errInvalidPicture, "Cannot read picture " + path + ": " + reason);
 }
@@ -72,6 +76,8 @@ void checkDataHoldsPixels(std::size_t fileBytes, unsigned long long width, unsig
                          std::to_string(height) + " pixels");
     }
 }
+
+namespace {
 
 // The reason in our own words: the library's texts name its source files and the program.
 [[noreturn]] void refuseFor(const Magick::Exception& failure, const std::string& path)
@@ -124,7 +130,8 @@ ClaimedSize claimedSize(const Magick::Blob& blob, std::span<const unsigned char>
     return {probe.columns(), probe.rows()};
 }
 
-Magick::Image readChecked(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path)
+Magick::Image readChecked(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path,
+                          SizeHint hint)
 {
     const Magick::Blob blob(bytes.data(), bytes.size());
     const ClaimedSize claimed = claimedSize(blob, bytes, decoder, path);
@@ -132,6 +139,8 @@ Magick::Image readChecked(std::span<const unsigned char> bytes, const std::strin
     checkDataHoldsPixels(bytes.size(), claimed.width, claimed.height, path);
 
     Magick::Image image = imageFor(decoder);
+    if (hint.width > 0 && hint.height > 0)
+        image.size(Magick::Geometry(static_cast<size_t>(hint.width), static_cast<size_t>(hint.height)));
     try {
         runDecoder([&] { image.read(blob); });
     } catch (const Magick::Exception& failure) {
@@ -147,12 +156,12 @@ Magick::Image readChecked(std::span<const unsigned char> bytes, const std::strin
 } // namespace
 
 Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path,
-                     std::vector<std::uint8_t>* alpha)
+                     std::vector<std::uint8_t>* alpha, SizeHint hint)
 {
     ensureMagickStarted();
     capDecoderResources();
     try {
-        return fromMagick(readChecked(bytes, decoder, path), alpha);
+        return fromMagick(readChecked(bytes, decoder, path, hint), alpha);
     } catch (const Magick::Exception& failure) {
         refuseFor(failure, path);
     }
