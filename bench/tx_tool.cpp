@@ -6,7 +6,7 @@
 // tool's peak resident memory; "idle_MiB" its peak for the shortest transmission from the
 // smallest picture (libraries, start-up and the small constant); "samples_MiB" what the
 // recording's samples take as 32-bit floats, which a tool holding the whole transmission would
-// need on top.
+// need on top; "picture_KiB" the picture file's size.
 
 #include "rx_channel.h"
 #include "tool_process.h"
@@ -58,10 +58,12 @@ void SendPicture(benchmark::State& state, int mode, int rate, int width, int hei
         state.SkipWithError("cannot write the pictures");
         return;
     }
-    const std::vector<std::string> args = {"--mode=" + std::to_string(mode), "--rate=" + std::to_string(rate),
+    const std::vector<std::string> args = {"--mode",         std::to_string(mode), "--rate", std::to_string(rate),
                                            picture.string(), out.string()};
     // Robot 8 B/W from a picture of its own size: the least a run can take.
-    const double idle = bench::runProgram("halvex-send", {"--mode=Robot 8 B/W", small.string(), out.string()}).peakMiB;
+    const double pictureKb = static_cast<double>(std::filesystem::file_size(picture)) / 1024.0;
+    const double idle =
+        bench::runProgram("halvex-send", {"--mode", "Robot 8 B/W", small.string(), out.string()}).peakMiB;
     double audioSeconds = 0.0, cpuSeconds = 0.0, peak = 0.0, seconds = 0.0;
     bool ok = true;
     for (auto _ : state) {
@@ -81,6 +83,7 @@ void SendPicture(benchmark::State& state, int mode, int rate, int width, int hei
     state.counters["peak_MiB"] = peak;
     state.counters["idle_MiB"] = idle;
     state.counters["samples_MiB"] = seconds * rate * sizeof(float) / (1024.0 * 1024.0);
+    state.counters["picture_KiB"] = pictureKb;
 }
 
 } // namespace
