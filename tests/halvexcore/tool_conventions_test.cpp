@@ -11,11 +11,11 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -334,6 +334,20 @@ TEST_F(ToolConventions, EveryPictureOfARecordingIsWritten)
     EXPECT_EQ(cut.err.find("evening-2.png was cut short"), std::string::npos) << cut.err;
 }
 
+// The long options a text names: "--" and the lower-case letters after it.
+std::set<std::string> optionsIn(const std::string& text)
+{
+    std::set<std::string> options;
+    for (std::size_t at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+        std::size_t end = at + 2;
+        while (end < text.size() && std::islower(static_cast<unsigned char>(text[end])))
+            ++end;
+        if (end > at + 2)
+            options.insert(text.substr(at, end - at));
+    }
+    return options;
+}
+
 // The manual pages name every option --help names, and the same exit codes.
 TEST_F(ToolConventions, ManualPagesSayWhatTheHelpSays)
 {
@@ -344,28 +358,29 @@ TEST_F(ToolConventions, ManualPagesSayWhatTheHelpSays)
         const PipedRun help = run(tool, {"--help"});
         ASSERT_EQ(help.exitCode, 0);
         std::ifstream in(std::filesystem::path(source) / "docs" / "man" / (tool + ".1"));
-        std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        ASSERT_FALSE(page.empty());
-        // troff writes a minus as \-
-        page = std::regex_replace(page, std::regex(R"(\\-)"), "-");
+        const std::string troff((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(troff.empty());
+        std::string page; // troff writes a minus as \-
+        for (std::size_t at = 0; at < troff.size(); ++at)
+            if (!(troff[at] == '\\' && at + 1 < troff.size() && troff[at + 1] == '-'))
+                page += troff[at];
 
-        std::set<std::string> options;
-        const std::regex option(R"(--[a-z]+)");
-        for (auto it = std::sregex_iterator(help.out.begin(), help.out.end(), option); it != std::sregex_iterator();
-             ++it)
-            options.insert(it->str());
+        const std::set<std::string> options = optionsIn(help.out);
         EXPECT_GE(options.size(), 3u);
+        const std::set<std::string> named = optionsIn(page);
         for (const std::string& o : options)
-            EXPECT_TRUE(std::regex_search(page, std::regex(o + "([^a-z]|$)"))) << o;
+            EXPECT_TRUE(named.count(o)) << o;
 
         const std::size_t status = help.out.find("Exit status:\n");
         ASSERT_NE(status, std::string::npos);
-        const std::regex code(R"(\n  ([0-9])  )");
-        const std::string codes = help.out.substr(status);
         int found = 0;
-        for (auto it = std::sregex_iterator(codes.begin(), codes.end(), code); it != std::sregex_iterator(); ++it) {
+        for (std::size_t at = help.out.find("\n  ", status); at != std::string::npos && at + 5 < help.out.size();
+             at = help.out.find("\n  ", at + 1)) {
+            const char code = help.out[at + 3];
+            if (!std::isdigit(static_cast<unsigned char>(code)) || help.out.compare(at + 4, 2, "  ") != 0)
+                continue;
             ++found;
-            EXPECT_NE(page.find(".TP\n.B " + (*it)[1].str() + "\n"), std::string::npos) << "exit code " << (*it)[1];
+            EXPECT_NE(page.find(std::string(".TP\n.B ") + code + "\n"), std::string::npos) << "exit code " << code;
         }
         EXPECT_GE(found, 3);
         EXPECT_NE(page.find(".SH EXIT STATUS"), std::string::npos);
