@@ -20,7 +20,7 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,--pop-state
 SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
 
-.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format
+.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers
 
 all: build
 
@@ -62,6 +62,10 @@ test-sanitized: deps
 
 check-format: deps
 	@scripts/check-format
+
+# No include or CMake link runs from a folder to one above it.
+check-layers:
+	@scripts/check-layers
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

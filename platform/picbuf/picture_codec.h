@@ -2,6 +2,7 @@
 
 // Decoding picture files into the buffer's pixels and encoding pixels into file bytes.
 
+#include "platform/picbuf/picture_file.h"
 #include "platform/picbuf/picture_format.h"
 #include "platform/picbuf/pixels.h"
 
@@ -12,13 +13,10 @@
 namespace picbuf::detail {
 
 // Decodes the first picture of the bytes with the named decoder, after checking its size
-// against the caps. Throws picbuf::Error; path is only for the message. alpha as fromMagick's.
-// A size hint lets a decoder that can (JPEG) decode at a smaller scale that still holds it.
-struct SizeHint {
-    int width = 0, height = 0; // 0: the whole size
-};
+// against the caps, no larger than needed (see NeededSize). Throws picbuf::Error; path is only
+// for the message. alpha as fromMagick's.
 Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path,
-                     std::vector<std::uint8_t>* alpha = nullptr, SizeHint hint = {});
+                     std::vector<std::uint8_t>* alpha = nullptr, NeededSize needed = {});
 
 // The caps every decoder keeps to, for decoders of this layer's own: the pixel caps, and the
 // pixels a file's bytes can hold at all. Throw picbuf::Error.

@@ -37,9 +37,10 @@ FilePicture ReadPictureSampled(std::span<const unsigned char> bytes, const std::
     if (decoder == "PNG") {
         pixels = detail::decodePngSampled(bytes, name, width, height);
     } else {
-        // A JPEG decoder scales by eighths while it decodes: at least the size asked for.
-        const detail::SizeHint hint = decoder == "JPEG" ? detail::SizeHint{width, height} : detail::SizeHint{};
-        pixels = picked(detail::decodePicture(bytes, decoder, name, nullptr, hint), width, height);
+        // A JPEG decoder scales as it decodes; every other picture is decoded whole, so that
+        // the pixels picked are those a stretch of the whole picture takes.
+        const NeededSize needed = decoder == "JPEG" ? NeededSize{width, height} : NeededSize{};
+        pixels = picked(detail::decodePicture(bytes, decoder, name, nullptr, needed), width, height);
     }
     FilePicture picture;
     picture.width = pixels.width;
