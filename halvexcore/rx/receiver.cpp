@@ -125,6 +125,8 @@ struct Reception {
     bool lostBeforeLock = false;  // a forced start that never found a picture
     double noiseHz = -1.0;        // scatter of single samples on the sync pulses, smoothed
     std::vector<double> evidence; // of each period's sync pulse
+    // Drawn from the job after its start on: the caller clears the picture in the job of the start.
+    bool drawsNextJob = true;
 
     Reception(int number, const Mode& m, double sampleRate)
         : modeNumber(number),
@@ -270,7 +272,7 @@ struct Receiver::Impl {
         buffer.freeze();
         result.ended = true;
         if (control & HVX_RX_FSKID) {
-            fsk.start(reception ? reception->offsetHz : 0.0);
+            fsk.start(reception ? reception->toneOffsetHz : 0.0, rxClock / 1000.0);
             fskUntil = history.end() + static_cast<std::int64_t>(kFskListenSeconds * sampleRate);
         }
     }
@@ -320,7 +322,7 @@ struct Receiver::Impl {
                 startFromVis(v, rx, result);
             }
         }
-        if (std::optional<std::string> id = fsk.push(q)) {
+        if (std::optional<std::string> id = fsk.push(z)) {
             fskId = *id;
             result.fskReceived = true;
         }
@@ -343,28 +345,39 @@ struct Receiver::Impl {
     }
 
     // With Auto-Stop, a header heard during a picture whose signal had gone when the header began
-    // (no sync pulse stands out in the periods from its start on) ends that picture as Auto-Stop
-    // would, and starts the next; where the pulses go on, the header was picture content.
+    // (no sync pulse stands out in most of the periods that begin inside the header: its few tones
+    // of the sync frequency are no pulses of the picture) ends that picture as Auto-Stop would, and
+    // starts the next; where the pulses go on, the header was picture content.
     void weighHeaderInPicture(Reception& r, const gdi::PixelView& rx, JobResult& result)
     {
         const VisResult v = *headerInPicture;
+        const double headerStart = v.endSample - kVisMs * sampleRate / 1000.0;
         if (!receiving) {
+            // Auto-Stop ended the picture meanwhile: a header after its last pulses is the next one.
             headerInPicture.reset();
-            startFromVis(v, rx, result);
+            if (headerStart >= r.timing.periodStart(periodsWithSignal(r)))
+                start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
+            else
+                startFromVis(v, rx, result);
             return;
         }
-        const double headerStart = v.endSample - kVisMs * sampleRate / 1000.0;
-        double sum = 0.0;
-        int periods = 0;
-        for (std::size_t p = 0; p < r.evidence.size(); ++p)
-            if (r.timing.periodStart(static_cast<int>(p)) >= headerStart) {
-                sum += r.evidence[p];
-                ++periods;
-            }
-        if (periods == 0)
+        int first = 0;
+        while (first < periodCount(r.mode) && r.timing.periodStart(first) < headerStart)
+            ++first;
+        int last = first;
+        while (last < periodCount(r.mode) && r.timing.periodStart(last) < v.endSample)
+            ++last;
+        if (last == first) { // no period begins inside the header: nothing to weigh it by
+            headerInPicture.reset();
             return;
+        }
+        if (std::ssize(r.evidence) < last)
+            return; // not all looked at yet
         headerInPicture.reset();
-        if (sum / periods >= kPresentEvidence)
+        int quiet = 0;
+        for (int p = first; p < last; ++p)
+            quiet += r.evidence[static_cast<std::size_t>(p)] < kPresentEvidence ? 1 : 0;
+        if (2 * quiet < last - first)
             return;
         r.lines = std::min(periodsWithSignal(r) * r.mode.linesPerPeriod, r.mode.height);
         end(result);
@@ -792,7 +805,7 @@ struct Receiver::Impl {
             slantPending = false;
             slant(r, rx, result, true);
         }
-        if (!receiving)
+        if (!receiving || r.drawsNextJob)
             return;
         if (r.acquiring) {
             acquirePhase(r);
@@ -906,6 +919,8 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
 {
     Impl& i = *impl_;
     JobResult result;
+    if (i.reception)
+        i.reception->drawsNextJob = false;
     if (const auto next = std::exchange(i.startNextJob, nullptr))
         next(rx, result);
     if (i.endedPending) {
@@ -915,6 +930,7 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
     if (i.clearPending) {
         i.clearPending = false;
         if (i.reception) {
+            i.reception->drawsNextJob = true;
             if (i.control & HVX_RX_AUTO_CLEAR)
                 fill(rx, rx.width, rx.height, i.clearColour);
             else
