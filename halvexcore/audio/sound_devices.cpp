@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 
 namespace halvex::audio {
 namespace {
@@ -23,8 +22,18 @@ bool usable(const SoundDevice& d, bool input) { return (input ? d.inputs : d.out
 
 std::string keptName(const std::string& label)
 {
-    static const std::regex card(R"( \(hw:\d+,(\d+)\)$)");
-    return std::regex_replace(label, card, " (device $1)");
+    // " (hw:CARD,DEVICE)" at the end: the card's number goes, the device's stays.
+    const auto open = label.rfind(" (hw:");
+    if (open == std::string::npos || !label.ends_with(')'))
+        return label;
+    const std::string inside = label.substr(open + 5, label.size() - open - 6);
+    const auto comma = inside.find(',');
+    const auto digits = [](const std::string& t) {
+        return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    if (comma == std::string::npos || !digits(inside.substr(0, comma)) || !digits(inside.substr(comma + 1)))
+        return label;
+    return label.substr(0, open) + " (device " + inside.substr(comma + 1) + ")";
 }
 
 std::vector<SoundDevice> listSoundDevices(const PortAudioSession& session)
