@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace halvex::audio {
 namespace {
@@ -18,22 +19,26 @@ std::string lower(std::string s)
 
 bool usable(const SoundDevice& d, bool input) { return (input ? d.inputs : d.outputs) > 0; }
 
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
 } // namespace
 
+// The card's number in " (hw:CARD,DEVICE)" changes when it is plugged in again; the device does not.
 std::string keptName(const std::string& label)
 {
-    // " (hw:CARD,DEVICE)" at the end: the card's number goes, the device's stays.
-    const auto open = label.rfind(" (hw:");
-    if (open == std::string::npos || !label.ends_with(')'))
+    constexpr std::string_view kOpen = " (hw:";
+    const std::size_t open = label.rfind(kOpen);
+    if (open == std::string::npos || label.back() != ')')
         return label;
-    const std::string inside = label.substr(open + 5, label.size() - open - 6);
-    const auto comma = inside.find(',');
-    const auto digits = [](const std::string& t) {
-        return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
-    };
-    if (comma == std::string::npos || !digits(inside.substr(0, comma)) || !digits(inside.substr(comma + 1)))
+    const std::string_view inside =
+        std::string_view(label).substr(open + kOpen.size(), label.size() - open - kOpen.size() - 1);
+    const std::size_t comma = inside.find(',');
+    if (comma == std::string_view::npos || !allDigits(inside.substr(0, comma)) || !allDigits(inside.substr(comma + 1)))
         return label;
-    return label.substr(0, open) + " (device " + inside.substr(comma + 1) + ")";
+    return label.substr(0, open) + " (device " + std::string(inside.substr(comma + 1)) + ")";
 }
 
 std::vector<SoundDevice> listSoundDevices(const PortAudioSession& session)
