@@ -6,7 +6,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/app_state.h"
 #include "common/engine.h"
@@ -35,6 +37,7 @@ inline constexpr const char* kLargeFontsTitle = "LARGE FONTS";
 inline constexpr const char* kLargeFontsMessage =
     "Your Computer is configured with Large Fonts.\rPictavo will not work correctly in Large Fonts.";
 inline constexpr const char* kFolderNotWritableTitle = "PROGRAM FOLDER NOT WRITABLE";
+inline constexpr const char* kFilesNotReadTitle = "FILES NOT READ";
 inline constexpr const char* kAboutTitle = "Pictavo+    16/AUG/2002   Halvex Engine Version:  ";
 inline constexpr const char* kHelpFileName = "sstv.html";
 
@@ -103,6 +106,10 @@ private:
     void warnOfLargeFonts();
     void warnOfUnwritableProgramFolder();
     void enterProgramFolder();
+    // A file of the program folder read whole; one that is there but cannot be read is noted.
+    std::optional<std::string> readProgramFile(const char* name);
+    void tellOfUnreadFiles();
+    void removeStaleTemporaries();
     void readCallLog();
     void setEditorStartValues();
     void readMessages();
@@ -144,6 +151,8 @@ private:
     Options options_;
     LoadingBanner banner_;
     ToolTips toolTips_;
+    // Why files of the program folder that are there could not be read at start-up.
+    std::vector<std::string> unreadFiles_;
     bool ended_ = false;
     bool savedEverything_ = true;
     // From the engine's deletion on: a second close request inside the wait is refused.

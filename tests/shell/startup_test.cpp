@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/system.h"
 #include "station_fixture.h"
+#include "support/special_files.h"
 
 namespace shell_test {
 namespace {
@@ -310,6 +314,100 @@ TEST_F(StartupTest, MessagesKeepTheirBytes)
         ASSERT_TRUE(s->close());
         EXPECT_EQ(contents("messages"), c.written) << c.name;
     }
+}
+
+// The byte-order mark some editors put in front of a UTF-8 file is no letter the box shows, and the
+// close writes it back in front of the text.
+TEST_F(StartupTest, MessagesBomIsKeptAtTheClose)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string stored, shown, typed, written;
+    } cases[] = {
+        {bom + "--- QSL ---\r\nTnx\r\n", "--- QSL ---\r\nTnx", "", bom + "--- QSL ---\r\nTnx\r\n"},
+        {bom + "Gr\xc3\xbc\xc3\x9f" + "e\r\n", "Gr\xc3\xbc\xc3\x9f" + std::string("e"), " 73",
+         bom + "Gr\xc3\xbc\xc3\x9f" + "e 73\r\n"},
+        {bom + "\r\n", "", "", bom + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile("messages", c.stored);
+        auto s = startStation();
+        EXPECT_EQ(s->main.Text2.Text(), c.shown);
+        if (!c.typed.empty())
+            s->main.Text2.setText(s->main.Text2.Text() + c.typed);
+        ASSERT_TRUE(s->close());
+        EXPECT_EQ(contents("messages"), c.written) << c.stored;
+    }
+}
+
+// A FIFO (or a folder) where the call log, the message list or the state file should be is never
+// opened to be read, which would wait for ever: start-up goes on without it, says so once, and the
+// close leaves it as it is.
+TEST_F(StartupTest, FifoStateFileIsRefusedWithAMessage)
+{
+    writeFile("messages", "kept\r\n");
+    ASSERT_EQ(::mkfifo(file("restorePTVO").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(file("logdata").c_str(), 0644), 0);
+    std::filesystem::create_directory(file("messages.d"));
+    const test_support::FileIdentity state = test_support::identityOf(file("restorePTVO"));
+    const test_support::FileIdentity log = test_support::identityOf(file("logdata"));
+
+    auto s = startStation();
+    ASSERT_FALSE(s->shell.ended());
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    const auto& box = dialogs_->records()[0];
+    EXPECT_EQ(box.title, pictavo::kFilesNotReadTitle);
+    for (const std::string& named : {file("restorePTVO"), file("logdata"), std::string("not a regular file")})
+        EXPECT_NE(box.prompt.find(named), std::string::npos) << named << " in " << box.prompt;
+    EXPECT_EQ(box.prompt.find("messages"), std::string::npos) << "a file that was read is not named";
+    EXPECT_EQ(s->main.Text2.Text(), "kept");
+    EXPECT_EQ(s->main.Text9.Text(), "20M") << "the state file's defaults";
+    EXPECT_FALSE(exists("logdata.bak"));
+    ASSERT_TRUE(s->close());
+    EXPECT_EQ(test_support::identityOf(file("restorePTVO")), state);
+    EXPECT_EQ(test_support::identityOf(file("logdata")), log);
+
+    // Missing files are a first start, not worth a word.
+    std::filesystem::remove(file("restorePTVO"));
+    std::filesystem::remove(file("logdata"));
+    dialogs_->clear();
+    startStation();
+    EXPECT_TRUE(dialogs_->records().empty());
+}
+
+// The temporaries of writes a crash or a kill cut short are removed at the start: only names of the
+// writer's own pattern, and only those whose process is gone.
+TEST_F(StartupTest, StaleTemporariesOfEndedProcessesAreRemoved)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    runOnceAndClose();
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".restorePTVO.tmp" + dead + ".0", true},
+        {".LastTXImage.bmp.tmp" + dead + ".12", true},
+        {"AutoSave/.250101120000.jpg.tmp" + dead + ".3", true},
+        {".restorePTVO.tmp" + alive + ".0", false},
+        {"AutoSave/.250101120000.jpg.tmp" + alive + ".1", false},
+        {"restorePTVO.tmp" + dead + ".0", false},
+        {".notes.tmp" + dead, false},
+        {".notes.tmp" + dead + ".x", false},
+        {"AutoSave/250101120000.jpg", false},
+    };
+    for (const auto& c : cases)
+        writeFile(c.name, "partly written");
+    std::filesystem::create_directory(file(".folder.tmp" + dead + ".1"));
+    startStation();
+    for (const auto& c : cases)
+        EXPECT_EQ(exists(c.name), !c.removed) << c.name;
+    EXPECT_TRUE(exists(".folder.tmp" + dead + ".1")) << "only files are removed";
 }
 
 TEST_F(StartupTest, CallLogBackupIsWrittenOnlyFromALogThatWasRead)
