@@ -57,6 +57,7 @@ bool isOne(const Variant& v) { return v.AsNumber() == 1.0; }
 void StationShell::Form_Load()
 {
     ended_ = false;
+    endStatus_ = 0;
     closing_ = false;
     showLoadingWindow();
     placeLargePanels();
@@ -79,8 +80,10 @@ void StationShell::Form_Load()
     removeStaleTemporaries();
     checkscreensize();
     setUpEditor();
-    if (!sub_.engine.bindAndStart())
+    if (!sub_.engine.bindAndStart()) {
         ended_ = true;
+        endStatus_ = 1;
+    }
 }
 
 void StationShell::showLoadingWindow()

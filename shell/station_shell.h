@@ -76,6 +76,9 @@ public:
     // True once start-up has ended the program (second instance, no engine): nothing more runs
     // and nothing is written.
     bool ended() const { return ended_; }
+    // The program's exit status once start-up has ended it: 0 for a second instance, which did
+    // as asked; 1 when the engine could not be used.
+    int endStatus() const { return endStatus_; }
     // False once a shutdown could not write everything that must survive (the operator was told).
     bool savedEverything() const { return savedEverything_; }
 
@@ -154,6 +157,7 @@ private:
     // Why files of the program folder that are there could not be read at start-up.
     std::vector<std::string> unreadFiles_;
     bool ended_ = false;
+    int endStatus_ = 0;
     bool savedEverything_ = true;
     // From the engine's deletion on: a second close request inside the wait is refused.
     bool closing_ = false;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/system.h"
 #include "station_fixture.h"
+#include "support/program_folder.h"
 #include "support/special_files.h"
 
 namespace shell_test {
@@ -473,12 +476,58 @@ TEST_F(StartupTest, MissingEngineEndsTheProgramWithoutWritingAnything)
     std::filesystem::remove(file("libhalvexcore.so"));
     auto s = startStation();
     EXPECT_TRUE(s->shell.ended());
+    EXPECT_EQ(s->shell.endStatus(), 1) << "a program that cannot do its work does not end as a success";
     ASSERT_EQ(dialogs_->records().size(), 1u);
     EXPECT_EQ(dialogs_->records()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
     EXPECT_FALSE(s->main.Visible());
     s.reset();
     for (const char* name : {"restorePTVO", "messages", "LastTXImage.bmp", "JustText21.bmp"})
         EXPECT_FALSE(exists(name)) << name;
+}
+
+// An engine library cut off inside what the loader maps (a copy broken off, a full disk) would end
+// the program with SIGBUS before any word: it is checked first, refused with what is wrong, and the
+// program ends with a non-zero status, writing nothing.
+TEST_F(StartupTest, CutEngineIsRefusedWithWhatIsWrong)
+{
+    engine_.reset();
+    const std::string library = file("libhalvexcore.so");
+    std::string whole;
+    {
+        std::ifstream in(test_support::builtProgramFolder() / "libhalvexcore.so", std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(whole.size(), 200'000u);
+    const struct {
+        const char* name;
+        std::string bytes; // empty: a FIFO
+        const char* said;
+    } cases[] = {
+        {"the first 1,000 bytes", whole.substr(0, 1000), "it is cut off"},
+        {"the first 100,000 bytes", whole.substr(0, 100'000), "it is cut off"},
+        {"all but its last bytes", whole.substr(0, whole.size() - 64), "it is cut off"},
+        {"a text", "not a library", "it is not a library"},
+        {"a FIFO", "", "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(library);
+        if (c.bytes.empty())
+            ASSERT_EQ(::mkfifo(library.c_str(), 0644), 0);
+        else
+            writeFile("libhalvexcore.so", c.bytes);
+        dialogs_->clear();
+        auto s = startStation();
+        EXPECT_TRUE(s->shell.ended());
+        EXPECT_EQ(s->shell.endStatus(), 1);
+        ASSERT_EQ(dialogs_->records().size(), 1u);
+        const std::string& prompt = dialogs_->records()[0].prompt;
+        EXPECT_TRUE(prompt.starts_with("Halvexcore.DLL cannot be loaded: " + library + ": ")) << prompt;
+        EXPECT_NE(prompt.find(c.said), std::string::npos) << prompt;
+        EXPECT_TRUE(prompt.ends_with("Please install it again in Application Directory.")) << prompt;
+        s.reset();
+        EXPECT_FALSE(exists("restorePTVO"));
+    }
 }
 
 } // namespace
