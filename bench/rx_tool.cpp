@@ -6,8 +6,8 @@
 // and start-up); "samples_MiB" what the picture's samples take at the receiver's rate, one
 // demodulated sample (8 bytes) each: the peak above idle should not exceed it.
 
-#include "rx_channel.h"
-#include "wav_file.h"
+#include "bench/support/radio_channel.h"
+#include "bench/support/sound_file.h"
 
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/rx/input_filter.h"
@@ -51,6 +51,7 @@ ToolRun runTool(const std::filesystem::path& wav, int rate)
     std::vector<std::string> args = {toolPath().string(), "--rate", std::to_string(rate), wav.string(),
                                      temporary("out.png").string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -84,11 +85,11 @@ bool writeRecordings(int rate, const std::filesystem::path& picture, const std::
 {
     const pid_t pid = fork();
     if (pid == 0) {
-        std::vector<float> s = rxtest::transmit(kPd290, rxtest::pictureFor(kPd290, rxtest::photoPicture), rate);
-        rxtest::addNoise(s, 20.0, rate);
+        std::vector<float> s = bench::transmit(kPd290, bench::pictureFor(kPd290, bench::photoPicture), rate);
+        bench::addNoise(s, 20.0, rate);
         write(picture, s, rate);
         std::vector<float> quiet(static_cast<std::size_t>(5 * rate), 0.0f);
-        rxtest::addNoise(quiet, 0.0, rate);
+        bench::addNoise(quiet, 0.0, rate);
         write(noise, quiet, rate);
         _exit(0);
     }
@@ -103,7 +104,7 @@ void ReceiveLongRecording(benchmark::State& state, int rate)
         state.SkipWithError("cannot write the recordings");
         return;
     }
-    const double seconds = wavSeconds(picture);
+    const double seconds = bench::wavSeconds(picture);
 
     const double idle = runTool(noise, rate).peakMiB;
     double audioSeconds = 0.0, cpuSeconds = 0.0, peak = 0.0;
@@ -121,7 +122,7 @@ void ReceiveLongRecording(benchmark::State& state, int rate)
     std::filesystem::remove(temporary("out.png"));
     if (!ok)
         state.SkipWithError("halvex-receive failed");
-    const double workingRate = rate / halvex::rx::InputDecimator::factorFor(rate);
+    const double workingRate = static_cast<double>(rate) / halvex::rx::InputDecimator::factorFor(rate);
     const double picturePart = seconds - 1.5; // without the silence before and after
     // The tool's own CPU time: the benchmark's thread only waits.
     state.counters["audio_s_per_cpu_s"] = cpuSeconds > 0.0 ? audioSeconds / cpuSeconds : 0.0;
