@@ -20,7 +20,7 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,--pop-state
 SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
 
-.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format
+.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format analyze
 
 all: build
 
@@ -62,6 +62,10 @@ test-sanitized: deps
 
 check-format: deps
 	@scripts/check-format
+
+# clang-tidy with the checks of .clang-tidy on every file the build compiles; any finding fails.
+analyze: build
+	@scripts/analyze $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)
