@@ -2,7 +2,8 @@
 // virtual clock in 200 ms jobs, through the receiver and the tuning displays.
 //
 // "Displays" attaches the pictures Pictavo attaches (RX picture, spectrum, waterfall and level
-// meter); "Tool" only the RX picture, as halvex-receive does. The counter "audio_s_per_cpu_s" is
+// meter); "Tool" only the RX picture, as halvex-receive does; "DisplaysAlone" runs the tuning
+// displays without the receiver, their share of the whole. The counter "audio_s_per_cpu_s" is
 // seconds of audio per second of CPU.
 
 #include "bench/support/radio_channel.h"
@@ -10,6 +11,7 @@
 
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/dibs.h"
+#include "halvexcore/displays/displays.h"
 #include "halvexcore/instance.h"
 
 #include <benchmark/benchmark.h>
@@ -77,6 +79,27 @@ void EngineReceives(benchmark::State& state, int mode, int rate, Attached attach
     state.counters["audio_s_per_cpu_s"] = benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate);
 }
 
+// The displays on the recording's samples in the engine's 200 ms jobs, drawn into Pictavo's sizes.
+void DisplaysAlone(benchmark::State& state, int mode, int rate)
+{
+    std::vector<float> s = rxtest::transmit(mode, rxtest::pictureFor(mode, rxtest::photoPicture), rate);
+    rxtest::addNoise(s, 20.0, rate);
+    std::vector<std::uint32_t> spectrum(310 * 58), waterfall(310 * 35), level(20 * 92);
+    const auto job = static_cast<std::size_t>(rate * kJobMs / 1000);
+    double audioSeconds = 0.0;
+    for (auto _ : state) {
+        halvex::displays::Displays displays(rate);
+        displays.setSpecRange(700, 2000);
+        for (std::size_t i = 0; i < s.size(); i += job)
+            displays.process(std::span<const float>(s).subspan(i, std::min(job, s.size() - i)),
+                             {spectrum.data(), 310, 58, 310, false}, {waterfall.data(), 310, 35, 310, false},
+                             {level.data(), 20, 92, 20, false});
+        benchmark::DoNotOptimize(waterfall.data());
+        audioSeconds += static_cast<double>(s.size()) / rate;
+    }
+    state.counters["audio_s_per_cpu_s"] = benchmark::Counter(audioSeconds, benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(EngineReceives, Displays_Scottie1_11025, 0, 11025, Attached::Displays)->Unit(benchmark::kMillisecond);
@@ -87,6 +110,10 @@ BENCHMARK_CAPTURE(EngineReceives, Tool_Scottie1_11025, 0, 11025, Attached::Tool)
 BENCHMARK_CAPTURE(EngineReceives, Tool_PD290_11025, 19, 11025, Attached::Tool)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EngineReceives, Tool_Scottie1_48000, 0, 48000, Attached::Tool)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(EngineReceives, Tool_PD290_48000, 19, 48000, Attached::Tool)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DisplaysAlone, Scottie1_11025, 0, 11025)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DisplaysAlone, PD290_11025, 19, 11025)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DisplaysAlone, Scottie1_48000, 0, 48000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DisplaysAlone, PD290_48000, 19, 48000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -2,6 +2,7 @@
 // the TX progress line and the clock captions. The engine draws every picture; these only copy.
 
 #include "brevio/terminal.h"
+#include "platform/forms/units.h"
 
 namespace brevio {
 
@@ -59,9 +60,10 @@ void Terminal::PBFQ_Paint()
 void Terminal::DrawFreqMark(std::int32_t hz)
 {
     const std::string text = std::to_string(hz);
-    const std::int32_t width = roundHalfEven(form_.PBFQ.ScaleWidth());
+    const std::int32_t width = forms::roundHalfEven(form_.PBFQ.ScaleWidth());
     const std::int32_t centre = frequencyMarkCentre(hz, s_.SpecLowFreq, s_.SpecSpan, width);
-    form_.PBFQ.setCurrentX(static_cast<float>(frequencyMarkLeft(centre, roundHalfEven(form_.PBFQ.TextWidth(text)))));
+    form_.PBFQ.setCurrentX(
+        static_cast<float>(frequencyMarkLeft(centre, forms::roundHalfEven(form_.PBFQ.TextWidth(text)))));
     form_.PBFQ.setCurrentY(0);
     form_.PBFQ.Print(text);
 }

@@ -6,7 +6,7 @@ namespace brevio {
 
 namespace {
 using I = std::int32_t;
-namespace hvx = common::hvx;
+namespace hvx = pictavo::hvx;
 } // namespace
 
 Engine::Engine(const std::string& programFolder) : binding_(programFolder) {}

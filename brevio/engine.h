@@ -88,7 +88,7 @@ private:
     template <typename Entry, typename... Args>
     auto call(Args... args);
 
-    common::HvxBinding binding_;
+    pictavo::HvxBinding binding_;
     std::optional<EngineFailure> failure_;
 };
 

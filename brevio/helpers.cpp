@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "common/tune_words.h"
+#include "platform/forms/units.h"
 
 namespace brevio {
 
 RECT imageRect(std::int32_t packedSize) { return RECT{0, 0, packedWidth(packedSize), packedHeight(packedSize)}; }
-
-std::int32_t roundHalfEven(double value)
-{
-    return static_cast<std::int32_t>(std::nearbyint(value)); // the default rounding mode is to even
-}
 
 std::optional<int> ModeList::positionOf(std::int32_t mode) const
 {
@@ -47,7 +43,7 @@ bool receptionComplete(std::int32_t lastRxLine, std::int32_t pictureHeight)
 
 std::string txModeCaption(std::int32_t packedModeSize, std::int32_t lengthMs)
 {
-    const std::int32_t seconds = roundHalfEven(lengthMs / 1000.0);
+    const std::int32_t seconds = forms::roundHalfEven(lengthMs / 1000.0);
     return std::to_string(packedWidth(packedModeSize)) + "x" + std::to_string(packedHeight(packedModeSize)) + " (" +
            std::to_string(seconds) + "s)";
 }
@@ -79,7 +75,7 @@ std::int32_t notchFromX(float x, std::int32_t lowHz, std::int32_t spanHz, std::i
     if (width <= 0) {
         return lowHz;
     }
-    const std::int32_t n = roundHalfEven(static_cast<double>(x) * spanHz);
+    const std::int32_t n = forms::roundHalfEven(static_cast<double>(x) * spanHz);
     return std::clamp(n / width + lowHz, lowHz, lowHz + spanHz);
 }
 
@@ -107,11 +103,11 @@ std::string txFrameCaption(std::int32_t txClock) { return "TX-" + formatSampleFr
 std::int32_t tuneWordSpectrumOff(std::int32_t tuneControl) { return tuneControl & ~HVX_TUNE_SPECTRUM_MASK; }
 std::int32_t tuneWordSpectrumFft(std::int32_t tuneControl)
 {
-    return common::withSpectrumKind(tuneControl, common::kTuneSpectrumFft);
+    return pictavo::withSpectrumKind(tuneControl, pictavo::kTuneSpectrumFft);
 }
 std::int32_t tuneWordSpectrumFm(std::int32_t tuneControl)
 {
-    return common::withSpectrumKind(tuneControl, common::kTuneSpectrumFm);
+    return pictavo::withSpectrumKind(tuneControl, pictavo::kTuneSpectrumFm);
 }
 
 int viewMenuEntry(std::int32_t tuneControl)

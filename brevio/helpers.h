@@ -20,9 +20,6 @@ constexpr std::int32_t packedWidth(std::int32_t packed) { return packed & 0xFFFF
 constexpr std::int32_t packedHeight(std::int32_t packed) { return packed / 65536; }
 RECT imageRect(std::int32_t packedSize);
 
-// Rounds to the nearest whole number, halves to the even one.
-std::int32_t roundHalfEven(double value);
-
 // The mode lists: the non-empty names of modes 0 to 99 in number order, each with its number;
 // the list opens at "Scottie 1", or at the first entry when no mode has that name.
 struct ModeList {

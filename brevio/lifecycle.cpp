@@ -4,11 +4,12 @@
 
 #include "common/sound_problem.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/units.h"
 
 namespace brevio {
 
 namespace {
-std::int32_t scaleSize(float value) { return roundHalfEven(value); }
+std::int32_t scaleSize(float value) { return forms::roundHalfEven(value); }
 } // namespace
 
 void Terminal::Form_Load()
@@ -77,7 +78,7 @@ void Terminal::reportSoundProblem()
 {
     const std::string problem = engine_.hvxGetSoundProblem();
     if (!problem.empty())
-        forms::MsgBox(common::SoundProblemMessage(problem, "Option, \"Setup SSTV engine\""), forms::vbExclamation,
+        forms::MsgBox(pictavo::SoundProblemMessage(problem, "Option, \"Setup SSTV engine\""), forms::vbExclamation,
                       "Brevio");
 }
 

@@ -6,17 +6,16 @@
 #include <cstdint>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/units.h"
 
 namespace pictavo {
 
 using namespace canvas_ops;
 
 namespace {
-int wholeBound(double value) { return static_cast<int>(std::nearbyint(value)); }
-
 bool onCanvas(int x, int y) { return x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight; }
 } // namespace
 
@@ -76,11 +75,11 @@ void Canvas::BlendPictures()
         setPictureFrom(c_.Picture1, c_.Picture13.Picture());
         s_.gKeyColour = static_cast<std::uint32_t>(c_.Picture2.Point(1, 1)) & 0xFFFFFF;
     }
-    const int firstRow = wholeBound(s_.gTextY);
-    const int lastRow = wholeBound(s_.gTextY + s_.gPasteSize * 4.0 / 5 + extent);
+    const int firstRow = forms::roundHalfEven(s_.gTextY);
+    const int lastRow = forms::roundHalfEven(s_.gTextY + s_.gPasteSize * 4.0 / 5 + extent);
     for (int y = firstRow; y <= lastRow; ++y) {
-        const int firstColumn = wholeBound(s_.gTextX);
-        const int lastColumn = wholeBound(s_.gTextX + s_.gPasteSize + extent);
+        const int firstColumn = forms::roundHalfEven(s_.gTextX);
+        const int lastColumn = forms::roundHalfEven(s_.gTextX + s_.gPasteSize + extent);
         for (int x = firstColumn; x <= lastColumn; ++x) {
             if (!onCanvas(x, y))
                 continue;

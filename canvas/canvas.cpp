@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "canvas/canvas_model.h"
-#include "canvas/engine_pictures.h"
 #include "common/step_guard.h"
 #include "halvexcore/halvexcore.h"
+#include "picture/canvas_model.h"
+#include "picture/engine_pictures.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
 
-Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers,
-               Library& library)
+Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, Engine& hvx, TransmitPicture& picture, Tools& tools,
+               Headers& headers, Library& library)
     : c_(canvasControlsOf(form)),
       main_(form),
       crop_(crop),
       s_(state.canvas),
       app_(state),
       hvx_(hvx),
+      picture_(picture),
       tools_(tools),
       headers_(headers),
       library_(library),
@@ -65,43 +66,7 @@ Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBindi
         skipOnError([&] { Command47_MouseDown(button, shift, x, y); });
     };
     c_.Command47.Click = [this] { skipOnError([&] { Command47_Click(); }); };
-    c_.Command12.Click = [this] { skipOnError([&] { Command12_Click(); }); };
     c_.Command31.Click = [this] { skipOnError([&] { Command31_Click(); }); };
-}
-
-void Canvas::setDstRectToMode() { s_.gDstRect = gdi::RECT{0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight}; }
-
-void Canvas::commitCanvasImage()
-{
-    canvas_ops::makePermanent(c_.Picture1);
-    canvas_ops::hold(c_.Image6, c_.Picture1.Image());
-}
-
-void Canvas::copyCanvasToTx()
-{
-    setDstRectToMode();
-    // Between start-up and hvxCreate, and during the shutdown wait after hvxDelete, there is no engine.
-    if (!app_.engine.engineExists)
-        return;
-    gdi::RECT dst = s_.gDstRect;
-    // A mode larger than the TX picture must not make the engine write past it.
-    if (const auto tx = engine_pictures::dibSize(hvx_, app_.engine.hDibTx)) {
-        dst.right = std::clamp(dst.right, 0, tx->cx);
-        dst.bottom = std::clamp(dst.bottom, 0, tx->cy);
-    }
-    if (dst.right <= dst.left || dst.bottom <= dst.top)
-        return;
-    engine_pictures::hvxDrawDIBbmp(hvx_, app_.engine.hDibTx, &dst, c_.Picture1.Picture().Handle(), nullptr,
-                                   HVX_DRAW_MODE);
-}
-
-bool Canvas::setIsRed() const { return c_.Command47.BackColor() == ColourToolOn; }
-
-void Canvas::setOff() { c_.Command47.setBackColor(ColourSetOff); }
-
-void Canvas::focusBack()
-{
-    skipOnError([&] { c_.Text1.SetFocus(); });
 }
 
 void Canvas::showStretchBar()
@@ -111,14 +76,5 @@ void Canvas::showStretchBar()
 }
 
 bool Canvas::headerMakerOpen() const { return main_.headerMakerOpen(); }
-
-void Canvas::endCallSignDrag()
-{
-    if (s_.gDragKind != DragCallSign && s_.gDragKind != DragFskId)
-        return;
-    s_.gDragKind = DragMainPicture;
-    c_.Text3.setDragIcon(c_.Command12.DragIcon());
-    c_.Label56.setDragIcon(c_.Command12.DragIcon());
-}
 
 } // namespace pictavo

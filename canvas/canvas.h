@@ -1,17 +1,19 @@
 #pragma once
 
-// The transmit canvas: its commit step and TX copy, SET, Undo, OOPS and the transparent paste of
-// the floating overlay. Wires the events of its own buttons.
+// The transmit canvas: SET, OOPS, the mouse on the canvas, the edit modes, the drops, the rotate,
+// flip and resize buttons and the crop window. Ends its steps with the transmit picture's commit
+// and TX copy, and calls the tools, the library and the logbook. Wires the events of its own
+// buttons.
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "canvas/aspect_fitting.h"
-#include "canvas/canvas_controls.h"
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "logbook/headers.h"
+#include "picture/canvas_controls.h"
+#include "picture/transmit_picture.h"
 #include "tools/tools.h"
 
 namespace pictavo {
@@ -21,31 +23,11 @@ class Library;
 
 class Canvas {
 public:
-    Canvas(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, Tools& tools, Headers& headers,
-           Library& library);
+    Canvas(FormMain& form, FormCrop& crop, AppState& state, Engine& hvx, TransmitPicture& picture, Tools& tools,
+           Headers& headers, Library& library);
 
     // SET: the commit that other subsystems run too.
     void Command47_Click();
-    // Undo: the common reset that nearly every tool runs first.
-    void Command12_Click();
-
-    // Draws the floating overlay of Picture2 colour-keyed at the placement point; the caller's
-    // drawing persistence decides whether it lands in the canvas image.
-    void turntransparent();
-
-    // The commit step's first half: what is drawn on the canvas becomes its picture and Undo's
-    // copy of it.
-    void commitCanvasImage();
-
-    // The commit step's second half: the canvas base picture into the engine's TX picture at the
-    // TX mode's size.
-    void copyCanvasToTx();
-
-    // The library's fits into the work box Picture2 by the chosen fit labels: the picture the
-    // caller put into Picture13, on its corner colour, drawn into Picture2's image as it is; and
-    // PicbufVisible's picture on black, made Picture2's picture.
-    void imagecorrectaspect();
-    void olepicturesize();
     // The dragged thumbnail's picture onto the canvas, made permanent: a narrower picture than the
     // canvas at full height centred on black, any other stretched over the whole canvas.
     void picturecorrectaspect();
@@ -167,13 +149,8 @@ private:
     void commitPicInPic();
     void commitText();
 
-    void setDstRectToMode();
-    bool setIsRed() const;
-    void setOff();
-    void focusBack();
     void showStretchBar();
     bool headerMakerOpen() const;
-    void endCallSignDrag();
 
     // The drop rules, in the order the canvas drop tries them.
     void dropCallSign(float x, float y);
@@ -214,17 +191,14 @@ private:
     bool libraryDropWithCrop();
     void nudgePenColour();
 
-    // The fit labels that are chosen, in the order their rules are drawn.
-    std::vector<FitRule> chosenFitRules() const;
-    static void paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at);
-
     CanvasControls c_;
     FormMain& main_;
     FormCrop& crop_;
     CropBox cropBox_{};
     CanvasState& s_;
     AppState& app_;
-    common::HvxBinding& hvx_;
+    Engine& hvx_;
+    TransmitPicture& picture_;
     Tools& tools_;
     Headers& headers_;
     Library& library_;

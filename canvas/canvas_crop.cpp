@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
@@ -19,7 +19,7 @@ float onCanvas(float value, int size) { return std::clamp(value, 0.0f, static_ca
 void Canvas::Label24_Click()
 {
     if (c_.Frame9.Visible()) {
-        focusBack();
+        picture_.focusBack();
         return;
     }
     if (isRed(c_.Label24)) {
@@ -31,7 +31,7 @@ void Canvas::Label24_Click()
     tools_.Option1_Click();
     c_.Label24.setBackColor(ColourToolOn);
     s_.gRotateSteps = 0;
-    Command12_Click();
+    picture_.Command12_Click();
 }
 
 void Canvas::cropStart(float x, float y)
@@ -62,7 +62,7 @@ void Canvas::cropToBand(float x, float y)
     const float top = onCanvas(std::min(y, s_.gTextY), kCanvasHeight);
     const float bottom = onCanvas(std::max(y, s_.gTextY), kCanvasHeight);
     if (right - left < 1 || bottom - top < 1) {
-        focusBack();
+        picture_.focusBack();
         return;
     }
     hold(c_.Image13, c_.Picture1.Image());
@@ -72,7 +72,7 @@ void Canvas::cropToBand(float x, float y)
                              right - left, bottom - top);
     persistenceOff(c_.Picture1);
     s_.gActionCode = ActionNone;
-    commitCanvasImage();
+    picture_.commitCanvasImage();
     c_.Label24.setBackColor(ColourToolOff);
 }
 

@@ -1,13 +1,13 @@
 #include "canvas/canvas.h"
 
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
 void Canvas::Picture1_DragDrop(float x, float y)
 {
-    setDstRectToMode();
+    picture_.setDstRectToMode();
     // Text drops and the canvas's own preview come first: they ignore the mode, the tools and a
     // strip left in flight.
     if (s_.gDragKind == DragCallSign)
@@ -40,7 +40,7 @@ void Canvas::keepPictureBeforeDrop()
 {
     if (!headerMakerOpen())
         skipOnError([&] { canvas_ops::hold(c_.Image13, c_.Picture1.Picture()); });
-    skipOnError([&] { Command12_Click(); });
+    skipOnError([&] { picture_.Command12_Click(); });
     skipOnError([&] { c_.Command31.setBackColor(0xFFFFFF); });
 }
 

@@ -6,11 +6,12 @@
 #include <cstdint>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/hvx_calls.h"
 #include "common/step_guard.h"
 #include "halvexcore/halvexcore.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/units.h"
 #include "windows/form_crop.h"
 #include "windows/form_main.h"
 
@@ -25,8 +26,6 @@ constexpr float kCropYAtLoad = 288;
 constexpr float kSmallestCropBox = 16;
 // The 4:3 choices leave the top rows of the canvas black.
 constexpr int kTopRowsOf320x240 = 16;
-
-std::int32_t toEven(float value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
 
 bool isChosen(const forms::CommandButton& button) { return button.BackColor() == ColourToolOn; }
 } // namespace
@@ -139,24 +138,25 @@ void Canvas::cropWindowToTx()
     const float left = cropBox_.x - cropBox_.size / 2;
     const float top = cropBox_.y - cropBox_.size / 2;
     s_.gDragKind = DragNone;
-    s_.gSrcRect = gdi::RECT{0, 0, toEven(static_cast<float>(crop_.Picture1.ScaleWidth())),
-                            toEven(static_cast<float>(crop_.Picture1.ScaleHeight()))};
+    s_.gSrcRect = gdi::RECT{0, 0, forms::roundHalfEven(crop_.Picture1.ScaleWidth()),
+                            forms::roundHalfEven(crop_.Picture1.ScaleHeight())};
     s_.gDstRect = gdi::RECT{0, 0, kCanvasWidth, kCanvasHeight};
     if (isChosen(crop_.Command8) || isChosen(crop_.Command2))
         s_.gDstRect.top = kTopRowsOf320x240;
     if (isChosen(crop_.Command1) || isChosen(crop_.Command2))
-        s_.gSrcRect = gdi::RECT{toEven(left), toEven(top), toEven(left + cropBox_.size),
-                                toEven(top + cropBox_.size * cropBoxHeightRatio())};
+        s_.gSrcRect =
+            gdi::RECT{forms::roundHalfEven(left), forms::roundHalfEven(top), forms::roundHalfEven(left + cropBox_.size),
+                      forms::roundHalfEven(top + cropBox_.size * cropBoxHeightRatio())};
     persistenceOn(c_.Picture1);
     c_.Picture1.Line(0, 0, kCanvasWidth, kCanvasHeight, 0, forms::LineBox::BF);
-    hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(c_.Picture1.hDC()), common::hvx::rect(&s_.gDstRect),
-                                      static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
-                                      common::hvx::rect(&s_.gSrcRect), HVX_DRAW_MODE);
-    commitCanvasImage();
+    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(c_.Picture1.hDC()), hvx::rect(&s_.gDstRect),
+                              static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), hvx::rect(&s_.gSrcRect),
+                              HVX_DRAW_MODE);
+    picture_.commitCanvasImage();
     skipOnError([&] { headers_.ShowHeaders(); });
     persistenceOff(c_.Picture1);
     forms::DoEvents();
-    copyCanvasToTx();
+    picture_.copyCanvasToTx();
     persistenceOn(crop_.Picture1);
     forms::Unload(crop_);
 }

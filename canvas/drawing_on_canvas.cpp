@@ -7,8 +7,9 @@
 #include <string>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
+#include "picture/canvas_model.h"
+#include "platform/forms/units.h"
 
 namespace pictavo {
 
@@ -32,13 +33,13 @@ void Canvas::growDirtyBoxByShape(float x, float y)
     const double across = r;
     const double down = c_.Combo1.Text() == "Box" ? r * c_.VScroll4.Value() / 9 : r;
     if (x > s_.gDirtyMaxX)
-        s_.gDirtyMaxX = static_cast<int>(std::lround(x + across));
+        s_.gDirtyMaxX = forms::roundHalfEven(x + across);
     if (x < s_.gDirtyMinX)
-        s_.gDirtyMinX = static_cast<int>(std::lround(x - across));
+        s_.gDirtyMinX = forms::roundHalfEven(x - across);
     if (y > s_.gDirtyMaxY)
-        s_.gDirtyMaxY = static_cast<int>(std::lround(y + down));
+        s_.gDirtyMaxY = forms::roundHalfEven(y + down);
     if (y < s_.gDirtyMinY)
-        s_.gDirtyMinY = static_cast<int>(std::lround(y - down));
+        s_.gDirtyMinY = forms::roundHalfEven(y - down);
 }
 
 int Canvas::penWidthFromText() const
@@ -47,7 +48,7 @@ int Canvas::penWidthFromText() const
     const auto written = NumberInText(c_.Text6.Text(), BlankText::NoNumber);
     if (!written || !std::isfinite(*written))
         return c_.HScroll1.Value();
-    return static_cast<int>(std::clamp(std::lround(*written), long{kPenWidthMin}, long{kPenWidthMax}));
+    return std::clamp(forms::roundHalfEven(*written), kPenWidthMin, kPenWidthMax);
 }
 
 void Canvas::startStroke(float x, float y)
@@ -76,11 +77,7 @@ void Canvas::continueStroke(float x, float y)
     c_.Picture1.LineTo(x, y, currentDrawingColour());
 }
 
-forms::Colour Canvas::currentDrawingColour() const
-{
-    const double value = NumberInText(app_.tools.gTextSettings[7], BlankText::Zero).value_or(0);
-    return value >= 0 && value <= 0xFFFFFF ? static_cast<forms::Colour>(value) : 0;
-}
+forms::Colour Canvas::currentDrawingColour() const { return app_.tools.currentColour().value_or(forms::vbBlack); }
 
 void Canvas::repairNoiseLine(int button, float y)
 {

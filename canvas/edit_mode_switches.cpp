@@ -3,8 +3,8 @@
 // ticking one box clears the other, and each switch ends by selecting its own button.
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/tool_frames.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
@@ -38,7 +38,7 @@ void Canvas::markPictureModeFrames()
     for (forms::Control* control :
          std::initializer_list<forms::Control*>{&c_.Option8, &c_.Text6, &c_.Option1, &c_.Option7, &c_.Option6})
         control->setBackColor(0);
-    Command12_Click();
+    picture_.Command12_Click();
 }
 
 void Canvas::Option6_Click()
@@ -70,7 +70,7 @@ void Canvas::Check18_Click()
 {
     if (c_.Check18.Value() == forms::vbChecked)
         c_.Check19.setValue(forms::vbUnchecked);
-    focusBack();
+    picture_.focusBack();
     Option7_Click();
 }
 
@@ -78,7 +78,7 @@ void Canvas::Check19_Click()
 {
     if (c_.Check19.Value() == forms::vbChecked)
         c_.Check18.setValue(forms::vbUnchecked);
-    focusBack();
+    picture_.focusBack();
     Option7_Click();
 }
 

@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
-#include "canvas/operator_messages.h"
+#include "picture/canvas_model.h"
+#include "picture/operator_messages.h"
 
 namespace pictavo {
 
@@ -17,7 +17,7 @@ void Canvas::Picture1_OLEDragDrop(const std::vector<std::string>& files, float x
 {
     if (files.empty())
         return;
-    setDstRectToMode();
+    picture_.setDstRectToMode();
     const forms::Picture picture = readDroppedFile(files.front());
     if (!picture)
         return;
@@ -49,7 +49,7 @@ forms::Picture Canvas::readDroppedFile(const std::string& file)
     } catch (const std::exception& e) {
         c_.PicbufVisible.setFilename(before);
         operator_messages::droppedFileUnreadable(file, e.what());
-        focusBack();
+        picture_.focusBack();
         return {};
     }
 }
@@ -60,7 +60,7 @@ void Canvas::placeFileAsItem(const forms::Picture& picture, float x, float y)
     hold(c_.Picture2, c_.Image6.Picture());
     clear(c_.Picture1);
     s_.gPasteSize = pasteSizeUnderHeaderMaker(120);
-    focusBack();
+    picture_.focusBack();
     c_.Command47.setBackColor(ColourToolOn);
     s_.gTextX = centredLeft(x);
     s_.gTextY = centredTop(y);
@@ -70,10 +70,10 @@ void Canvas::placeFileAsItem(const forms::Picture& picture, float x, float y)
         // Always a floating overlay, never a frame: SET must draw this picture, not a frame
         // dropped before.
         s_.gOverlayPlaced = 0;
-        turntransparent();
+        picture_.turntransparent();
     }
     headers_.ShowHeaders();
-    copyCanvasToTx();
+    picture_.copyCanvasToTx();
 }
 
 void Canvas::placeFileInQuarter(const forms::Picture& picture, float x, float y)
@@ -86,7 +86,7 @@ void Canvas::placeFileInQuarter(const forms::Picture& picture, float x, float y)
     makePermanent(c_.Picture1);
     persistenceOff(c_.Picture1);
     headers_.ShowHeaders();
-    copyCanvasToTx();
+    picture_.copyCanvasToTx();
 }
 
 } // namespace pictavo

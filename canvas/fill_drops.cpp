@@ -6,9 +6,10 @@
 #include <string>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
 #include "library/library.h"
+#include "picture/canvas_model.h"
+#include "platform/forms/units.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -25,13 +26,13 @@ void Canvas::dropColourFill(float x, float y)
     skipOnError([&] {
         const auto area = static_cast<gdi::COLORREF>(c_.Picture1.Point(x, y));
         persistenceOn(c_.Picture1);
-        gdi::ExtFloodFill(c_.Picture1.hDC(), static_cast<int>(std::lrint(x)), static_cast<int>(std::lrint(y)), area,
+        gdi::ExtFloodFill(c_.Picture1.hDC(), forms::roundHalfEven(x), forms::roundHalfEven(y), area,
                           gdi::FLOODFILLSURFACE);
     });
     skipOnError([&] { persistenceOff(c_.Picture1); });
     skipOnError([&] { makePermanent(c_.Picture1); });
-    skipOnError([&] { copyCanvasToTx(); });
-    focusBack();
+    skipOnError([&] { picture_.copyCanvasToTx(); });
+    picture_.focusBack();
 }
 
 void Canvas::dropPatternFill(float x, float y)
@@ -45,7 +46,7 @@ void Canvas::dropPatternFill(float x, float y)
     fillColourUnder(x, y);
     skipOnError([&] { makePermanent(c_.Picture1); });
     skipOnError([&] { headers_.ShowHeaders(); });
-    skipOnError([&] { copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
     skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
 }
 

@@ -2,8 +2,8 @@
 // drag; with Follow Mouse a Pic in Pic drag leaves a trail of copies that grow as it goes.
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
@@ -29,7 +29,7 @@ void Canvas::placeItem(int, float x, float y)
     s_.gTextY = centredTop(y);
     if (c_.Option6.Value()) {
         skipOnError([&] { persistenceOff(c_.Picture1); });
-        skipOnError([&] { turntransparent(); });
+        skipOnError([&] { picture_.turntransparent(); });
         return;
     }
     skipOnError([&] {
@@ -50,7 +50,7 @@ void Canvas::moveItemTo(float x, float y)
 void Canvas::followOverlay(float x, float y)
 {
     moveItemTo(x, y);
-    turntransparent();
+    picture_.turntransparent();
 }
 
 void Canvas::followPicInPic(float x, float y)

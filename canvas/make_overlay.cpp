@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
@@ -21,8 +21,8 @@ bool Canvas::dirtyBoxEmpty() const { return s_.gDirtyMaxX < s_.gDirtyMinX || s_.
 void Canvas::Label30_MouseDown()
 {
     // Without a drawn outline there is nothing to cut out.
-    if (!c_.Option8.Value() || !setIsRed() || dirtyBoxEmpty()) {
-        focusBack();
+    if (!c_.Option8.Value() || !picture_.setIsRed() || dirtyBoxEmpty()) {
+        picture_.focusBack();
         return;
     }
     if (s_.gDragKind == DragThing) {
@@ -69,8 +69,8 @@ void Canvas::Label30_MouseDown()
     skipOnError([&] { makePermanent(c_.Picture1); });
     skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
     c_.Label30.setBackColor(ColourToolOff);
-    setOff();
-    focusBack();
+    picture_.setOff();
+    picture_.focusBack();
 }
 
 } // namespace pictavo

@@ -2,7 +2,7 @@
 // that applies acts. Placing and dragging the pending text lives here too.
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
@@ -77,11 +77,11 @@ void Canvas::rightPress(bool patFil)
     if (s_.gDragKind == DragThing) {
         c_.VScroll4.setVisible(false);
         clear(c_.Picture1);
-        Command12_Click();
-        focusBack();
+        picture_.Command12_Click();
+        picture_.focusBack();
         return;
     }
-    setOff();
+    picture_.setOff();
     clear(c_.Picture1);
     c_.Picture1.setDragIcon(c_.Drive1.DragIcon());
     if (!patFil) {
@@ -107,7 +107,7 @@ void Canvas::Picture1_MouseMove(int button, int, float x, float y)
         return;
     }
     if ((c_.Option6.Value() || c_.Option7.Value()) && !c_.Image6.Picture()) {
-        focusBack();
+        picture_.focusBack();
         return;
     }
     if (isRed(c_.Label24) && s_.gActionCode == ActionCropping && leftAlone) {
@@ -137,7 +137,7 @@ void Canvas::Picture1_MouseUp(int button, int, float x, float y)
         return;
     }
     c_.Picture1.setMousePointer(forms::vbDefault);
-    if (setIsRed() && s_.gTryState == 1 && c_.Option1.Value()) {
+    if (picture_.setIsRed() && s_.gTryState == 1 && c_.Option1.Value()) {
         tools_.Label36_Click();
         return;
     }
@@ -152,19 +152,19 @@ void Canvas::Picture1_MouseUp(int button, int, float x, float y)
         return;
     }
     if (button == forms::vbRightButton) {
-        focusBack();
+        picture_.focusBack();
         return;
     }
     if (isRed(c_.Label32))
         return;
     if (c_.Option6.Value() || c_.Option7.Value()) {
-        focusBack();
+        picture_.focusBack();
         return;
     }
     if (c_.Option8.Value())
         return;
     addTextEffects();
-    focusBack();
+    picture_.focusBack();
 }
 
 void Canvas::placeText(float x, float y)

@@ -2,8 +2,8 @@
 // item centred on the canvas in Overlays and Pic in Pic mode.
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/dialogs.h"
 
@@ -21,10 +21,10 @@ void Canvas::Command22_Click()
     skipOnError([&] { c_.Picture3.setPicture(clipboardPicture()); });
     if (!c_.Picture3.Picture()) {
         forms::MsgBox("Nothing in Clipboard.", forms::vbOKOnly);
-        focusBack();
+        picture_.focusBack();
         return;
     }
-    focusBack();
+    picture_.focusBack();
     s_.gRotateSteps = 0;
     skipOnError([&] { hold(c_.Image13, c_.Picture1.Image()); });
     if (c_.Option7.Value() || c_.Option6.Value())
@@ -54,7 +54,7 @@ void Canvas::pasteAsItem()
         if (c_.Option7.Value())
             paintPicture(c_.Picture1, c_.Image6.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize, s_.gPasteSize * 4 / 5);
         else
-            turntransparent();
+            picture_.turntransparent();
     });
 }
 
@@ -71,7 +71,7 @@ void Canvas::pasteOverCanvas()
     skipOnError([&] { makePermanent(c_.Picture1); });
     skipOnError([&] { persistenceOff(c_.Picture1); });
     skipOnError([&] { c_.Picture1.setVisible(true); });
-    setOff();
+    picture_.setOff();
     skipOnError([&] { hold(c_.Image6, c_.Picture1.Picture()); });
 }
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
 #include "library/library.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
@@ -52,7 +52,7 @@ void Canvas::dropItemPlacement(float x, float y)
     const bool withCrop = library_.libraryDropWithCrop();
     // Nothing to place: an empty thumbnail would become an empty item, or a one-colour "frame".
     if (!withCrop && !droppedItemPicture()) {
-        focusBack();
+        picture_.focusBack();
         return;
     }
 
@@ -86,7 +86,7 @@ void Canvas::dropItemPlacement(float x, float y)
     if (fourInOne) {
         skipOnError([&] { Command47_Click(); });
         skipOnError([&] { makePermanent(c_.Picture1); });
-        skipOnError([&] { copyCanvasToTx(); });
+        skipOnError([&] { picture_.copyCanvasToTx(); });
         skipOnError([&] { hold(c_.Picture2, c_.Picture1.Image()); });
         skipOnError([&] { headers_.ShowHeaders(); });
     } else {
@@ -99,7 +99,7 @@ void Canvas::previewDroppedItem()
     if (c_.Option6.Value()) {
         skipOnError([&] { hold(c_.Picture2, c_.Image6.Picture()); });
         skipOnError([&] { persistenceOff(c_.Picture1); });
-        skipOnError([&] { turntransparent(); });
+        skipOnError([&] { picture_.turntransparent(); });
         return;
     }
     skipOnError([&] {
@@ -160,8 +160,8 @@ void Canvas::previewOverlayFrame()
         const gdi::COLORREF key = static_cast<gdi::COLORREF>(c_.Picture2.Point(kKeyX, kKeyY)) & 0xFFFFFF;
         drawKeyed(c_.Picture1, c_.Picture2.Picture(), 0, 0, key);
     });
-    skipOnError([&] { copyCanvasToTx(); });
-    focusBack();
+    skipOnError([&] { picture_.copyCanvasToTx(); });
+    picture_.focusBack();
 }
 
 } // namespace pictavo

@@ -3,9 +3,9 @@
 // any other drag commits the canvas again and leaves SET red for what comes next.
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
 #include "library/library.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
@@ -33,7 +33,7 @@ bool Canvas::libraryDropWithCrop()
         return false;
     skipOnError([&] { library_.loadpic_Click(); });
     skipOnError([&] { headers_.ShowHeaders(); });
-    skipOnError([&] { copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
     return true;
 }
 
@@ -41,16 +41,16 @@ void Canvas::dropThumbnail()
 {
     // An empty thumbnail would commit and send a black canvas.
     if (!library_.draggedPicture(s_.gDragKind)) {
-        focusBack();
+        picture_.focusBack();
         return;
     }
     skipOnError([&] { picturecorrectaspect(); });
-    focusBack();
+    picture_.focusBack();
     skipOnError([&] { makePermanent(c_.Picture1); });
     skipOnError([&] { persistenceOff(c_.Picture1); });
     skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
     skipOnError([&] { headers_.ShowHeaders(); });
-    skipOnError([&] { copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
 }
 
 void Canvas::recommitCanvas()
@@ -66,8 +66,8 @@ void Canvas::recommitCanvas()
     skipOnError([&] { persistenceOff(c_.Picture1); });
     skipOnError([&] { c_.Picture1.setVisible(true); });
     skipOnError([&] { headers_.ShowHeaders(); });
-    skipOnError([&] { copyCanvasToTx(); });
-    focusBack();
+    skipOnError([&] { picture_.copyCanvasToTx(); });
+    picture_.focusBack();
 }
 
 } // namespace pictavo

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
@@ -26,8 +26,9 @@ void Canvas::Command10_MouseDown() { resizeStep(false); }
 
 void Canvas::resizeStep(bool bigger)
 {
-    if (c_.Check18.Value() == forms::vbChecked || (c_.Option6.Value() && s_.gOverlayPlaced == 1) || !setIsRed()) {
-        focusBack();
+    if (c_.Check18.Value() == forms::vbChecked || (c_.Option6.Value() && s_.gOverlayPlaced == 1) ||
+        !picture_.setIsRed()) {
+        picture_.focusBack();
         return;
     }
     if (!bigger)
@@ -61,13 +62,13 @@ void Canvas::resizePicture(bool bigger)
     s_.gPasteSize = size;
     skipOnError([&] {
         if (c_.Option6.Value()) {
-            turntransparent();
+            picture_.turntransparent();
         } else {
             const float width = size + size / 20;
             paintPicture(c_.Picture1, c_.Picture2.Picture(), s_.gTextX, s_.gTextY, width, width * 4 / 5);
         }
     });
-    focusBack();
+    picture_.focusBack();
 }
 
 void Canvas::resizeText(bool bigger)
@@ -95,7 +96,7 @@ void Canvas::resizeText(bool bigger)
     c_.Picture1.setCurrentX(s_.gTextX);
     c_.Picture1.setCurrentY(s_.gTextY);
     skipOnError([&] { tools_.DrawTextBlock(); });
-    focusBack();
+    picture_.focusBack();
 }
 
 void Canvas::VScroll4_Change()

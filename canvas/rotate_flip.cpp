@@ -2,8 +2,8 @@
 // picture item or the whole canvas and then draw a rotation made before over again.
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
-#include "canvas/pixel_rotation.h"
+#include "picture/canvas_model.h"
+#include "picture/pixel_rotation.h"
 
 namespace pictavo {
 
@@ -59,7 +59,7 @@ void Canvas::flip(float left, float top, float width, float height)
 {
     const MirrorRect mirror{left, top, width, height};
     if (c_.Option7.Value() && (c_.Check18.Value() == forms::vbChecked || c_.Check19.Value() == forms::vbChecked)) {
-        focusBack();
+        picture_.focusBack();
         return;
     }
     c_.Label24.setBackColor(ColourToolOff);
@@ -67,7 +67,7 @@ void Canvas::flip(float left, float top, float width, float height)
         tools_.Command38_Click();
         return;
     }
-    if (setIsRed() && (c_.Option6.Value() || c_.Option7.Value())) {
+    if (picture_.setIsRed() && (c_.Option6.Value() || c_.Option7.Value())) {
         clear(c_.Picture1);
         persistenceOn(c_.Picture2);
         setPictureFrom(c_.Picture2, c_.Image6.Picture());
@@ -79,12 +79,12 @@ void Canvas::flip(float left, float top, float width, float height)
             paintPicture(c_.Picture1, c_.Image6.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize, s_.gPasteSize * 4 / 5);
         catchUpRotation();
         if (c_.Option6.Value())
-            turntransparent();
-        focusBack();
+            picture_.turntransparent();
+        picture_.focusBack();
         return;
     }
-    if (setIsRed()) {
-        focusBack();
+    if (picture_.setIsRed()) {
+        picture_.focusBack();
         return;
     }
     persistenceOn(c_.Picture3);
@@ -94,7 +94,7 @@ void Canvas::flip(float left, float top, float width, float height)
     persistenceOff(c_.Picture3);
     if (s_.gActionCode == ActionRotatedCw || s_.gActionCode == ActionRotatedCcw) {
         catchUpRotation();
-        focusBack();
+        picture_.focusBack();
         return;
     }
     persistenceOn(c_.Picture1);
@@ -103,7 +103,7 @@ void Canvas::flip(float left, float top, float width, float height)
     makePermanent(c_.Picture1);
     persistenceOff(c_.Picture1);
     hold(c_.Image6, c_.Picture1.Image());
-    focusBack();
+    picture_.focusBack();
 }
 
 void Canvas::catchUpRotation()

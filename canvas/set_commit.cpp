@@ -6,11 +6,12 @@
 #include <string>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
-#include "canvas/mask_bitmap.h"
-#include "canvas/operator_messages.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
+#include "picture/canvas_model.h"
+#include "picture/mask_bitmap.h"
+#include "picture/operator_messages.h"
+#include "platform/forms/units.h"
 
 namespace pictavo {
 namespace {
@@ -42,11 +43,11 @@ void Canvas::Command47_Click()
     // Follow Mouse stamps straight into the image: SET only makes them part of the picture.
     if (c_.Option7.Value() && ticked(c_.Check18)) {
         makePermanent(c_.Picture1);
-        setOff();
-        focusBack();
+        picture_.setOff();
+        picture_.focusBack();
         return;
     }
-    if (!setIsRed())
+    if (!picture_.setIsRed())
         return;
 
     s_.gRepeatHeld = 0;
@@ -65,7 +66,7 @@ void Canvas::Command47_Click()
 
 void Canvas::commitPendingItem()
 {
-    setDstRectToMode();
+    picture_.setDstRectToMode();
     if (c_.Label31.BackColor() == ColourToolOn)
         c_.VScroll3.setVisible(false);
     if (s_.gDragKind != DragThing)
@@ -75,7 +76,7 @@ void Canvas::commitPendingItem()
         commitThing();
         return;
     }
-    endCallSignDrag();
+    picture_.endCallSignDrag();
     if (c_.Option6.Value()) {
         commitOverlay();
         return;
@@ -96,11 +97,11 @@ void Canvas::commitThing()
     tools_.Combo1_Click();
     makePermanent(c_.Picture1);
     persistenceOff(c_.Picture1);
-    setOff();
+    picture_.setOff();
     c_.Combo1.setText(kThingsCaption);
     c_.VScroll4.setVisible(false);
-    copyCanvasToTx();
-    focusBack();
+    picture_.copyCanvasToTx();
+    picture_.focusBack();
     showStretchBar();
 }
 
@@ -108,18 +109,18 @@ void Canvas::commitOverlay()
 {
     if (s_.gOverlayPlaced == 0) {
         persistenceOn(c_.Picture1);
-        turntransparent();
+        picture_.turntransparent();
         makePermanent(c_.Picture1);
         persistenceOff(c_.Picture1);
-        setOff();
-        copyCanvasToTx();
+        picture_.setOff();
+        picture_.copyCanvasToTx();
         showStretchBar();
         return;
     }
 
     s_.gOverlayPlaced = 0;
-    const gdi::RECT whole{0, 0, static_cast<int>(std::nearbyint(c_.Picture1.ScaleWidth())),
-                          static_cast<int>(std::nearbyint(c_.Picture1.ScaleHeight()))};
+    const gdi::RECT whole{0, 0, forms::roundHalfEven(c_.Picture1.ScaleWidth()),
+                          forms::roundHalfEven(c_.Picture1.ScaleHeight())};
     hold(c_.Picture2, c_.Image6.Picture());
     persistenceOn(c_.Picture1);
     // The frame's centre has the colour that is left out.
@@ -127,18 +128,18 @@ void Canvas::commitOverlay()
     MakeMaskBitmap(c_.Picture1.hDC(), c_.Picture1.hDC(), c_.Picture2.hDC(), whole, 0, 0, key);
     persistenceOff(c_.Picture1);
     makePermanent(c_.Picture1);
-    setOff();
-    copyCanvasToTx();
-    focusBack();
+    picture_.setOff();
+    picture_.copyCanvasToTx();
+    picture_.focusBack();
     showStretchBar();
 }
 
 bool Canvas::commitDrawing()
 {
-    setOff();
+    picture_.setOff();
     makePermanent(c_.Picture1);
-    copyCanvasToTx();
-    focusBack();
+    picture_.copyCanvasToTx();
+    picture_.focusBack();
     if (c_.Command31.BackColor() == OopsShowingAfter && !c_.makeheader.Checked()) {
         hold(c_.Image14, c_.Picture1.Image());
     } else {
@@ -168,7 +169,7 @@ void Canvas::commitPicInPic()
     else
         paintPicture(c_.Picture1, c_.Image6.Picture(), s_.gTextX, s_.gTextY, s_.gPasteSize, s_.gPasteSize * 4 / 5);
     persistenceOff(c_.Picture1);
-    focusBack();
+    picture_.focusBack();
     // With a header maker open the item stays in the persistent layer only.
     if (!headerMakerOpen()) {
         if (c_.Command31.BackColor() == OopsShowingAfter)
@@ -177,8 +178,8 @@ void Canvas::commitPicInPic()
             hold(c_.Image13, c_.Picture1.Image());
         makePermanent(c_.Picture1);
     }
-    setOff();
-    copyCanvasToTx();
+    picture_.setOff();
+    picture_.copyCanvasToTx();
     showStretchBar();
 }
 
@@ -201,7 +202,7 @@ void Canvas::commitText()
     if (c_.Label34.BackColor() == StyleGradText && s_.gTextAngle != 0) {
         persistenceOff(c_.Picture1);
         operator_messages::rotatedGradTextRefused();
-        focusBack();
+        picture_.focusBack();
         showStretchBar();
         return;
     }
@@ -219,11 +220,11 @@ void Canvas::commitText()
         tools_.RenderStyledText();
     }
     persistenceOff(c_.Picture1);
-    setOff();
+    picture_.setOff();
     // Later re-renders of the text tools land off the canvas until a new point is chosen.
     s_.gTextX += 1000;
     s_.gTextY += 1000;
-    commitCanvasImage();
+    picture_.commitCanvasImage();
     if (!headerMakerOpen()) {
         if (c_.Command31.BackColor() == OopsShowingAfter)
             hold(c_.Image14, c_.Picture1.Image());
@@ -236,7 +237,7 @@ void Canvas::commitText()
         c_.Picture1.setForeColor(colourOfText(chosenColour));
     app_.tools.gTextSettings[7] = chosenColour;
     showStretchBar();
-    copyCanvasToTx();
+    picture_.copyCanvasToTx();
     c_.Timer2.setEnabled(false);
     s_.gSelText.clear();
 }

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
+#include "picture/canvas_model.h"
 
 namespace pictavo {
 
@@ -21,7 +21,7 @@ void Canvas::dropHeaderStrip(float, float y)
     const int index = y < kBottomPlaceFromY ? strip : strip + kBottomHeaderOffset;
     skipOnError([&] { hold(c_.Image13, c_.Picture1.Image()); });
     skipOnError([&] { persistenceOn(c_.Picture1); });
-    skipOnError([&] { Command12_Click(); });
+    skipOnError([&] { picture_.Command12_Click(); });
     const forms::PictureBox* slot = HeaderStripSlot(main_, strip);
     const std::optional<HeaderPlace> place = HeaderPlaceOf(index);
     if (slot && place) {
@@ -34,7 +34,7 @@ void Canvas::dropHeaderStrip(float, float y)
     }
     skipOnError([&] { persistenceOff(c_.Picture1); });
     skipOnError([&] { makePermanent(c_.Picture1); });
-    skipOnError([&] { copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
     skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
     s_.gDragStrip = StripNone;
 }

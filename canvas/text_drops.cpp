@@ -19,12 +19,12 @@ void Canvas::dropText(forms::Control& source, const std::string& text, float x, 
     addTextEffects();
     tryStyleAgain();
     // The TX picture keeps the committed canvas: the text reaches it with SET.
-    copyCanvasToTx();
+    picture_.copyCanvasToTx();
 }
 
 void Canvas::tryStyleAgain()
 {
-    if (setIsRed() && s_.gTryState == 1 && c_.Option1.Value())
+    if (picture_.setIsRed() && s_.gTryState == 1 && c_.Option1.Value())
         tools_.Label36_Click();
 }
 

@@ -89,4 +89,11 @@ std::vector<int> AutoSavePositions(const forms::FileListBox& list)
     return positions;
 }
 
+std::string WithTrailingSlash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 } // namespace pictavo

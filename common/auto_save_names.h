@@ -24,5 +24,7 @@ std::string FreeAutoSaveName(const std::string& folder, const std::string& stamp
 // The positions in list of the files the auto-save wrote, oldest first: by stamp, then by suffix
 // number; nothing else in the folder is ever pruned or shown as a received picture.
 std::vector<int> AutoSavePositions(const forms::FileListBox& list);
+// folder with a trailing "/" (the root stays "/").
+std::string WithTrailingSlash(std::string folder);
 
 } // namespace pictavo

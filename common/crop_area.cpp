@@ -1,4 +1,5 @@
 #include "common/crop_area.h"
+#include "platform/forms/units.h"
 
 #include <cmath>
 #include <cstdint>
@@ -7,7 +8,7 @@ namespace pictavo {
 
 gdi::RECT FitIntoCropArea(double width, double height)
 {
-    auto whole = [](double v) { return static_cast<std::int32_t>(std::nearbyint(v)); };
+    const auto whole = forms::roundHalfEven;
     if (width <= 0 || height <= 0)
         return {0, 0, 640, 512};
     if (width / height >= 1.25) {

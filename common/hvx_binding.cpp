@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace common {
+namespace pictavo {
 
 HvxBinding::HvxBinding(std::string programFolder, std::string fileName)
 {
@@ -56,4 +56,4 @@ void* HvxBinding::lookup(const char* name)
     return address;
 }
 
-} // namespace common
+} // namespace pictavo

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace common {
+namespace pictavo {
 
 // An entry of the engine's call table (common/hvx_calls.h): a function's name and its type.
 template <typename Entry>
@@ -88,4 +88,4 @@ private:
     std::map<std::string, void*, std::less<>> functions_;
 };
 
-} // namespace common
+} // namespace pictavo

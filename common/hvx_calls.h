@@ -10,61 +10,61 @@
 #include "halvexcore/halvexcore.h"
 #include "platform/gdi/gdi.h"
 
-namespace common::hvx {
+namespace pictavo::hvx {
 
-#define COMMON_HVX_ENTRY(function)                           \
+#define HVX_CALL_ENTRY(function)                             \
     struct function {                                        \
         using Type = decltype(&::hvx##function);             \
         static constexpr const char* name = "hvx" #function; \
     };
 
-COMMON_HVX_ENTRY(Create)
-COMMON_HVX_ENTRY(Start)
-COMMON_HVX_ENTRY(Delete)
-COMMON_HVX_ENTRY(StrCopy)
-COMMON_HVX_ENTRY(GetVersion)
-COMMON_HVX_ENTRY(GetModeName)
-COMMON_HVX_ENTRY(GetMode)
-COMMON_HVX_ENTRY(GetImageSize)
-COMMON_HVX_ENTRY(GetModeSize)
-COMMON_HVX_ENTRY(GetModeLength)
-COMMON_HVX_ENTRY(SetRxControl)
-COMMON_HVX_ENTRY(SetTxControl)
-COMMON_HVX_ENTRY(SetLMS)
-COMMON_HVX_ENTRY(SetTuneControl)
-COMMON_HVX_ENTRY(SetNotch)
-COMMON_HVX_ENTRY(SetSpecRange)
-COMMON_HVX_ENTRY(SetBitmap)
-COMMON_HVX_ENTRY(SetTuneBitmap)
-COMMON_HVX_ENTRY(CreateDIB)
-COMMON_HVX_ENTRY(DeleteDIB)
-COMMON_HVX_ENTRY(FillDIB)
-COMMON_HVX_ENTRY(GetClearColor)
-COMMON_HVX_ENTRY(GetDIBSize)
-COMMON_HVX_ENTRY(CopyDIB)
-COMMON_HVX_ENTRY(PasteDIB)
-COMMON_HVX_ENTRY(DrawDIBbmp)
-COMMON_HVX_ENTRY(DrawDIBdc)
-COMMON_HVX_ENTRY(DrawDIBwnd)
-COMMON_HVX_ENTRY(DrawTransDIBdc)
-COMMON_HVX_ENTRY(DrawTransDIBbmp)
-COMMON_HVX_ENTRY(SendPic)
-COMMON_HVX_ENTRY(SendTone)
-COMMON_HVX_ENTRY(SendStop)
-COMMON_HVX_ENTRY(StartScan)
-COMMON_HVX_ENTRY(StopScan)
-COMMON_HVX_ENTRY(ReSync)
-COMMON_HVX_ENTRY(CorrectSlant)
-COMMON_HVX_ENTRY(DoJob)
-COMMON_HVX_ENTRY(GetPos)
-COMMON_HVX_ENTRY(GetFSKID)
-COMMON_HVX_ENTRY(SetFSKID)
-COMMON_HVX_ENTRY(GetSampleFreq)
-COMMON_HVX_ENTRY(GetSoundProblem)
-COMMON_HVX_ENTRY(Option)
-COMMON_HVX_ENTRY(SetOptionTitle)
+HVX_CALL_ENTRY(Create)
+HVX_CALL_ENTRY(Start)
+HVX_CALL_ENTRY(Delete)
+HVX_CALL_ENTRY(StrCopy)
+HVX_CALL_ENTRY(GetVersion)
+HVX_CALL_ENTRY(GetModeName)
+HVX_CALL_ENTRY(GetMode)
+HVX_CALL_ENTRY(GetImageSize)
+HVX_CALL_ENTRY(GetModeSize)
+HVX_CALL_ENTRY(GetModeLength)
+HVX_CALL_ENTRY(SetRxControl)
+HVX_CALL_ENTRY(SetTxControl)
+HVX_CALL_ENTRY(SetLMS)
+HVX_CALL_ENTRY(SetTuneControl)
+HVX_CALL_ENTRY(SetNotch)
+HVX_CALL_ENTRY(SetSpecRange)
+HVX_CALL_ENTRY(SetBitmap)
+HVX_CALL_ENTRY(SetTuneBitmap)
+HVX_CALL_ENTRY(CreateDIB)
+HVX_CALL_ENTRY(DeleteDIB)
+HVX_CALL_ENTRY(FillDIB)
+HVX_CALL_ENTRY(GetClearColor)
+HVX_CALL_ENTRY(GetDIBSize)
+HVX_CALL_ENTRY(CopyDIB)
+HVX_CALL_ENTRY(PasteDIB)
+HVX_CALL_ENTRY(DrawDIBbmp)
+HVX_CALL_ENTRY(DrawDIBdc)
+HVX_CALL_ENTRY(DrawDIBwnd)
+HVX_CALL_ENTRY(DrawTransDIBdc)
+HVX_CALL_ENTRY(DrawTransDIBbmp)
+HVX_CALL_ENTRY(SendPic)
+HVX_CALL_ENTRY(SendTone)
+HVX_CALL_ENTRY(SendStop)
+HVX_CALL_ENTRY(StartScan)
+HVX_CALL_ENTRY(StopScan)
+HVX_CALL_ENTRY(ReSync)
+HVX_CALL_ENTRY(CorrectSlant)
+HVX_CALL_ENTRY(DoJob)
+HVX_CALL_ENTRY(GetPos)
+HVX_CALL_ENTRY(GetFSKID)
+HVX_CALL_ENTRY(SetFSKID)
+HVX_CALL_ENTRY(GetSampleFreq)
+HVX_CALL_ENTRY(GetSoundProblem)
+HVX_CALL_ENTRY(Option)
+HVX_CALL_ENTRY(SetOptionTitle)
 
-#undef COMMON_HVX_ENTRY
+#undef HVX_CALL_ENTRY
 
 // Pictavo keeps its rectangles as gdi::RECT, laid out as the engine's HvxRect: four 32-bit
 // integers, left, top, right, bottom. The engine reads them in place.
@@ -75,4 +75,4 @@ static_assert(sizeof(gdi::RECT) == sizeof(HvxRect) && offsetof(gdi::RECT, left) 
 inline const HvxRect* rect(const gdi::RECT* r) { return reinterpret_cast<const HvxRect*>(r); }
 inline HvxRect* rect(gdi::RECT* r) { return reinterpret_cast<HvxRect*>(r); }
 
-} // namespace common::hvx
+} // namespace pictavo::hvx

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace common {
+namespace pictavo {
 
 // problem: hvxGetSoundProblem's text; whereToChoose: the program's way to the engine's settings.
 inline std::string SoundProblemMessage(const std::string& problem, const std::string& whereToChoose)
@@ -15,4 +15,4 @@ inline std::string SoundProblemMessage(const std::string& problem, const std::st
            problem + "\n\nChoose the sound device in " + whereToChoose + ".";
 }
 
-} // namespace common
+} // namespace pictavo

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/variant.h"
 #include "platform/forms/picture.h"
+#include "platform/forms/types.h"
 
 namespace pictavo {
 
@@ -30,6 +32,11 @@ struct ToolsState {
     // Entries 1 to 19 as the state file numbers them (0 is unused); entry 7 is the current
     // drawing and text colour as decimal text.
     std::array<std::string, 20> gTextSettings;
+
+    // The current colour that entry 7 holds: an RGB value, red in the low byte, rounded to a whole
+    // number; none while the entry holds no number or one outside 0 to &HFFFFFF.
+    static constexpr int kLargestRgb = 0xFFFFFF;
+    std::optional<forms::Colour> currentColour() const;
 
     // Saved fonts and colours, indexed as the state file numbers them, and the font slot in use.
     std::array<std::string, 29> gSavedFonts;

@@ -6,7 +6,7 @@
 
 #include "halvexcore/halvexcore.h"
 
-namespace common {
+namespace pictavo {
 
 // The kind goes in with bits 0-2: the programs send 2 with the FFT and 5 with the FM decoder.
 inline constexpr std::int32_t kTuneKindBits = HVX_TUNE_SPECTRUM_MASK | 0x07;
@@ -17,4 +17,4 @@ inline constexpr std::int32_t kTuneSpectrumFm = HVX_TUNE_SPECTRUM_FM | 0x05;
 // other bits stay.
 constexpr std::int32_t withSpectrumKind(std::int32_t word, std::int32_t kind) { return (word & ~kTuneKindBits) | kind; }
 
-} // namespace common
+} // namespace pictavo

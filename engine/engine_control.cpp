@@ -9,6 +9,7 @@
 #include "logbook/headers.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
+#include "platform/forms/units.h"
 #include "platform/picbuf/picbuf.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -20,11 +21,11 @@ namespace {
 constexpr int kModeListEnd = 50;
 constexpr std::size_t kSoundProblemLength = 512;
 
-int innerPixels(float scaled) { return static_cast<int>(std::lrint(scaled)); }
+int innerPixels(float scaled) { return forms::roundHalfEven(scaled); }
 
 } // namespace
 
-EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
+EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, Engine& hvx,
                              Neighbours neighbours)
     : form_(form),
       setup_(setup),
@@ -34,7 +35,8 @@ EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, A
       headers_(neighbours.headers),
       tools_(neighbours.tools),
       library_(neighbours.library),
-      canvas_(neighbours.canvas)
+      picture_(neighbours.picture),
+      autoSave_(neighbours.autoSave)
 {
     wireEvents();
     wireSetupEvents();
@@ -77,7 +79,7 @@ void EngineControl::wireEvents()
 std::string EngineControl::EngineString(const char* pointer, std::size_t length)
 {
     std::string buffer(length, '\0');
-    hvx_.call<hvx::StrCopy>(buffer.data(), static_cast<std::int32_t>(length), pointer);
+    hvx_.callUnchecked<hvx::StrCopy>(buffer.data(), static_cast<std::int32_t>(length), pointer);
     return buffer;
 }
 
@@ -89,7 +91,7 @@ std::string EngineControl::EngineText(const std::string& engineString)
 void EngineControl::GetModeImageSize()
 {
     std::optional<std::int32_t> packed =
-        call<hvx::GetImageSize>(static_cast<std::int32_t>(state_.engine.gRxMode.Whole()));
+        hvx_.call<hvx::GetImageSize>(static_cast<std::int32_t>(state_.engine.gRxMode.Whole()));
     if (!packed)
         return;
     const ModeSize size = SplitImageSize(*packed);
@@ -100,7 +102,7 @@ void EngineControl::GetModeImageSize()
 bool EngineControl::bindAndStart()
 {
     // The version query is the binding's test, so it comes before the engine is created.
-    std::optional<const char*> versionPointer = hvx_.call<hvx::GetVersion>();
+    std::optional<const char*> versionPointer = hvx_.callUnchecked<hvx::GetVersion>();
     if (versionPointer)
         version_ = EngineString(*versionPointer);
     skipOnError([&] {
@@ -120,9 +122,9 @@ bool EngineControl::bindAndStart()
     if (form_.Check7.Value() == 1)
         skipOnError([&] { Check7_Click(); });
     skipOnError([&] { form_.Label37.setCaption(form_.Combo2.Text()); });
-    call<hvx::FillDIB>(state_.engine.hDibRx, 0);
+    hvx_.call<hvx::FillDIB>(state_.engine.hDibRx, 0);
     skipOnError([&] {
-        std::optional<const char*> fsk = call<hvx::SetFSKID>(nullptr);
+        std::optional<const char*> fsk = hvx_.call<hvx::SetFSKID>(nullptr);
         if (fsk)
             form_.Label56.setCaption(EngineText(EngineString(*fsk)));
     });
@@ -138,13 +140,14 @@ bool EngineControl::bindAndStart()
         const std::string title =
             "Set clock sample rate not above 11025+- for slower computers.     Halvex Engine VER: " +
             EngineText(version_);
-        call<hvx::SetOptionTitle>(title.c_str());
+        hvx_.call<hvx::SetOptionTitle>(title.c_str());
     });
     applySavedFontSlot();
     skipOnError([&] {
         state_.canvas.gDstRect = {0, 0, 320, 256};
-        call<hvx::DrawDIBbmp>(state_.engine.hDibTx, hvx::rect(&state_.canvas.gDstRect),
-                              static_cast<std::int32_t>(form_.Picture1.Picture().Handle()), nullptr, HVX_DRAW_MODE);
+        hvx_.call<hvx::DrawDIBbmp>(state_.engine.hDibTx, hvx::rect(&state_.canvas.gDstRect),
+                                   static_cast<std::int32_t>(form_.Picture1.Picture().Handle()), nullptr,
+                                   HVX_DRAW_MODE);
     });
     reportSoundProblem();
     return true;
@@ -167,28 +170,28 @@ void EngineControl::loadLastTxPicture()
 void EngineControl::createEngine()
 {
     EngineState& e = state_.engine;
-    std::optional<std::int32_t> created = hvx_.call<hvx::Create>(form_.hWnd(), 0);
+    std::optional<std::int32_t> created = hvx_.callUnchecked<hvx::Create>(form_.hWnd(), 0);
     e.engineExists = created.has_value();
     if (!e.engineExists)
         return;
-    e.hDibTx = call<hvx::CreateDIB>(800, 616).value_or(0);
-    e.hDibRx = call<hvx::CreateDIB>(800, 616).value_or(0);
-    call<hvx::SetBitmap>(e.hDibRx, 0, e.hDibTx);
+    e.hDibTx = hvx_.call<hvx::CreateDIB>(800, 616).value_or(0);
+    e.hDibRx = hvx_.call<hvx::CreateDIB>(800, 616).value_or(0);
+    hvx_.call<hvx::SetBitmap>(e.hDibRx, 0, e.hDibTx);
     auto displayPicture = [&](forms::PictureBox& box) {
-        return call<hvx::CreateDIB>(innerPixels(box.ScaleWidth()), innerPixels(box.ScaleHeight())).value_or(0);
+        return hvx_.call<hvx::CreateDIB>(innerPixels(box.ScaleWidth()), innerPixels(box.ScaleHeight())).value_or(0);
     };
     e.hDibLevel = displayPicture(form_.Picture15);
     e.hDibSpectrum = displayPicture(form_.Picture16);
     e.hDibWaterfall = displayPicture(form_.Picture17);
-    call<hvx::SetTuneBitmap>(e.hDibSpectrum, e.hDibWaterfall, e.hDibLevel);
-    call<hvx::SetSpecRange>(700, 2000);
-    call<hvx::Start>();
+    hvx_.call<hvx::SetTuneBitmap>(e.hDibSpectrum, e.hDibWaterfall, e.hDibLevel);
+    hvx_.call<hvx::SetSpecRange>(700, 2000);
+    hvx_.call<hvx::Start>();
 }
 
 void EngineControl::fillTxModeList()
 {
     for (int mode = 0; mode <= kModeListEnd; ++mode) {
-        std::optional<const char*> name = call<hvx::GetModeName>(mode);
+        std::optional<const char*> name = hvx_.call<hvx::GetModeName>(mode);
         if (!name)
             return;
         const std::string text = EngineString(*name);
@@ -216,10 +219,10 @@ void EngineControl::selectRestoredTxMode()
 void EngineControl::setSpectrumKind()
 {
     EngineState& e = state_.engine;
-    e.gEngineResult = call<hvx::SetTuneControl>(-1).value_or(e.gEngineResult);
+    e.gEngineResult = hvx_.call<hvx::SetTuneControl>(-1).value_or(e.gEngineResult);
     if (form_.Check11.Value() == 0) {
-        e.gEngineResult = common::withSpectrumKind(e.gEngineResult, common::kTuneSpectrumFm);
-        call<hvx::SetTuneControl>(e.gEngineResult);
+        e.gEngineResult = withSpectrumKind(e.gEngineResult, kTuneSpectrumFm);
+        hvx_.call<hvx::SetTuneControl>(e.gEngineResult);
     } else {
         Check11_Click();
     }
@@ -248,13 +251,12 @@ void EngineControl::applySavedFontSlot()
 void EngineControl::reportSoundProblem()
 {
     // Once, over the main window: an operator must not take the engine's loopback for the radio.
-    std::optional<const char*> problem = call<hvx::GetSoundProblem>();
+    std::optional<const char*> problem = hvx_.call<hvx::GetSoundProblem>();
     if (!problem)
         return;
     const std::string text = EngineText(EngineString(*problem, kSoundProblemLength));
     if (!text.empty())
-        skipOnError(
-            [&] { forms::MsgBox(common::SoundProblemMessage(text, kEngineSettingsPlace), forms::vbExclamation); });
+        skipOnError([&] { forms::MsgBox(SoundProblemMessage(text, kEngineSettingsPlace), forms::vbExclamation); });
 }
 
 void EngineControl::deleteEngine()
@@ -262,9 +264,9 @@ void EngineControl::deleteEngine()
     // The pump must not run against an engine that is going away.
     skipOnError([&] { form_.Timer1.setEnabled(false); });
     EngineState& e = state_.engine;
-    call<hvx::Delete>();
+    hvx_.call<hvx::Delete>();
     for (std::int32_t* dib : {&e.hDibRx, &e.hDibTx, &e.hDibSpectrum, &e.hDibWaterfall, &e.hDibLevel})
-        call<hvx::DeleteDIB>(*dib);
+        hvx_.call<hvx::DeleteDIB>(*dib);
     e.engineExists = false;
     for (std::int32_t* dib : {&e.hDibRx, &e.hDibTx, &e.hDibSpectrum, &e.hDibWaterfall, &e.hDibLevel})
         *dib = 0;

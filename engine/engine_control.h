@@ -16,23 +16,21 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "common/hvx_calls.h"
-#include "common/picture_auto_save.h"
 #include "common/tool_colours.h"
 #include "platform/forms/picture.h"
 
 namespace pictavo {
 
-namespace hvx = common::hvx;
-
-class Canvas;
 class FormCrop;
 class FormMain;
 class FormSetup;
 class Headers;
 class Library;
+class PictureAutoSave;
 class TextTools;
+class TransmitPicture;
 
 // The message that ends the program when the engine library cannot be used.
 inline constexpr const char* kEngineMissingMessage = "Halvexcore.DLL missing. Please install in Application Directory.";
@@ -43,37 +41,21 @@ inline constexpr const char* kEngineSettingsPlace = "Setup, \"More Halvex Engine
 // The TX mode taken when the chosen or restored one has no name in the engine.
 inline constexpr int kFallbackTxMode = 6;
 
-class EngineControl : public PictureAutoSave {
+class EngineControl {
 public:
     // The handlers of other subsystems that start-up, the pump, transmit and Send Hi-Res run.
     struct Neighbours {
         Headers& headers;
         TextTools& tools;
         Library& library;
-        Canvas& canvas;
+        TransmitPicture& picture;
+        PictureAutoSave& autoSave;
     };
 
-    EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
+    EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, Engine& hvx,
                   Neighbours neighbours);
-    virtual ~EngineControl() = default;
     EngineControl(const EngineControl&) = delete;
     EngineControl& operator=(const EngineControl&) = delete;
-
-    // An engine call through the call table (call<hvx::DoJob>(1)), made only while the engine
-    // exists (from hvxCreate to hvxDelete); otherwise, or when the function cannot be bound,
-    // nothing is called and the result is empty.
-    template <common::HvxFunction Entry, typename... Args>
-    auto call(Args&&... args)
-    {
-        using Result = decltype(std::declval<typename Entry::Type>()(std::forward<Args>(args)...));
-        if (!state_.engine.engineExists) {
-            if constexpr (std::is_void_v<Result>)
-                return false;
-            else
-                return std::optional<Result>{};
-        }
-        return hvx_.call<Entry>(std::forward<Args>(args)...);
-    }
 
     // The engine text behind pointer, copied into 20 characters (or length) padded with NULs.
     std::string EngineString(const char* pointer, std::size_t length = 20);
@@ -104,7 +86,6 @@ public:
     void Command11_Click(); // Fix Slant
     void Command48_MouseDown(int button, int shift, float x, float y);
     void Command48_MouseUp(int button, int shift, float x, float y);
-    void HideButtons();
 
     // Tuning displays.
     void Check11_Click(); // notch
@@ -123,8 +104,6 @@ public:
 
     // Picture files.
     void autoSaveReceivedPicture();
-    bool autoSavePicture(const forms::Picture& picture) override;
-    void pruneAutoSaveFolder();
     void Command26_MouseDown(int button, int shift, float x, float y);
 
     // Send Hi-Res.
@@ -168,7 +147,7 @@ private:
     template <typename Entry>
     std::optional<std::int32_t> controlWord()
     {
-        std::optional<std::int32_t> word = call<Entry>(-1);
+        std::optional<std::int32_t> word = hvx_.call<Entry>(-1);
         if (word)
             state_.engine.gEngineResult = *word;
         return word;
@@ -188,29 +167,23 @@ private:
     void setupText3_KeyPress();
     void radioGroup(std::initializer_list<int> others, int self);
 
-    // True once the picture is stored.
-    bool storeJpeg(const forms::Picture& picture, const std::string& path);
-    bool ensureAutoSaveFolder();
-    // The oldest auto-saved picture of File2's folder, deleted and the list re-read.
-    void deleteOldestAutoSave();
     void focusWaterfall();
 
     FormMain& form_;
     FormSetup& setup_;
     FormCrop& crop_;
     AppState& state_;
-    common::HvxBinding& hvx_;
+    Engine& hvx_;
     Headers& headers_;
     TextTools& tools_;
     Library& library_;
-    Canvas& canvas_;
+    TransmitPicture& picture_;
+    PictureAutoSave& autoSave_;
     std::string version_;
     // A tick that starts while another runs returns at once.
     bool pumping_ = false;
     // Set by a transmit request until the pump has seen the engine's answer to it.
     bool sendRequested_ = false;
-    // The operator has been told that the auto-save folder cannot be made.
-    bool autoSaveFolderReported_ = false;
     // A backup of the canvas for Send Hi-Res's Cancel.
     forms::Picture hiResBackup_;
 };

@@ -1,10 +1,10 @@
 // The 200 ms pump: one engine job per tick, the displays redrawn, and the window kept in step with
 // the status word. Sending and receiving are held in the colours of Command3 and Command1.
 
-#include "canvas/canvas.h"
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "halvexcore/halvexcore.h"
+#include "picture/transmit_picture.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -30,11 +30,11 @@ void EngineControl::Timer1_Timer()
     if (e.gTxModeChanged == 1) {
         e.gTxModeChanged = 0;
         skipOnError([&] {
-            if (auto name = call<hvx::GetModeName>(static_cast<std::int32_t>(state_.engine.gTxMode.Whole())))
+            if (auto name = hvx_.call<hvx::GetModeName>(static_cast<std::int32_t>(state_.engine.gTxMode.Whole())))
                 form_.Combo2.setText(EngineText(EngineString(*name)));
         });
     }
-    const std::int32_t status = call<hvx::DoJob>(1).value_or(0);
+    const std::int32_t status = hvx_.call<hvx::DoJob>(1).value_or(0);
     state_.canvas.gSrcRect = {0, 0, e.rxPicWidth, e.rxPicHeight};
     state_.canvas.gDstRect = {0, 0, 320, 256};
     drawDisplays();
@@ -64,18 +64,19 @@ void EngineControl::drawDisplays()
     skipOnError([&] {
         if (large == 0) {
             const HvxRect* whole = nullptr;
-            call<hvx::DrawDIBwnd>(form_.Picture15.hWnd(), whole, e.hDibLevel, whole, HVX_DRAW_MODE);
-            call<hvx::DrawDIBwnd>(form_.Picture17.hWnd(), whole, e.hDibWaterfall, whole, HVX_DRAW_MODE);
-            call<hvx::DrawDIBwnd>(form_.Picture16.hWnd(), whole, e.hDibSpectrum, whole, HVX_DRAW_MODE);
-            call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture18.hDC()), hvx::rect(&c.gDstRect), e.hDibRx,
-                                 hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBwnd>(form_.Picture15.hWnd(), whole, e.hDibLevel, whole, HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBwnd>(form_.Picture17.hWnd(), whole, e.hDibWaterfall, whole, HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBwnd>(form_.Picture16.hWnd(), whole, e.hDibSpectrum, whole, HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture18.hDC()), hvx::rect(&c.gDstRect),
+                                      e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
             form_.Picture18.Refresh();
         } else if (large == 1) {
             const auto dc = static_cast<std::int32_t>(form_.Picture20.hDC());
             c.gDstRect = {110, 7, 730, 506};
-            call<hvx::DrawDIBdc>(dc, hvx::rect(&c.gDstRect), e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBdc>(dc, hvx::rect(&c.gDstRect), e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
             c.gDstRect = {44, 480, 110, 612};
-            call<hvx::DrawDIBdc>(dc, hvx::rect(&c.gDstRect), e.hDibSpectrum, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBdc>(dc, hvx::rect(&c.gDstRect), e.hDibSpectrum, hvx::rect(&c.gSrcRect),
+                                      HVX_DRAW_MODE);
             form_.Picture20.Refresh();
         }
     });
@@ -84,12 +85,12 @@ void EngineControl::drawDisplays()
 void EngineControl::showFskId()
 {
     skipOnError([&] {
-        if (auto id = call<hvx::GetFSKID>())
+        if (auto id = hvx_.call<hvx::GetFSKID>())
             form_.Label56.setCaption(EngineText(EngineString(*id)));
     });
     // Asked a second time, as the call box has always been filled; its change runs the lookup.
     skipOnError([&] {
-        if (auto id = call<hvx::GetFSKID>())
+        if (auto id = hvx_.call<hvx::GetFSKID>())
             form_.Text3.setText(EngineText(EngineString(*id)));
     });
 }
@@ -102,11 +103,11 @@ void EngineControl::followSending()
     });
     const double scale = state_.engine.gTxLineScale;
     skipOnError([&] {
-        if (auto played = call<hvx::GetPos>(2))
+        if (auto played = hvx_.call<hvx::GetPos>(2))
             form_.Line1.setY2(static_cast<float>(*played * scale));
     });
     skipOnError([&] {
-        if (auto generated = call<hvx::GetPos>(1))
+        if (auto generated = hvx_.call<hvx::GetPos>(1))
             form_.Line2.setY2(static_cast<float>(*generated * scale));
     });
     skipOnError([&] {
@@ -147,20 +148,20 @@ void EngineControl::followIdle()
 void EngineControl::followReceptionStart()
 {
     EngineState& e = state_.engine;
-    call<hvx::FillDIB>(e.hDibRx, 0);
+    hvx_.call<hvx::FillDIB>(e.hDibRx, 0);
     skipOnError([&] { form_.Label56.setCaption(""); });
     skipOnError([&] {
         if (form_.Command3.BackColor() != ColourTxOn)
             form_.Command1.setBackColor(ColourRxOn);
     });
-    if (auto mode = call<hvx::GetMode>(0)) {
+    if (auto mode = hvx_.call<hvx::GetMode>(0)) {
         e.gRxMode = *mode;
         GetModeImageSize();
         e.rxPicWidth = e.gPicWidth;
         e.rxPicHeight = e.gPicHeight;
     }
     skipOnError([&] {
-        if (auto name = call<hvx::GetModeName>(static_cast<std::int32_t>(e.gRxMode.Whole())))
+        if (auto name = hvx_.call<hvx::GetModeName>(static_cast<std::int32_t>(e.gRxMode.Whole())))
             form_.Label37.setCaption(EngineText(EngineString(*name)));
     });
     skipOnError([&] {
@@ -169,7 +170,7 @@ void EngineControl::followReceptionStart()
             e.gTxMode = e.gRxMode;
         }
     });
-    call<hvx::FillDIB>(e.hDibRx, 0);
+    hvx_.call<hvx::FillDIB>(e.hDibRx, 0);
     skipOnError([&] { form_.Text11.setText(form_.Label37.Caption()); });
 }
 
@@ -177,7 +178,7 @@ void EngineControl::endTransmission()
 {
     skipOnError([&] { form_.Command3.setBackColor(ColourIdle); });
     hideProgressLines();
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
 }
 
 void EngineControl::endReception()
@@ -189,10 +190,10 @@ void EngineControl::endReception()
         form_.Command7.setBackColor(ColourIdle);
     });
     if (form_.Check11.Value() == 1) {
-        call<hvx::SetSpecRange>(0, 3000);
-        call<hvx::SetNotch>(state_.engine.gNotchHz);
+        hvx_.call<hvx::SetSpecRange>(0, 3000);
+        hvx_.call<hvx::SetNotch>(state_.engine.gNotchHz);
     }
-    const std::optional<std::int32_t> lines = call<hvx::GetPos>(0);
+    const std::optional<std::int32_t> lines = hvx_.call<hvx::GetPos>(0);
     if (!lines || !(*lines > e.rxPicHeight / 2.0))
         return;
     skipOnError([&] {
@@ -202,8 +203,8 @@ void EngineControl::endReception()
     });
     skipOnError([&] {
         c.gDstRect = {0, 0, 320, 256};
-        call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture19.hDC()), hvx::rect(&c.gDstRect), e.hDibRx,
-                             hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+        hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture19.hDC()), hvx::rect(&c.gDstRect), e.hDibRx,
+                                  hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
         form_.Image12.setPicture(form_.Picture19.Image());
     });
     if (form_.Check8.Value() == 1)

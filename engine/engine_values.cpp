@@ -1,4 +1,5 @@
 #include "engine/engine_values.h"
+#include "platform/forms/units.h"
 
 #include <cctype>
 #include <cmath>
@@ -96,7 +97,7 @@ std::string SignedNumberText(double value) { return value < 0 ? NumberText(value
 
 std::int32_t NotchFromX(float x, float spectrumWidth)
 {
-    return static_cast<std::int32_t>(std::nearbyint(static_cast<double>(x) * 3000.0 / spectrumWidth));
+    return forms::roundHalfEven(static_cast<double>(x) * 3000.0 / spectrumWidth);
 }
 
 std::string CanonicalFolder(const std::string& folder)
@@ -106,13 +107,6 @@ std::string CanonicalFolder(const std::string& folder)
         return {};
     const std::filesystem::path canonical = std::filesystem::canonical(folder, error);
     return error ? std::string{} : canonical.string();
-}
-
-std::string WithTrailingSlash(std::string folder)
-{
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
 }
 
 } // namespace pictavo

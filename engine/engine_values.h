@@ -38,7 +38,5 @@ std::int32_t NotchFromX(float x, float spectrumWidth);
 
 // The canonical absolute spelling of an existing folder, or "" when it does not exist.
 std::string CanonicalFolder(const std::string& folder);
-// folder with a trailing "/" (the root stays "/").
-std::string WithTrailingSlash(std::string folder);
 
 } // namespace pictavo

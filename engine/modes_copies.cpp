@@ -15,7 +15,7 @@ void EngineControl::Combo2_Click()
     } else {
         const int position = form_.Combo2.ListIndex();
         e.gTxMode = position;
-        std::optional<const char*> name = call<hvx::GetModeName>(position);
+        std::optional<const char*> name = hvx_.call<hvx::GetModeName>(position);
         if (!name || EngineString(*name)[0] == '\0')
             e.gTxMode = kFallbackTxMode;
     }
@@ -35,11 +35,11 @@ void EngineControl::Check7_Click()
     form_.Combo2.setEnabled(false);
     // Ticked from the state file before the engine exists: no mode is reported, and the
     // restored TX mode stays.
-    std::optional<std::int32_t> mode = call<hvx::GetMode>(0);
+    std::optional<std::int32_t> mode = hvx_.call<hvx::GetMode>(0);
     if (!mode)
         return;
     e.gRxMode = *mode;
-    if (auto name = call<hvx::GetModeName>(*mode))
+    if (auto name = hvx_.call<hvx::GetModeName>(*mode))
         form_.Combo2.setText(EngineText(EngineString(*name)));
     e.gTxMode = e.gRxMode;
 }
@@ -61,12 +61,12 @@ void EngineControl::copyrx_Click()
     CanvasState& c = state_.canvas;
     c.gDstRect = {0, 0, 320, 256};
     c.gSrcRect = {0, 0, e.rxPicWidth, e.rxPicHeight};
-    const std::int32_t copy = call<hvx::CreateDIB>(320, 256).value_or(0);
+    const std::int32_t copy = hvx_.call<hvx::CreateDIB>(320, 256).value_or(0);
     if (copy == 0)
         return;
-    call<hvx::DrawDIBbmp>(copy, hvx::rect(&c.gDstRect), e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
-    call<hvx::CopyDIB>(copy);
-    call<hvx::DeleteDIB>(copy);
+    hvx_.call<hvx::DrawDIBbmp>(copy, hvx::rect(&c.gDstRect), e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+    hvx_.call<hvx::CopyDIB>(copy);
+    hvx_.call<hvx::DeleteDIB>(copy);
 }
 
 } // namespace pictavo

@@ -82,18 +82,18 @@ void EngineControl::CheckRxSettings() { controlWord<hvx::SetRxControl>(); }
 
 void EngineControl::sendControlWords()
 {
-    call<hvx::SetRxControl>(encode(rxBoxes(setup_)));
-    call<hvx::SetTxControl>(encode(txBoxes(setup_)));
+    hvx_.call<hvx::SetRxControl>(encode(rxBoxes(setup_)));
+    hvx_.call<hvx::SetTxControl>(encode(txBoxes(setup_)));
 }
 
 void EngineControl::sendLmsMode()
 {
     if (setup_.Check3.Value() == 1)
-        call<hvx::SetLMS>(0);
+        hvx_.call<hvx::SetLMS>(0);
     if (setup_.Check28.Value() == 1)
-        call<hvx::SetLMS>(1);
+        hvx_.call<hvx::SetLMS>(1);
     if (setup_.Check29.Value() == 1)
-        call<hvx::SetLMS>(2);
+        hvx_.call<hvx::SetLMS>(2);
 }
 
 void EngineControl::CheckRxTxSettings()

@@ -80,9 +80,9 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
             c.gDstRect = {0, 0, 320, 256};
             form_.Picture1.setAutoRedraw(true);
             form_.Picture1.Line(0, 0, 320, 256, 0, forms::LineBox::BF);
-            call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()), hvx::rect(&c.gDstRect),
-                                 static_cast<std::int32_t>(crop.Picture1.Picture().Handle()), hvx::rect(&c.gSrcRect),
-                                 HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()), hvx::rect(&c.gDstRect),
+                                      static_cast<std::int32_t>(crop.Picture1.Picture().Handle()),
+                                      hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
             form_.Picture1.setPicture(form_.Picture1.Image());
             form_.Image6.setPicture(form_.Picture1.Image());
             form_.Picture1.setAutoRedraw(false);
@@ -119,9 +119,9 @@ bool EngineControl::drawDroppedPicture(const std::string& file)
     c.gDstRect = FitIntoCropArea(width, height);
     c.gSrcRect = {0, 0, width, height};
     skipOnError([&] {
-        call<hvx::DrawDIBdc>(static_cast<std::int32_t>(crop.Picture1.hDC()), hvx::rect(&c.gDstRect),
-                             static_cast<std::int32_t>(form_.Picture3.Picture().Handle()), hvx::rect(&c.gSrcRect),
-                             HVX_DRAW_MODE);
+        hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(crop.Picture1.hDC()), hvx::rect(&c.gDstRect),
+                                  static_cast<std::int32_t>(form_.Picture3.Picture().Handle()), hvx::rect(&c.gSrcRect),
+                                  HVX_DRAW_MODE);
     });
     forms::DoEvents();
     skipOnError([&] {

@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "canvas/canvas.h"
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
+#include "picture/picture_auto_save.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
@@ -76,7 +77,7 @@ void EngineControl::copypaste_Click()
 {
     EngineState& e = state_.engine;
     LogbookState& book = state_.logbook;
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     CheckRxTxSettings();
     skipOnError([&] {
         setup_.Show();
@@ -137,7 +138,7 @@ void EngineControl::setupCommand1_Click()
         const int surplus =
             static_cast<int>(AutoSavePositions(form_.File2).size()) - static_cast<int>(e.gAutoSaveMax.NumberOr0());
         for (int pass = 0; pass < surplus; ++pass)
-            skipOnError([&] { deleteOldestAutoSave(); });
+            skipOnError([&] { autoSave_.deleteOldestAutoSave(); });
     }
     skipOnError([&] { setup_.Hide(); });
     caretToEnd(form_.Text1);
@@ -148,9 +149,9 @@ void EngineControl::setupCommand3_Click()
     skipOnError([&] { setup_.Hide(); });
     forms::DoEvents();
     sendControlWords();
-    call<hvx::Option>();
+    hvx_.call<hvx::Option>();
     CheckRxTxSettings();
-    if (auto fsk = call<hvx::SetFSKID>(nullptr))
+    if (auto fsk = hvx_.call<hvx::SetFSKID>(nullptr))
         setup_.Text1.setText(EngineText(EngineString(*fsk)));
     skipOnError([&] { setup_.Show(); });
 }
@@ -159,7 +160,7 @@ void EngineControl::setupText1_Change()
 {
     state_.logbook.gSettings[2] = setup_.Text1.Text();
     // The engine's FSK identification follows each keystroke, without SET.
-    call<hvx::SetFSKID>(state_.logbook.gSettings[2].c_str());
+    hvx_.call<hvx::SetFSKID>(state_.logbook.gSettings[2].c_str());
 }
 
 void EngineControl::setupText3_Change() { state_.engine.gRxShowNewest = 1; }

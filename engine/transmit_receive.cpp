@@ -10,6 +10,7 @@
 #include "halvexcore/halvexcore.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/units.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 
@@ -38,10 +39,10 @@ bool EngineControl::sendFromPicture(std::int32_t source)
     EngineState& e = state_.engine;
     // With TX=RX the mode is taken first, so the picture is drawn at the size of the mode sent.
     if (form_.Check7.Value() == 1) {
-        if (auto mode = call<hvx::GetMode>(0))
+        if (auto mode = hvx_.call<hvx::GetMode>(0))
             e.gTxMode = *mode;
     }
-    if (auto packed = call<hvx::GetImageSize>(static_cast<std::int32_t>(e.gTxMode.Whole()))) {
+    if (auto packed = hvx_.call<hvx::GetImageSize>(static_cast<std::int32_t>(e.gTxMode.Whole()))) {
         const ModeSize size = SplitImageSize(*packed);
         e.gPicWidth = size.width;
         e.gPicHeight = size.height;
@@ -52,14 +53,14 @@ bool EngineControl::sendFromPicture(std::int32_t source)
     }
     const auto word = controlWord<hvx::SetTxControl>();
     if (word && (*word & (HVX_TX_LOOPBACK_INTERNAL | HVX_TX_LOOPBACK_EXTERNAL)))
-        call<hvx::FillDIB>(e.hDibRx, 0);
+        hvx_.call<hvx::FillDIB>(e.hDibRx, 0);
     state_.canvas.gDstRect = {0, 0, e.gPicWidth, e.gPicHeight};
     if (e.gPicHeight != 0)
         e.gTxLineScale = 256.0 / e.gPicHeight;
-    call<hvx::DrawDIBbmp>(e.hDibTx, hvx::rect(&state_.canvas.gDstRect), source, nullptr, HVX_DRAW_MODE);
-    call<hvx::SetSpecRange>(700, 2000);
-    call<hvx::SetNotch>(0);
-    if (call<hvx::SendPic>(static_cast<std::int32_t>(e.gTxMode.Whole())))
+    hvx_.call<hvx::DrawDIBbmp>(e.hDibTx, hvx::rect(&state_.canvas.gDstRect), source, nullptr, HVX_DRAW_MODE);
+    hvx_.call<hvx::SetSpecRange>(700, 2000);
+    hvx_.call<hvx::SetNotch>(0);
+    if (hvx_.call<hvx::SendPic>(static_cast<std::int32_t>(e.gTxMode.Whole())))
         sendRequested_ = true;
     focusWaterfall();
     return true;
@@ -67,16 +68,16 @@ bool EngineControl::sendFromPicture(std::int32_t source)
 
 void EngineControl::Command1_Click()
 {
-    call<hvx::SendStop>();
-    call<hvx::StopScan>(1);
+    hvx_.call<hvx::SendStop>();
+    hvx_.call<hvx::StopScan>(1);
     hideProgressLines();
     focusWaterfall();
 }
 
 void EngineControl::Command7_Click()
 {
-    call<hvx::SendStop>();
-    call<hvx::StartScan>(static_cast<std::int32_t>(state_.engine.gTxMode.Whole()));
+    hvx_.call<hvx::SendStop>();
+    hvx_.call<hvx::StartScan>(static_cast<std::int32_t>(state_.engine.gTxMode.Whole()));
     skipOnError([&] {
         form_.Command7.setBackColor(ColourRxOn);
         form_.Command3.setBackColor(ColourIdle);
@@ -87,7 +88,7 @@ void EngineControl::Command7_Click()
 
 void EngineControl::Command45_Click()
 {
-    call<hvx::ReSync>();
+    hvx_.call<hvx::ReSync>();
     focusWaterfall();
 }
 
@@ -110,7 +111,7 @@ void EngineControl::Command11_Click()
         focusWaterfall();
         return;
     }
-    call<hvx::CorrectSlant>();
+    hvx_.call<hvx::CorrectSlant>();
     skipOnError([&] { form_.Picture1.SetFocus(); });
 }
 
@@ -126,8 +127,8 @@ void EngineControl::Command48_MouseDown(int button, int, float, float)
             form_.Command3.setBackColor(ColourIdle);
             form_.Command1.setBackColor(ColourIdle);
         });
-        call<hvx::SendStop>();
-        call<hvx::SendTone>(static_cast<std::int32_t>(std::nearbyint(e.gToneHz.NumberOr0())));
+        hvx_.call<hvx::SendStop>();
+        hvx_.call<hvx::SendTone>(forms::roundHalfEven(e.gToneHz.NumberOr0()));
         return;
     }
     if (button != 2)
@@ -151,17 +152,10 @@ void EngineControl::Command48_MouseUp(int button, int, float, float)
 {
     if (button != 1)
         return;
-    call<hvx::SendStop>();
+    hvx_.call<hvx::SendStop>();
     skipOnError([&] { form_.Command48.setBackColor(ColourIdle); });
     state_.engine.gToneOn = 0;
     focusWaterfall();
-}
-
-void EngineControl::HideButtons()
-{
-    for (forms::CommandButton* button : {&form_.Command3, &form_.Command48, &form_.Command11, &form_.Command26,
-                                         &form_.Command45, &form_.Command7, &form_.Command1})
-        button->setVisible(false);
 }
 
 } // namespace pictavo

@@ -13,22 +13,22 @@ void EngineControl::Check11_Click()
 {
     const int value = form_.Check11.Value();
     if (value == 1) {
-        call<hvx::SetSpecRange>(0, 3000);
+        hvx_.call<hvx::SetSpecRange>(0, 3000);
         forms::DoEvents();
-        call<hvx::SetNotch>(state_.engine.gNotchHz);
+        hvx_.call<hvx::SetNotch>(state_.engine.gNotchHz);
     } else if (value == 0) {
-        call<hvx::SetSpecRange>(700, 2000);
-        call<hvx::SetNotch>(0);
+        hvx_.call<hvx::SetSpecRange>(700, 2000);
+        hvx_.call<hvx::SetNotch>(0);
     }
 }
 
 namespace {
 
-void writeSpectrumKind(EngineControl& engine, std::int32_t& scratch, std::int32_t kind)
+void writeSpectrumKind(Engine& engine, std::int32_t& scratch, std::int32_t kind)
 {
     if (auto word = engine.call<hvx::SetTuneControl>(-1))
         scratch = *word;
-    scratch = common::withSpectrumKind(scratch, kind);
+    scratch = withSpectrumKind(scratch, kind);
     engine.call<hvx::SetTuneControl>(scratch);
 }
 
@@ -38,7 +38,7 @@ void EngineControl::Check12_Click()
 {
     if (form_.Check12.Value() == 1) {
         form_.Check25.setValue(0);
-        writeSpectrumKind(*this, state_.engine.gEngineResult, common::kTuneSpectrumFft);
+        writeSpectrumKind(hvx_, state_.engine.gEngineResult, kTuneSpectrumFft);
     }
     if (form_.Check12.Value() == 0) {
         form_.Check25.setValue(1);
@@ -50,7 +50,7 @@ void EngineControl::Check25_Click()
 {
     if (form_.Check25.Value() == 1) {
         form_.Check12.setValue(0);
-        writeSpectrumKind(*this, state_.engine.gEngineResult, common::kTuneSpectrumFm);
+        writeSpectrumKind(hvx_, state_.engine.gEngineResult, kTuneSpectrumFm);
     }
     if (form_.Check25.Value() == 0) {
         form_.Check12.setValue(1);
@@ -65,7 +65,7 @@ void EngineControl::notchByMouse(int button, float x)
     if (button != 1 || form_.Check11.Value() != 1)
         return;
     state_.engine.gNotchHz = NotchFromX(x, form_.Picture16.ScaleWidth());
-    call<hvx::SetNotch>(state_.engine.gNotchHz);
+    hvx_.call<hvx::SetNotch>(state_.engine.gNotchHz);
 }
 
 void EngineControl::Picture18_MouseDown(int button, int, float, float)

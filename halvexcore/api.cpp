@@ -349,6 +349,12 @@ const char* hvxGetSoundProblem(void)
     return engine().soundProblem().c_str();
 }
 
+const char* hvxGetReport(void)
+{
+    const auto lock = locked();
+    return engine().nextReport().c_str();
+}
+
 int32_t hvxOption(void)
 {
     const auto lock = locked();

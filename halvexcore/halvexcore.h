@@ -26,6 +26,11 @@ typedef struct HvxRect {
 #define HVX_STATUS_SENDING 0x08    /* a picture or a tone */
 #define HVX_STATUS_FSKID 0x10      /* an FSK identification was received */
 #define HVX_STATUS_TUNING 0x20     /* spectrum and waterfall redrawn */
+/* A reception ended in this job. The RX picture and hvxGetPos(0) still hold it: a new reception
+   starts in a later job, so a caller keeps the old one before it clears the picture. */
+#define HVX_STATUS_RX_ENDED 0x40
+/* Something happened that the operator must be told: hvxGetReport says what. */
+#define HVX_STATUS_REPORT 0x80
 
 /* TX control word. */
 #define HVX_TX_FSKID 0x1
@@ -141,6 +146,11 @@ HVX_API int32_t hvxGetSampleFreq(int32_t which);
    radio; "" while it is on that device, and when nothing was chosen on a machine without any
    sound device. The programs tell the operator once the engine has started. */
 HVX_API const char* hvxGetSoundProblem(void);
+
+/* What the operator must be told once, in words, as it happens: a transmission that could not be
+   keyed ("Cannot key the transmitter: /dev/ttyUSB0 is busy"; nothing is then sent), a sound device
+   lost or back again. One report a call, oldest first; "" when none is waiting. */
+HVX_API const char* hvxGetReport(void);
 
 /* The engine's settings dialog: nonzero when the operator accepted it. */
 HVX_API int32_t hvxOption(void);

@@ -1,12 +1,16 @@
 #include "halvexcore/instance.h"
 
 #include "halvexcore/audio/selection.h"
+#include "halvexcore/audio/sound_system.h"
 #include "halvexcore/dibs.h"
 #include "halvexcore/halvexcore.h"
 #include "halvexcore/modes.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
+#include <utility>
 
 namespace halvex {
 namespace {
@@ -14,6 +18,21 @@ namespace {
 gdi::PixelView viewOf(std::int32_t dib) { return dibs::isColourBitmap(dib) ? gdi::LockBitmap(dib) : gdi::PixelView{}; }
 
 bool acceptablePicture(std::int32_t handle) { return handle == 0 || dibs::isColourBitmap(handle); }
+
+using PttClock = keying::Ptt::Clock;
+
+// A guard that sees no job for the rest of a transmission and this long beyond releases the
+// transmitter: the program that should run the jobs has hung or stopped.
+constexpr double kGuardMarginMs = 3000.0;
+constexpr std::size_t kMostReports = 16;
+// How often the engine looks for a lost sound card while the loopback device stands in for it.
+constexpr double kLookForDeviceMs = 3000.0;
+constexpr auto kTestKeying = std::chrono::seconds(1);
+
+PttClock::time_point inMs(double ms)
+{
+    return PttClock::now() + std::chrono::microseconds(static_cast<std::int64_t>(std::max(0.0, ms) * 1000.0));
+}
 
 const char* environment(const char* name)
 {
@@ -35,20 +54,47 @@ struct Engine::Running {
     std::unique_ptr<audio::Device> device;
     std::unique_ptr<audio::Clock> clock;
     std::vector<float> sent, heard, silence;
+    std::uint64_t frames = 0;               // moved by the jobs so far
+    std::size_t leadLeft = 0;               // silence still to be sent before the first tone
+    std::uint64_t lastToneHeard = 0;        // the frame at which the last sound sent is heard
+    std::optional<std::uint64_t> releaseAt; // the frame of the release, once the last tone is sent
+    audio::Choice choice;                   // the sound device chosen
+    bool standingIn = false;                // the loopback device stands in for the sound card chosen
+    std::uint64_t nextLook = 0;             // the frame at which to look for it again
 };
 
 Engine::Engine(Settings settings, std::filesystem::path settingsFile)
     : settings_(clampSettings(std::move(settings))),
-      settingsFile_(std::move(settingsFile))
+      settingsFile_(std::move(settingsFile)),
+      ptt_(std::make_unique<keying::Ptt>(settings_.keying))
 {}
 
 Engine::~Engine() = default;
+
+void Engine::report(std::string text)
+{
+    if (reports_.size() == kMostReports)
+        reports_.pop_front();
+    reports_.push_back(std::move(text));
+    reportsNew_ = true;
+}
+
+const std::string& Engine::nextReport()
+{
+    report_.clear();
+    if (!reports_.empty()) {
+        report_ = std::move(reports_.front());
+        reports_.pop_front();
+    }
+    return report_;
+}
 
 double Engine::txRate() const { return settings_.sampleRate + settings_.txCorrectionHz; }
 double Engine::rxRate() const { return settings_.sampleRate + settings_.rxCorrectionHz; }
 
 void Engine::create()
 {
+    releaseTransmitter();
     running_ = std::make_unique<Running>(settings_.sampleRate, txRate(), rxRate());
     forwardOptions();
 }
@@ -82,6 +128,8 @@ void Engine::openAudio()
         audioProblem_ = "No sound card: " + audioProblem_;
     problemForOperator_ = !audioProblem_.empty() && (named || !opened.noSoundDevice);
     running_->device = std::move(opened.device);
+    running_->choice = choice;
+    running_->standingIn = problemForOperator_ && choice.kind == audio::Choice::Kind::SoundCard;
     openClock();
 }
 
@@ -114,6 +162,7 @@ bool Engine::start(std::unique_ptr<audio::Device> device)
 
 void Engine::shutdown()
 {
+    releaseTransmitter();
     running_.reset();
     saveSettings();
 }
@@ -137,22 +186,47 @@ std::int32_t Engine::doJob()
     if (!started())
         return 0;
     Running& r = *running_;
-    // A sound card that failed is replaced by the loopback device; the dialog tells why.
+    // The guard released a transmitter whose jobs had stopped coming: what is left is not sent.
+    if (ptt_->takeGuardRelease() && r.transmitter.busy()) {
+        stopTransmission();
+        report("The transmitter was released: the engine was not run for too long, and the transmission stopped");
+    }
+    // A sound card that failed is replaced by the loopback device; the dialog tells why. What was
+    // being sent can no longer reach the radio.
     if (std::string failure = r.device->failure(); !failure.empty()) {
         r.device.reset();
         audio::Opened loopback = audio::loopbackInstead(failure);
         audioProblem_ = loopback.problem;
         problemForOperator_ = true;
         r.device = std::move(loopback.device);
+        r.standingIn = r.choice.kind == audio::Choice::Kind::SoundCard;
+        r.nextLook = r.frames;
+        if (r.transmitter.busy() || ptt_->keyed())
+            stopTransmission();
+        report(audioProblem_);
     }
+    if (r.standingIn && r.frames >= r.nextLook)
+        lookForSoundDevice();
     // Virtual time rules when asked for; otherwise a sound card's own clock, else the wall clock.
     const std::optional<std::size_t> due = r.clock->isVirtual() ? std::nullopt : r.device->framesDue();
     const std::size_t n = due ? *due : r.clock->framesDue(r.rate);
 
-    const bool wasSending = r.transmitter.busy();
+    const bool wasSending = r.transmitter.busy() || ptt_->keyed();
     r.sent.assign(n, 0.0f);
-    const std::size_t carried = r.transmitter.render(r.sent);
+    // The radio, once keyed, is given its delay before the first tone: silence on the air.
+    const std::size_t lead = std::min(r.leadLeft, n);
+    r.leadLeft -= lead;
+    const std::size_t carried = lead + (lead < n ? r.transmitter.render(std::span(r.sent).subspan(lead)) : 0);
     r.device->play(std::span(r.sent).first(carried));
+    const std::uint64_t jobStart = r.frames;
+    r.frames += n;
+    // A sound card plays what it holds after what it has played; a device without a queue has
+    // the sound out as it is made.
+    if (carried > 0) {
+        const std::size_t latency = r.device->outputLatency();
+        r.lastToneHeard = latency > 0 ? r.frames + latency : jobStart + carried;
+    }
+    followKeying();
     r.heard.resize(n);
     r.device->capture(r.heard);
 
@@ -177,13 +251,125 @@ std::int32_t Engine::doJob()
         status |= HVX_STATUS_RECEIVING;
     if (rx.started)
         status |= HVX_STATUS_RX_STARTED;
-    if (r.transmitter.busy())
+    if (rx.ended)
+        status |= HVX_STATUS_RX_ENDED;
+    if (r.transmitter.busy() || ptt_->keyed())
         status |= HVX_STATUS_SENDING;
     if (rx.fskReceived)
         status |= HVX_STATUS_FSKID;
     if (tuned)
         status |= HVX_STATUS_TUNING;
+    if (std::exchange(reportsNew_, false))
+        status |= HVX_STATUS_REPORT;
     return status;
+}
+
+// The sound card chosen, lost or never opened, is opened again once it is back: plugged in again,
+// perhaps as another card, or let go of by the program that held it.
+void Engine::lookForSoundDevice()
+{
+    Running& r = *running_;
+    r.nextLook = r.frames + static_cast<std::uint64_t>(kLookForDeviceMs * r.rate / 1000.0);
+    if (!audio::soundDevicesPresent(r.choice.input, r.choice.output))
+        return;
+    audio::Opened opened = audio::openDevice(r.choice, r.rate);
+    if (!opened.problem.empty())
+        return; // still held by another program: looked for again later
+    r.device = std::move(opened.device);
+    r.standingIn = false;
+    audioProblem_.clear();
+    problemForOperator_ = false;
+    report("The sound device is back: " + r.device->describe());
+}
+
+// While keyed: the guard is moved on past the rest of the transmission; once the last tone has
+// been handed to the sound card, the transmitter is released when the card has played it and the
+// tail has passed.
+void Engine::followKeying()
+{
+    Running& r = *running_;
+    if (!ptt_->keyed())
+        return;
+    const double msPerFrame = 1000.0 / r.rate;
+    const double tailMs = ptt_->settings().tailMs;
+    if (r.transmitter.busy() || r.leadLeft > 0) {
+        r.releaseAt.reset();
+        const double remaining = std::isfinite(r.transmitter.remainingMs()) ? r.transmitter.remainingMs() : 0.0;
+        const double queued = static_cast<double>(r.lastToneHeard > r.frames ? r.lastToneHeard - r.frames : 0);
+        ptt_->guardUntil(
+            inMs((static_cast<double>(r.leadLeft) + queued) * msPerFrame + remaining + tailMs + kGuardMarginMs));
+        return;
+    }
+    if (!r.releaseAt)
+        r.releaseAt = r.lastToneHeard + static_cast<std::uint64_t>(std::lround(tailMs / msPerFrame));
+    if (r.frames >= *r.releaseAt)
+        releaseTransmitter();
+    else
+        ptt_->guardUntil(inMs(static_cast<double>(*r.releaseAt - r.frames) * msPerFrame)); // on time, between jobs
+}
+
+bool Engine::keyForTransmission()
+{
+    if (!ptt_->used() || ptt_->keyed())
+        return true; // a new send replaces the one on the air, keyed as it is
+    const keying::KeyingSettings& k = ptt_->settings();
+    if (std::string problem = ptt_->key(inMs(k.leadMs + kGuardMarginMs)); !problem.empty()) {
+        report("Cannot key the transmitter: " + problem);
+        return false;
+    }
+    running_->leadLeft = static_cast<std::size_t>(std::lround(k.leadMs * running_->rate / 1000.0));
+    return true;
+}
+
+void Engine::startedTransmission()
+{
+    Running& r = *running_;
+    r.releaseAt.reset();
+    if (ptt_->keyed()) {
+        const double remaining = std::isfinite(r.transmitter.remainingMs()) ? r.transmitter.remainingMs() : 0.0;
+        ptt_->guardUntil(inMs(r.leadLeft * 1000.0 / r.rate + remaining + kGuardMarginMs));
+    }
+}
+
+void Engine::stopTransmission()
+{
+    Running& r = *running_;
+    r.transmitter.stop();
+    if (r.device)
+        r.device->discardOutput();
+    r.leadLeft = 0;
+    r.releaseAt.reset();
+    releaseTransmitter();
+}
+
+void Engine::releaseTransmitter()
+{
+    if (std::string problem = ptt_->release(); !problem.empty())
+        report("Cannot release the transmitter, switch the radio to receive: " + problem);
+}
+
+std::string Engine::testKeying(const keying::KeyingSettings& keying)
+{
+    if (ptt_->keyed() || (running_ && running_->transmitter.busy()))
+        return "The transmitter is not tested while the engine is sending";
+    // The port or rig in use is let go of: the test may want the same one.
+    ptt_.reset();
+    std::string result;
+    {
+        keying::Ptt test(keying);
+        if (!test.used()) {
+            result = "Nothing to key: the radio's VOX keys it";
+        } else if (std::string problem = test.key(inMs(kGuardMarginMs)); !problem.empty()) {
+            result = "Cannot key the transmitter: " + problem;
+        } else {
+            std::this_thread::sleep_for(kTestKeying);
+            problem = test.release();
+            result = problem.empty() ? "The transmitter was keyed for a second: " + test.describe()
+                                     : "Cannot release the transmitter, switch the radio to receive: " + problem;
+        }
+    }
+    ptt_ = std::make_unique<keying::Ptt>(settings_.keying);
+    return result;
 }
 
 std::int32_t Engine::rxControl(std::int32_t word)
@@ -279,27 +465,31 @@ bool Engine::sendPicture(int mode)
     ids.call = settings_.fskCall;
     ids.cwHz = settings_.cwToneHz;
     ids.cwWpm = settings_.cwWpm;
+    // Nothing goes on the air unkeyed.
+    if (!keyForTransmission())
+        return false;
     if (!(settings_.txControl & HVX_TX_LOOPBACK_EXTERNAL))
         running_->receiver.stopScan();
     running_->transmitter.sendPicture(*m, picture, ids);
+    startedTransmission();
     return true;
 }
 
 bool Engine::sendTone(int hz)
 {
-    if (!running_ || hz < 1 || hz > 2700)
+    if (!running_ || hz < 1 || hz > 2700 || !keyForTransmission())
         return false;
     running_->transmitter.sendTone(hz);
+    startedTransmission();
     return true;
 }
 
 void Engine::sendStop()
 {
-    if (!running_)
-        return;
-    running_->transmitter.stop();
-    if (running_->device)
-        running_->device->discardOutput();
+    if (running_)
+        stopTransmission();
+    else
+        releaseTransmitter();
 }
 
 bool Engine::startScan(int mode) { return running_ && findMode(mode) && running_->receiver.startScan(mode); }
@@ -360,6 +550,12 @@ void Engine::applySettings(const Settings& settings)
     const bool reopen = next.input != settings_.input || next.output != settings_.output ||
                         next.sampleRate != settings_.sampleRate || !soundProblem().empty();
     const bool wasStarted = started();
+    // A transmission keyed by the old way is not carried on unkeyed by the new one.
+    if (next.keying != settings_.keying) {
+        if (running_)
+            stopTransmission();
+        ptt_ = std::make_unique<keying::Ptt>(next.keying);
+    }
     settings_ = next;
     if (!running_)
         return;

@@ -7,11 +7,13 @@
 #include "halvexcore/audio/clock.h"
 #include "halvexcore/audio/device.h"
 #include "halvexcore/displays/displays.h"
+#include "halvexcore/keying/ptt.h"
 #include "halvexcore/rx/receiver.h"
 #include "halvexcore/settings/settings.h"
 #include "halvexcore/tx/transmitter.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +73,15 @@ public:
     // radio. Empty while it is, and when nothing was chosen and there is no sound device at all.
     const std::string& soundProblem();
     std::string audioDescription() const;
+    // What the operator must be told once, in words, as it happens: a transmission that could not
+    // be keyed, a sound device lost or back. "" when nothing is waiting.
+    const std::string& nextReport();
+    // Keys the transmitter for a second as the given settings would, for the settings dialog's Test
+    // button; what happened, in words.
+    std::string testKeying(const keying::KeyingSettings& keying);
+    // Whether the engine holds the transmitter keyed, and what its port or rig says.
+    bool keyed() const { return ptt_->keyed(); }
+    std::optional<bool> keyedAsTheRadioSays() { return ptt_->readBack(); }
     const std::string& optionTitle() const { return optionTitle_; }
     void setOptionTitle(std::string title) { optionTitle_ = std::move(title); }
     void saveSettings() const;
@@ -80,6 +91,13 @@ private:
     void openAudio();
     void openClock();
     void forwardOptions();
+    void report(std::string text);
+    bool keyForTransmission();
+    void startedTransmission();
+    void stopTransmission();
+    void releaseTransmitter();
+    void followKeying();
+    void lookForSoundDevice();
     double txRate() const;
     double rxRate() const;
 
@@ -94,6 +112,10 @@ private:
     bool problemForOperator_ = false;
     std::string soundProblem_;
     std::string receivedFskId_;
+    std::unique_ptr<keying::Ptt> ptt_;
+    std::deque<std::string> reports_;
+    bool reportsNew_ = false;
+    std::string report_;
     std::unique_ptr<Running> running_;
 };
 

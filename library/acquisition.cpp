@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
 #include "library/library.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/screen.h"
 #include "windows/form_main.h"
@@ -24,7 +24,7 @@ void Library::acquire_Click()
     // before the failure changed, and Image6 may hold an older picture.
     const forms::Picture committed = form_.Picture1.Picture().copy();
     try {
-        canvas_.Command12_Click();
+        picture_.Command12_Click();
         forms::Clipboard::Clear();
         form_.Twiz1.AcquireToClipboard();
         forms::DoEvents();
@@ -36,7 +36,7 @@ void Library::acquire_Click()
         canvas_ops::setPictureFrom(form_.Picture1, scan);
         canvas_ops::paintPicture(form_.Picture1, scan, 0, 0, 320, 256);
         // The stretched scan becomes the committed picture and Undo's copy of it.
-        canvas_.commitCanvasImage();
+        picture_.commitCanvasImage();
         canvas_ops::persistenceOff(form_.Picture1);
         canvas_ops::hold(form_.Image14, form_.Picture1.Image());
     } catch (const std::exception&) {

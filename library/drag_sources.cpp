@@ -1,10 +1,10 @@
 // The thumbnails as drag sources: a left press drags the box's picture, a right press shows it
 // enlarged in the preview panel Picture21. A press first ends ColFill where the box does.
 
-#include "canvas/engine_pictures.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "library/library.h"
+#include "picture/engine_pictures.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 

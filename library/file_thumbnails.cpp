@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "canvas/canvas.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "library/library.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "windows/form_main.h"
 
@@ -106,7 +106,7 @@ void Library::LoadPreviewByType()
         skipOnError([&] { form_.Picture13.setPicture(forms::LoadPicture(path)); });
     }
     if (!iconView())
-        skipOnError([&] { canvas_.imagecorrectaspect(); });
+        skipOnError([&] { picture_.imagecorrectaspect(); });
 }
 
 void Library::chooseFitLabel(forms::Label& chosen)

@@ -15,15 +15,15 @@
 
 namespace pictavo {
 
-Library::Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
-                 Logbook& logbook, Canvas& canvas)
+Library::Library(FormMain& form, FormCrop& crop, AppState& state, Engine& hvx, TextTools& tools, Logbook& logbook,
+                 TransmitPicture& picture)
     : form_(form),
       crop_(crop),
       state_(state),
       hvx_(hvx),
       tools_(tools),
       logbook_(logbook),
-      canvas_(canvas)
+      picture_(picture)
 {
     wireEvents();
 }

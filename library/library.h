@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "platform/forms/picture.h"
 #include "platform/picbuf/program_icons.h"
 
@@ -31,11 +31,11 @@ class Picbuf;
 
 namespace pictavo {
 
-class Canvas;
 class FormCrop;
 class FormMain;
 class Logbook;
 class TextTools;
+class TransmitPicture;
 
 inline constexpr const char* kDriveNotReadyMessage = "Drive not ready. Please insert disk in drive.";
 inline constexpr const char* kApplicationErrorMessage = "Application error.";
@@ -56,8 +56,8 @@ inline constexpr const char* kSaveImageFilter =
 
 class Library {
 public:
-    Library(FormMain& form, FormCrop& crop, AppState& state, common::HvxBinding& hvx, TextTools& tools,
-            Logbook& logbook, Canvas& canvas);
+    Library(FormMain& form, FormCrop& crop, AppState& state, Engine& hvx, TextTools& tools, Logbook& logbook,
+            TransmitPicture& picture);
     ~Library() = default;
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
@@ -225,10 +225,10 @@ private:
     FormMain& form_;
     FormCrop& crop_;
     AppState& state_;
-    common::HvxBinding& hvx_;
+    Engine& hvx_;
     TextTools& tools_;
     Logbook& logbook_;
-    Canvas& canvas_;
+    TransmitPicture& picture_;
 };
 
 // A file of folder, joined with one "/" (a folder that ends in one, the root, gets none more).

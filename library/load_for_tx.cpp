@@ -95,10 +95,9 @@ void Library::loadpic_Click()
     c.gSrcRect = {0, 0, picture.pixelWidth(), picture.pixelHeight()};
     c.gDstRect = FitIntoCropArea(picture.pixelWidth(), picture.pixelHeight());
     skipOnError([&] {
-        hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(crop_.Picture1.hDC()),
-                                          common::hvx::rect(&c.gDstRect),
-                                          static_cast<std::int32_t>(form_.Picture3.Picture().Handle()),
-                                          common::hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+        hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(crop_.Picture1.hDC()), hvx::rect(&c.gDstRect),
+                                  static_cast<std::int32_t>(form_.Picture3.Picture().Handle()), hvx::rect(&c.gSrcRect),
+                                  HVX_DRAW_MODE);
     });
     forms::DoEvents();
     skipOnError([&] { crop_.Picture1.setPicture(crop_.Picture1.Image()); });

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "canvas/canvas_model.h"
 #include "common/tool_colours.h"
 #include "library/library.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/folder_listing.h"
 #include "windows/form_main.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas/canvas.h"
 #include "common/step_guard.h"
 #include "library/library.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "windows/form_main.h"
 
@@ -84,7 +84,7 @@ void Library::slotDesktopDrop(int slot, const std::vector<std::string>& files)
     const std::string& file = files.front();
     if (!loadDesktopFile(file))
         return;
-    canvas_.olepicturesize();
+    picture_.olepicturesize();
     stripSlot(slot).setPicture(form_.Picture2.Image());
     StoreThumbnailPage();
 }

@@ -7,7 +7,6 @@
 
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
-#include "engine/engine_control.h"
 #include "logbook/call_log_text.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
@@ -170,7 +169,7 @@ void Logbook::Image7_MouseDown(int button)
         skipOnError([&] { view.Cls(); });
         skipOnError([&] { view.PaintPicture(mugShot, 83, 4, 638, 498); });
         view.setAutoRedraw(false);
-        engine_.HideButtons();
+        form_.HideButtons();
         view.setVisible(true);
     } else if (button == forms::vbLeftButton && !form_.Frame9.Visible()) {
         state_.canvas.gDragKind = DragMugShot;

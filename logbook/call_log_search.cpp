@@ -9,6 +9,7 @@
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/units.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -24,7 +25,7 @@ constexpr int kMostHits = 10000;
 constexpr std::size_t kFullList = 30000;
 
 // Window positions are fractional; taking characters rounds them, halves to the even neighbour.
-std::size_t rounded(double value) { return static_cast<std::size_t>(std::nearbyint(value)); }
+std::size_t rounded(double value) { return static_cast<std::size_t>(std::max(0, forms::roundHalfEven(value))); }
 
 // The characters from 1-based position start, at most length of them.
 std::string_view window(const std::string& text, std::size_t start, std::size_t length)

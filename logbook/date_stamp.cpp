@@ -3,10 +3,10 @@
 
 #include "logbook/logbook.h"
 
-#include "canvas/canvas.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "logbook/stamp_text.h"
+#include "picture/transmit_picture.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 
@@ -36,7 +36,7 @@ void Logbook::Label53_Click()
     forms::PictureBox& canvas = form_.Picture1;
     tools_.Option1_Click();
     skipOnError([&] { form_.Check16.setValue(0); });
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     skipOnError([&] { form_.Image13.setPicture(canvas.Picture().copy()); });
 
     const float fontSize = canvas.FontSize();
@@ -64,7 +64,7 @@ void Logbook::Label53_Click()
     printAt(placement.gTextX, placement.gTextY, placement.gPendingText);
 
     canvas.setAutoRedraw(false);
-    skipOnError([&] { canvas_.commitCanvasImage(); });
+    skipOnError([&] { picture_.commitCanvasImage(); });
     canvas.setFontSize(fontSize);
     skipOnError([&] { canvas.setFontName(fontName); });
     canvas.setForeColor(foreColour);

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "canvas/canvas.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "logbook/logbook.h"
+#include "picture/transmit_picture.h"
+#include "tools/text_tools.h"
 #include "windows/form_main.h"
 #include "windows/form_main_layout.h"
 
@@ -46,6 +47,7 @@ void Logbook::wireHeaderMaker()
     form_.Command35.Click = [this] { skipOnError([&] { Command35_Click(); }); };
     form_.Command37.Click = [this] { skipOnError([&] { Command37_Click(); }); };
     form_.Command36.Click = [this] { skipOnError([&] { Command36_Click(); }); };
+    tools_.headerColourChosen = [this] { headercolor(); };
 }
 
 bool Logbook::headerEditorOpen() const { return form_.headerMakerOpen(); }
@@ -97,7 +99,7 @@ void Logbook::makeheader_Click()
     if (form_.Command20.Caption() == kLibraryOpenCaption && form_.Command20.Click)
         form_.Command20.Click();
     fitCanvasForHeaderEditor();
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     form_.makeheader.setChecked(true);
     form_.makeheader16.setChecked(false);
     if (backUp)
@@ -116,7 +118,7 @@ void Logbook::makeheader16_Click()
         form_.Image15.setPicture(form_.Picture1.Image().copy());
     closeSlotPanels();
     fitCanvasForHeaderEditor();
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     form_.makeheader.setChecked(false);
     form_.makeheader16.setChecked(true);
     showHeaderEditor(false);
@@ -154,7 +156,7 @@ void Logbook::toggleSlotPanel(bool thirtyTwoLines)
         skipOnError([&] { form_.Text1.SetFocus(); });
         return;
     }
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     state_.canvas.gDragStrip = StripNone;
     state_.canvas.gDragKind = DragNone;
     if (headerEditorOpen()) {
@@ -198,12 +200,12 @@ void Logbook::Command36_Click()
 
 void Logbook::headercolor()
 {
-    const std::optional<double> colour = NumberInText(state_.tools.gTextSettings[7], BlankText::NoNumber);
-    if (!colour || *colour < INT32_MIN || *colour > INT32_MAX)
+    const std::optional<forms::Colour> colour = state_.tools.currentColour();
+    if (!colour)
         return;
-    state_.logbook.gHeaderBackColour = static_cast<std::int32_t>(std::nearbyint(*colour));
+    state_.logbook.gHeaderBackColour = static_cast<std::int32_t>(*colour);
     paintHeaderBackColour();
-    canvas_.commitCanvasImage();
+    picture_.commitCanvasImage();
 }
 
 } // namespace pictavo

@@ -1,9 +1,9 @@
 // The nine header-strip slots Picture4 to Picture12: in the header editor each stores the canvas's
 // bottom band dragged onto it, outside it each is dragged onto the canvas as its strip.
 
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
 #include "logbook/logbook.h"
+#include "picture/canvas_model.h"
 #include "windows/form_main.h"
 
 namespace pictavo {

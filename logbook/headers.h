@@ -1,7 +1,7 @@
 #pragma once
 
-// Headers, QSL and call log: the routines the canvas and the colour buttons run, virtual so a
-// stand-in can take their place, and where each header index puts its strip.
+// Headers: the routines the canvas and engine control run, virtual so a stand-in can take their
+// place, and where each header index puts its strip.
 
 #include <optional>
 
@@ -19,8 +19,6 @@ public:
 
     // Paints the chosen header strip over the committed canvas when "Use Header Always" is on.
     virtual void ShowHeaders() = 0;
-    // The header maker's back colour from the current drawing colour, over the whole canvas.
-    virtual void headercolor() = 0;
     // The strip being dragged shows the drop look over the canvas, the carry look elsewhere.
     virtual void headericonon() = 0;
     virtual void headericonoff() = 0;

@@ -2,27 +2,26 @@
 
 #include <optional>
 
-#include "canvas/canvas.h"
 #include "common/hvx_calls.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
+#include "tools/text_tools.h"
 #include "windows/form_crop.h"
 #include "windows/form_main.h"
 #include "windows/form_setup.h"
 
 namespace pictavo {
 
-Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
-                 Neighbours neighbours)
+Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, Engine& hvx, Neighbours neighbours)
     : form_(form),
       setup_(setup),
       crop_(crop),
       state_(state),
       hvx_(hvx),
-      canvas_(neighbours.canvas),
-      tools_(neighbours.tools),
-      engine_(neighbours.engine)
+      picture_(neighbours.picture),
+      tools_(neighbours.tools)
 {
     wireCallLog();
     wireCallLogEdit();
@@ -33,6 +32,8 @@ Logbook::Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& sta
     wireHeaderSlots();
     setup_.Check27.Click = [this] { Check27_Click(); };
 }
+
+Logbook::~Logbook() { tools_.headerColourChosen = nullptr; }
 
 void Logbook::ShowHeaders()
 {
@@ -49,9 +50,9 @@ void Logbook::ShowHeaders()
         });
     }
     form_.Picture1.setAutoRedraw(false);
-    skipOnError([&] { canvas_.commitCanvasImage(); });
+    skipOnError([&] { picture_.commitCanvasImage(); });
     forms::DoEvents();
-    skipOnError([&] { canvas_.copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
 }
 
 void Logbook::Check27_Click()
@@ -79,15 +80,14 @@ void Logbook::Check27_Click()
         });
     }
     skipOnError([&] {
-        // Engine calls only while the engine exists; a crop window that never held a picture has
-        // nothing to redraw.
-        if (state_.engine.engineExists && crop_.Picture1.Picture())
-            hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()),
-                                              common::hvx::rect(&state_.canvas.gDstRect),
-                                              static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
-                                              common::hvx::rect(&state_.canvas.gSrcRect), HVX_DRAW_MODE);
+        // A crop window that never held a picture has nothing to redraw.
+        if (crop_.Picture1.Picture())
+            hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()),
+                                      hvx::rect(&state_.canvas.gDstRect),
+                                      static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
+                                      hvx::rect(&state_.canvas.gSrcRect), HVX_DRAW_MODE);
     });
-    skipOnError([&] { canvas_.commitCanvasImage(); });
+    skipOnError([&] { picture_.commitCanvasImage(); });
     form_.Picture1.setAutoRedraw(false);
 }
 

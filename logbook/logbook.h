@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "logbook/headers.h"
 #include "logbook/station_clock.h"
 #include "platform/forms/types.h"
@@ -20,25 +20,26 @@ class PictureBox;
 
 namespace pictavo {
 
-class Canvas;
-class EngineControl;
 class FormCrop;
 class FormMain;
 class FormSetup;
 class TextTools;
+class TransmitPicture;
 
 class Logbook : public Headers {
 public:
-    // The neighbours the logbook calls: Text mode and the orientation of the text tool, Undo of
-    // the canvas, and the engine control's buttons hidden behind the enlarged mug shot.
+    // The neighbours the logbook calls: Text mode and the orientation of the text tool, and Undo,
+    // the commit and the TX copy of the transmit picture.
     struct Neighbours {
-        Canvas& canvas;
+        TransmitPicture& picture;
         TextTools& tools;
-        EngineControl& engine;
     };
 
-    Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, common::HvxBinding& hvx,
-            Neighbours neighbours);
+    Logbook(FormMain& form, FormSetup& setup, FormCrop& crop, AppState& state, Engine& hvx, Neighbours neighbours);
+    // The tools outlive the logbook: they are told that the header maker is gone.
+    ~Logbook() override;
+    Logbook(const Logbook&) = delete;
+    Logbook& operator=(const Logbook&) = delete;
 
     // The local time the stamps print; a test sets its own.
     LocalClock clock = SystemLocalTime;
@@ -91,7 +92,8 @@ public:
     void Command35_Click(); // the slot panel with the 32-line strips
     void Command37_Click(); // the slot panel with the 16-line strips
     void Command36_Click(); // DONE
-    void headercolor() override;
+    // The header maker's back colour from the current drawing colour, over the whole canvas.
+    void headercolor();
 
     // The nine header-strip slots Picture4 to Picture12 by slot number (header_slots.cpp): each
     // stores the canvas band dragged onto it in the header editor and is dragged as a strip outside it.
@@ -151,10 +153,9 @@ private:
     FormSetup& setup_;
     FormCrop& crop_;
     AppState& state_;
-    common::HvxBinding& hvx_;
-    Canvas& canvas_;
+    Engine& hvx_;
+    TransmitPicture& picture_;
     TextTools& tools_;
-    EngineControl& engine_;
 };
 
 } // namespace pictavo

@@ -3,11 +3,11 @@
 
 #include "logbook/logbook.h"
 
-#include "canvas/canvas.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "logbook/stamp_text.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/text_file.h"
 #include "tools/text_tools.h"
@@ -50,7 +50,7 @@ void Logbook::Label54_Click()
     skipOnError([&] { form_.Check16.setValue(0); });
     if (form_.Label48.BackColor() == ColourToolOn)
         return;
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     skipOnError([&] { form_.Image13.setPicture(form_.Picture1.Picture().copy()); });
     skipOnError([&] { form_.Text15.setText(form_.Text3.Text()); });
     form_.Frame5.setVisible(true);
@@ -160,7 +160,7 @@ void Logbook::Command32_Click()
         canvas.setFontBold(false);
 
     canvas.setAutoRedraw(false);
-    skipOnError([&] { canvas_.commitCanvasImage(); });
+    skipOnError([&] { picture_.commitCanvasImage(); });
     book.gQslAtTop = 0;
     state_.tools.gToolState = ToolIdle;
 }

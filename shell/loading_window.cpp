@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/forms/screen.h"
+#include "platform/forms/units.h"
 #include "platform/gdi/gdi.h"
 #include "windows/form2.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr double kPi = 3.141593;
 constexpr int kFrameCount = 18;
 constexpr std::uint32_t kFrameSpacingMs = 35;
-
-std::int32_t roundHalfEven(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
 } // namespace
 
@@ -42,8 +41,8 @@ void LoadingBanner::Form_Load()
 
 void LoadingBanner::Form_Resize()
 {
-    mCentreX = roundHalfEven(form_.ScaleWidth() / 2);
-    mCentreY = roundHalfEven(form_.ScaleHeight() / 2);
+    mCentreX = forms::roundHalfEven(form_.ScaleWidth() / 2);
+    mCentreY = forms::roundHalfEven(form_.ScaleHeight() / 2);
 }
 
 void LoadingBanner::Form_Unload() { mClosing = true; }
@@ -53,8 +52,8 @@ void LoadingBanner::buildlookuptable()
     int angle = 0;
     for (int k = 1; k <= 36; ++k) {
         const double radians = angle * kPi / 180;
-        mBannerOffsets[static_cast<std::size_t>(k)] = {roundHalfEven(mBannerRadius * std::cos(radians)),
-                                                       roundHalfEven(mBannerRadius * std::sin(radians))};
+        mBannerOffsets[static_cast<std::size_t>(k)] = {forms::roundHalfEven(mBannerRadius * std::cos(radians)),
+                                                       forms::roundHalfEven(mBannerRadius * std::sin(radians))};
         angle = angle % 360 + 10;
     }
 }

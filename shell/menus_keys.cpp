@@ -42,7 +42,7 @@ void StationShell::about_Click()
     EngineControl& engine = sub_.engine;
     // Once the engine is gone, the version read at start-up stands in for it.
     std::string version = engine.versionText();
-    if (std::optional<const char*> pointer = engine.call<hvx::GetVersion>())
+    if (std::optional<const char*> pointer = hvx_.call<hvx::GetVersion>())
         version = engine.EngineString(*pointer);
     forms::MsgBox(std::string(kAboutCredits) + "\r" + kAboutClosing, forms::vbOKOnly, kAboutTitle + version);
 }

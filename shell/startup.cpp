@@ -272,10 +272,9 @@ void StationShell::applySpectrumKindAgain()
     skipOnError([&] { f_.Check25.setValue(0); });
     skipOnError([&] { f_.Check12.setValue(1); });
     // Before the engine exists these calls are not made; its start puts the spectrum kind in again.
-    EngineControl& engine = sub_.engine;
-    if (std::optional<std::int32_t> word = engine.call<hvx::SetTuneControl>(-1)) {
-        s_.engine.gEngineResult = common::withSpectrumKind(*word, common::kTuneSpectrumFft);
-        engine.call<hvx::SetTuneControl>(s_.engine.gEngineResult);
+    if (std::optional<std::int32_t> word = hvx_.call<hvx::SetTuneControl>(-1)) {
+        s_.engine.gEngineResult = withSpectrumKind(*word, kTuneSpectrumFft);
+        hvx_.call<hvx::SetTuneControl>(s_.engine.gEngineResult);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "canvas/canvas.h"
 #include "common/step_guard.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "shell/shell_steps.h"
@@ -44,7 +44,7 @@ void StationShell::checkscreensize()
     });
     skipOnError([&] { p3.setAutoRedraw(false); });
     skipOnError([&] { p3.setPicture(p3.Image()); });
-    sub_.canvas.Command12_Click();
+    sub_.picture.Command12_Click();
     skipOnError([&] { f_.Image6.setPicture(p1.Image()); });
     for (forms::PictureBox* box : {&p1, &p2}) {
         skipOnError([&] { box->setAutoRedraw(true); });
@@ -77,7 +77,7 @@ void StationShell::setUpEditor()
     skipOnError([&] { f_.Text1.setText("TYPE HERE"); });
     skipOnError([&] { f_.Picture1.setFontItalic(false); });
     s_.logbook.gHeaderBackColour = 0xFFFFFF;
-    sub_.canvas.Command12_Click();
+    sub_.picture.Command12_Click();
     skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
     skipOnError([&] { f_.VScroll3.setValue(6); });
     s_.logbook.gLogTextUpper = UpperCaseText(s_.logbook.gLogText);

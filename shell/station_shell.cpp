@@ -6,10 +6,11 @@
 
 namespace pictavo {
 
-StationShell::StationShell(Windows windows, AppState& state, Subsystems subsystems, Options options)
+StationShell::StationShell(Windows windows, AppState& state, Engine& hvx, Subsystems subsystems, Options options)
     : w_(windows),
       f_(windows.main),
       s_(state),
+      hvx_(hvx),
       sub_(subsystems),
       options_(std::move(options)),
       banner_(

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/app_state.h"
+#include "common/engine.h"
 #include "shell/loading_window.h"
 #include "shell/stored_pictures.h"
 #include "shell/tool_tips.h"
@@ -24,6 +25,7 @@ class FormSetup;
 class Library;
 class Logbook;
 class TextTools;
+class TransmitPicture;
 
 inline constexpr const char* kDuplicateInstanceTitle = "DUPLICATE INSTANCE Pictavo";
 inline constexpr const char* kDuplicateInstanceMessage = "You are trying to open this application a second time.\r\n"
@@ -37,6 +39,7 @@ inline constexpr const char* kAboutTitle = "Pictavo+    16/AUG/2002   Halvex Eng
 inline constexpr const char* kHelpFileName = "sstv.html";
 
 struct Subsystems {
+    TransmitPicture& picture;
     EngineControl& engine;
     Canvas& canvas;
     TextTools& tools;
@@ -62,7 +65,7 @@ public:
         LoadingBanner::TickSource ticks;
     };
 
-    StationShell(Windows windows, AppState& state, Subsystems subsystems, Options options);
+    StationShell(Windows windows, AppState& state, Engine& hvx, Subsystems subsystems, Options options);
     ~StationShell();
     StationShell(const StationShell&) = delete;
     StationShell& operator=(const StationShell&) = delete;
@@ -136,6 +139,7 @@ private:
     Windows w_;
     FormMain& f_;
     AppState& s_;
+    Engine& hvx_;
     Subsystems sub_;
     Options options_;
     LoadingBanner banner_;

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 
@@ -104,7 +104,8 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
     t_.gTextSettings[7] = std::to_string(pen);
     // In the header maker Ctrl gives the header its back colour; the pen keeps its colour.
     if (headerMakerOpen() && shift == forms::vbCtrlMask) {
-        headers_.headercolor();
+        if (headerColourChosen)
+            headerColourChosen();
         return;
     }
     f_.Label25.setBackColor(colour);
@@ -150,9 +151,8 @@ void TextTools::saveColourBox_Click(int slot)
 {
     forms::CheckBox* boxes[] = {&f_.Check20, &f_.Check21, &f_.Check22, &f_.Check23};
     // No colour yet (a first start without a state file) leaves the slot as it is.
-    const std::optional<double> colour = NumberInText(t_.gTextSettings[7], BlankText::NoNumber);
-    if (colour && *colour >= 0 && *colour <= 0xFFFFFF)
-        colourButton(8 + slot).setBackColor(static_cast<forms::Colour>(*colour));
+    if (const std::optional<forms::Colour> colour = t_.currentColour())
+        colourButton(8 + slot).setBackColor(*colour);
     boxes[slot]->setValue(forms::vbUnchecked);
     focusTextBox();
     f_.Frame8.setVisible(false);

@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "common/tool_frames.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
@@ -49,7 +49,7 @@ void TextTools::Option8_Click()
     }
     hold(f_.Image6, f_.Picture1.Image());
     if (!f_.Option6.Value() && !f_.Option7.Value())
-        canvas_.Command12_Click();
+        picture_.Command12_Click();
     f_.Check18.setValue(forms::vbUnchecked);
     f_.Check19.setValue(forms::vbUnchecked);
     f_.Label32.setBackColor(ColourToolOff);
@@ -71,7 +71,7 @@ void TextTools::Option8_Click()
     } else {
         f_.Option1.setValue(true);
     }
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     c_.gPendingText.clear();
 }
 
@@ -138,7 +138,7 @@ void TextTools::Label32_Click()
     }
     if (colFillOn())
         Label38_Click();
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     if (!f_.Option1.Value())
         return;
     f_.Label32.setBackColor(ColourToolOn);
@@ -170,7 +170,7 @@ void TextTools::Label38_Click()
     t_.gSavedForeColour = static_cast<std::int32_t>(f_.Picture1.ForeColor());
     clear(f_.Picture1);
     c_.gDragKind = DragNone;
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     f_.Label38.setBackColor(ColourToolOn);
 }
 
@@ -181,7 +181,7 @@ void TextTools::Label35_Click()
         focusTextBox();
         return;
     }
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     f_.Label35.setBackColor(ColourToolOn);
     f_.setMousePointer(forms::vbHourglass);
     // The label and the pointer come back whether the passes finish or fail.

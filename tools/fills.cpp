@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 
@@ -27,8 +27,7 @@ long TextTools::normalisedFillTarget()
     // The canvas stores colours in its own form: the target is what it gives back for entry 7.
     const float probe = 0;
     const long kept = f_.Picture1.Point(probe, probe);
-    const double wanted = NumberInText(t_.gTextSettings[7], BlankText::Zero).value_or(0);
-    f_.Picture1.PSet(probe, probe, static_cast<forms::Colour>(wanted));
+    f_.Picture1.PSet(probe, probe, t_.currentColour().value_or(forms::vbBlack));
     const long target = f_.Picture1.Point(probe, probe);
     t_.gTextSettings[7] = std::to_string(target);
     f_.Picture1.PSet(probe, probe, static_cast<forms::Colour>(kept));

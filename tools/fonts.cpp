@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/dialog_service.h"
 #include "platform/forms/text_file.h"
 #include "tools/text_tools.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/surface.h"
+#include "platform/forms/units.h"
 
 namespace pictavo {
 
@@ -18,7 +19,7 @@ void DrawGradient(forms::PictureBox& picture, forms::Colour floor, int& red, int
     constexpr int kBandsInStartColour = 20;
     const float height = picture.ScaleHeight();
     const float width = picture.ScaleWidth();
-    const float h = std::nearbyint(height / kBands);
+    const auto h = static_cast<float>(forms::roundHalfEven(height / kBands));
     float y1 = fromTop ? 0 : height - h;
     float y2 = y1 + h;
     const int floors[] = {static_cast<int>(floor & 0xFF), static_cast<int>((floor >> 8) & 0xFF),

@@ -1,10 +1,10 @@
 // Which way the text runs, and the rotation steps behind the rotate buttons: pending text turns by
 // 10 degrees, a picture (the canvas, the overlay or the pasted picture) by an eighth of a half turn.
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
-#include "canvas/pixel_rotation.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
+#include "picture/pixel_rotation.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
@@ -42,7 +42,7 @@ void TextTools::Label31_Click()
         f_.VScroll3.setVisible(true);
     }
     if (c_.gTryState == 1) {
-        canvas_.Command12_Click();
+        picture_.Command12_Click();
         c_.gTryState = 1;
         armSet();
         Label36_Click();
@@ -120,7 +120,7 @@ void TextTools::rotatePicture(bool clockwise)
         return;
     }
     forms::DoEvents();
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     const bool overlays = f_.Option6.Value();
     const bool picInPic = f_.Option7.Value();
     if (overlays || picInPic)
@@ -145,7 +145,7 @@ void TextTools::rotatePicture(bool clockwise)
     result.setPicture(result.Image());
     persistenceOff(result);
     if (overlays) {
-        canvas_.turntransparent();
+        picture_.turntransparent();
     } else if (picInPic) {
         paintPicture(f_.Picture1, result.Image(), c_.gTextX, c_.gTextY, c_.gPasteSize, c_.gPasteSize * 4 / 5);
     } else {

@@ -3,8 +3,9 @@
 
 #include <cmath>
 
-#include "canvas/canvas_model.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
+#include "platform/forms/units.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 
@@ -35,7 +36,7 @@ void TextTools::Check15_Click()
         return;
     const forms::Colour textColour = f_.Picture1.ForeColor();
     const float x = c_.gTextX;
-    const float y = std::nearbyint(c_.gTextY);
+    const auto y = static_cast<float>(forms::roundHalfEven(c_.gTextY));
     showOutlineColour();
     f_.Picture1.setForeColor(f_.Text8.BackColor());
     stampOutline(x, y);

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/hvx_calls.h"
-#include "common/picture_auto_save.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
+#include "picture/picture_auto_save.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -108,7 +108,7 @@ void TextTools::Command13_Click()
     f_.Label24.setBackColor(ColourToolOff);
     if (f_.Frame7.Visible())
         runClick(f_.Command36);
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     hold(f_.Image13, f_.Picture1.Image());
     loadPanelBuffers(f_.Picture1.Image());
     openPanel();
@@ -131,10 +131,8 @@ void TextTools::Command49_Click()
     const int height = e.rxPicHeight > 0 ? e.rxPicHeight : e.gPicHeight;
     c_.gSrcRect = {0, 0, width, height};
     c_.gDstRect = {0, 0, 320, 256};
-    if (e.engineExists)
-        hvx_.call<common::hvx::DrawDIBdc>(static_cast<std::int32_t>(f_.Picture19.hDC()),
-                                          common::hvx::rect(&c_.gDstRect), e.hDibRx, common::hvx::rect(&c_.gSrcRect),
-                                          HVX_DRAW_MODE);
+    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(f_.Picture19.hDC()), hvx::rect(&c_.gDstRect), e.hDibRx,
+                              hvx::rect(&c_.gSrcRect), HVX_DRAW_MODE);
     loadPanelBuffers(f_.Picture19.Image());
     openPanel();
 }

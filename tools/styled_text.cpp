@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <thread>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
-#include "canvas/mask_bitmap.h"
-#include "canvas/operator_messages.h"
 #include "common/number_text.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
+#include "picture/mask_bitmap.h"
+#include "picture/operator_messages.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "tools/gradient.h"
 #include "tools/text_tools.h"
@@ -51,7 +51,7 @@ void TextTools::Label34_Click()
     }
     if (colFillOn())
         Label38_Click();
-    canvas_.Command12_Click();
+    picture_.Command12_Click();
     f_.Label36.setBackColor(ColourToolOn);
     const std::string style = f_.Label34.Caption();
     const std::string textColour = std::to_string(f_.Picture1.ForeColor());
@@ -130,7 +130,7 @@ void TextTools::RenderStyledText()
         drawStripes(text.red, text.green, text.blue, back.red, back.green, back.blue);
 
     // Every canvas pixel of exactly the text colour takes the pattern.
-    const auto key = static_cast<gdi::COLORREF>(NumberInText(t_.gTextSettings[7], BlankText::Zero).value_or(0));
+    const gdi::COLORREF key = t_.currentColour().value_or(forms::vbBlack);
     MakeMaskBitmap(f_.Picture2.hDC(), f_.Picture2.hDC(), canvas.hDC(), gdi::RECT{0, 0, 320, 256}, 0, 0, key);
     canvas.setPicture(f_.Picture2.Image());
     persistenceOff(canvas);

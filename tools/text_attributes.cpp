@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "canvas/canvas_model.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"

@@ -6,9 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "canvas/canvas.h"
 #include "common/tool_colours.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
+#include "platform/forms/units.h"
 #include "platform/gdi/gdi.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -35,7 +36,7 @@ gdi::LOGFONTA lineFont(const FormMain& f, int angle)
 {
     gdi::LOGFONTA font;
     const double size = f.Picture1.FontSize();
-    font.lfHeight = -static_cast<std::int32_t>(std::nearbyint(size * 18 / forms::Screen().TwipsPerPixelY()));
+    font.lfHeight = -forms::roundHalfEven(size * 18 / forms::Screen().TwipsPerPixelY());
     font.lfWidth = 0;
     font.lfEscapement = angle;
     font.lfOrientation = 0;
@@ -88,7 +89,7 @@ void TextTools::DrawTextBlock()
     if (f_.Label48.BackColor() == ColourToolOn)
         return; // the text box lists a wild-card search, not text to print
     if (!f_.Option1.Value()) {
-        canvas_.Command12_Click();
+        picture_.Command12_Click();
         return;
     }
     if (!c_.gSelText.empty())

@@ -1,9 +1,9 @@
 // Text mode, the shadow direction buttons and the events of the text box.
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/tool_colours.h"
 #include "common/tool_frames.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/form.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -32,7 +32,7 @@ void TextTools::Option1_Click()
     setIdle();
     clear(f_.Picture1);
     if (f_.Check18.Value() == forms::vbUnchecked && !f_.Option6.Value() && !f_.Option7.Value())
-        canvas_.Command12_Click();
+        picture_.Command12_Click();
     hold(f_.Image6, f_.Picture1.Picture());
     // The text tool's frame is the marked one.
     MarkToolFrame(f_.Shape1, false);
@@ -94,7 +94,7 @@ void TextTools::shadowDirection_MouseUp()
 
 void TextTools::Text1_Change()
 {
-    canvas_.Command12_Click(); // typing discards the text drawn and not set
+    picture_.Command12_Click(); // typing discards the text drawn and not set
     c_.gSelText.clear();
 }
 

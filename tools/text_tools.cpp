@@ -1,23 +1,21 @@
 #include "tools/text_tools.h"
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
 
-TextTools::TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas,
-                     PictureAutoSave& autoSave, Headers& headers)
+TextTools::TextTools(FormMain& form, AppState& state, Engine& hvx, TransmitPicture& picture, PictureAutoSave& autoSave)
     : f_(form),
       app_(state),
       c_(state.canvas),
       t_(state.tools),
       hvx_(hvx),
-      canvas_(canvas),
+      picture_(picture),
       autoSave_(autoSave),
-      headers_(headers),
       random_(std::random_device{}())
 {
     wireEvents();

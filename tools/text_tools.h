@@ -5,14 +5,13 @@
 // the rotation steps, Text mode and the text box, the fonts and the four saved fonts. Wires the
 // events of its own controls.
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "common/app_state.h"
-#include "common/hvx_binding.h"
-#include "common/picture_auto_save.h"
-#include "logbook/headers.h"
+#include "common/engine.h"
 #include "platform/forms/types.h"
 #include "tools/tools.h"
 
@@ -25,8 +24,9 @@ class PictureBox;
 
 namespace pictavo {
 
-class Canvas;
 class FormMain;
+class PictureAutoSave;
+class TransmitPicture;
 
 // The pen colour of colour button index (0 to 11, Label1 to Label12) when it shows colour.
 forms::Colour PenColourOf(int buttonIndex, forms::Colour buttonColour);
@@ -40,8 +40,12 @@ struct GlobeChord {
 
 class TextTools : public Tools {
 public:
-    TextTools(FormMain& form, AppState& state, common::HvxBinding& hvx, Canvas& canvas, PictureAutoSave& autoSave,
-              Headers& headers);
+    TextTools(FormMain& form, AppState& state, Engine& hvx, TransmitPicture& picture, PictureAutoSave& autoSave);
+
+    // A colour button pressed with Ctrl while the header maker is open: the new pen colour becomes
+    // the header's back colour. The header maker is the logbook's, made after the tools, so the
+    // logbook sets this when it is made.
+    std::function<void()> headerColourChosen;
 
     // The text block (text_block.cpp).
     void DrawTextBlock() final;
@@ -229,10 +233,9 @@ private:
     AppState& app_;
     CanvasState& c_;
     ToolsState& t_;
-    common::HvxBinding& hvx_;
-    Canvas& canvas_;
+    Engine& hvx_;
+    TransmitPicture& picture_;
     PictureAutoSave& autoSave_;
-    Headers& headers_;
     std::mt19937 random_;
     const forms::CheckBox* releasedEffectBox_ = nullptr;
 };

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -31,12 +31,6 @@ struct Fill {
 };
 constexpr std::array<Fill, 5> kFills = {
     {{"Red", 0x0000FF}, {"White", 0xFFFFFF}, {"Black", 0x000000}, {"Green", 0x00FF00}, {"Blue", 0xFF0000}}};
-
-forms::Colour currentColour(const std::string& text)
-{
-    const double value = NumberInText(text, BlankText::Zero).value_or(0);
-    return value >= 0 && value <= 0xFFFFFF ? static_cast<forms::Colour>(value) : 0;
-}
 
 } // namespace
 
@@ -92,9 +86,9 @@ void TextTools::drawShape(const std::string& shape)
     if (shape == "Ellipse") {
         f_.VScroll4.setVisible(true);
         const float aspect = static_cast<float>(t_.gEllipseAspect.NumberOr0());
-        f_.Picture1.Circle(x, y, r, currentColour(t_.gTextSettings[7]), {}, {}, aspect);
+        f_.Picture1.Circle(x, y, r, t_.currentColour().value_or(forms::vbBlack), {}, {}, aspect);
     } else if (shape == "Circle") {
-        f_.Picture1.Circle(x, y, r, currentColour(t_.gTextSettings[7]));
+        f_.Picture1.Circle(x, y, r, t_.currentColour().value_or(forms::vbBlack));
     } else {
         const float height = r * static_cast<float>(f_.VScroll4.Value()) / 9;
         f_.Picture1.Line(x - r / 2, y - r / 2, x + r / 2, y - r / 2 + height, f_.Picture1.ForeColor(),
@@ -127,7 +121,7 @@ void TextTools::drawCommittedThing(const std::string& thing)
     skipOnError([&] { makePermanent(f_.Picture1); });
     skipOnError([&] { hold(f_.Picture2, f_.Picture1.Image()); });
     skipOnError([&] { persistenceOff(f_.Picture1); });
-    skipOnError([&] { canvas_.copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
     skipOnError([&] { hold(f_.Image14, f_.Picture1.Image()); });
     skipOnError([&] { hold(f_.Image6, f_.Picture1.Image()); });
     skipOnError([&] { f_.setMousePointer(forms::vbDefault); });
@@ -195,7 +189,7 @@ void TextTools::drawGlobe()
         setPictureFrom(f_.Picture1, f_.Picture3.Image());
         setPictureFrom(f_.Picture1, f_.Picture1.Image());
     });
-    skipOnError([&] { canvas_.copyCanvasToTx(); });
+    skipOnError([&] { picture_.copyCanvasToTx(); });
     skipOnError([&] { hold(f_.Image6, f_.Picture1.Image()); });
     skipOnError([&] { hold(f_.Image14, f_.Picture1.Image()); });
     skipOnError([&] { f_.setMousePointer(forms::vbDefault); });

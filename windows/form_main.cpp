@@ -246,4 +246,11 @@ FormMain::FormMain()
       PicbufOriginal(control<forms::ImageBox>("PicbufOriginal"))
 {}
 
+void FormMain::HideButtons()
+{
+    for (forms::CommandButton* button :
+         {&Command3, &Command48, &Command11, &Command26, &Command45, &Command7, &Command1})
+        button->setVisible(false);
+}
+
 } // namespace pictavo

@@ -20,6 +20,9 @@ public:
     // A tick on either header-maker menu: the header editor is open on the canvas.
     bool headerMakerOpen() const { return makeheader.Checked() || makeheader16.Checked(); }
 
+    // The column of transmit and receive buttons hidden, so that the large panel over it is whole.
+    void HideButtons();
+
     // Menus
     forms::Menu& file;
     forms::Menu& loadpic;

@@ -2,7 +2,7 @@
 
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/audio/loopback_device.h"
-#include "halvexcore/audio/sound_card.h"
+#include "halvexcore/audio/sound_system.h"
 
 namespace halvex::audio {
 namespace {
@@ -43,7 +43,7 @@ Opened deviceFor(const Choice& choice, double rate)
     switch (choice.kind) {
     case Choice::Kind::Loopback: return {std::make_unique<LoopbackDevice>(), {}};
     case Choice::Kind::Files: return {std::make_unique<FileDevice>(choice.input, choice.output, rate), {}};
-    case Choice::Kind::SoundCard: return openSoundCard(choice.input, choice.output, rate);
+    case Choice::Kind::SoundCard: return soundSystem().open(choice.input, choice.output, rate);
     }
     return {};
 }

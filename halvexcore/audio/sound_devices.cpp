@@ -2,8 +2,11 @@
 
 #include <portaudio.h>
 
+#include "halvexcore/audio/sound_system.h"
+
 #include <algorithm>
 #include <cctype>
+#include <regex>
 
 namespace halvex::audio {
 namespace {
@@ -17,6 +20,12 @@ std::string lower(std::string s)
 bool usable(const SoundDevice& d, bool input) { return (input ? d.inputs : d.outputs) > 0; }
 
 } // namespace
+
+std::string keptName(const std::string& label)
+{
+    static const std::regex card(R"( \(hw:\d+,(\d+)\)$)");
+    return std::regex_replace(label, card, " (device $1)");
+}
 
 std::vector<SoundDevice> listSoundDevices(const PortAudioSession& session)
 {
@@ -47,6 +56,9 @@ std::optional<SoundDevice> findSoundDevice(const std::vector<SoundDevice>& devic
         if (usable(d, input) && (d.label() == name || d.name == name))
             return d;
     for (const SoundDevice& d : devices)
+        if (usable(d, input) && keptName(d.label()) == keptName(name))
+            return d;
+    for (const SoundDevice& d : devices)
         if (usable(d, input) && lower(d.label()).find(lower(name)) != std::string::npos)
             return d;
     return std::nullopt;
@@ -54,9 +66,8 @@ std::optional<SoundDevice> findSoundDevice(const std::vector<SoundDevice>& devic
 
 std::vector<std::string> soundDeviceLabels(bool input)
 {
-    PortAudioSession session;
     std::vector<std::string> labels;
-    for (const SoundDevice& d : listSoundDevices(session))
+    for (const SoundDevice& d : soundSystem().devices())
         if (usable(d, input))
             labels.push_back(d.label());
     return labels;

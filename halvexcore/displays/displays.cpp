@@ -63,12 +63,35 @@ struct Displays::Impl {
     // The FM decoder's, made afresh when a spectrum to show it in comes back.
     std::optional<rx::Demodulator> demodulator;
     std::vector<double> fmHistogram; // share of samples per spectrum column, smoothed over jobs
-    std::vector<std::vector<float>> newRows;
+    // The job's new waterfall rows, oldest first, made as each spectrum comes.
+    std::vector<std::uint32_t> newRows;
+    int newRowCount = 0;
     std::vector<int> tops; // per spectrum column, the first row of its bar
+
+    // Where each column of a display of some width reads the spectrum, made again when the
+    // width or the range changes.
+    struct Columns {
+        int width = -1, lowHz = -1, spanHz = -1;
+        std::vector<SpectrumAnalyser::Tap> taps;
+    };
+    Columns spectrumColumns, waterfallColumns;
 
     explicit Impl(double rate) : sampleRate(rate), analyser(rate) { analyser.setBand(lowHz, lowHz + spanHz); }
 
     double hzAt(int x, int width) const { return lowHz + (x + 0.5) * spanHz / width; }
+
+    const std::vector<SpectrumAnalyser::Tap>& tapsFor(Columns& c, int width)
+    {
+        if (c.width != width || c.lowHz != lowHz || c.spanHz != spanHz) {
+            c.width = width;
+            c.lowHz = lowHz;
+            c.spanHz = spanHz;
+            c.taps.resize(static_cast<std::size_t>(width));
+            for (int x = 0; x < width; ++x)
+                c.taps[static_cast<std::size_t>(x)] = analyser.tapAt(hzAt(x, width));
+        }
+        return c.taps;
+    }
 
     void drawNotch(const gdi::PixelView& p)
     {
@@ -81,9 +104,10 @@ struct Displays::Impl {
     void drawFft(const gdi::PixelView& p)
     {
         const std::vector<float>& levels = analyser.levels();
+        const std::vector<SpectrumAnalyser::Tap>& taps = tapsFor(spectrumColumns, p.width);
         tops.resize(static_cast<std::size_t>(p.width));
         for (int x = 0; x < p.width; ++x) {
-            const float db = SpectrumAnalyser::levelAt(levels, analyser.binHz(), hzAt(x, p.width));
+            const float db = SpectrumAnalyser::levelAt(levels, taps[static_cast<std::size_t>(x)]);
             const int h = static_cast<int>(std::lround(std::clamp(normalised(db), 0.0, 1.0) * p.height));
             tops[static_cast<std::size_t>(x)] = p.height - h;
         }
@@ -93,10 +117,12 @@ struct Displays::Impl {
     // The trace's columns from their tops down, over the background, drawn row by row.
     void bars(const gdi::PixelView& p) const
     {
-        for (int y = 0; y < p.height; ++y) {
-            std::uint32_t* row = p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride;
-            for (int x = 0; x < p.width; ++x)
-                row[x] = y >= tops[static_cast<std::size_t>(x)] ? kTrace : kBackground;
+        const int* __restrict top = tops.data();
+        const int width = p.width, height = p.height;
+        for (int y = 0; y < height; ++y) {
+            std::uint32_t* __restrict row = p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride;
+            for (int x = 0; x < width; ++x)
+                row[x] = y >= top[x] ? kTrace : kBackground;
         }
     }
 
@@ -133,42 +159,61 @@ struct Displays::Impl {
         bars(p);
     }
 
+    // A new waterfall row from a new spectrum; only as many as the picture shows are kept.
+    void addWaterfallRow(const std::vector<float>& levels, int width, int height)
+    {
+        if (width <= 0 || height <= 0)
+            return;
+        const std::vector<SpectrumAnalyser::Tap>& taps = tapsFor(waterfallColumns, width);
+        const auto w = static_cast<std::size_t>(width);
+        if (newRowCount == height) {
+            std::copy(newRows.begin() + static_cast<std::ptrdiff_t>(w), newRows.end(), newRows.begin());
+            --newRowCount;
+        }
+        newRows.resize((static_cast<std::size_t>(newRowCount) + 1) * w);
+        std::uint32_t* row = newRows.data() + static_cast<std::size_t>(newRowCount) * w;
+        for (std::size_t x = 0; x < w; ++x)
+            row[x] = heat(normalised(SpectrumAnalyser::levelAt(levels, taps[x])));
+        ++newRowCount;
+    }
+
     void drawWaterfall(const gdi::PixelView& p)
     {
         // Newest row on top: the older rows move down, once by all the job's new rows.
-        const int added = static_cast<int>(std::min<std::size_t>(newRows.size(), static_cast<std::size_t>(p.height)));
+        const int added = newRowCount;
         for (int y = p.height - 1; y >= added; --y)
             std::memmove(p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride,
                          p.pixels + static_cast<std::ptrdiff_t>(y - added) * p.stride,
                          static_cast<std::size_t>(p.width) * sizeof(std::uint32_t));
-        for (int y = 0; y < added; ++y) {
-            const std::vector<float>& levels = newRows[newRows.size() - 1 - static_cast<std::size_t>(y)];
-            std::uint32_t* row = p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride;
-            for (int x = 0; x < p.width; ++x)
-                row[x] = heat(normalised(SpectrumAnalyser::levelAt(levels, analyser.binHz(), hzAt(x, p.width))));
-        }
+        for (int y = 0; y < added; ++y)
+            std::copy_n(newRows.data() + static_cast<std::size_t>(added - 1 - y) * static_cast<std::size_t>(p.width),
+                        p.width, p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride);
     }
 
     void drawLevel(const gdi::PixelView& p, std::span<const float> samples)
     {
-        double power = 0.0;
-        for (float s : samples)
-            power += static_cast<double>(s) * s;
+        // Four running sums, which the processor adds side by side.
+        double sums[4] = {};
+        std::size_t k = 0;
+        for (; k + 4 <= samples.size(); k += 4)
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                sums[lane] += static_cast<double>(samples[k + lane]) * samples[k + lane];
+        for (; k < samples.size(); ++k)
+            sums[0] += static_cast<double>(samples[k]) * samples[k];
+        const double power = (sums[0] + sums[1]) + (sums[2] + sums[3]);
         const double db = samples.empty()
                               ? kLevelFloorDb
                               : 10.0 * std::log10(std::max(power / static_cast<double>(samples.size()), 1e-12)) + 3.0;
         const double share = std::clamp((db - kLevelFloorDb) / -kLevelFloorDb, 0.0, 1.0);
         const std::uint32_t colour = db > kLevelHotDb ? kLevelHot : kLevelGood;
-        clear(p, kBackground);
-        // A bar along the longer side of the picture.
-        if (p.width >= p.height) {
-            const int w = static_cast<int>(std::lround(share * p.width));
-            for (int y = 0; y < p.height; ++y)
-                std::fill_n(p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride, w, colour);
-        } else {
-            const int h = static_cast<int>(std::lround(share * p.height));
-            for (int x = 0; x < p.width; ++x)
-                column(p, x, p.height - h, colour);
+        // A bar along the longer side of the picture, drawn row by row.
+        const bool across = p.width >= p.height;
+        const int lit = static_cast<int>(std::lround(share * (across ? p.width : p.height)));
+        for (int y = 0; y < p.height; ++y) {
+            std::uint32_t* row = p.pixels + static_cast<std::ptrdiff_t>(y) * p.stride;
+            const int w = across ? lit : (y >= p.height - lit ? p.width : 0);
+            std::fill_n(row, w, colour);
+            std::fill_n(row + w, p.width - w, kBackground);
         }
     }
 };
@@ -192,10 +237,12 @@ bool Displays::process(std::span<const float> samples, const gdi::PixelView& spe
                        const gdi::PixelView& level)
 {
     Impl& i = *impl_;
-    i.newRows.clear();
+    i.newRowCount = 0;
     // Only the waterfall needs every spectrum; the spectrum display the newest one.
     if (waterfall)
-        i.analyser.push(samples, [&](const std::vector<float>& levels) { i.newRows.push_back(levels); });
+        i.analyser.push(samples, [&](const std::vector<float>& levels) {
+            i.addWaterfallRow(levels, waterfall.width, waterfall.height);
+        });
     else
         i.analyser.push(samples);
     const std::uint32_t kind = i.tuneControl & HVX_TUNE_SPECTRUM_MASK;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace halvex::displays {
@@ -19,23 +20,37 @@ std::size_t windowFor(double sampleRate)
     return n;
 }
 
+// FFTW's planner is not thread-safe; engines may be made on several threads.
+std::mutex& plannerLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 } // namespace
 
 SpectrumAnalyser::SpectrumAnalyser(double sampleRate)
     : sampleRate_(sampleRate),
       window_(windowFor(sampleRate), 0.0f),
       taper_(window_.size()),
-      in_(window_.size()),
-      out_(window_.size()),
+      in_(fftwf_alloc_real(window_.size())),
+      out_(reinterpret_cast<std::complex<float>*>(fftwf_alloc_complex(window_.size() / 2 + 1))),
       levels_(window_.size() / 2 + 1, kFloorDb),
       endBin_(levels_.size())
 {
     for (std::size_t i = 0; i < taper_.size(); ++i)
         taper_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (taper_.size() - 1)));
-    plan_ = fft_create_plan(static_cast<unsigned>(window_.size()), in_.data(), out_.data(), LIQUID_FFT_FORWARD, 0);
+    // The input is real: half the work of a complex transform, the same bins up to the Nyquist frequency.
+    const std::lock_guard lock(plannerLock());
+    plan_ = fftwf_plan_dft_r2c_1d(static_cast<int>(window_.size()), in_.get(),
+                                  reinterpret_cast<fftwf_complex*>(out_.get()), FFTW_ESTIMATE | FFTW_PRESERVE_INPUT);
 }
 
-SpectrumAnalyser::~SpectrumAnalyser() { fft_destroy_plan(plan_); }
+SpectrumAnalyser::~SpectrumAnalyser()
+{
+    const std::lock_guard lock(plannerLock());
+    fftwf_destroy_plan(plan_);
+}
 
 void SpectrumAnalyser::setBand(double lowHz, double highHz)
 {
@@ -49,7 +64,7 @@ void SpectrumAnalyser::setBand(double lowHz, double highHz)
     endBin_ = end;
     std::fill(levels_.begin(), levels_.end(), kFloorDb);
     // The newest spectrum again, over the new band.
-    pending_ = !newest_.empty();
+    pending_ = haveWindow_;
 }
 
 const std::vector<float>& SpectrumAnalyser::levels()
@@ -59,29 +74,35 @@ const std::vector<float>& SpectrumAnalyser::levels()
     return levels_;
 }
 
+void SpectrumAnalyser::taper()
+{
+    const std::size_t half = window_.size() / 2;
+    const auto apply = [&](const float* __restrict from, const float* __restrict taper, float* __restrict to) {
+        for (std::size_t i = 0; i < half; ++i)
+            to[i] = from[i] * taper[i];
+    };
+    apply(halfOf(older_), taper_.data(), in_.get());
+    apply(halfOf(1 - older_), taper_.data() + half, in_.get() + half);
+    haveWindow_ = true;
+}
+
 void SpectrumAnalyser::transform()
 {
     pending_ = false;
-    for (std::size_t i = 0; i < newest_.size(); ++i)
-        in_[i] = {newest_[i] * taper_[i], 0.0f};
-    fft_execute(plan_);
+    fftwf_execute(plan_);
     // Scaled so that a full-scale sine reads about 0 dB.
-    const double scale = 4.0 / static_cast<double>(newest_.size());
+    const double scale = 4.0 / static_cast<double>(window_.size());
     for (std::size_t k = firstBin_; k < endBin_; ++k) {
         const double magnitude = std::abs(out_[k]) * scale;
         levels_[k] = static_cast<float>(20.0 * std::log10(std::max(magnitude, 1e-6)));
     }
 }
 
-float SpectrumAnalyser::levelAt(const std::vector<float>& levels, double binHz, double hz)
+SpectrumAnalyser::Tap SpectrumAnalyser::tapAt(double hz) const
 {
-    if (levels.empty() || binHz <= 0.0)
-        return kFloorDb;
-    const double k = std::clamp(hz / binHz, 0.0, static_cast<double>(levels.size() - 1));
-    const auto i = static_cast<std::size_t>(k);
-    const std::size_t j = std::min(i + 1, levels.size() - 1);
-    const double f = k - static_cast<double>(i);
-    return static_cast<float>(levels[i] * (1.0 - f) + levels[j] * f);
+    const double k = std::clamp(hz / binHz(), 0.0, static_cast<double>(levels_.size() - 1));
+    const auto lower = static_cast<std::size_t>(k);
+    return {lower, std::min(lower + 1, levels_.size() - 1), k - static_cast<double>(lower)};
 }
 
 } // namespace halvex::displays

@@ -3,10 +3,11 @@
 // The spectrum of the received audio over the display's frequency window, from an FFT of the
 // most recent samples, and the same axis for the histogram of the FM decoder.
 
-#include "halvexcore/rx/liquid_dsp.h"
+#include <fftw3.h>
 
 #include <algorithm>
 #include <complex>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -43,39 +44,58 @@ public:
     double binHz() const { return sampleRate_ / static_cast<double>(window_.size()); }
     const std::vector<float>& levels(); // the newest spectrum, dB
 
-    // The level at a frequency, interpolated between bins.
-    static float levelAt(const std::vector<float>& levels, double binHz, double hz);
+    // Where a frequency falls between two bins, for reading it from every spectrum alike.
+    struct Tap {
+        std::size_t lower, upper;
+        double share; // of the upper bin
+    };
+    Tap tapAt(double hz) const;
+    static float levelAt(const std::vector<float>& levels, const Tap& tap)
+    {
+        return static_cast<float>(levels[tap.lower] * (1.0 - tap.share) + levels[tap.upper] * tap.share);
+    }
 
 private:
     template <typename F>
     void feed(std::span<const float> samples, F&& onWindow)
     {
+        const std::size_t half = window_.size() / 2;
         while (!samples.empty()) {
-            const std::size_t take = std::min(samples.size(), window_.size() - fill_);
-            std::copy_n(samples.begin(), take, window_.begin() + static_cast<std::ptrdiff_t>(fill_));
+            // The window is two halves, the older first; fill_ counts through both.
+            const std::size_t inHalf = fill_ % half;
+            const std::size_t take = std::min(samples.size(), half - inHalf);
+            float* to = halfOf(fill_ < half ? older_ : 1 - older_) + inHalf;
+            std::copy_n(samples.begin(), take, to);
             samples = samples.subspan(take);
             fill_ += take;
             if (fill_ == window_.size()) {
-                newest_ = window_;
+                taper();
                 pending_ = true;
                 onWindow();
-                // Half overlap: keep the second half as the next window's first.
-                std::copy(window_.begin() + static_cast<std::ptrdiff_t>(window_.size() / 2), window_.end(),
-                          window_.begin());
-                fill_ = window_.size() / 2;
+                // Half overlap: the newer half is the next window's older one.
+                older_ = 1 - older_;
+                fill_ = half;
             }
         }
     }
+    float* halfOf(int which) { return window_.data() + static_cast<std::size_t>(which) * (window_.size() / 2); }
+    void taper();     // the whole window, tapered, becomes the newest
     void transform(); // the spectrum of the newest whole window
 
     double sampleRate_;
     std::vector<float> window_;
     std::size_t fill_ = 0;
-    std::vector<float> newest_; // the newest whole window
-    bool pending_ = false;      // ... whose spectrum is not made yet
+    int older_ = 0; // which half of window_ holds the window's older half
     std::vector<float> taper_;
-    std::vector<std::complex<float>> in_, out_;
-    fftplan plan_;
+    // FFTW's own allocations: aligned for its vector code.
+    struct FftwFree {
+        void operator()(void* p) const { fftwf_free(p); }
+    };
+    std::unique_ptr<float[], FftwFree> in_; // the newest whole window, tapered; the transform keeps it
+    bool haveWindow_ = false;
+    bool pending_ = false; // the newest window's spectrum is not made yet
+    std::unique_ptr<std::complex<float>[], FftwFree> out_;
+    fftwf_plan plan_;
     std::vector<float> levels_;
     std::size_t firstBin_ = 0, endBin_ = 0;
 };

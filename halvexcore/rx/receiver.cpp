@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace halvex::rx {
 
@@ -156,6 +158,7 @@ struct Receiver::Impl {
     std::optional<Reception> reception; // the running or, after its end, the last one
     bool receiving = false;
     bool endedPending = false;
+    std::function<void(const gdi::PixelView&, JobResult&)> startNextJob;
     bool resyncPending = false;
     bool slantPending = false;
     bool clearPending = false;
@@ -204,6 +207,13 @@ struct Receiver::Impl {
     void start(int modeNumber, double origin, double offsetHz, double toneOffsetHz, bool acquire,
                const gdi::PixelView& rx, JobResult& result)
     {
+        // The caller keeps a reception that ended in this job before the next one clears the picture.
+        if (result.ended) {
+            startNextJob = [=, this](const gdi::PixelView& view, JobResult& r) {
+                start(modeNumber, origin, offsetHz, toneOffsetHz, acquire, view, r);
+            };
+            return;
+        }
         const Mode& mode = *findMode(modeNumber);
         reception.emplace(modeNumber, mode, sampleRate);
         Reception& r = *reception;
@@ -758,9 +768,11 @@ bool Receiver::startScan(int mode)
     JobResult ignored;
     // A header still waiting for its pulses came before the command.
     impl_->doubtfulVis.reset();
+    impl_->startNextJob = nullptr;
     if (impl_->receiving)
         impl_->end(ignored);
-    impl_->start(mode, static_cast<double>(impl_->history.end()), 0.0, 0.0, true, gdi::PixelView{}, ignored);
+    JobResult forced; // started at once, as the operator asked
+    impl_->start(mode, static_cast<double>(impl_->history.end()), 0.0, 0.0, true, gdi::PixelView{}, forced);
     impl_->clearPending = true;
     return true;
 }
@@ -769,6 +781,7 @@ void Receiver::stopScan()
 {
     JobResult r;
     impl_->doubtfulVis.reset();
+    impl_->startNextJob = nullptr;
     impl_->end(r);
     impl_->endedPending = impl_->endedPending || r.ended;
 }
@@ -791,6 +804,8 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
 {
     Impl& i = *impl_;
     JobResult result;
+    if (const auto next = std::exchange(i.startNextJob, nullptr))
+        next(rx, result);
     if (i.endedPending) {
         result.ended = true;
         i.endedPending = false;

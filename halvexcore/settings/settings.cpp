@@ -52,6 +52,7 @@ Settings clampSettings(Settings s)
         s.txControl = 0;
     if (s.tuneControl < 0)
         s.tuneControl = kDefaultTuneControl;
+    s.keying = keying::clampKeying(s.keying);
     return s;
 }
 
@@ -81,6 +82,13 @@ Settings loadSettings(const std::filesystem::path& file)
     readNumber(values, "lms_mode", s.lmsMode);
     readNumber(values, "tune_control", s.tuneControl);
     readText(values, "fsk_call", s.fskCall);
+    if (const auto it = values.find("ptt"); it != values.end())
+        s.keying.method = keying::methodNamed(it->second).value_or(keying::Method::None);
+    readText(values, "ptt_port", s.keying.port);
+    readNumber(values, "ptt_rig_model", s.keying.rigModel);
+    readNumber(values, "ptt_rig_speed", s.keying.rigSpeed);
+    readNumber(values, "ptt_lead_ms", s.keying.leadMs);
+    readNumber(values, "ptt_tail_ms", s.keying.tailMs);
     return clampSettings(s);
 }
 
@@ -99,7 +107,13 @@ bool saveSettings(const std::filesystem::path& file, const Settings& s)
          << "tx_control=" << s.txControl << '\n'
          << "lms_mode=" << s.lmsMode << '\n'
          << "tune_control=" << s.tuneControl << '\n'
-         << "fsk_call=" << oneLine(s.fskCall) << '\n';
+         << "fsk_call=" << oneLine(s.fskCall) << '\n'
+         << "ptt=" << keying::methodName(s.keying.method) << '\n'
+         << "ptt_port=" << oneLine(s.keying.port) << '\n'
+         << "ptt_rig_model=" << s.keying.rigModel << '\n'
+         << "ptt_rig_speed=" << s.keying.rigSpeed << '\n'
+         << "ptt_lead_ms=" << s.keying.leadMs << '\n'
+         << "ptt_tail_ms=" << s.keying.tailMs << '\n';
     return forms::WriteFileAtomically(file.string(), text.str());
 }
 

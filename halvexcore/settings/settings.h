@@ -14,6 +14,7 @@
 #include <type_traits>
 
 #include "halvexcore/halvexcore.h"
+#include "halvexcore/keying/keying_settings.h"
 
 namespace halvex {
 
@@ -38,6 +39,7 @@ struct Settings {
     std::int32_t lmsMode = 0;
     std::int32_t tuneControl = kDefaultTuneControl;
     std::string fskCall;
+    keying::KeyingSettings keying;
 };
 
 constexpr int kMinSampleRate = 8000;

@@ -1,9 +1,12 @@
 #pragma once
 
 // The engine's settings dialog: devices or files, sample rate, clock corrections, CW tone and
-// speed, under the title line set by hvxSetOptionTitle.
+// speed, how the transmitter is keyed, under the title line set by hvxSetOptionTitle.
 
+#include "halvexcore/keying/keying_settings.h"
 #include "platform/forms/forms.h"
+
+#include <optional>
 
 namespace halvex {
 
@@ -25,6 +28,13 @@ public:
     forms::TextBox& txtTxCorrection;
     forms::TextBox& txtCwTone;
     forms::TextBox& txtCwWpm;
+    forms::ComboBox& cboKeying;
+    forms::ComboBox& cboPort;
+    forms::ComboBox& cboRig;
+    forms::ComboBox& cboRigSpeed;
+    forms::TextBox& txtLead;
+    forms::TextBox& txtTail;
+    forms::CommandButton& cmdTest;
     forms::Label& lblStatus;
     forms::CommandButton& cmdOK;
     forms::CommandButton& cmdCancel;
@@ -32,6 +42,12 @@ public:
 private:
     void cmdOK_Click();
     void cmdCancel_Click();
+    void cmdTest_Click();
+    void cboKeying_Click();
+    void fillKeying(const keying::KeyingSettings& keying);
+    void enableKeying();
+    // The keying the controls show; empty, with the reason shown, when a value is out of range.
+    std::optional<keying::KeyingSettings> keyingFromControls();
 
     Engine& engine_;
     bool accepted_ = false;

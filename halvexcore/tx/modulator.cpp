@@ -53,6 +53,7 @@ void Modulator::start(Program program)
 {
     program_ = std::move(program);
     busy_ = !program_.blocks.empty();
+    totalMs_ = program_.totalMs();
     block_ = 0;
     blockStartMs_ = 0.0;
     pixelBlock_ = nullptr;

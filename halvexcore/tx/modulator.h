@@ -5,6 +5,7 @@
 
 #include "halvexcore/tx/program.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,8 @@ public:
     // Picture lines complete within the first `samples` samples of the program.
     int linesDoneWithin(std::uint64_t samples) const;
     std::uint64_t samplesRendered() const { return sample_; }
+    // Of the program, still to be rendered; infinite for an endless tone, 0 when idle.
+    double remainingMs() const { return busy_ ? std::max(0.0, totalMs_ - sample_ * 1000.0 / rate_) : 0.0; }
 
 private:
     // The tone at offsetMs into block b: well inside the pixel found last, the one the division
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<Nco> nco_;
     double rate_;
     Program program_;
+    double totalMs_ = 0.0;
     bool busy_ = false;
     std::size_t block_ = 0;
     double blockStartMs_ = 0.0;

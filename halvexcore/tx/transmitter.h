@@ -37,6 +37,8 @@ public:
     void stop();
 
     bool busy() const { return modulator_.busy(); }
+    // Still to be sent: infinite for a tone, 0 when idle.
+    double remainingMs() const { return modulator_.remainingMs(); }
 
     // Fills out with the next samples (silence when idle); returns how many carried signal.
     std::size_t render(std::span<float> out) { return modulator_.render(out); }

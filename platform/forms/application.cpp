@@ -2,11 +2,27 @@
 
 #include <QApplication>
 
+#include "platform/forms/event_dispatch.h"
+
 namespace forms {
+
+namespace {
+// Every event the window system delivers is an entry: no failure of a handler it raises passes
+// into Qt's own code.
+class EntryApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const detail::Entry entry;
+        return QApplication::notify(receiver, event);
+    }
+};
+} // namespace
 
 struct Application::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {}
-    QApplication app;
+    EntryApplication app;
 };
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>(argc, argv)) {}

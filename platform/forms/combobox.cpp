@@ -46,10 +46,19 @@ public:
         combo = new ComboWidget;
         combo->setEditable(style != 2);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->aboutToShowPopup = [this] { raise(static_cast<ComboBox*>(owner)->DropDown); };
-        QObject::connect(combo, &QComboBox::activated, this, [this](int i) { userChoose(i); });
+        combo->aboutToShowPopup = [this] {
+            const Entry entry;
+            raise(static_cast<ComboBox*>(owner)->DropDown);
+        };
+        QObject::connect(combo, &QComboBox::activated, this, [this](int i) {
+            const Entry entry;
+            userChoose(i);
+        });
         if (QLineEdit* edit = combo->lineEdit()) {
-            QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) { userEdit(t); });
+            QObject::connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) {
+                const Entry entry;
+                userEdit(t);
+            });
             watch(edit);
         }
         attachWidget(combo);

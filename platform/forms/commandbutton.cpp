@@ -55,7 +55,10 @@ public:
     {
         button = new ButtonWidget;
         button->foreColour = &foreColor;
-        QObject::connect(button, &QPushButton::clicked, this, [this] { raise(owner->Click); });
+        QObject::connect(button, &QPushButton::clicked, this, [this] {
+            const Entry entry;
+            raise(owner->Click);
+        });
         attachWidget(button);
     }
 

@@ -296,11 +296,7 @@ bool ControlImpl::applyProperty(const std::string& prop, const PropValue& v)
     return true;
 }
 
-void ControlImpl::raise(const std::function<void()>& event) const
-{
-    if (event && !form().suppressEvents)
-        event();
-}
+bool ControlImpl::eventsSuppressed() const { return form().suppressEvents; }
 
 QPointF ControlImpl::toOwnScale(QPointF px) const
 {
@@ -322,7 +318,7 @@ void ControlImpl::raiseMouse(const std::function<void(int, int, float, float)>& 
     if (!event || form().suppressEvents)
         return;
     const QPointF p = toOwnScale(pixel);
-    event(button, shift, static_cast<float>(p.x()), static_cast<float>(p.y()));
+    raise(event, button, shift, static_cast<float>(p.x()), static_cast<float>(p.y()));
 }
 
 void ControlImpl::setFocusTracked() { form().setActive(this); }
@@ -380,10 +376,10 @@ bool ControlImpl::routeKeyPress(QObject* watched, QKeyEvent* e)
     int shift = shiftMask(e->modifiers());
     int keyCode = keys::keyCodeOf(e);
     if (keyCode != 0) {
-        if (!isForm && f.keyPreview && formObject.KeyDown)
-            formObject.KeyDown(keyCode, shift);
-        if (keyCode != 0 && owner->KeyDown)
-            owner->KeyDown(keyCode, shift);
+        if (!isForm && f.keyPreview)
+            raise(formObject.KeyDown, keyCode, shift);
+        if (keyCode != 0)
+            raise(owner->KeyDown, keyCode, shift);
         if (keyCode == 0)
             return true;
     }
@@ -391,10 +387,10 @@ bool ControlImpl::routeKeyPress(QObject* watched, QKeyEvent* e)
     if (original == 0)
         return false;
     int keyAscii = original;
-    if (!isForm && f.keyPreview && formObject.KeyPress)
-        formObject.KeyPress(keyAscii);
-    if (keyAscii != 0 && owner->KeyPress)
-        owner->KeyPress(keyAscii);
+    if (!isForm && f.keyPreview)
+        raise(formObject.KeyPress, keyAscii);
+    if (keyAscii != 0)
+        raise(owner->KeyPress, keyAscii);
     if (keyAscii == 0)
         return true;
     if (keyAscii != original) {
@@ -419,10 +415,10 @@ bool ControlImpl::routeKeyRelease(QObject* watched, QKeyEvent* e)
     int keyCode = keys::keyCodeOf(e);
     if (keyCode == 0)
         return false;
-    if (this != &f && f.keyPreview && formObject.KeyUp)
-        formObject.KeyUp(keyCode, shift);
-    if (keyCode != 0 && owner->KeyUp)
-        owner->KeyUp(keyCode, shift);
+    if (this != &f && f.keyPreview)
+        raise(formObject.KeyUp, keyCode, shift);
+    if (keyCode != 0)
+        raise(owner->KeyUp, keyCode, shift);
     return keyCode == 0;
 }
 
@@ -514,8 +510,8 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
         if (owner->OLEDragDrop && !files.empty()) {
             int effect = 1; // copy
             const QPointF p = toOwnScale(e->position());
-            owner->OLEDragDrop(files, effect, mouseButtonMask(e->buttons()), shiftMask(e->modifiers()),
-                               static_cast<float>(p.x()), static_cast<float>(p.y()));
+            raise(owner->OLEDragDrop, files, effect, mouseButtonMask(e->buttons()), shiftMask(e->modifiers()),
+                  static_cast<float>(p.x()), static_cast<float>(p.y()));
         }
         return true;
     }

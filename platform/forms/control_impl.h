@@ -12,8 +12,10 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/forms/control.h"
+#include "platform/forms/event_dispatch.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/units.h"
 
@@ -118,8 +120,13 @@ public:
     Scale containerScale() const;
     QRect pixelGeometry() const;
 
-    // Raise events; a missing handler is skipped.
-    void raise(const std::function<void()>& event) const;
+    // Raise events; a missing handler is skipped, and none runs while the form suppresses them.
+    template <typename Signature, typename... Args>
+    void raise(const std::function<Signature>& event, Args&&... args) const
+    {
+        if (!eventsSuppressed())
+            raiseEvent(event, std::forward<Args>(args)...);
+    }
     void raiseMouse(const std::function<void(int, int, float, float)>& event, int button, int shift,
                     QPointF pixel) const;
     QPointF toOwnScale(QPointF widgetPixel) const;
@@ -130,6 +137,7 @@ public:
     bool routeKeyRelease(QObject* watched, QKeyEvent* event);
 
     void setFocusTracked(); // makes this the form's active control (GotFocus/LostFocus)
+    bool eventsSuppressed() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -160,12 +160,14 @@ namespace sim {
 
 void chooseItem(DirListBox& list, int index)
 {
+    const detail::Entry entry;
     auto& impl = detail::dirListImpl(list);
     impl.list->setCurrentRow(impl.aboveCount() + index);
 }
 
 void openFolder(DirListBox& list, int index)
 {
+    const detail::Entry entry;
     chooseItem(list, index);
     detail::sendDoubleClick(*detail::dirListImpl(list).list);
 }

@@ -61,15 +61,10 @@ void finish()
 
 void raiseOver(Control& target, Control& source, float x, float y, int st)
 {
-    if (target.DragOver && !target.impl().form().suppressEvents)
-        target.DragOver(source, x, y, st);
+    target.impl().raise(target.DragOver, source, x, y, st);
 }
 
-void raiseEnd(Control& source)
-{
-    if (source.DragEnd && !source.impl().form().suppressEvents)
-        source.DragEnd();
-}
+void raiseEnd(Control& source) { source.impl().raise(source.DragEnd); }
 } // namespace
 
 bool active() { return state().source != nullptr; }
@@ -152,8 +147,7 @@ void drop(Control& target, float x, float y)
     const EndedDrag ended = endDrag();
     if (ended.over && ended.over != &target)
         raiseOver(*ended.over, *ended.source, ended.lastX, ended.lastY, vbLeave);
-    if (target.DragDrop && !target.impl().form().suppressEvents)
-        target.DragDrop(*ended.source, x, y);
+    target.impl().raise(target.DragDrop, *ended.source, x, y);
     raiseEnd(*ended.source);
 }
 

@@ -22,7 +22,10 @@ public:
         foreColor = vbWindowText;
         combo = new QComboBox;
         attachWidget(combo);
-        connect(combo, &QComboBox::activated, this, [this](int index) { operatorChose(index); });
+        connect(combo, &QComboBox::activated, this, [this](int index) {
+            const Entry entry;
+            operatorChose(index);
+        });
         startState();
     }
 
@@ -134,6 +137,7 @@ namespace sim {
 
 void chooseItem(DriveListBox& list, int index)
 {
+    const detail::Entry entry;
     auto& impl = detail::driveListImpl(list);
     {
         const QSignalBlocker quiet(impl.combo);

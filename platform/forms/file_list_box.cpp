@@ -160,10 +160,15 @@ void FileListBox::setListIndex(int index) { detail::fileListImpl(*this).setListI
 
 namespace sim {
 
-void chooseItem(FileListBox& list, int index) { detail::fileListImpl(list).list->setCurrentRow(index); }
+void chooseItem(FileListBox& list, int index)
+{
+    const detail::Entry entry;
+    detail::fileListImpl(list).list->setCurrentRow(index);
+}
 
 void dblClickItem(FileListBox& list, int index)
 {
+    const detail::Entry entry;
     chooseItem(list, index);
     detail::sendDoubleClick(*detail::fileListImpl(list).list);
 }

@@ -26,7 +26,10 @@ public:
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         attachWidget(list);
         watch(list->viewport());
-        connect(list, &QListWidget::currentRowChanged, this, [this](int row) { operatorChose(row); });
+        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+            const Entry entry;
+            operatorChose(row);
+        });
     }
 
     QListWidget* list;

@@ -220,12 +220,10 @@ bool FormImpl::queryClose(int unloadMode)
 {
     Form& f = formObject();
     int cancel = 0;
-    if (f.QueryUnload && !suppressEvents)
-        f.QueryUnload(cancel, unloadMode);
+    raise(f.QueryUnload, cancel, unloadMode);
     if (cancel != 0)
         return false;
-    if (f.Unload && !suppressEvents)
-        f.Unload(cancel);
+    raise(f.Unload, cancel);
     if (cancel != 0)
         return false;
     finishUnload();

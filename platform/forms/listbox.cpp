@@ -29,9 +29,14 @@ public:
         model.sorted = designSorted(def);
         list = new QListWidget;
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        QObject::connect(list, &QListWidget::currentRowChanged, this, [this](int row) { userChoose(row); });
-        QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                         [this] { raise(static_cast<ListBox*>(owner)->Scroll); });
+        QObject::connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+            const Entry entry;
+            userChoose(row);
+        });
+        QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            const Entry entry;
+            raise(static_cast<ListBox*>(owner)->Scroll);
+        });
         attachWidget(list);
         watch(list->viewport());
     }

@@ -18,6 +18,7 @@ public:
     {
         plain = new QAction(this);
         QObject::connect(plain, &QAction::triggered, this, [this] {
+            const Entry entry;
             applyAll(); // Qt toggles a checkable action itself; Checked belongs to the program
             raise(owner->Click);
         });
@@ -47,7 +48,10 @@ public:
     {
         if (!sub) {
             sub = new QMenu;
-            QObject::connect(sub, &QMenu::aboutToShow, this, [this] { raise(owner->Click); });
+            QObject::connect(sub, &QMenu::aboutToShow, this, [this] {
+                const Entry entry;
+                raise(owner->Click);
+            });
             QWidget* place = placeOfAction();
             place->insertAction(plain, sub->menuAction());
             place->removeAction(plain);

@@ -52,8 +52,8 @@ public:
     {
         const int b = borderWidth();
         surface.resizeClient(view->size() - QSize(2 * b, 2 * b));
-        if (auto* box = dynamic_cast<PictureBox*>(owner); box && box->Resize && !form().suppressEvents)
-            box->Resize();
+        if (auto* box = dynamic_cast<PictureBox*>(owner))
+            raise(box->Resize);
     }
     void pictureChanged() override { fitToPicture(); }
     void backColorChanged() override

@@ -28,8 +28,14 @@ public:
         // A click gives the bar the focus, as the classic bar takes it: GotFocus comes before the
         // press moves the value.
         bar->setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(bar, &QScrollBar::valueChanged, this, [this](int v) { userMoved(v); });
-        QObject::connect(bar, &QScrollBar::sliderReleased, this, [this] { thumbReleased(); });
+        QObject::connect(bar, &QScrollBar::valueChanged, this, [this](int v) {
+            const Entry entry;
+            userMoved(v);
+        });
+        QObject::connect(bar, &QScrollBar::sliderReleased, this, [this] {
+            const Entry entry;
+            thumbReleased();
+        });
         attachWidget(bar);
         show();
     }

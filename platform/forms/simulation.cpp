@@ -118,6 +118,7 @@ void giveFocus(Control& c)
 
 void mouseDown(Control& control, int button, int shift, float x, float y)
 {
+    const detail::Entry entry;
     // The window system gives a control that takes the focus by clicking the focus first.
     QWidget* w = widgetOf(control);
     if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::ClickFocus) && !w->hasFocus())
@@ -128,17 +129,20 @@ void mouseDown(Control& control, int button, int shift, float x, float y)
 
 void mouseMove(Control& control, int button, int shift, float x, float y)
 {
+    const detail::Entry entry;
     sendMouse(control, QEvent::MouseMove, Qt::NoButton, button, shift, x, y);
 }
 
 void mouseUp(Control& control, int button, int shift, float x, float y)
 {
+    const detail::Entry entry;
     gHeld &= ~button;
     sendMouse(control, QEvent::MouseButtonRelease, qtButton(button), gHeld, shift, x, y);
 }
 
 void click(Control& control, int button, int shift)
 {
+    const detail::Entry entry;
     const QPointF c = centreOf(control);
     mouseDown(control, button, shift, static_cast<float>(c.x()), static_cast<float>(c.y()));
     if (detail::drag::active())
@@ -148,6 +152,7 @@ void click(Control& control, int button, int shift)
 
 void dblClick(Control& control)
 {
+    const detail::Entry entry;
     click(control);
     const QPointF c = centreOf(control);
     sendMouse(control, QEvent::MouseButtonDblClick, Qt::LeftButton, 1, 0, static_cast<float>(c.x()),
@@ -158,6 +163,7 @@ void dblClick(Control& control)
 
 void pressKey(Control& control, int keyCode, int shift)
 {
+    const detail::Entry entry;
     giveFocus(control);
     QWidget* target = keyTargetOf(control);
     auto press = detail::keys::eventForKey(QEvent::KeyPress, keyCode, shift);
@@ -168,6 +174,7 @@ void pressKey(Control& control, int keyCode, int shift)
 
 void typeText(Control& control, std::string_view text)
 {
+    const detail::Entry entry;
     giveFocus(control);
     QWidget* target = keyTargetOf(control);
     for (QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
@@ -178,16 +185,22 @@ void typeText(Control& control, std::string_view text)
     }
 }
 
-void dragOver(Control& target, float x, float y) { detail::drag::over(target, x, y); }
+void dragOver(Control& target, float x, float y)
+{
+    const detail::Entry entry;
+    detail::drag::over(target, x, y);
+}
 
 void dropOn(Control& target, float x, float y)
 {
+    const detail::Entry entry;
     gHeld = 0;
     detail::drag::drop(target, x, y);
 }
 
 void dragAndDrop(Control& source, Control& target, float x, float y)
 {
+    const detail::Entry entry;
     const QPointF c = centreOf(source);
     mouseDown(source, 1, 0, static_cast<float>(c.x()), static_cast<float>(c.y()));
     if (detail::drag::active()) {
@@ -201,6 +214,7 @@ void dragAndDrop(Control& source, Control& target, float x, float y)
 
 void dropFiles(Control& target, const std::vector<std::string>& files, float x, float y)
 {
+    const detail::Entry entry;
     QWidget* w = widgetOf(target);
     QMimeData mime;
     QList<QUrl> urls;
@@ -216,6 +230,7 @@ void dropFiles(Control& target, const std::vector<std::string>& files, float x, 
 
 void chooseItem(ComboBox& combo, int index)
 {
+    const detail::Entry entry;
     auto* w = qobject_cast<QComboBox*>(widgetOf(combo));
     if (!w->isEnabled())
         return;
@@ -225,6 +240,7 @@ void chooseItem(ComboBox& combo, int index)
 
 void chooseItem(ListBox& list, int index)
 {
+    const detail::Entry entry;
     auto* w = qobject_cast<QListWidget*>(widgetOf(list));
     if (w->isEnabled())
         w->setCurrentRow(index);
@@ -232,6 +248,7 @@ void chooseItem(ListBox& list, int index)
 
 void editText(ComboBox& combo, const std::string& text)
 {
+    const detail::Entry entry;
     auto* w = qobject_cast<QComboBox*>(widgetOf(combo));
     if (!w->isEnabled() || !w->lineEdit())
         return;
@@ -241,6 +258,7 @@ void editText(ComboBox& combo, const std::string& text)
 
 void dragThumb(ScrollBar& bar, int value)
 {
+    const detail::Entry entry;
     auto* w = qobject_cast<QScrollBar*>(widgetOf(bar));
     if (!w->isEnabled())
         return;
@@ -251,6 +269,7 @@ void dragThumb(ScrollBar& bar, int value)
 
 void clickArrow(ScrollBar& bar, bool towardsMax)
 {
+    const detail::Entry entry;
     auto* w = qobject_cast<QScrollBar*>(widgetOf(bar));
     if (!w->isEnabled())
         return;
@@ -261,6 +280,7 @@ void clickArrow(ScrollBar& bar, bool towardsMax)
 
 void chooseMenu(Menu& item)
 {
+    const detail::Entry entry;
     for (Control* c = &item; c && c->kind() == Kind::Menu; c = c->Container())
         if (!c->Enabled() || !c->Visible())
             return; // the operator cannot reach it
@@ -278,6 +298,7 @@ void chooseMenu(Menu& item)
 
 void clickTab(TabStrip& strip, int index)
 {
+    const detail::Entry entry;
     auto* w = qobject_cast<QTabBar*>(widgetOf(strip));
     if (w->isEnabled())
         w->setCurrentIndex(index - 1);
@@ -285,6 +306,7 @@ void clickTab(TabStrip& strip, int index)
 
 void clickButton(Toolbar& bar, int index)
 {
+    const detail::Entry entry;
     QWidget* panel = widgetOf(bar);
     if (!panel->isEnabled())
         return;
@@ -300,6 +322,7 @@ void clickButton(Toolbar& bar, int index)
 
 void closeWindow(Form& form)
 {
+    const detail::Entry entry;
     auto& impl = static_cast<detail::FormImpl&>(form.impl());
     if (impl.loaded)
         impl.queryClose(vbFormControlMenu);

@@ -243,8 +243,8 @@ void SurfaceImpl::refresh()
     dropScreen();
     changed();
     if (!autoRedraw) {
-        if (auto* s = dynamic_cast<Surface*>(control.owner); s && s->Paint)
-            s->Paint();
+        if (auto* s = dynamic_cast<Surface*>(control.owner))
+            raiseEvent(s->Paint);
     }
 }
 

@@ -16,7 +16,10 @@ public:
         bar = new QTabBar;
         bar->setDrawBase(true);
         bar->setExpanding(false);
-        QObject::connect(bar, &QTabBar::currentChanged, this, [this](int i) { userSelect(i + 1); });
+        QObject::connect(bar, &QTabBar::currentChanged, this, [this](int i) {
+            const Entry entry;
+            userSelect(i + 1);
+        });
         attachWidget(bar);
     }
 

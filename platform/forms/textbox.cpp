@@ -37,12 +37,18 @@ public:
         if (multiLine) {
             edit = new QPlainTextEdit;
             edit->setTabChangesFocus(true);
-            QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this] { userEdited(); });
+            QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+                const Entry entry;
+                userEdited();
+            });
             attachWidget(edit);
             watch(edit->viewport());
         } else {
             line = new QLineEdit;
-            QObject::connect(line, &QLineEdit::textEdited, this, [this] { userEdited(); });
+            QObject::connect(line, &QLineEdit::textEdited, this, [this] {
+                const Entry entry;
+                userEdited();
+            });
             attachWidget(line);
         }
         applyScrollBars();

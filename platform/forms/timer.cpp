@@ -15,7 +15,10 @@ public:
     {
         timer = new QTimer(this);
         timer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(timer, &QTimer::timeout, this, [this] { raise(static_cast<Timer*>(owner)->TimerEvent); });
+        QObject::connect(timer, &QTimer::timeout, this, [this] {
+            const Entry entry;
+            raise(static_cast<Timer*>(owner)->TimerEvent);
+        });
     }
 
     QTimer* timer;
@@ -78,6 +81,7 @@ bool Timer::running() const { return detail::timerImpl(*this).running(); }
 
 void Timer::fire()
 {
+    const detail::Entry entry;
     if (running())
         detail::timerImpl(*this).raise(TimerEvent);
 }

@@ -81,8 +81,7 @@ public:
         if (s.style == tbrCheck)
             s.value = s.value == tbrPressed ? tbrUnpressed : tbrPressed;
         show(index);
-        if (bar().ButtonClick && !form().suppressEvents)
-            bar().ButtonClick(bar().Buttons(index));
+        raise(bar().ButtonClick, bar().Buttons(index));
     }
 
     int add(int style, int image, const std::string& caption)
@@ -95,7 +94,10 @@ public:
         s.widget->setAutoRaise(true);
         s.widget->setFocusPolicy(Qt::NoFocus);
         const int index = static_cast<int>(states.size()) + 1;
-        QObject::connect(s.widget, &QToolButton::clicked, this, [this, index] { userClicked(index); });
+        QObject::connect(s.widget, &QToolButton::clicked, this, [this, index] {
+            const Entry entry;
+            userClicked(index);
+        });
         row->insertWidget(row->count() - 1, s.widget);
         states.push_back(std::move(s));
         return index;

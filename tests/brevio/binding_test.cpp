@@ -13,7 +13,7 @@ using DoJob = std::int32_t (*)(std::int32_t);
 TEST(HvxBinding, AMissingLibraryFailsEveryCallWithoutCrashing)
 {
     TempFolder folder;
-    common::HvxBinding binding(folder.path());
+    pictavo::HvxBinding binding(folder.path());
     EXPECT_FALSE(binding.call<DoJob>("hvxDoJob", 1));
     EXPECT_TRUE(binding.libraryMissing());
     EXPECT_EQ(binding.failedFunction(), "hvxDoJob");
@@ -27,7 +27,7 @@ TEST(HvxBinding, CallsTheProgramFoldersLibraryAndNamesAMissingFunction)
     testing_support::ScriptedEngine engine(folder.path());
     engine.queueAnswer("hvxDoJob", 0x22);
 
-    common::HvxBinding binding(folder.path());
+    pictavo::HvxBinding binding(folder.path());
     EXPECT_EQ(binding.call<DoJob>("hvxDoJob", 1), 0x22);
     EXPECT_EQ(binding.call<DoJob>("hvxDoJob", 1), 0x20);
     EXPECT_EQ(engine.calls("hvxDoJob"), (std::vector<std::string>{"hvxDoJob(1)", "hvxDoJob(1)"}));

@@ -3,7 +3,7 @@
 
 #include "canvas_fixture.h"
 
-#include "canvas/aspect_fitting.h"
+#include "picture/aspect_fitting.h"
 
 namespace canvas_test {
 namespace {
@@ -71,7 +71,7 @@ TEST_F(AspectFitting, ADroppedFourToThreePictureFitsWholeBelowABlackBand)
     choose(window.Label70);
     window.Picture2.setScaleMode(forms::vbPixels);
     window.PicbufVisible.setPicture(withPatch(640, 480, kRed, 0, 478, 640, 2, kBlue));
-    canvas->olepicturesize();
+    picture->olepicturesize();
     EXPECT_EQ(fitted(100, 15), kBlack);
     EXPECT_EQ(fitted(100, 16), kRed);
     EXPECT_EQ(fitted(100, 254), kRed);
@@ -85,7 +85,7 @@ TEST_F(AspectFitting, TheLibraryPreviewFillsTheMarginsWithTheSourcesCornerColour
     window.Picture2.setScaleMode(forms::vbPixels);
     window.Picture2.setAutoRedraw(true);
     window.Picture13.setPicture(withPatch(500, 500, kBlue, 0, 0, 4, 4, kGreen));
-    canvas->imagecorrectaspect();
+    picture->imagecorrectaspect();
     const forms::Picture image = window.Picture2.Image();
     EXPECT_EQ(pixelOf(image, 10, 100), kGreen); // margin: the pixel at (1, 1)
     EXPECT_EQ(pixelOf(image, 160, 100), kBlue); // the picture, 256 wide from x 32

@@ -63,9 +63,10 @@ CanvasFixture::CanvasFixture()
       window(station->main),
       ui(pictavo::canvasControlsOf(window)),
       state(station->state),
-      hvx(station->hvx),
+      hvx(station->hvx.binding()),
       tools(station->tools),
       headers(station->logbook),
+      picture(&station->picture),
       canvas(&station->canvas)
 {
     // The pump is not part of these tests: no tick may run inside a handler's DoEvents.
@@ -73,12 +74,12 @@ CanvasFixture::CanvasFixture()
     state.engine.gPicWidth = 320;
     state.engine.gPicHeight = 256;
     state.engine.engineExists = true;
-    state.engine.hDibTx = hvx.call<common::hvx::CreateDIB>(800, 616).value_or(0);
+    state.engine.hDibTx = hvx.call<pictavo::hvx::CreateDIB>(800, 616).value_or(0);
     state.tools.gTextSettings[7] = "238";
     fillTx(kBlack);
 }
 
-CanvasFixture::~CanvasFixture() { hvx.call<common::hvx::DeleteDIB>(state.engine.hDibTx); }
+CanvasFixture::~CanvasFixture() { hvx.call<pictavo::hvx::DeleteDIB>(state.engine.hDibTx); }
 
 std::vector<gdi::COLORREF> CanvasFixture::shownPixels() const
 {
@@ -91,7 +92,7 @@ std::vector<gdi::COLORREF> CanvasFixture::shownPixels() const
 
 void CanvasFixture::fillTx(gdi::COLORREF colour)
 {
-    hvx.call<common::hvx::FillDIB>(state.engine.hDibTx, static_cast<std::int32_t>(colour));
+    hvx.call<pictavo::hvx::FillDIB>(state.engine.hDibTx, static_cast<std::int32_t>(colour));
 }
 
 void CanvasFixture::useHeaderAlways(bool atTop, gdi::COLORREF colour)

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas/canvas_model.h"
 #include "dialog_script.h"
 #include "pictavo/station.h"
+#include "picture/canvas_model.h"
 #include "support/pixels.h"
 
 namespace canvas_test {
@@ -79,9 +79,10 @@ protected:
     pictavo::FormMain& window;
     pictavo::CanvasControls ui;
     pictavo::AppState& state;
-    common::HvxBinding& hvx;
+    pictavo::HvxBinding& hvx;
     pictavo::TextTools& tools;
     CountingHeaders& headers;
+    pictavo::TransmitPicture* picture;
     pictavo::Canvas* canvas;
 };
 

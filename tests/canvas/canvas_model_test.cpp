@@ -87,7 +87,7 @@ TEST_F(CanvasModel, TxCopyStretchesTheWholeCanvasToTheModeSize)
         state.engine.gPicWidth = c.width;
         state.engine.gPicHeight = c.height;
         setCanvas(leftRedRightBlue());
-        canvas->copyCanvasToTx();
+        picture->copyCanvasToTx();
         EXPECT_EQ(state.canvas.gDstRect.right, c.width);
         EXPECT_EQ(state.canvas.gDstRect.bottom, c.height);
         EXPECT_EQ(txPixel(0, 0), kRed);
@@ -106,10 +106,10 @@ TEST_F(CanvasModel, TxCopySendsTheBasePictureNotTheUnsetLayers)
     persistenceOn(ui.Picture1);
     ui.Picture1.Line(0, 0, 9, 9, kRed, forms::LineBox::BF);
     persistenceOff(ui.Picture1);
-    canvas->copyCanvasToTx();
+    picture->copyCanvasToTx();
     EXPECT_EQ(txPixel(5, 5), kGrey);
     makePermanent(ui.Picture1);
-    canvas->copyCanvasToTx();
+    picture->copyCanvasToTx();
     EXPECT_EQ(txPixel(5, 5), kRed);
 }
 
@@ -119,7 +119,7 @@ TEST_F(CanvasModel, TxCopyOfAModeLargerThanTheTxPictureStaysInside)
     state.engine.gPicWidth = 1600;
     state.engine.gPicHeight = 1232;
     setCanvas(leftRedRightBlue());
-    canvas->copyCanvasToTx();
+    picture->copyCanvasToTx();
     EXPECT_EQ(txPixel(0, 0), kRed);
     EXPECT_EQ(txPixel(799, 615), kBlue);
 }

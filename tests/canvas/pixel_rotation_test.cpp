@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "canvas/pixel_rotation.h"
 #include "canvas_fixture.h"
+#include "picture/pixel_rotation.h"
 
 namespace canvas_test {
 namespace {

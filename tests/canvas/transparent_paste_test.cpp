@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/mask_bitmap.h"
 #include "canvas_fixture.h"
+#include "picture/mask_bitmap.h"
 
 namespace canvas_test {
 namespace {
@@ -152,7 +152,7 @@ TEST_F(FloatingOverlay, IsScaledIntoPicture22AndDrawnKeyedAtThePlacementPoint)
     state.canvas.gTextX = 100;
     state.canvas.gTextY = 50;
     pictavo::canvas_ops::persistenceOn(ui.Picture1);
-    canvas->turntransparent();
+    picture->turntransparent();
     pictavo::canvas_ops::persistenceOff(ui.Picture1);
 
     // 120 x 96 outside, 116 x 92 inside; the overlay is painted 112 x 96 into it.
@@ -178,11 +178,11 @@ TEST_F(FloatingOverlay, ColumnsPastTheStretchedOverlayShowNoEarlierOverlay)
     // A wide overlay first fills all of Picture22; a later one covers only 112 of its 116 columns.
     state.canvas.gPasteSize = 130;
     ui.Picture2.setPicture(plain(320, 256, kBlue));
-    canvas->turntransparent();
+    picture->turntransparent();
     ui.Picture1.setPicture(plain(320, 256, kGrey));
     state.canvas.gPasteSize = 120;
     setOverlay(kRed);
-    canvas->turntransparent();
+    picture->turntransparent();
     for (int column = 112; column < 116; ++column)
         EXPECT_EQ(imagePixel(100 + column, 70), kGrey) << "column " << column;
     EXPECT_EQ(imagePixel(100 + 111, 70), kRed);
@@ -203,7 +203,7 @@ TEST_F(FloatingOverlay, PlacementPointRoundsHalfToEven)
         state.canvas.gTextX = c.x;
         state.canvas.gTextY = 20;
         pictavo::canvas_ops::persistenceOn(ui.Picture1);
-        canvas->turntransparent();
+        picture->turntransparent();
         pictavo::canvas_ops::persistenceOff(ui.Picture1);
         // 60 wide: a 56 x 44 drawing area, the overlay painted 56 x 48 into it.
         EXPECT_EQ(ui.Picture22.Picture().pixelWidth(), 56);
@@ -222,7 +222,7 @@ TEST_F(FloatingOverlay, PastTheCanvasEdgesOnlyTheVisiblePartIsDrawn)
     state.canvas.gTextX = 280;
     state.canvas.gTextY = 230;
     pictavo::canvas_ops::persistenceOn(ui.Picture1);
-    canvas->turntransparent();
+    picture->turntransparent();
     pictavo::canvas_ops::persistenceOff(ui.Picture1);
     EXPECT_EQ(imagePixel(319, 255), kRed);
     EXPECT_EQ(imagePixel(279, 255), kGrey);
@@ -236,7 +236,7 @@ TEST_F(FloatingOverlay, APreviewWithPersistenceOffVanishesWithClear)
     setOverlay(kRed);
     state.canvas.gTextX = 100;
     state.canvas.gTextY = 50;
-    canvas->turntransparent();
+    picture->turntransparent();
     EXPECT_EQ(shownPixel(100 + 80, 50 + 60), kRed);
     EXPECT_EQ(imagePixel(100 + 80, 50 + 60), kGrey);
     pictavo::canvas_ops::clear(ui.Picture1);

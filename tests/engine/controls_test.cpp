@@ -211,7 +211,7 @@ TEST_F(Controls, TheToneFrequencyIsTypedWithTheRightButton)
 
 TEST_F(Controls, HideButtonsHidesTheColumnAndLeavingTheLargePanelBringsItBack)
 {
-    engine->HideButtons();
+    form.HideButtons();
     for (forms::CommandButton* b : {&form.Command3, &form.Command48, &form.Command11, &form.Command26, &form.Command45,
                                     &form.Command7, &form.Command1})
         EXPECT_FALSE(b->Visible()) << b->Name();

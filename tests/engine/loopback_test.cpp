@@ -72,7 +72,7 @@ protected:
         form.Combo2.Clear();
         ASSERT_TRUE(engine->bindAndStart());
         // No identification after the picture: the run ends with the picture.
-        engine->call<common::hvx::SetTxControl>(0);
+        station->hvx.call<pictavo::hvx::SetTxControl>(0);
     }
     int modeNumber(const std::string& name)
     {

@@ -250,6 +250,7 @@ TEST_F(RunningEngine, ScanCommandsCheckTheirMode)
     EXPECT_EQ(hvx.hvxReSync(), 1);
     EXPECT_EQ(hvx.hvxCorrectSlant(), 0);
     EXPECT_EQ(hvx.hvxStopScan(1), 1);
+    EXPECT_EQ(hvx.hvxDoJob(1), 0x20 | HVX_STATUS_RX_ENDED) << "the job after the stop reports the end";
     EXPECT_EQ(hvx.hvxDoJob(1), 0x20);
 }
 
@@ -289,7 +290,7 @@ TEST_F(RunningEngine, LoopbackBitsDecideWhetherTheReceiverHearsTheTransmission)
 }
 
 // Through internal loopback the engine's receiver decodes its own picture and FSK ID: every
-// status bit the programs watch shows up, and the FSK ID reads back as it was sent.
+// status bit shows up, the end of the reception too, and the FSK ID reads back as it was sent.
 TEST_F(RunningEngine, OwnTransmissionReceivedWithItsFskId)
 {
     constexpr int kRobot8 = 7;
@@ -300,7 +301,7 @@ TEST_F(RunningEngine, OwnTransmissionReceivedWithItsFskId)
     int32_t seen = 0;
     for (int i = 0; i < 15; ++i)
         seen |= hvx.hvxDoJob(1);
-    EXPECT_EQ(seen & 0x3F, 0x3F) << std::hex << seen;
+    EXPECT_EQ(seen & 0x7F, 0x7F) << std::hex << seen;
     EXPECT_STREQ(hvx.hvxGetFSKID(), "DL1ABC");
     EXPECT_EQ(hvx.hvxGetMode(0), kRobot8);
     EXPECT_GT(hvx.hvxGetPos(0), 100);
@@ -322,4 +323,27 @@ TEST(Interface, SettingsAreKeptInTheProgramFolder)
     EXPECT_NE(text.str().find("rx_control=1048643"), std::string::npos) << text.str();
     EXPECT_NE(text.str().find("tx_control=2"), std::string::npos);
     EXPECT_NE(text.str().find("fsk_call=DL1ABC"), std::string::npos);
+}
+
+// A transmission that cannot be keyed is refused, and the engine says why once, through the
+// interface the programs read.
+TEST(Interface, AKeyingFailureIsReportedOnce)
+{
+    EngineLibrary lib("loopback", "virtual:200");
+    {
+        std::ofstream ini(lib.folder() / "halvexcore.ini");
+        ini << "ptt=rts\nptt_port=/dev/ttyUSB-halvex-missing\n";
+    }
+    Hvx hvx(lib);
+    ASSERT_EQ(hvx.hvxCreate(0, 0), 1);
+    const int32_t tx = hvx.hvxCreateDIB(800, 616);
+    ASSERT_EQ(hvx.hvxSetBitmap(hvx.hvxCreateDIB(800, 616), 0, tx), 1);
+    ASSERT_EQ(hvx.hvxStart(), 1);
+    EXPECT_STREQ(hvx.hvxGetReport(), "");
+    EXPECT_EQ(hvx.hvxSendPic(kRobot36), 0);
+    EXPECT_EQ(hvx.hvxDoJob(1), 0x20 | HVX_STATUS_REPORT);
+    EXPECT_EQ(hvx.hvxDoJob(1), 0x20);
+    EXPECT_STREQ(hvx.hvxGetReport(), "Cannot key the transmitter: /dev/ttyUSB-halvex-missing does not exist");
+    EXPECT_STREQ(hvx.hvxGetReport(), "");
+    hvx.hvxDelete();
 }

@@ -119,6 +119,7 @@ struct Hvx {
     HVX_BIND(hvxSetFSKID);
     HVX_BIND(hvxGetSampleFreq);
     HVX_BIND(hvxGetSoundProblem);
+    HVX_BIND(hvxGetReport);
     HVX_BIND(hvxOption);
     HVX_BIND(hvxSetOptionTitle);
 #undef HVX_BIND

@@ -3,10 +3,14 @@
 #include "rx_channel.h"
 
 #include "halvexcore/displays/displays.h"
+#include "platform/picbuf/picbuf.h"
+#include "platform/picbuf/picture_file.h"
+#include "support/display_pictures.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -14,44 +18,7 @@ using halvex::displays::Displays;
 
 constexpr double kRate = 11025.0;
 
-struct Picture {
-    int width, height;
-    std::vector<std::uint32_t> pixels;
-    Picture(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w) * h, 0xFF123456u) {}
-    gdi::PixelView view() { return {pixels.data(), width, height, width, false}; }
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    int brightness(int x, int y) const
-    {
-        const std::uint32_t p = at(x, y);
-        return static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
-    }
-    // The colour most of the top row has.
-    std::uint32_t background() const
-    {
-        std::map<std::uint32_t, int> count;
-        for (int x = 0; x < width; ++x)
-            ++count[at(x, 0)];
-        return std::max_element(count.begin(), count.end(), [](auto& a, auto& b) { return a.second < b.second; })
-            ->first;
-    }
-    // Height of the drawn column: rows from the bottom that differ from the background.
-    int column(int x) const
-    {
-        const std::uint32_t bg = background();
-        int n = 0;
-        for (int y = height - 1; y >= 0 && at(x, y) != bg; --y)
-            ++n;
-        return n;
-    }
-    int tallestColumn() const
-    {
-        int best = 0;
-        for (int x = 1; x < width; ++x)
-            if (column(x) > column(best))
-                best = x;
-        return best;
-    }
-};
+using Picture = test_support::DisplayPicture;
 
 std::vector<float> tone(double hz, double seconds, double amplitude = 0.5)
 {
@@ -194,7 +161,7 @@ TEST(RxDisplays, WhatIsShownDoesNotDependOnWhatElseIsAttached)
             all.process(samples, a.spectrum.view(), a.waterfall.view(), a.level.view());
             fresh.process(samples, c.spectrum.view(), c.waterfall.view(), c.level.view());
             if (n >= 53 && kind == HVX_TUNE_SPECTRUM_FFT) {
-                ASSERT_TRUE(a.spectrum.pixels == c.spectrum.pixels) << "job " << n;
+                ASSERT_TRUE(test_support::barsWithinOnePixel(a.spectrum, c.spectrum)) << "job " << n;
             }
             const Attached at = pattern(n);
             some.process(samples, at.spectrum ? b.spectrum.view() : gdi::PixelView{},
@@ -202,15 +169,77 @@ TEST(RxDisplays, WhatIsShownDoesNotDependOnWhatElseIsAttached)
             // The FM decoder's histogram starts afresh when its display comes back.
             const bool comparable = kind == HVX_TUNE_SPECTRUM_FFT || n < 100;
             if (at.spectrum && comparable) {
-                ASSERT_TRUE(a.spectrum.pixels == b.spectrum.pixels) << kind << " job " << n;
+                ASSERT_TRUE(test_support::barsWithinOnePixel(a.spectrum, b.spectrum)) << kind << " job " << n;
             }
             // The waterfall's newest row, once one has come in since it came back.
             if (at.waterfall && n % 100 >= 20) {
-                ASSERT_TRUE(std::equal(a.waterfall.pixels.begin(), a.waterfall.pixels.begin() + a.waterfall.width,
-                                       b.waterfall.pixels.begin()))
-                    << kind << " job " << n;
+                ASSERT_TRUE(test_support::withinOneLevel(a.waterfall, b.waterfall, 0, 1)) << kind << " job " << n;
             }
         }
+    }
+}
+
+// A sweep through the video band, a 1200 Hz burst every half second and weak noise: bars of
+// every height and every colour of the waterfall's scale.
+std::vector<float> sweepWithBursts(double rate, double seconds)
+{
+    std::minstd_rand noise(7);
+    std::vector<float> s(static_cast<std::size_t>(seconds * rate));
+    double phase = 0.0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        phase += 2.0 * std::numbers::pi * (1500.0 + 800.0 * std::sin(2.0 * std::numbers::pi * 0.4 * t)) / rate;
+        const double burst = std::fmod(t, 0.5) < 0.03 ? 0.3 * std::sin(2.0 * std::numbers::pi * 1200.0 * t) : 0.0;
+        const double hiss = 0.02 * (static_cast<double>(noise()) / static_cast<double>(noise.max()) - 0.5);
+        s[i] = static_cast<float>(0.3 * std::sin(phase) * (0.2 + 0.8 * std::fmod(t, 1.7) / 1.7) + burst + hiss);
+    }
+    return s;
+}
+
+// The spectrum above the waterfall, as one picture.
+Picture stacked(const Picture& spectrum, const Picture& waterfall)
+{
+    Picture both(spectrum.width, spectrum.height + waterfall.height);
+    std::copy(spectrum.pixels.begin(), spectrum.pixels.end(), both.pixels.begin());
+    std::copy(waterfall.pixels.begin(), waterfall.pixels.end(),
+              both.pixels.begin() + static_cast<std::ptrdiff_t>(spectrum.pixels.size()));
+    return both;
+}
+
+// The displays as they were drawn when first agreed on, kept as pictures beside this file
+// (DISPLAY_REFERENCES_WRITE=1 writes them anew): a faster or otherwise different transform may
+// round differently, but no more than that.
+TEST(RxDisplays, DrawWhatTheyDrewBeforeWithinTheirRounding)
+{
+    for (double rate : {11025.0, 48000.0}) {
+        Displays d(rate);
+        Picture spectrum(160, 40), waterfall(160, 48);
+        const std::vector<float> s = sweepWithBursts(rate, 6.0);
+        const auto job = static_cast<std::size_t>(rate * 0.2);
+        for (std::size_t i = 0; i < s.size(); i += job)
+            d.process(std::span(s).subspan(i, std::min(job, s.size() - i)), spectrum.view(), waterfall.view(), {});
+        const Picture drawn = stacked(spectrum, waterfall);
+
+        const std::string file =
+            std::string(DISPLAY_REFERENCES) + "/displays-" + std::to_string(static_cast<int>(rate)) + ".png";
+        if (std::getenv("DISPLAY_REFERENCES_WRITE")) {
+            picbuf::PictureBuffer buffer;
+            const gdi::HBITMAP bitmap = gdi::CreateBitmap(drawn.width, drawn.height, 1, 32, nullptr);
+            std::copy(drawn.pixels.begin(), drawn.pixels.end(), gdi::LockBitmap(bitmap).pixels);
+            buffer.setPicture(bitmap);
+            gdi::DeleteObject(bitmap);
+            buffer.setFilename(file);
+            buffer.Store();
+            continue;
+        }
+        const picbuf::FilePicture kept = picbuf::ReadPictureFile(file);
+        Picture before(kept.width, kept.height);
+        before.pixels = kept.words;
+        ASSERT_EQ(before.height, drawn.height) << file;
+        Picture spectrumBefore(160, 40);
+        std::copy_n(before.pixels.begin(), spectrumBefore.pixels.size(), spectrumBefore.pixels.begin());
+        EXPECT_TRUE(test_support::barsWithinOnePixel(spectrum, spectrumBefore)) << rate;
+        EXPECT_TRUE(test_support::withinOneLevel(drawn, before, spectrum.height)) << rate;
     }
 }
 

@@ -76,6 +76,47 @@ TEST(RxOptions, AutoRestartFollowsANewVis)
     EXPECT_EQ(kept.mode, kMartin1);
 }
 
+// With Auto-Restart a new header ends the running reception: its picture and its line count are
+// still there at the end of the job that reports the end, and the new reception starts in a later
+// job, whatever the length of the jobs.
+TEST(RxOptions, AReceptionThatEndsIsStillThereAtTheEndOfItsJob)
+{
+    const halvex::tx::Picture first = rxtest::pictureFor(kMartin1);
+    const halvex::tx::Picture second = rxtest::pictureFor(kScottie1, rxtest::photoPicture);
+    // 80 s of the first picture, 179 of its 256 lines, then at once the next one.
+    std::vector<float> s = rxtest::transmit(kMartin1, first, kRate, {}, 0.5, 0.0);
+    s.resize(static_cast<std::size_t>(80.0 * kRate));
+    const std::vector<float> next = rxtest::transmit(kScottie1, second, kRate, {}, 0.0, 1.0);
+    s.insert(s.end(), next.begin(), next.end());
+    for (double jobSeconds : {0.2, 2.0}) {
+        SCOPED_TRACE("jobs of " + std::to_string(jobSeconds) + " s");
+        halvex::rx::Receiver rx(kRate);
+        rx.setRxControl(HVX_RX_DEMOD_HILBERT | HVX_RX_AUTO_RESTART);
+        std::vector<std::uint32_t> pixels(rxtest::kRxWidth * rxtest::kRxHeight, 0xFF000000u);
+        std::vector<std::uint32_t> sync = pixels;
+        const auto job = static_cast<std::size_t>(kRate * jobSeconds);
+        int starts = 0, ends = 0, keptLines = 0;
+        double keptPsnr = 0.0;
+        for (std::size_t i = 0; i < s.size(); i += job) {
+            const std::size_t n = std::min(job, s.size() - i);
+            const halvex::rx::JobResult r = rx.process({s.data() + i, n}, rxtest::viewOf(pixels), rxtest::viewOf(sync));
+            if (r.ended && ends++ == 0) {
+                EXPECT_FALSE(r.started) << "the next reception cleared the picture in the job the first one ended";
+                EXPECT_EQ(rx.mode(), kMartin1);
+                keptLines = rx.linesReceived();
+                keptPsnr = rxtest::psnr(pixels, first, keptLines);
+            }
+            starts += r.started ? 1 : 0;
+        }
+        EXPECT_EQ(starts, 2);
+        EXPECT_NEAR(keptLines, 179, 3);
+        EXPECT_GE(keptPsnr, 30.0);
+        EXPECT_EQ(rx.mode(), kScottie1);
+        EXPECT_EQ(rx.linesReceived(), 256);
+        EXPECT_GE(rxtest::psnr(pixels, second), 30.0);
+    }
+}
+
 // The engine hands the option word on whenever any option changes: the same word again leaves a
 // running reception exactly as it was.
 TEST(RxOptions, TheSameOptionsAgainChangeNothing)

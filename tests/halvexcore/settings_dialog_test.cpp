@@ -1,14 +1,22 @@
 // The engine's settings dialog, driven through its controls without showing it.
 
+#include "rigctld_server.h"
+
 #include "halvexcore/instance.h"
+#include "halvexcore/keying/serial_ports.h"
 #include "halvexcore/settings/settings_dialog.h"
 #include "platform/forms/simulation.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 using namespace halvex;
 
@@ -85,7 +93,8 @@ TEST_F(Dialog, BadValuesKeepTheDialogOpenAndChangeNothing)
     const Case cases[] = {{&dialog->txtCwWpm, "fast"},      {&dialog->txtCwWpm, "99"},
                           {&dialog->txtCwTone, "5000"},     {&dialog->txtRxCorrection, "1e9"},
                           {&dialog->txtTxCorrection, "x1"}, {&dialog->txtTxCorrection, "nan"},
-                          {&dialog->txtCwTone, "nan"}};
+                          {&dialog->txtCwTone, "nan"},      {&dialog->txtLead, "2001"},
+                          {&dialog->txtTail, "-1"},         {&dialog->txtTail, "soon"}};
     for (const Case& c : cases) {
         const std::string before = c.box->Text();
         c.box->setText(c.text);
@@ -106,4 +115,75 @@ TEST_F(Dialog, CancelChangesNothing)
     EXPECT_FALSE(dialog->accepted());
     EXPECT_EQ(engine->settings().cwWpm, 12);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// The keying part: the ways of keying, the serial ports and Hamlib's rigs to choose from, and what
+// OK keeps.
+TEST_F(Dialog, KeyingIsChosenAndKept)
+{
+    EXPECT_EQ(dialog->cboKeying.Text(), "None (the radio's VOX)");
+    EXPECT_FALSE(dialog->cboPort.Enabled()) << "the VOX needs no port";
+    EXPECT_FALSE(dialog->cmdTest.Enabled());
+    EXPECT_EQ(dialog->txtLead.Text(), "100");
+    std::vector<std::string> keyings, ports, rigs;
+    for (int i = 0; i < dialog->cboKeying.ListCount(); ++i)
+        keyings.push_back(dialog->cboKeying.List(i));
+    for (int i = 0; i < dialog->cboPort.ListCount(); ++i)
+        ports.push_back(dialog->cboPort.List(i));
+    for (int i = 0; i < dialog->cboRig.ListCount(); ++i)
+        rigs.push_back(dialog->cboRig.List(i));
+    EXPECT_EQ(keyings, (std::vector<std::string>{"None (the radio's VOX)", "Serial port RTS", "Serial port DTR",
+                                                 "Serial port RTS and DTR", "CAT (Hamlib)", "CAT through rigctld"}));
+    EXPECT_EQ(ports, keying::serialPorts());
+    EXPECT_GT(rigs.size(), 100u);
+    EXPECT_NE(std::find(rigs.begin(), rigs.end(), "Hamlib Dummy (1)"), rigs.end());
+    EXPECT_NE(std::find(rigs.begin(), rigs.end(), "Yaesu FT-991 (1035)"), rigs.end());
+    EXPECT_EQ(dialog->cboRig.Text(), "Hamlib Dummy (1)");
+
+    forms::sim::chooseItem(dialog->cboKeying, 5);
+    EXPECT_EQ(dialog->cboPort.Text(), "localhost:4532") << "rigctld's own port, until another is typed";
+    EXPECT_TRUE(dialog->cboPort.Enabled());
+    EXPECT_FALSE(dialog->cboRig.Enabled()) << "rigctld knows its rig";
+    forms::sim::chooseItem(dialog->cboKeying, 4);
+    EXPECT_TRUE(dialog->cboRig.Enabled());
+    forms::sim::editText(dialog->cboPort, "/dev/serial/by-id/usb-FTDI-if00");
+    forms::sim::chooseItem(dialog->cboRig,
+                           static_cast<int>(std::find(rigs.begin(), rigs.end(), "Yaesu FT-991 (1035)") - rigs.begin()));
+    forms::sim::chooseItem(dialog->cboRigSpeed, 5); // 38400
+    dialog->txtLead.setText("250");
+    dialog->txtTail.setText("40");
+    forms::sim::click(dialog->cmdOK);
+    ASSERT_TRUE(dialog->accepted());
+    const keying::KeyingSettings expected{keying::Method::Cat, "/dev/serial/by-id/usb-FTDI-if00", 1035, 38400, 250, 40};
+    EXPECT_EQ(engine->settings().keying, expected);
+    EXPECT_EQ(loadSettings(file).keying, expected);
+}
+
+// Test keys the transmitter for a second, through the settings as they stand in the dialog.
+TEST_F(Dialog, TestKeysForASecond)
+{
+    test_support::RigctldServer rigctld;
+    ASSERT_TRUE(rigctld.running()) << rigctld.whyNot();
+    forms::sim::chooseItem(dialog->cboKeying, 5);
+    forms::sim::editText(dialog->cboPort, rigctld.address());
+    std::atomic<bool> testing{true}, seenKeyed{false};
+    std::thread watch([&] {
+        while (testing)
+            seenKeyed = seenKeyed || rigctld.ptt() == std::optional<bool>(true);
+    });
+    const auto from = std::chrono::steady_clock::now();
+    forms::sim::click(dialog->cmdTest);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+    testing = false;
+    watch.join();
+    EXPECT_TRUE(seenKeyed);
+    EXPECT_EQ(rigctld.ptt(), false);
+    EXPECT_GE(took, 1.0);
+    EXPECT_EQ(dialog->lblStatus.Caption(), "The transmitter was keyed for a second: rigctld at " + rigctld.address());
+    EXPECT_EQ(engine->settings().keying.method, keying::Method::None) << "a test is no choice";
+
+    forms::sim::chooseItem(dialog->cboKeying, 1);
+    forms::sim::editText(dialog->cboPort, "/dev/ttyUSB-halvex-missing");
+    forms::sim::click(dialog->cmdTest);
+    EXPECT_EQ(dialog->lblStatus.Caption(), "Cannot key the transmitter: /dev/ttyUSB-halvex-missing does not exist");
 }

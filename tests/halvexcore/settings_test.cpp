@@ -34,6 +34,7 @@ TEST(Settings, SavedAndLoadedBack)
     s.lmsMode = 2;
     s.tuneControl = 0x25;
     s.fskCall = "DL1ABC";
+    s.keying = {keying::Method::Cat, "/dev/serial/by-id/usb-Silicon_Labs_CP2102-if00", 1035, 38400, 250, 40};
     const auto path = tempFile();
     ASSERT_TRUE(saveSettings(path, s));
     const Settings back = loadSettings(path);
@@ -49,6 +50,13 @@ TEST(Settings, SavedAndLoadedBack)
     EXPECT_EQ(back.lmsMode, 2);
     EXPECT_EQ(back.tuneControl, 0x25);
     EXPECT_EQ(back.fskCall, "DL1ABC");
+    EXPECT_EQ(back.keying, s.keying);
+    for (keying::Method m : {keying::Method::None, keying::Method::Rts, keying::Method::Dtr, keying::Method::RtsDtr,
+                             keying::Method::Rigctld}) {
+        s.keying.method = m;
+        ASSERT_TRUE(saveSettings(path, s));
+        EXPECT_EQ(loadSettings(path).keying.method, m) << keying::methodName(m);
+    }
     std::filesystem::remove(path);
 }
 
@@ -59,6 +67,7 @@ TEST(Settings, MissingFileGivesDefaults)
     EXPECT_EQ(s.input, "");
     EXPECT_DOUBLE_EQ(s.cwToneHz, 800);
     EXPECT_EQ(s.cwWpm, 12);
+    EXPECT_EQ(s.keying.method, keying::Method::None) << "the radio's VOX until keying is chosen";
 }
 
 // A hand-edited file: values out of range are brought back, garbage is ignored.
@@ -69,7 +78,8 @@ TEST(Settings, OutOfRangeAndGarbageValues)
         std::ofstream out(path);
         out << "sample_rate=96000\nrx_correction_hz=9999\ncw_wpm=abc\ncw_tone_hz=10\nlms_mode=7\n"
                "no equals sign\nrx_control=-5\ntx_correction_hz=nan\n"
-            << "fsk_call=" << std::string(kMaxFskCallLength + 30, 'K') << '\n';
+            << "fsk_call=" << std::string(kMaxFskCallLength + 30, 'K') << '\n'
+            << "ptt=morse\nptt_lead_ms=99999\nptt_tail_ms=-4\nptt_rig_speed=1234\nptt_rig_model=0\n";
     }
     const Settings s = loadSettings(path);
     EXPECT_EQ(s.sampleRate, kMaxSampleRate);
@@ -80,6 +90,11 @@ TEST(Settings, OutOfRangeAndGarbageValues)
     EXPECT_EQ(s.rxControl, kDefaultRxControl);
     EXPECT_DOUBLE_EQ(s.txCorrectionHz, 0.0);
     EXPECT_EQ(s.fskCall, std::string(kMaxFskCallLength, 'K'));
+    EXPECT_EQ(s.keying.method, keying::Method::None) << "an unknown way of keying keys nothing";
+    EXPECT_EQ(s.keying.leadMs, keying::kMaxKeyingDelayMs);
+    EXPECT_EQ(s.keying.tailMs, 0);
+    EXPECT_EQ(s.keying.rigSpeed, 9600);
+    EXPECT_EQ(s.keying.rigModel, 1);
     std::filesystem::remove(path);
 }
 

@@ -132,6 +132,25 @@ TEST_F(ColourButtons, AnEmptyCurrentColourLeavesTheSlotUnchanged)
     EXPECT_FALSE(f.Frame8.Visible());
 }
 
+TEST_F(ColourButtons, SaveColorTakesTheCurrentColourOnlyAsAnRgbValue)
+{
+    struct Case {
+        const char* text;
+        forms::Colour slot; // what the slot shows afterwards
+    };
+    const Case cases[] = {
+        {"   ", 0x80},        {"red", 0x80},          {"-1", 0x80}, {"16777216", 0x80}, {"1e300", 0x80},
+        {"2147483663", 0x80}, {"16777215", 0xFFFFFF}, {"0", 0},     {"4660.5", 0x1234}, {"4661.5", 0x1236},
+    };
+    for (const Case& c : cases) {
+        f.Label9.setBackColor(0x80);
+        state.tools.gTextSettings[7] = c.text;
+        f.Frame8.setVisible(true);
+        forms::sim::click(f.Check20);
+        EXPECT_EQ(f.Label9.BackColor(), c.slot) << '"' << c.text << '"';
+    }
+}
+
 TEST_F(ColourButtons, SavedWhiteKeepsItsOffsetAndTakesNoFurtherOne)
 {
     press(1);

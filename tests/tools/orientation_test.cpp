@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "canvas/pixel_rotation.h"
 #include "common/tool_colours.h"
+#include "picture/pixel_rotation.h"
 #include "platform/forms/simulation.h"
 #include "tools_fixture.h"
 

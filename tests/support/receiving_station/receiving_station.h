@@ -42,6 +42,7 @@ public:
 
     pictavo::Station& station() { return *station_; }
     const forms::ScriptedDialogs& dialogs() const { return *dialogs_; }
+    forms::ScriptedDialogs& dialogs() { return *dialogs_; }
     std::string autoSaveFolder() const;
 
 private:

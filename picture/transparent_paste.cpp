@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/surface.h"
+#include "platform/forms/units.h"
 
 namespace pictavo {
 namespace {
@@ -28,8 +29,6 @@ gdi::SIZE drawingAreaInPixels(const forms::PictureBox& box)
 {
     return gdi::GetBitmapSize(gdi::GetCurrentBitmap(box.hDC()));
 }
-
-int wholePixel(float v) { return static_cast<int>(std::nearbyint(v)); }
 
 } // namespace
 
@@ -63,7 +62,7 @@ void drawKeyed(forms::PictureBox& box, const forms::Picture& source, int x, int 
 
 } // namespace canvas_ops
 
-void Canvas::turntransparent()
+void TransmitPicture::turntransparent()
 {
     const float width = s_.gPasteSize;
     const float height = s_.gPasteSize * 4 / 5;
@@ -78,7 +77,8 @@ void Canvas::turntransparent()
     paintPicture(c_.Picture22, c_.Picture2.Picture(), 0, 0, s_.gPasteSize * 28 / 30, height);
     makePermanent(c_.Picture22);
 
-    drawKeyed(c_.Picture1, c_.Picture22.Picture(), wholePixel(s_.gTextX), wholePixel(s_.gTextY), key);
+    drawKeyed(c_.Picture1, c_.Picture22.Picture(), forms::roundHalfEven(s_.gTextX), forms::roundHalfEven(s_.gTextY),
+              key);
 }
 
 } // namespace pictavo

@@ -1,16 +1,14 @@
-// Fitting a picture to the 320 x 256 box: the rules, the two fits of the library (the file
-// thumbnails' preview and the saved-thumbnail slots' desktop drop) and the two fits onto the
-// canvas (a dropped thumbnail, a file dropped from the desktop).
+// Fitting a picture to the 320 x 256 box: the rules and the two fits of the library (the file
+// thumbnails' preview and the saved-thumbnail slots' desktop drop).
 
-#include "canvas/aspect_fitting.h"
+#include "picture/aspect_fitting.h"
 
 #include <vector>
 
-#include "canvas/canvas.h"
-#include "canvas/canvas_model.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
-#include "library/library.h"
+#include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/picbuf/picbuf_control.h"
 
 namespace pictavo {
@@ -55,7 +53,7 @@ std::optional<Placement> FourToThreePlacement(double width, double height)
     return std::nullopt;
 }
 
-std::vector<FitRule> Canvas::chosenFitRules() const
+std::vector<FitRule> TransmitPicture::chosenFitRules() const
 {
     std::vector<FitRule> rules;
     if (c_.Label70.BackColor() == ColourChosen)
@@ -67,13 +65,13 @@ std::vector<FitRule> Canvas::chosenFitRules() const
     return rules;
 }
 
-void Canvas::paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at)
+void TransmitPicture::paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at)
 {
     box.PaintPicture(source, static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(at.width),
                      static_cast<float>(at.height));
 }
 
-void Canvas::imagecorrectaspect()
+void TransmitPicture::imagecorrectaspect()
 {
     const forms::Picture source = c_.Picture13.Picture();
     if (!source)
@@ -86,7 +84,7 @@ void Canvas::imagecorrectaspect()
         paintPlaced(c_.Picture2, source, FitPlacement(rule, width, height));
 }
 
-void Canvas::olepicturesize()
+void TransmitPicture::olepicturesize()
 {
     forms::Picture source;
     skipOnError([&] {
@@ -110,48 +108,6 @@ void Canvas::olepicturesize()
     }
     skipOnError([&] { canvas_ops::makePermanent(c_.Picture2); });
     skipOnError([&] { c_.Picture2.setAutoRedraw(false); });
-}
-
-void Canvas::picturecorrectaspect()
-{
-    canvas_ops::persistenceOn(c_.Picture1);
-    if (isThumbnailKind(s_.gDragKind))
-        canvas_ops::hold(c_.Picture13, library_.draggedPicture(s_.gDragKind));
-    const forms::Picture source = c_.Picture13.Picture();
-    if (source) {
-        const double width = source.pixelWidth();
-        const double height = source.pixelHeight();
-        const bool narrow = width / height < kBoxWidth / kBoxHeight;
-        if (narrow)
-            c_.Picture1.Line(0, 0, 320, 256, 0, forms::LineBox::BF);
-        paintPlaced(c_.Picture1, source, FitPlacement(narrow ? FitRule::Correct : FitRule::StretchFill, width, height));
-    }
-    canvas_ops::makePermanent(c_.Picture1);
-    canvas_ops::persistenceOff(c_.Picture1);
-}
-
-void Canvas::placeFileFitted(const forms::Picture& picture)
-{
-    canvas_ops::hold(c_.Picture13, picture);
-    canvas_ops::persistenceOn(c_.Picture1);
-    const forms::Picture source = c_.Picture13.Picture();
-    const double width = source.pixelWidth();
-    const double height = source.pixelHeight();
-    c_.Picture1.Line(0, 0, 340, 256, 0, forms::LineBox::BF);
-    for (FitRule rule : chosenFitRules()) {
-        paintPlaced(c_.Picture1, source, FitPlacement(rule, width, height));
-        const std::optional<Placement> fourToThree = FourToThreePlacement(width, height);
-        if (rule == FitRule::Correct && fourToThree) {
-            // Below a band of the canvas's own back colour, nothing of the fit above left.
-            canvas_ops::setPictureFrom(c_.Picture1, forms::Picture());
-            paintPlaced(c_.Picture1, source, *fourToThree);
-        }
-    }
-    canvas_ops::makePermanent(c_.Picture1);
-    canvas_ops::persistenceOff(c_.Picture1);
-    headers_.ShowHeaders();
-    copyCanvasToTx();
-    canvas_ops::hold(c_.Image6, c_.Picture1.Image());
 }
 
 } // namespace pictavo

@@ -1,4 +1,4 @@
-#include "canvas/canvas_model.h"
+#include "picture/canvas_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,10 @@
-#include "canvas/pixel_rotation.h"
+#include "picture/pixel_rotation.h"
 
 #include <cmath>
 #include <exception>
 
 #include "platform/forms/dialogs.h"
+#include "platform/forms/units.h"
 #include "platform/gdi/gdi.h"
 
 namespace pictavo {
@@ -17,15 +18,12 @@ struct Centre {
 // Half the scale size, each rounded to a whole number first.
 Centre centreOf(const forms::PictureBox& box)
 {
-    return {static_cast<int>(std::nearbyint(box.ScaleWidth())) / 2,
-            static_cast<int>(std::nearbyint(box.ScaleHeight())) / 2};
+    return {forms::roundHalfEven(box.ScaleWidth()) / 2, forms::roundHalfEven(box.ScaleHeight()) / 2};
 }
-
-int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 void copyPixel(gdi::HDC from, double x, double y, gdi::HDC to, int toX, int toY)
 {
-    const gdi::COLORREF colour = gdi::GetPixel(from, nearest(x), nearest(y));
+    const gdi::COLORREF colour = gdi::GetPixel(from, forms::roundHalfEven(x), forms::roundHalfEven(y));
     if (colour != gdi::CLR_INVALID)
         gdi::SetPixel(to, toX, toY, colour);
 }

@@ -1,4 +1,4 @@
-#include "canvas/canvas_controls.h"
+#include "picture/canvas_controls.h"
 
 #include "windows/form_main.h"
 

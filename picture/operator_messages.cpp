@@ -1,4 +1,4 @@
-#include "canvas/operator_messages.h"
+#include "picture/operator_messages.h"
 
 #include "platform/forms/dialogs.h"
 

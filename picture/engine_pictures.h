@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/canvas_state.h"
-#include "common/hvx_binding.h"
+#include "common/engine.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/picturebox.h"
 #include "platform/gdi/gdi.h"
@@ -15,15 +15,14 @@
 namespace pictavo::engine_pictures {
 
 // Stretches the source rectangle (null: the whole source) of source into dst of engine picture dib.
-void hvxDrawDIBbmp(common::HvxBinding& hvx, std::int32_t dib, const gdi::RECT* dst, std::int32_t source,
-                   const gdi::RECT* src, std::int32_t mode);
+void hvxDrawDIBbmp(Engine& hvx, std::int32_t dib, const gdi::RECT* dst, std::int32_t source, const gdi::RECT* src,
+                   std::int32_t mode);
 // Width and height of an engine picture, when the engine knows it.
-std::optional<gdi::SIZE> dibSize(common::HvxBinding& hvx, std::int32_t dib);
+std::optional<gdi::SIZE> dibSize(Engine& hvx, std::int32_t dib);
 
 // The picture stretched by the engine into the preview panel at (84, 4)-(712, 503), the rectangles
 // left in gSrcRect and gDstRect, and the panel shown; false, with the panel hidden, when the
 // engine cannot draw it.
-bool showEnlargedInPanel(common::HvxBinding& hvx, CanvasState& state, forms::PictureBox& panel,
-                         const forms::Picture& picture);
+bool showEnlargedInPanel(Engine& hvx, CanvasState& state, forms::PictureBox& panel, const forms::Picture& picture);
 
 } // namespace pictavo::engine_pictures

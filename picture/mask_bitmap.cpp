@@ -1,8 +1,10 @@
-#include "canvas/mask_bitmap.h"
+#include "picture/mask_bitmap.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+
+#include "platform/forms/units.h"
 
 namespace pictavo {
 namespace {
@@ -34,14 +36,13 @@ Transfer clipped(gdi::HDC destination, gdi::HDC background, gdi::HDC source, con
             static_cast<int>(y),  static_cast<int>(w),  static_cast<int>(h)};
 }
 
-int wholePixel(float v) { return static_cast<int>(std::nearbyint(v)); }
-
 } // namespace
 
 void MakeMaskBitmap(gdi::HDC destination, gdi::HDC background, gdi::HDC source, const gdi::RECT& srcRect, float destX,
                     float destY, const gdi::COLORREF& keyColour)
 {
-    const Transfer t = clipped(destination, background, source, srcRect, wholePixel(destX), wholePixel(destY));
+    const Transfer t =
+        clipped(destination, background, source, srcRect, forms::roundHalfEven(destX), forms::roundHalfEven(destY));
     if (t.width == 0)
         return;
     const int w = t.width, h = t.height;

@@ -1,0 +1,111 @@
+// The auto-save folder: pictures stored under the moment of storing, and the pruning of the folder
+// to the maximum count.
+
+#include "picture/picture_auto_save.h"
+
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "common/auto_save_names.h"
+#include "common/step_guard.h"
+#include "platform/forms/dialogs.h"
+#include "platform/forms/system.h"
+#include "windows/form_main.h"
+
+namespace pictavo {
+namespace {
+
+constexpr int kJpegFormat = 7;
+
+std::string timeStampNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TimeStampName(local);
+}
+
+} // namespace
+
+PictureAutoSave::PictureAutoSave(FormMain& form, AppState& state) : form_(form), state_(state) {}
+
+bool PictureAutoSave::storeJpeg(const forms::Picture& picture, const std::string& path)
+{
+    try {
+        form_.PicbufVisible.setPicture(picture);
+        form_.PicbufVisible.setImageFormat(kJpegFormat);
+        form_.PicbufVisible.setWriteCompression(static_cast<int>(state_.engine.gAutoSaveQuality.Whole()));
+        form_.PicbufVisible.setFilename(path);
+        form_.PicbufVisible.Store();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool PictureAutoSave::storeUnderMoment(const forms::Picture& picture, const std::string& folder)
+{
+    return storeJpeg(picture, folder + FreeAutoSaveName(folder, timeStampNow()));
+}
+
+bool PictureAutoSave::ensureAutoSaveFolder()
+{
+    const std::string& folder = state_.engine.gAutoSaveDir;
+    std::error_code error;
+    if (!folder.empty() &&
+        (std::filesystem::is_directory(folder, error) || std::filesystem::create_directories(folder, error))) {
+        autoSaveFolderReported_ = false;
+        return true;
+    }
+    // A folder that cannot be made is reported once, not at every picture.
+    if (!autoSaveFolderReported_) {
+        autoSaveFolderReported_ = true;
+        forms::MsgBox("Auto-Save folder " + folder + " cannot be created. Received pictures are not saved.",
+                      forms::vbOKOnly);
+    }
+    return false;
+}
+
+bool PictureAutoSave::autoSavePicture(const forms::Picture& picture)
+{
+    EngineState& e = state_.engine;
+    if (!ensureAutoSaveFolder())
+        return false;
+    try {
+        form_.File2.setPath(e.gAutoSaveDir);
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!storeUnderMoment(picture, WithTrailingSlash(e.gAutoSaveDir)))
+        return false;
+    skipOnError([&] { form_.File2.Refresh(); });
+    // Only a stored picture makes room: a failing store deletes nothing.
+    pruneAutoSaveFolder();
+    return true;
+}
+
+void PictureAutoSave::pruneAutoSaveFolder()
+{
+    const double maximum = state_.engine.gAutoSaveMax.NumberOr0();
+    if (maximum < 1)
+        return;
+    skipOnError([&] {
+        if (static_cast<double>(AutoSavePositions(form_.File2).size()) > maximum)
+            deleteOldestAutoSave();
+    });
+}
+
+void PictureAutoSave::deleteOldestAutoSave()
+{
+    const std::vector<int> positions = AutoSavePositions(form_.File2);
+    if (positions.empty())
+        return;
+    form_.File2.setListIndex(positions.front());
+    forms::Kill(WithTrailingSlash(form_.File2.Path()) + form_.File2.FileName());
+    form_.File2.Refresh();
+}
+
+} // namespace pictavo

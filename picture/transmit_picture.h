@@ -1,0 +1,67 @@
+#pragma once
+
+// The transmit picture: the canvas's commit step and its copy into the engine's TX picture, Undo,
+// the transparent paste of the floating overlay and the library's fits into the work box. Every
+// subsystem that changes the picture ends with these steps, so they sit below all of them. Wires
+// the event of its own button, Undo.
+
+#include <vector>
+
+#include "common/app_state.h"
+#include "common/engine.h"
+#include "picture/aspect_fitting.h"
+#include "picture/canvas_controls.h"
+
+namespace pictavo {
+
+class FormMain;
+
+class TransmitPicture {
+public:
+    TransmitPicture(FormMain& form, AppState& state, Engine& hvx);
+    TransmitPicture(const TransmitPicture&) = delete;
+    TransmitPicture& operator=(const TransmitPicture&) = delete;
+
+    // Undo: the common reset that nearly every tool runs first.
+    void Command12_Click();
+
+    // The commit step's first half: what is drawn on the canvas becomes its picture and Undo's
+    // copy of it.
+    void commitCanvasImage();
+
+    // The commit step's second half: the canvas base picture into the engine's TX picture at the
+    // TX mode's size.
+    void copyCanvasToTx();
+
+    // Draws the floating overlay of Picture2 colour-keyed at the placement point; the caller's
+    // drawing persistence decides whether it lands in the canvas image.
+    void turntransparent();
+
+    // The library's fits into the work box Picture2 by the chosen fit labels: the picture the
+    // caller put into Picture13, on its corner colour, drawn into Picture2's image as it is; and
+    // PicbufVisible's picture on black, made Picture2's picture.
+    void imagecorrectaspect();
+    void olepicturesize();
+
+    // The steps the canvas's own handlers share with these.
+    // The fit labels that are chosen, in the order their rules are drawn.
+    std::vector<FitRule> chosenFitRules() const;
+    static void paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at);
+    // gDstRect: the TX mode's picture.
+    void setDstRectToMode();
+    // SET shows a pending item; SET back to rest.
+    bool setIsRed() const;
+    void setOff();
+    // The text box takes the focus again.
+    void focusBack();
+    // A dragged call sign or FSK ID ends: the drag is the main picture's again, with its look.
+    void endCallSignDrag();
+
+private:
+    CanvasControls c_;
+    CanvasState& s_;
+    AppState& app_;
+    Engine& hvx_;
+};
+
+} // namespace pictavo

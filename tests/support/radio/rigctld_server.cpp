@@ -1,0 +1,138 @@
+#include "rigctld_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace test_support {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int connectTo(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+int listenOn(int port, int* chosen)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    *chosen = ntohs(address.sin_port);
+    return fd;
+}
+
+} // namespace
+
+int freeLocalPort()
+{
+    int port = 0;
+    const int fd = listenOn(0, &port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+RigctldServer::RigctldServer()
+{
+    if (::access("/usr/bin/rigctld", X_OK) != 0) {
+        whyNot_ = "rigctld is not installed (scripts/install-deps installs Debian's libhamlib-utils)";
+        return;
+    }
+    port_ = freeLocalPort();
+    const std::string port = std::to_string(port_);
+    const pid_t parent = ::getpid();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(1);
+        ::execl("/usr/bin/rigctld", "rigctld", "-m", "1", "-P", "RIG", "-T", "127.0.0.1", "-t", port.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline) {
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = 0;
+            whyNot_ = "rigctld ended at once";
+            return;
+        }
+        if (const int fd = connectTo(port_); fd >= 0) {
+            ::close(fd);
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    stop();
+    whyNot_ = "rigctld did not answer within 10 s";
+}
+
+RigctldServer::~RigctldServer() { stop(); }
+
+void RigctldServer::stop()
+{
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+}
+
+std::optional<bool> RigctldServer::ptt() const
+{
+    const int fd = connectTo(port_);
+    if (fd < 0)
+        return std::nullopt;
+    timeval wait{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    std::string answer;
+    if (::write(fd, "t\n", 2) == 2) {
+        char c = 0;
+        while (::read(fd, &c, 1) == 1 && c != '\n')
+            answer += c;
+    }
+    ::close(fd);
+    if (answer == "0" || answer == "1")
+        return answer == "1";
+    return std::nullopt;
+}
+
+SilentServer::SilentServer() { fd_ = listenOn(0, &port_); }
+
+SilentServer::~SilentServer()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+} // namespace test_support

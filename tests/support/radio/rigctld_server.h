@@ -1,0 +1,52 @@
+#pragma once
+
+// Hamlib's rigctld with its dummy rig (model 1, keyed by its CAT command), of a test's own on a free port of 127.0.0.1: what
+// a station that keys through rigctld talks to. Stopped when it goes out of scope and when the
+// test process dies.
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace test_support {
+
+class RigctldServer {
+public:
+    RigctldServer();
+    ~RigctldServer();
+    RigctldServer(const RigctldServer&) = delete;
+    RigctldServer& operator=(const RigctldServer&) = delete;
+
+    bool running() const { return pid_ > 0; }
+    const std::string& whyNot() const { return whyNot_; }
+    // host:port, as the engine's settings take it.
+    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+    // The dummy rig's PTT, asked through a connection of the test's own.
+    std::optional<bool> ptt() const;
+    void stop();
+
+private:
+    int port_ = 0;
+    pid_t pid_ = 0;
+    std::string whyNot_;
+};
+
+// A port of 127.0.0.1 that nothing listens on at the moment.
+int freeLocalPort();
+
+// A server that takes connections and never answers: a rigctld that hangs. Closed with the object.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+} // namespace test_support
