@@ -82,8 +82,8 @@ void EngineReceives(benchmark::State& state, int mode, int rate, Attached attach
 // The displays on the recording's samples in the engine's 200 ms jobs, drawn into Pictavo's sizes.
 void DisplaysAlone(benchmark::State& state, int mode, int rate)
 {
-    std::vector<float> s = rxtest::transmit(mode, rxtest::pictureFor(mode, rxtest::photoPicture), rate);
-    rxtest::addNoise(s, 20.0, rate);
+    std::vector<float> s = bench::transmit(mode, bench::pictureFor(mode, bench::photoPicture), rate);
+    bench::addNoise(s, 20.0, rate);
     std::vector<std::uint32_t> spectrum(310 * 58), waterfall(310 * 35), level(20 * 92);
     const auto job = static_cast<std::size_t>(rate * kJobMs / 1000);
     double audioSeconds = 0.0;

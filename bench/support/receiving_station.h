@@ -41,6 +41,7 @@ public:
     bool close();
 
     pictavo::Station& station() { return *station_; }
+    forms::ScriptedDialogs& dialogs() { return *dialogs_; }
     std::string autoSaveFolder() const;
 
 private:
