@@ -20,7 +20,8 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,--pop-state
 SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
 
-.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format analyze
+.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers \
+  analyze
 
 all: build
 
@@ -62,6 +63,10 @@ test-sanitized: deps
 
 check-format: deps
 	@scripts/check-format
+
+# No include or CMake link runs from a folder to one above it.
+check-layers:
+	@scripts/check-layers
 
 # clang-tidy with the checks of .clang-tidy on every file the build compiles; any finding fails.
 analyze: build

@@ -111,6 +111,15 @@ std::string Engine::hvxGetSoundProblem()
     return problem ? BrevioEngineString(*problem) : std::string();
 }
 
+std::string Engine::hvxGetReport()
+{
+    if (failure_) {
+        throw *failure_;
+    }
+    const std::optional<const char*> report = binding_.call<hvx::GetReport>();
+    return report ? BrevioEngineString(*report) : std::string();
+}
+
 std::string Engine::BrevioEngineString(const char* address)
 {
     char buffer[256] = {};

@@ -75,6 +75,9 @@ public:
     // "" also from an engine without the function: it has nothing to report, which is no reason
     // to end the program.
     std::string hvxGetSoundProblem();
+    // The next report the engine has for the operator; "" when none, also from an engine without
+    // the function.
+    std::string hvxGetReport();
 
     // After a failure: deletes the engine and the pictures with whatever functions the library
     // has, so that it stops and keeps its settings; every later call then fails.

@@ -140,6 +140,30 @@ void Terminal::Timer_Timer()
     if (clipboardPollDue(s_.ClipPollCountdown)) {
         form_.BPASTE.setEnabled(clipboardHasBitmap());
     }
+    if ((status & HVX_STATUS_REPORT) != 0) {
+        tellReports();
+    }
+}
+
+// What the engine reports as it happens (a transmission it could not key, a sound device lost or
+// back), once each, in a box of its own. A box lets the poll run: what comes meanwhile waits its
+// turn.
+void Terminal::tellReports()
+{
+    for (std::string report = engine_.hvxGetReport(); !report.empty(); report = engine_.hvxGetReport()) {
+        reports_.push_back(report);
+    }
+    if (telling_) {
+        return;
+    }
+    telling_ = true;
+    while (!reports_.empty()) {
+        const std::string text = reports_.front();
+        reports_.pop_front();
+        const bool back = text.starts_with("The sound device is back");
+        forms::MsgBox(text, back ? forms::vbInformation : forms::vbExclamation, "Brevio");
+    }
+    telling_ = false;
 }
 
 void Terminal::UpdateControls()

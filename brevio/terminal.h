@@ -4,6 +4,7 @@
 // and tuning displays (displays.cpp) and the commands (commands.cpp), over one window and one engine.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -75,6 +76,7 @@ private:
     void endAfterFailure(const std::string& message);
     // Once at start: an operator must not take the engine's loopback device for the radio.
     void reportSoundProblem();
+    void tellReports();
 
     std::int32_t selectedMode(const forms::ComboBox& list) const;
     void selectMode(forms::ComboBox& list, std::int32_t mode);
@@ -89,6 +91,9 @@ private:
     WindowState s_;
     ModeList modes_;
     bool ended_ = false;
+    // Reports of the engine not yet told, and whether a box is telling them.
+    std::deque<std::string> reports_;
+    bool telling_ = false;
 };
 
 } // namespace brevio

@@ -1,3 +1,5 @@
+// The canvas drop: the one place that states the order in which the drop rules are tried.
+
 #include "canvas/canvas.h"
 
 #include "common/step_guard.h"

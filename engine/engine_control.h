@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -130,6 +131,7 @@ private:
     void reportSoundProblem();
 
     // Pump steps.
+    bool pumpOnce(); // true when the engine has reports waiting
     void drawDisplays();
     void showFskId();
     void followSending();
@@ -138,6 +140,7 @@ private:
     void endTransmission();
     void endReception();
     void hideProgressLines();
+    void tellReports();
 
     // The steps transmit and Send Hi-Res share once the TX picture's source is known; false when
     // the tone holds the transmitter.
@@ -184,6 +187,9 @@ private:
     bool pumping_ = false;
     // Set by a transmit request until the pump has seen the engine's answer to it.
     bool sendRequested_ = false;
+    // Reports of the engine not yet told, and whether a box is telling them.
+    std::deque<std::string> reports_;
+    bool telling_ = false;
     // A backup of the canvas for Send Hi-Res's Cancel.
     forms::Picture hiResBackup_;
 };

@@ -10,8 +10,10 @@
 namespace pictavo {
 namespace {
 
-// Nothing sent or received: the status word holds only the redrawn displays.
+// Nothing sent or received: the status word holds only the redrawn displays. The end of a reception
+// and a waiting report are news of their own, beside what the word otherwise says.
 constexpr std::int32_t kStatusIdle = HVX_STATUS_TUNING;
+constexpr std::int32_t kNews = HVX_STATUS_RX_ENDED | HVX_STATUS_REPORT;
 
 } // namespace
 
@@ -20,12 +22,22 @@ void EngineControl::Timer1_Timer()
     // The call-log lookup of the FSK step lets events run; a tick must not start inside a tick.
     if (pumping_)
         return;
-    pumping_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{pumping_};
+    bool reports = false;
+    {
+        pumping_ = true;
+        struct Done {
+            bool& flag;
+            ~Done() { flag = false; }
+        } done{pumping_};
+        reports = pumpOnce();
+    }
+    // Told once the tick is over: the pump goes on while the operator reads.
+    if (reports)
+        tellReports();
+}
 
+bool EngineControl::pumpOnce()
+{
     EngineState& e = state_.engine;
     if (e.gTxModeChanged == 1) {
         e.gTxModeChanged = 0;
@@ -35,6 +47,7 @@ void EngineControl::Timer1_Timer()
         });
     }
     const std::int32_t status = hvx_.call<hvx::DoJob>(1).value_or(0);
+    const bool idle = (status & ~kNews) == kStatusIdle;
     state_.canvas.gSrcRect = {0, 0, e.rxPicWidth, e.rxPicHeight};
     state_.canvas.gDstRect = {0, 0, 320, 256};
     drawDisplays();
@@ -43,17 +56,19 @@ void EngineControl::Timer1_Timer()
         showFskId();
     if (status & HVX_STATUS_SENDING)
         followSending();
-    if (status == kStatusIdle)
+    if (idle)
         followIdle();
+    // The reception that ended is kept before a new one clears the picture.
+    if (form_.Command1.BackColor() == ColourRxOn && (idle || (status & HVX_STATUS_RX_ENDED)))
+        endReception();
     if (status & HVX_STATUS_RX_STARTED)
         followReceptionStart();
-    if (form_.Command3.BackColor() == ColourTxOn && status == kStatusIdle)
+    if (form_.Command3.BackColor() == ColourTxOn && idle)
         endTransmission();
-    if (form_.Command1.BackColor() == ColourRxOn && status == kStatusIdle)
-        endReception();
     // The engine has answered the last transmit request one way or the other.
-    if ((status & HVX_STATUS_SENDING) || status == kStatusIdle)
+    if ((status & HVX_STATUS_SENDING) || idle)
         sendRequested_ = false;
+    return (status & HVX_STATUS_REPORT) != 0;
 }
 
 void EngineControl::drawDisplays()

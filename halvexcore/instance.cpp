@@ -302,10 +302,13 @@ void Engine::followKeying()
     }
     if (!r.releaseAt)
         r.releaseAt = r.lastToneHeard + static_cast<std::uint64_t>(std::lround(tailMs / msPerFrame));
-    if (r.frames >= *r.releaseAt)
+    if (r.frames >= *r.releaseAt) {
         releaseTransmitter();
-    else
-        ptt_->guardUntil(inMs(static_cast<double>(*r.releaseAt - r.frames) * msPerFrame)); // on time, between jobs
+        return;
+    }
+    const double leftMs = static_cast<double>(*r.releaseAt - r.frames) * msPerFrame;
+    // On the wall clock the guard releases on time, between two jobs; virtual time is the jobs' alone.
+    ptt_->guardUntil(inMs(r.clock->isVirtual() ? leftMs + kGuardMarginMs : leftMs));
 }
 
 bool Engine::keyForTransmission()

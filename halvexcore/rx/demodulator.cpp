@@ -1,5 +1,7 @@
 #include "halvexcore/rx/demodulator.h"
 
+#include "halvexcore/modes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -23,6 +25,28 @@ Demodulator::Demodulator(double sampleRate) : sampleRate_(sampleRate)
     hilbert_ = firhilbf_create(m, 60.0f);
     nco_ = nco_crcf_create(LIQUID_VCO);
     setKind(Kind::Hilbert);
+}
+
+double Demodulator::lagSamples(Kind kind, double sampleRate)
+{
+    // Where the frequency read crosses the middle of a step from the sync tone to black.
+    const auto crossing = [&](Kind k) {
+        Demodulator d(sampleRate);
+        d.setKind(k);
+        const auto edge = static_cast<int>(std::lround(0.03 * sampleRate));
+        double phase = 0.0, before = 0.0;
+        for (int n = 0; n < 2 * edge; ++n) {
+            const double hz = n < edge ? kSyncHz : kBlackHz;
+            const double read = hzOf(d.process(static_cast<float>(std::sin(phase))), sampleRate);
+            phase += 2.0 * std::numbers::pi * hz / sampleRate;
+            const double middle = (kSyncHz + kBlackHz) / 2.0;
+            if (n > edge && before < middle && read >= middle)
+                return n - 1 + (middle - before) / (read - before) - edge;
+            before = read;
+        }
+        return 0.0;
+    };
+    return kind == Kind::Hilbert ? 0.0 : crossing(kind) - crossing(Kind::Hilbert);
 }
 
 Demodulator::~Demodulator()

@@ -23,6 +23,9 @@ public:
     // The analytic signal of the sample process() took last, at the same delay as its phasor.
     Phasor analytic() const { return analytic_; }
     int delaySamples() const { return delay_; }
+    // How many samples later than the Hilbert kind's a kind's frequency follows a step of the
+    // tone: the PLL and the zero crossings read the frequency from what came before.
+    static double lagSamples(Kind kind, double sampleRate);
 
 private:
     Phasor hilbert(liquid_float_complex z);

@@ -7,6 +7,7 @@
 #include "halvexcore/rx/input_filter.h"
 #include "halvexcore/rx/line_decoder.h"
 #include "halvexcore/rx/lms.h"
+#include "halvexcore/rx/pulse_edges.h"
 #include "halvexcore/rx/reception_buffer.h"
 #include "halvexcore/rx/sample_history.h"
 #include "halvexcore/rx/slant.h"
@@ -34,6 +35,9 @@ constexpr int kResyncPulses = 5;
 constexpr double kResyncMs = 1.0;
 constexpr double kAfcGain = 0.2;
 constexpr double kAfcCleanHz = 50.0;
+constexpr double kAfcSureHz = 2.0;    // a pulse's tone known this well moves the AFC at its full gain
+constexpr double kToneShare = 0.6;    // of a pulse its tone is measured over
+constexpr double kMedianError = 1.25; // the median's error over the mean's, for normal scatter
 constexpr double kMaxOffsetHz = 250.0;
 constexpr int kAcquirePeriods = 3;
 constexpr std::size_t kServiceEvery = 512;
@@ -57,6 +61,10 @@ constexpr double kPresenceSearchMs = 4.0;
 constexpr int kMissedOf = 16;
 // The phasors (each from two samples of the analytic signal) lie half a sample on from it.
 constexpr double kPhasorLag = 0.5;
+// The line decoder counts each phasor as the sample's time from its own index on, while it
+// measures the step from the analytic sample before: a time on the analytic signal is one
+// sample on in the decoder's count.
+constexpr double kAnalyticToScan = 1.0;
 
 double syncThreshold(std::uint32_t control)
 {
@@ -106,6 +114,7 @@ struct Reception {
     double offsetHz;        // as frequencies read: what pixels and single samples are measured against
     double toneOffsetHz;    // as the tone really is: what the sync tone's share is measured at
     SyncTracker sync;
+    PulseEdges pulseEdges;
     LineDecoder decoder;
     int nextPeriod = 0;
     int lines = 0;
@@ -116,6 +125,8 @@ struct Reception {
     bool lostBeforeLock = false;  // a forced start that never found a picture
     double noiseHz = -1.0;        // scatter of single samples on the sync pulses, smoothed
     std::vector<double> evidence; // of each period's sync pulse
+    // Drawn from the job after its start on: the caller clears the picture in the job of the start.
+    bool drawsNextJob = true;
 
     Reception(int number, const Mode& m, double sampleRate)
         : modeNumber(number),
@@ -123,6 +134,7 @@ struct Reception {
           offsetHz(0.0),
           toneOffsetHz(0.0),
           sync(m, sampleRate),
+          pulseEdges(m, sampleRate),
           decoder(m)
     {}
     double pixelSamples() const
@@ -147,11 +159,14 @@ struct Receiver::Impl {
     LmsFilter lms;
     BandFilter band;
     Demodulator demodulator;
+    double demodulatorLag = -1.0; // its kind's, once known
     History<Phasor> history;
-    History<Phasor> analytic; // the band's analytic signal, for the sync tone's presence
+    History<Phasor> analytic;  // the band's analytic signal, for the sync tone's presence
+    History<float> unfiltered; // the samples before the band filter, delayed as it and the demodulator delay
     SyncPresence presence;
     VisDetector vis;
-    std::optional<VisResult> doubtfulVis; // waiting for its sync pulses
+    std::optional<VisResult> doubtfulVis;     // waiting for its sync pulses
+    std::optional<VisResult> headerInPicture; // heard while a picture runs, without Auto-Restart
     FskDecoder fsk;
     ReceptionBuffer buffer;
 
@@ -166,6 +181,7 @@ struct Receiver::Impl {
     double quietFrom = -1e18; // where the last picture ended: no VIS header can begin before
     std::string fskId;
     std::vector<Phasor> scratch, analyticScratch;
+    std::vector<float> unfilteredScratch;
     std::vector<float> clamped, decimated, conditioned; // the job's samples on their way in
 
     explicit Impl(double inputRate)
@@ -178,17 +194,23 @@ struct Receiver::Impl {
           demodulator(sampleRate),
           history(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
           analytic(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
+          unfiltered(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
           presence(sampleRate),
           vis(sampleRate),
           fsk(sampleRate)
     {
+        for (int i = 0; i < band.delaySamples() + demodulator.delaySamples(); ++i)
+            unfiltered.push(0.0f);
         applyControl();
     }
 
     void applyControl()
     {
         band.setSharpness(static_cast<BandFilter::Sharpness>((control & HVX_RX_FILTER_MASK) >> HVX_RX_FILTER_SHIFT));
-        demodulator.setKind(demodulatorKind(control));
+        if (demodulatorKind(control) != demodulator.kind() || demodulatorLag < 0.0) {
+            demodulator.setKind(demodulatorKind(control));
+            demodulatorLag = Demodulator::lagSamples(demodulator.kind(), sampleRate);
+        }
         applyLms();
     }
 
@@ -266,8 +288,10 @@ struct Receiver::Impl {
                        [](float x) { return std::isfinite(x) ? std::clamp(x, -kLoudest, kLoudest) : 0.0f; });
         decimated.clear();
         decimator.process(clamped, decimated);
-        for (float& x : decimated)
+        for (float& x : decimated) {
             x = lms.process(notch.process(x));
+            unfiltered.push(x);
+        }
         conditioned.clear();
         band.process(decimated, conditioned);
     }
@@ -315,7 +339,49 @@ struct Receiver::Impl {
         } else if (control & HVX_RX_AUTO_RESTART) {
             end(result);
             start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
+        } else if ((control & HVX_RX_AUTO_STOP) && receiving) {
+            headerInPicture = v; // weighed once the periods it lies in are looked at
         }
+    }
+
+    // With Auto-Stop, a header heard during a picture whose signal had gone when the header began
+    // (no sync pulse stands out in most of the periods that begin inside the header: its few tones
+    // of the sync frequency are no pulses of the picture) ends that picture as Auto-Stop would, and
+    // starts the next; where the pulses go on, the header was picture content.
+    void weighHeaderInPicture(Reception& r, const gdi::PixelView& rx, JobResult& result)
+    {
+        const VisResult v = *headerInPicture;
+        const double headerStart = v.endSample - kVisMs * sampleRate / 1000.0;
+        if (!receiving) {
+            // Auto-Stop ended the picture meanwhile: a header after its last pulses is the next one.
+            headerInPicture.reset();
+            if (headerStart >= r.timing.periodStart(periodsWithSignal(r)))
+                start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
+            else
+                startFromVis(v, rx, result);
+            return;
+        }
+        int first = 0;
+        while (first < periodCount(r.mode) && r.timing.periodStart(first) < headerStart)
+            ++first;
+        int last = first;
+        while (last < periodCount(r.mode) && r.timing.periodStart(last) < v.endSample)
+            ++last;
+        if (last == first) { // no period begins inside the header: nothing to weigh it by
+            headerInPicture.reset();
+            return;
+        }
+        if (std::ssize(r.evidence) < last)
+            return; // not all looked at yet
+        headerInPicture.reset();
+        int quiet = 0;
+        for (int p = first; p < last; ++p)
+            quiet += r.evidence[static_cast<std::size_t>(p)] < kPresentEvidence ? 1 : 0;
+        if (2 * quiet < last - first)
+            return;
+        r.lines = std::min(periodsWithSignal(r) * r.mode.linesPerPeriod, r.mode.height);
+        end(result);
+        start(v.mode, v.endSample, v.offsetHz, v.toneOffsetHz, false, rx, result);
     }
 
     // Of every mode, the one whose sync pulses stand where the samples after a doubtful header
@@ -541,6 +607,27 @@ struct Receiver::Impl {
         return presence.locate(analyticScratch, a, from, count, pulse, kSyncHz + r.toneOffsetHz).position;
     }
 
+    // The pulse's start from its edges against the porch and separator, which the picture does
+    // not move; o.position is where the rough search put it.
+    void refineByPulseEdges(Reception& r, SyncObservation& o)
+    {
+        if (!r.pulseEdges.usable())
+            return;
+        // The rough search of single samples sees the pulse as late as the demodulator reads it.
+        const double around = o.position - kPhasorLag - (o.inNoise ? 0.0 : demodulatorLag);
+        std::int64_t a = 0, b = 0;
+        r.pulseEdges.span(around, r.timing.samplesPerMs, a, b);
+        if (!unfiltered.holds(a, b))
+            return;
+        unfilteredScratch.clear();
+        unfiltered.copy(a, b, unfilteredScratch);
+        // The first pulse of modes whose period starts with it runs on from the header's last bit.
+        const bool afterHeader = o.period == 0 && r.sync.syncOffsetMs() == 0.0 && r.mode.startSyncMs == 0.0;
+        if (const std::optional<double> start = r.pulseEdges.pulseStart(
+                unfilteredScratch, a, around, r.timing.samplesPerMs, r.toneOffsetHz, afterHeader))
+            o.position = *start + kAnalyticToScan + demodulatorLag;
+    }
+
     // Auto-Stop: over the last few seconds the pulses stood out no more than noise makes them.
     bool signalLost(const Reception& r, int lostAfter) const
     {
@@ -609,6 +696,8 @@ struct Receiver::Impl {
             o.inNoise = true;
             r.sync.measureTone(o, r.timing.samplesPerMs, scratch, a, r.offsetHz);
         }
+        if (clean || o.inNoise)
+            refineByPulseEdges(r, o);
         r.sync.add(o);
         if (!clean && !o.inNoise)
             return;
@@ -620,9 +709,21 @@ struct Receiver::Impl {
         if ((control & HVX_RX_AFC) && clean && o.spreadHz < kAfcCleanHz) {
             const double measured = o.hz - kSyncHz;
             const double before = r.offsetHz;
-            r.offsetHz = std::clamp(r.offsetHz + kAfcGain * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);
+            r.offsetHz = std::clamp(r.offsetHz + afcGain(r, o) * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);
             r.toneOffsetHz += r.offsetHz - before;
         }
+    }
+
+    // A pulse's tone, the median of its samples, is the less sure the more they scatter and the
+    // fewer they are: a pulse moves the AFC only as far as it can be trusted, so that the noise
+    // does not set the colours of a picture drawn again at its end.
+    static double afcGain(const Reception& r, const SyncObservation& o)
+    {
+        const double samples = kToneShare * r.sync.syncMs() * r.timing.samplesPerMs;
+        const double uncertainHz = kMedianError * o.spreadHz / std::sqrt(std::max(samples, 1.0));
+        if (uncertainHz <= kAfcSureHz)
+            return kAfcGain;
+        return kAfcGain * (kAfcSureHz / uncertainHz) * (kAfcSureHz / uncertainHz);
     }
 
     // Auto-Resync: the last few pulses agree with each other but not with the picture's phase.
@@ -681,6 +782,16 @@ struct Receiver::Impl {
         return true;
     }
 
+    // The clock fitted to all of a picture's pulses, where it moves the picture too little to
+    // draw it again: still the best measure of the sender's clock, and where the next picture
+    // starts from.
+    void keepFittedClock(const Reception& r)
+    {
+        if (const std::optional<LineTiming> fitted =
+                fitTiming(r.sync.observations(), r.timing, r.sync.syncOffsetMs(), syncThreshold(control), sampleRate))
+            rxClock = fitted->samplesPerMs * 1000.0;
+    }
+
     void service(const gdi::PixelView& rx, const gdi::PixelView& sync, JobResult& result)
     {
         if (!reception)
@@ -694,7 +805,7 @@ struct Receiver::Impl {
             slantPending = false;
             slant(r, rx, result, true);
         }
-        if (!receiving)
+        if (!receiving || r.drawsNextJob)
             return;
         if (r.acquiring) {
             acquirePhase(r);
@@ -728,9 +839,11 @@ struct Receiver::Impl {
                 end(result);
             }
         }
+        if (headerInPicture)
+            weighHeaderInPicture(r, rx, result);
         if (receiving && r.nextPeriod >= periods) {
-            if (control & HVX_RX_AUTO_SLANT)
-                slant(r, rx, result, false);
+            if ((control & HVX_RX_AUTO_SLANT) && !slant(r, rx, result, false))
+                keepFittedClock(r);
             end(result);
         }
     }
@@ -769,6 +882,7 @@ bool Receiver::startScan(int mode)
     // A header still waiting for its pulses came before the command.
     impl_->doubtfulVis.reset();
     impl_->startNextJob = nullptr;
+    impl_->headerInPicture.reset();
     if (impl_->receiving)
         impl_->end(ignored);
     JobResult forced; // started at once, as the operator asked
@@ -782,6 +896,7 @@ void Receiver::stopScan()
     JobResult r;
     impl_->doubtfulVis.reset();
     impl_->startNextJob = nullptr;
+    impl_->headerInPicture.reset();
     impl_->end(r);
     impl_->endedPending = impl_->endedPending || r.ended;
 }
@@ -804,6 +919,8 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
 {
     Impl& i = *impl_;
     JobResult result;
+    if (i.reception)
+        i.reception->drawsNextJob = false;
     if (const auto next = std::exchange(i.startNextJob, nullptr))
         next(rx, result);
     if (i.endedPending) {
@@ -813,6 +930,7 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
     if (i.clearPending) {
         i.clearPending = false;
         if (i.reception) {
+            i.reception->drawsNextJob = true;
             if (i.control & HVX_RX_AUTO_CLEAR)
                 fill(rx, rx.width, rx.height, i.clearColour);
             else

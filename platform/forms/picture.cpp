@@ -94,11 +94,11 @@ Picture Picture::withTransparentColour(gdi::COLORREF colour) const
     return c;
 }
 
-Picture LoadPicture(const std::string& path)
+Picture LoadPicture(const std::string& path, picbuf::NeededSize needed)
 {
     if (path.empty())
         return {};
-    const picbuf::FilePicture file = picbuf::ReadPictureFile(path);
+    const picbuf::FilePicture file = picbuf::ReadPictureFile(path, needed);
     QImage image(file.width, file.height, QImage::Format_RGB32);
     for (int y = 0; y < file.height; ++y)
         std::memcpy(image.scanLine(y), file.words.data() + static_cast<std::size_t>(y) * file.width,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/gdi/gdi.h"
+#include "platform/picbuf/picture_file.h"
 
 namespace forms {
 
@@ -48,9 +49,10 @@ private:
 
 // The system picture loader: reads a picture file as the picture buffer reads it (its formats and
 // size caps, BMP, DIB, RLE, JPEG, GIF, PNG, ICO, CUR, WMF ...; EMF refused with its message),
-// keeping transparent parts. An empty path gives no picture. Throws Error 53 when the file is
-// missing and 481 when it is not a picture this platform reads.
-Picture LoadPicture(const std::string& path);
+// keeping transparent parts, no larger than needed (picbuf::NeededSize: 0 x 0 the whole picture).
+// An empty path gives no picture. Throws Error 53 when the file is missing and 481 when it is not
+// a picture this platform reads.
+Picture LoadPicture(const std::string& path, picbuf::NeededSize needed = {});
 
 // Writes picture as a 24-bit BMP, replacing the file whole. Throws Error on failure.
 void SavePicture(const Picture& picture, const std::string& path);

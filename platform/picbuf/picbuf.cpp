@@ -142,13 +142,13 @@ void PictureBuffer::setImageFormat(int code)
 int PictureBuffer::WriteCompression() const { return impl_->writeCompression; }
 void PictureBuffer::setWriteCompression(int quality) { impl_->writeCompression = quality; }
 
-void PictureBuffer::Load()
+void PictureBuffer::Load(NeededSize needed)
 {
     const std::string& path = impl_->filename;
     if (path.empty()) {
         throw Error(errBadFileName, "No file name to load from");
     }
-    FilePicture file = ReadPictureFile(path);
+    FilePicture file = ReadPictureFile(path, needed);
     // The buffer holds opaque pictures: transparency stays laid over black.
     for (std::uint32_t& word : file.words) {
         word |= 0xFF000000u;

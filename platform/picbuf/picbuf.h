@@ -5,6 +5,7 @@
 
 #include "platform/forms/types.h"
 #include "platform/gdi/gdi.h"
+#include "platform/picbuf/picture_file.h"
 
 #include <functional>
 #include <memory>
@@ -80,9 +81,10 @@ public:
     int WriteCompression() const;
     void setWriteCompression(int quality);
 
-    // Reads the file Filename into the buffer. Accepts only regular files in a known picture
-    // format within the size caps; on failure the buffer keeps its picture.
-    void Load();
+    // Reads the file Filename into the buffer, no larger than needed (NeededSize; 0 x 0 the whole
+    // picture). Accepts only regular files in a known picture format within the size caps; on
+    // failure the buffer keeps its picture.
+    void Load(NeededSize needed = {});
     // Writes the picture to Filename in ImageFormat (0 = by the file's extension, BMP when it
     // names no known type). The file is replaced whole or not at all.
     void Store();

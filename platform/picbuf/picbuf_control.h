@@ -35,7 +35,7 @@ public:
     void setImageFormat(int code) { buffer_.setImageFormat(code); }
     int WriteCompression() const { return buffer_.WriteCompression(); }
     void setWriteCompression(int quality) { buffer_.setWriteCompression(quality); }
-    void Load() { buffer_.Load(); }
+    void Load(NeededSize needed = {}) { buffer_.Load(needed); }
     void Store() { buffer_.Store(); }
 
     int ColourType() const { return buffer_.ColourType(); }

@@ -4,7 +4,11 @@
 #include "platform/picbuf/picbuf.h"
 #include "platform/picbuf/picture_header.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <mutex>
+#include <optional>
 
 namespace picbuf::detail {
 namespace {
@@ -18,6 +22,9 @@ constexpr unsigned long long kMaxPixelsPerFileByte = 16384;
 // memory or a memory map; a picture at the size cap fits in kDecoderDisk.
 constexpr MagickCore::MagickSizeType kDecoderMemory = 256ull * 1024 * 1024;
 constexpr MagickCore::MagickSizeType kDecoderDisk = 1024ull * 1024 * 1024;
+
+// A decode of at least this many pixels leaves enough freed memory to be worth handing back.
+constexpr unsigned long long kLargePicturePixels = 4'000'000;
 
 // A second fence behind the check after the ping: the codec library itself refuses larger pictures.
 void capDecoderResources()
@@ -124,7 +131,36 @@ ClaimedSize claimedSize(const Magick::Blob& blob, std::span<const unsigned char>
     return {probe.columns(), probe.rows()};
 }
 
-Magick::Image readChecked(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path)
+// The size a picture of the given size is read at when it is needed at least that large.
+std::optional<ClaimedSize> reducedSize(unsigned long long width, unsigned long long height, NeededSize needed)
+{
+    if (needed.width <= 0 || needed.height <= 0)
+        return std::nullopt;
+    const unsigned long long factor = std::min(width / static_cast<unsigned long long>(needed.width),
+                                               height / static_cast<unsigned long long>(needed.height));
+    if (factor < 2)
+        return std::nullopt;
+    return ClaimedSize{width / factor, height / factor};
+}
+
+// Area averaging: every pixel of the file counts, none is skipped.
+void reduceTo(Magick::Image& image, const ClaimedSize& size)
+{
+    if (image.columns() <= size.width && image.rows() <= size.height)
+        return;
+    Magick::Geometry exact(size.width, size.height);
+    exact.aspect(true);
+    image.scale(exact);
+}
+
+// The picture read no larger than needed, and the size the file claimed for it.
+struct Decoded {
+    Magick::Image image;
+    ClaimedSize claimed;
+};
+
+Decoded readChecked(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path,
+                    NeededSize needed)
 {
     const Magick::Blob blob(bytes.data(), bytes.size());
     const ClaimedSize claimed = claimedSize(blob, bytes, decoder, path);
@@ -132,6 +168,11 @@ Magick::Image readChecked(std::span<const unsigned char> bytes, const std::strin
     checkDataHoldsPixels(bytes.size(), claimed.width, claimed.height, path);
 
     Magick::Image image = imageFor(decoder);
+    // The JPEG decoder scales as it decodes, to no less than the size asked for.
+    const std::optional<ClaimedSize> jpegSize =
+        decoder == "JPEG" ? reducedSize(claimed.width, claimed.height, needed) : std::nullopt;
+    if (jpegSize)
+        image.defineValue("jpeg", "size", std::to_string(jpegSize->width) + "x" + std::to_string(jpegSize->height));
     try {
         runDecoder([&] { image.read(blob); });
     } catch (const Magick::Exception& failure) {
@@ -141,18 +182,36 @@ Magick::Image readChecked(std::span<const unsigned char> bytes, const std::strin
         refuse(path, "it is damaged or cut off");
     }
     checkSize(image.columns(), image.rows(), path);
-    return image;
+    if (const std::optional<ClaimedSize> reduced =
+            jpegSize ? jpegSize : reducedSize(image.columns(), image.rows(), needed))
+        reduceTo(image, *reduced);
+    return {image, claimed};
+}
+
+// The allocator keeps much of what a large decode freed for itself; the station needs it back.
+void handBackMemory(const ClaimedSize& decoded)
+{
+    if (decoded.width * decoded.height >= kLargePicturePixels)
+        malloc_trim(0);
 }
 
 } // namespace
 
 Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& decoder, const std::string& path,
-                     std::vector<std::uint8_t>* alpha)
+                     std::vector<std::uint8_t>* alpha, NeededSize needed)
 {
     ensureMagickStarted();
     capDecoderResources();
     try {
-        return fromMagick(readChecked(bytes, decoder, path), alpha);
+        Pixels pixels;
+        ClaimedSize claimed;
+        {
+            Decoded decoded = readChecked(bytes, decoder, path, needed);
+            claimed = decoded.claimed;
+            pixels = fromMagick(std::move(decoded.image), alpha);
+        }
+        handBackMemory(claimed);
+        return pixels;
     } catch (const Magick::Exception& failure) {
         refuseFor(failure, path);
     }

@@ -6,12 +6,12 @@
 
 namespace picbuf {
 
-FilePicture ReadPictureFile(const std::string& path)
+FilePicture ReadPictureFile(const std::string& path, NeededSize needed)
 {
     const std::vector<unsigned char> bytes = detail::readRegularFile(path);
     const std::string decoder = detail::decoderFor(bytes, path);
     std::vector<std::uint8_t> alpha;
-    detail::Pixels pixels = detail::decodePicture(bytes, decoder, path, &alpha);
+    detail::Pixels pixels = detail::decodePicture(bytes, decoder, path, &alpha, needed);
 
     FilePicture picture;
     picture.width = pixels.width;

@@ -11,6 +11,15 @@
 
 namespace picbuf {
 
+// The least size a caller needs a picture at: it shows or fits it no larger. A picture at least
+// twice as large in both directions is read smaller, by the largest whole factor that leaves it
+// no smaller than this in either, its shape kept: a JPEG decoded at that scale, any other picture
+// reduced as soon as it is decoded. 0 in either direction reads the whole picture.
+struct NeededSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct FilePicture {
     int width = 0;
     int height = 0;
@@ -21,6 +30,6 @@ struct FilePicture {
 
 // Throws picbuf::Error: 53 for a missing file, 75 for one that cannot be read, 481 for anything
 // that is not a picture of a known format within the caps.
-FilePicture ReadPictureFile(const std::string& path);
+FilePicture ReadPictureFile(const std::string& path, NeededSize needed = {});
 
 } // namespace picbuf

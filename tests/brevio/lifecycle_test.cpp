@@ -1,6 +1,7 @@
 #include "brevio_fixture.h"
 
 #include "platform/forms/clipboard.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/simulation.h"
 
 namespace brevio_test {
@@ -89,6 +90,30 @@ TEST_F(BrevioTest, ASoundDeviceTheEngineCannotUseIsToldOnceAtStart)
     EXPECT_NE(dialogs->records()[0].prompt.find("Option, \"Setup SSTV engine\""), std::string::npos);
     window->Timer.fire();
     EXPECT_EQ(dialogs->records().size(), 1u);
+}
+
+// What the engine reports as it happens is told once, each in a box of its own.
+TEST_F(BrevioTest, TheEnginesReportsAreToldOnce)
+{
+    scriptEngine();
+    start();
+    script->queueReport("Cannot key the transmitter: /dev/ttyUSB0 is busy");
+    script->queueReport("ALSA: USB Audio CODEC: - (hw:1,0): the sound card stopped: the loopback device is used");
+    tick(0x20);
+    EXPECT_TRUE(dialogs->records().empty()) << "only a word with the report bit asks for them";
+    tick(0xA0);
+    ASSERT_EQ(dialogs->records().size(), 2u);
+    EXPECT_EQ(dialogs->records()[0].prompt, "Cannot key the transmitter: /dev/ttyUSB0 is busy");
+    EXPECT_EQ(dialogs->records()[1].prompt,
+              "ALSA: USB Audio CODEC: - (hw:1,0): the sound card stopped: the loopback device is used");
+    EXPECT_EQ(dialogs->records()[1].title, "Brevio");
+    script->queueReport("The sound device is back: ALSA: USB Audio CODEC: - (hw:2,0)");
+    tick(0xA0);
+    ASSERT_EQ(dialogs->records().size(), 3u);
+    EXPECT_EQ(dialogs->records()[2].prompt, "The sound device is back: ALSA: USB Audio CODEC: - (hw:2,0)");
+    EXPECT_EQ(dialogs->records()[2].buttons & 0x70, forms::vbInformation);
+    tick(0xA0);
+    EXPECT_EQ(dialogs->records().size(), 3u) << "told once";
 }
 
 TEST_F(BrevioTest, ShutdownDeletesTheEngineBeforeItsPictures)

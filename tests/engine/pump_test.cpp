@@ -3,6 +3,7 @@
 
 #include "engine_fixture.h"
 
+#include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 
 namespace engine_test {
@@ -245,6 +246,63 @@ TEST_F(Pump, TheNotchComesBackWhenAReceptionEndsWithNotchTicked)
     tick(0x20);
     EXPECT_EQ(script->calls("hvxSetSpecRange"), std::vector<std::string>{"hvxSetSpecRange(0,3000)"});
     EXPECT_EQ(script->calls("hvxSetNotch"), std::vector<std::string>{"hvxSetNotch(1490)"});
+}
+
+// The engine reports the end of a reception in its own job, the new one starting in the next: the
+// picture that ended is kept before the new reception clears it, the lines counted of it, whatever
+// else the word of that job holds.
+TEST_F(Pump, TheEndOfAReceptionIsKeptBeforeTheNextStarts)
+{
+    struct Case {
+        const char* name;
+        std::int32_t ended; // the word of the job in which the reception ended
+        bool kept;
+    };
+    const Case cases[] = {
+        {"ended and redrawn", 0x61, true},
+        {"ended with an FSK ID", 0x71, true},
+        {"ended and a report waiting", 0xE0, true},
+        {"ended as sending starts: not kept", 0x68, false},
+    };
+    form.Check8.setValue(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tick(0x06);
+        const forms::Picture before = newest();
+        script->queueAnswer("hvxGetPos:0", 200);
+        script->clearCalls();
+        tick(c.ended);
+        EXPECT_EQ(form.Command1.BackColor(), static_cast<forms::Colour>(ColourIdle));
+        EXPECT_EQ(!newest().sameAs(before), c.kept);
+        EXPECT_EQ(script->calls("hvxFillDIB").size(), 0u) << "nothing cleared in the job of the end";
+        script->queueAnswer("hvxGetPos:0", 3);
+        const forms::Picture kept = newest();
+        form.Command3.setBackColor(ColourIdle); // a transmission that broke in has ended
+        tick(0x07);                             // the next one starts
+        EXPECT_EQ(form.Command1.BackColor(), static_cast<forms::Colour>(ColourRxOn));
+        EXPECT_TRUE(newest().sameAs(kept)) << "the start keeps nothing of its own";
+        tick(0x20);
+    }
+}
+
+// What the engine reports is told once, in words, after the tick, each in a box of its own.
+TEST_F(Pump, TheEnginesReportsAreToldOnce)
+{
+    script->queueReport("Cannot key the transmitter: /dev/ttyUSB0 is busy");
+    script->queueReport("The sound device is back: ALSA: USB Audio CODEC: - (hw:2,0)");
+    tick(0x20);
+    EXPECT_TRUE(prompts().empty()) << "only a word with the report bit asks for them";
+    form.Check7.setEnabled(false);
+    tick(0xA0);
+    // The report bit does not keep the idle steps from running.
+    EXPECT_TRUE(form.Check7.Enabled());
+    EXPECT_EQ(prompts(), (std::vector<std::string>{"Cannot key the transmitter: /dev/ttyUSB0 is busy",
+                                                   "The sound device is back: ALSA: USB Audio CODEC: - (hw:2,0)"}));
+    ASSERT_EQ(dialogs->records().size(), 2u);
+    EXPECT_EQ(dialogs->records()[0].buttons & 0x70, forms::vbExclamation);
+    EXPECT_EQ(dialogs->records()[1].buttons & 0x70, forms::vbInformation);
+    tick(0xA0);
+    EXPECT_EQ(prompts().size(), 2u) << "told once";
 }
 
 } // namespace

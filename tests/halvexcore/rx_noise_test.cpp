@@ -70,6 +70,23 @@ TEST(RxNoise, TheTuningIsMeasuredOnTheLeaderNotPulledByTheNoise)
     }
 }
 
+// A noisy pulse's tone is known only roughly: the AFC must not follow it away from the tuning, or
+// a picture drawn again at its end takes the wrong colours.
+TEST(RxNoise, TheAfcIsNotPulledAwayByNoisyPulses)
+{
+    for (double snr : {10.0, 6.0})
+        for (unsigned seed : {1u, 2u, 5u}) {
+            const halvex::tx::Picture source = rxtest::pictureFor(kMartin1, rxtest::photoPicture);
+            halvex::rx::Receiver rx(kRate);
+            rx.setRxControl(kDefaults);
+            rxtest::Reception r;
+            const std::vector<float> s = onAir(kMartin1, source, {snr, -50.0, 0.0}, seed);
+            // To the end of the picture, before Auto-Stop lets the reception go.
+            rxtest::run(rx, s, kRate, r, 0, s.size() - static_cast<std::size_t>(1.5 * kRate));
+            EXPECT_NEAR(rx.tuningOffset(), -50.0, 4.0) << snr << " dB, draw " << seed;
+        }
+}
+
 // The signal stops halfway and the noise goes on as loud as it was: the picture ends there.
 TEST(RxNoise, AutoStopEndsWhereTheSignalEndsInTheNoise)
 {

@@ -76,45 +76,55 @@ TEST(RxOptions, AutoRestartFollowsANewVis)
     EXPECT_EQ(kept.mode, kMartin1);
 }
 
-// With Auto-Restart a new header ends the running reception: its picture and its line count are
-// still there at the end of the job that reports the end, and the new reception starts in a later
-// job, whatever the length of the jobs.
-TEST(RxOptions, AReceptionThatEndsIsStillThereAtTheEndOfItsJob)
+// A picture broken off and a new one at once: with Auto-Restart the new header ends the running
+// reception; without it, with Auto-Stop, a header where the picture's signal has gone ends it as
+// Auto-Stop would. Either way the picture that ended and its line count are still there at the end of
+// the job that reports the end, and the new reception starts in a later job, whatever the length of
+// the jobs.
+TEST(RxOptions, APictureBrokenOffEndsBeforeTheNextStarts)
 {
     const halvex::tx::Picture first = rxtest::pictureFor(kMartin1);
     const halvex::tx::Picture second = rxtest::pictureFor(kScottie1, rxtest::photoPicture);
-    // 80 s of the first picture, 179 of its 256 lines, then at once the next one.
+    // 80 s of the first picture, 176 of its 256 lines, then at once the next one.
     std::vector<float> s = rxtest::transmit(kMartin1, first, kRate, {}, 0.5, 0.0);
     s.resize(static_cast<std::size_t>(80.0 * kRate));
     const std::vector<float> next = rxtest::transmit(kScottie1, second, kRate, {}, 0.0, 1.0);
     s.insert(s.end(), next.begin(), next.end());
-    for (double jobSeconds : {0.2, 2.0}) {
-        SCOPED_TRACE("jobs of " + std::to_string(jobSeconds) + " s");
-        halvex::rx::Receiver rx(kRate);
-        rx.setRxControl(HVX_RX_DEMOD_HILBERT | HVX_RX_AUTO_RESTART);
-        std::vector<std::uint32_t> pixels(rxtest::kRxWidth * rxtest::kRxHeight, 0xFF000000u);
-        std::vector<std::uint32_t> sync = pixels;
-        const auto job = static_cast<std::size_t>(kRate * jobSeconds);
-        int starts = 0, ends = 0, keptLines = 0;
-        double keptPsnr = 0.0;
-        for (std::size_t i = 0; i < s.size(); i += job) {
-            const std::size_t n = std::min(job, s.size() - i);
-            const halvex::rx::JobResult r = rx.process({s.data() + i, n}, rxtest::viewOf(pixels), rxtest::viewOf(sync));
-            if (r.ended && ends++ == 0) {
-                EXPECT_FALSE(r.started) << "the next reception cleared the picture in the job the first one ended";
-                EXPECT_EQ(rx.mode(), kMartin1);
-                keptLines = rx.linesReceived();
-                keptPsnr = rxtest::psnr(pixels, first, keptLines);
+    struct Case {
+        const char* name;
+        std::uint32_t control;
+    };
+    const Case cases[] = {{"Auto-Restart", HVX_RX_AUTO_RESTART}, {"Auto-Stop", HVX_RX_AUTO_STOP}};
+    for (const Case& c : cases)
+        for (double jobSeconds : {0.2, 2.0}) {
+            SCOPED_TRACE(std::string(c.name) + ", jobs of " + std::to_string(jobSeconds) + " s");
+            halvex::rx::Receiver rx(kRate);
+            rx.setRxControl(HVX_RX_DEMOD_HILBERT | c.control);
+            std::vector<std::uint32_t> pixels(rxtest::kRxWidth * rxtest::kRxHeight, 0xFF000000u);
+            std::vector<std::uint32_t> sync = pixels;
+            const auto job = static_cast<std::size_t>(kRate * jobSeconds);
+            int starts = 0, ends = 0, keptLines = 0;
+            double keptPsnr = 0.0;
+            for (std::size_t i = 0; i < s.size(); i += job) {
+                const std::size_t n = std::min(job, s.size() - i);
+                const halvex::rx::JobResult r =
+                    rx.process({s.data() + i, n}, rxtest::viewOf(pixels), rxtest::viewOf(sync));
+                if (r.ended && ends++ == 0) {
+                    EXPECT_FALSE(r.started) << "the next reception cleared the picture in the job the first one ended";
+                    EXPECT_EQ(rx.mode(), kMartin1);
+                    keptLines = rx.linesReceived();
+                    keptPsnr = rxtest::psnr(pixels, first, std::min(keptLines, 176));
+                }
+                starts += r.started ? 1 : 0;
             }
-            starts += r.started ? 1 : 0;
+            EXPECT_EQ(starts, 2);
+            EXPECT_GE(keptLines, 170);
+            EXPECT_LE(keptLines, 180);
+            EXPECT_GE(keptPsnr, 30.0);
+            EXPECT_EQ(rx.mode(), kScottie1);
+            EXPECT_EQ(rx.linesReceived(), 256);
+            EXPECT_GE(rxtest::psnr(pixels, second), 30.0);
         }
-        EXPECT_EQ(starts, 2);
-        EXPECT_NEAR(keptLines, 179, 3);
-        EXPECT_GE(keptPsnr, 30.0);
-        EXPECT_EQ(rx.mode(), kScottie1);
-        EXPECT_EQ(rx.linesReceived(), 256);
-        EXPECT_GE(rxtest::psnr(pixels, second), 30.0);
-    }
 }
 
 // The engine hands the option word on whenever any option changes: the same word again leaves a

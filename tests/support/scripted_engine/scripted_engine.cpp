@@ -20,6 +20,8 @@ struct Script {
     std::map<std::string, std::int32_t> answers;
     std::map<std::string, std::deque<std::int32_t>> queued;
     std::map<std::string, std::string> texts;
+    std::deque<std::string> reports;
+    std::string report;
     std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> dibSizes;
     std::vector<std::string> calls;
     std::int32_t nextDib = 1000;
@@ -99,6 +101,7 @@ SCRIPTED_EXPORT void scripted_queue_answer(const char* key, std::int32_t value)
     script().queued[key].push_back(value);
 }
 SCRIPTED_EXPORT void scripted_set_text(const char* key, const char* value) { script().texts[key] = value; }
+SCRIPTED_EXPORT void scripted_queue_report(const char* text) { script().reports.push_back(text); }
 SCRIPTED_EXPORT void scripted_set_dib_size(std::int32_t dib, std::int32_t width, std::int32_t height)
 {
     script().dibSizes[dib] = {width, height};
@@ -347,6 +350,18 @@ SCRIPTED_EXPORT const char* hvxGetSoundProblem()
 {
     record("hvxGetSoundProblem");
     return textAnswer("hvxGetSoundProblem");
+}
+// The reports queued, one a call, then "".
+SCRIPTED_EXPORT const char* hvxGetReport()
+{
+    record("hvxGetReport");
+    Script& s = script();
+    s.report.clear();
+    if (!s.reports.empty()) {
+        s.report = s.reports.front();
+        s.reports.pop_front();
+    }
+    return s.report.c_str();
 }
 SCRIPTED_EXPORT std::int32_t hvxOption()
 {

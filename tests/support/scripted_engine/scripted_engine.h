@@ -28,6 +28,8 @@ public:
     void queueAnswers(const std::string& key, const std::vector<std::int32_t>& values);
     // Texts: "hvxGetVersion", "hvxGetFSKID", "hvxGetModeName:N", "hvxGetSoundProblem".
     void setText(const std::string& key, const std::string& value);
+    // A report hvxGetReport hands out, after those queued before.
+    void queueReport(const std::string& text);
     void setDibSize(std::int32_t dib, std::int32_t width, std::int32_t height);
     void setWords(std::int32_t rx, std::int32_t tx, std::int32_t tune, std::int32_t notch);
 

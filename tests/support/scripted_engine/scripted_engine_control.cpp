@@ -54,6 +54,11 @@ void ScriptedEngine::setText(const std::string& key, const std::string& value)
     function<void (*)(const char*, const char*)>("scripted_set_text")(key.c_str(), value.c_str());
 }
 
+void ScriptedEngine::queueReport(const std::string& text)
+{
+    function<void (*)(const char*)>("scripted_queue_report")(text.c_str());
+}
+
 void ScriptedEngine::setDibSize(std::int32_t dib, std::int32_t width, std::int32_t height)
 {
     function<void (*)(std::int32_t, std::int32_t, std::int32_t)>("scripted_set_dib_size")(dib, width, height);
