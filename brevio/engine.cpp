@@ -114,7 +114,7 @@ std::string Engine::hvxGetSoundProblem()
 std::string Engine::hvxGetReport()
 {
     if (failure_) {
-        throw *failure_;
+        throw EngineFailure(*failure_);
     }
     const std::optional<const char*> report = binding_.call<hvx::GetReport>();
     return report ? BrevioEngineString(*report) : std::string();
