@@ -41,7 +41,8 @@ forms::Picture Canvas::readDroppedFile(const std::string& file)
         // The buffer takes only a regular file of a known format within its size caps, and keeps
         // its picture when it refuses one.
         c_.PicbufVisible.setFilename(file);
-        c_.PicbufVisible.Load();
+        // Every placement is drawn no larger than the canvas.
+        c_.PicbufVisible.Load({kCanvasWidth, kCanvasHeight});
         forms::Picture picture = c_.PicbufVisible.Picture();
         if (picture)
             return picture;

@@ -7,6 +7,10 @@
 
 namespace pictavo {
 
+// The crop area in pixels: a picture shown there is read no larger than it needs.
+constexpr int kCropAreaWidth = 640;
+constexpr int kCropAreaHeight = 512;
+
 // A picture of width x height fitted into the 640 x 512 crop area, nothing cut off; the margins
 // are shared unevenly, as the crop window has always placed them.
 gdi::RECT FitIntoCropArea(double width, double height);

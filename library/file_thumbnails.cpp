@@ -6,6 +6,7 @@
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "library/library.h"
+#include "picture/canvas_model.h"
 #include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "windows/form_main.h"
@@ -96,14 +97,16 @@ void Library::LoadPreviewByType()
     const std::string path = LibraryFilePath(form_.File1.Path(), form_.File1.FileName());
     skipOnError([&] { form_.PicbufEdit.setFilename(path); });
     const std::string type = FileTypeOf(path);
+    // The preview is drawn no larger than the canvas: a camera photograph is read that small.
+    const picbuf::NeededSize preview{kCanvasWidth, kCanvasHeight};
     if (type == "JPG" || type == "GIF" || type == "TIF" || type == "TGA" || type == "PNG" || type == "PCX" ||
         type == "DIB") {
         skipOnError([&] {
-            form_.PicbufEdit.Load();
+            form_.PicbufEdit.Load(preview);
             form_.Picture13.setPicture(form_.PicbufEdit.Picture());
         });
     } else if (type == "BMP" || type == "ICO" || type == "RLE" || type == "WMF" || type == "EMF" || type == "CUR") {
-        skipOnError([&] { form_.Picture13.setPicture(forms::LoadPicture(path)); });
+        skipOnError([&] { form_.Picture13.setPicture(forms::LoadPicture(path, preview)); });
     }
     if (!iconView())
         skipOnError([&] { picture_.imagecorrectaspect(); });
@@ -123,7 +126,7 @@ void Library::chooseFitLabel(forms::Label& chosen)
 
 void Library::pressPageLabel(forms::Label& label)
 {
-    if (form_.Frame9.Visible())
+    if (form_.processingPanelOpen())
         focusText1();
     else
         skipOnError([&] { label.setBackColor(ColourToolOn); });

@@ -8,6 +8,7 @@
 
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
+#include "picture/canvas_model.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/folder_listing.h"
 #include "platform/picbuf/picbuf.h"
@@ -86,7 +87,8 @@ bool Library::loadDesktopFile(const std::string& file)
 {
     try {
         form_.PicbufVisible.setFilename(file);
-        form_.PicbufVisible.Load();
+        // Kept as a thumbnail through the canvas-sized preview.
+        form_.PicbufVisible.Load({kCanvasWidth, kCanvasHeight});
         return true;
     } catch (const std::exception&) {
         forms::MsgBox("Cannot read the picture " + file + ". Nothing is stored.", forms::vbOKOnly);
@@ -104,10 +106,6 @@ void Library::emptyLibThumbnails()
 }
 
 bool Library::iconView() const { return form_.Label43.BackColor() == ColourChosen; }
-
-bool Library::rxView() const { return form_.Text7.BackColor() == ColourRxOn; }
-
-bool Library::headerMakerOpen() const { return form_.headerMakerOpen(); }
 
 void Library::focusText1()
 {

@@ -1,6 +1,6 @@
 // Loading a picture for transmission: the file from the "Load Image" dialog, or the file behind a
 // library thumbnail dropped on the canvas while the library is open and "With Crop" is on, read
-// at its own size into Picture3 and shown fitted into the crop window's 640 x 512 area.
+// into Picture3 no larger than the crop window's 640 x 512 area needs and shown fitted into it.
 
 #include <cstdint>
 #include <exception>
@@ -23,19 +23,21 @@ bool Library::libraryDropWithCrop() const
 {
     // Only the file thumbnails name a file; another drag's kind left over from an earlier drop does not.
     const int kind = state_.canvas.gDragKind;
-    return form_.Command20.BackColor() == ColourToolOn && form_.Label17.BackColor() == ColourToolOn &&
-           kind >= DragFileThumb1 && kind <= DragFileThumb4;
+    return form_.libraryOpen() && form_.Label17.BackColor() == ColourToolOn && kind >= DragFileThumb1 &&
+           kind <= DragFileThumb4;
 }
 
 forms::Picture Library::loadByType(const std::string& path)
 {
     const std::string type = FileTypeOf(path);
+    // The crop window crops and sends what its area shows.
+    const picbuf::NeededSize cropArea{kCropAreaWidth, kCropAreaHeight};
     if (type == "BMP" || type == "JPG" || type == "GIF" || type == "DIB" || type == "WMF" || type == "EMF" ||
         type == "ICO" || type == "CUR")
-        return forms::LoadPicture(path);
+        return forms::LoadPicture(path, cropArea);
     if (type == "TIF" || type == "TGA" || type == "PNG" || type == "PCX") {
         form_.PicbufVisible.setFilename(path);
-        form_.PicbufVisible.Load();
+        form_.PicbufVisible.Load(cropArea);
         return form_.PicbufVisible.Picture();
     }
     return {};

@@ -31,19 +31,21 @@ std::mutex& plannerLock()
 
 SpectrumAnalyser::SpectrumAnalyser(double sampleRate)
     : sampleRate_(sampleRate),
-      window_(windowFor(sampleRate), 0.0f),
-      taper_(window_.size()),
-      in_(fftwf_alloc_real(window_.size())),
-      out_(reinterpret_cast<std::complex<float>*>(fftwf_alloc_complex(window_.size() / 2 + 1))),
-      levels_(window_.size() / 2 + 1, kFloorDb),
+      size_(windowFor(sampleRate)),
+      ring_(2 * size_, 0.0f),
+      nextWindowEnd_(size_),
+      taper_(size_),
+      in_(fftwf_alloc_real(size_)),
+      out_(reinterpret_cast<std::complex<float>*>(fftwf_alloc_complex(size_ / 2 + 1))),
+      levels_(size_ / 2 + 1, kFloorDb),
       endBin_(levels_.size())
 {
     for (std::size_t i = 0; i < taper_.size(); ++i)
         taper_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (taper_.size() - 1)));
     // The input is real: half the work of a complex transform, the same bins up to the Nyquist frequency.
     const std::lock_guard lock(plannerLock());
-    plan_ = fftwf_plan_dft_r2c_1d(static_cast<int>(window_.size()), in_.get(),
-                                  reinterpret_cast<fftwf_complex*>(out_.get()), FFTW_ESTIMATE | FFTW_PRESERVE_INPUT);
+    plan_ = fftwf_plan_dft_r2c_1d(static_cast<int>(size_), in_.get(), reinterpret_cast<fftwf_complex*>(out_.get()),
+                                  FFTW_ESTIMATE);
 }
 
 SpectrumAnalyser::~SpectrumAnalyser()
@@ -64,7 +66,7 @@ void SpectrumAnalyser::setBand(double lowHz, double highHz)
     endBin_ = end;
     std::fill(levels_.begin(), levels_.end(), kFloorDb);
     // The newest spectrum again, over the new band.
-    pending_ = haveWindow_;
+    pending_ = newestEnd_ > 0;
 }
 
 const std::vector<float>& SpectrumAnalyser::levels()
@@ -74,24 +76,22 @@ const std::vector<float>& SpectrumAnalyser::levels()
     return levels_;
 }
 
-void SpectrumAnalyser::taper()
-{
-    const std::size_t half = window_.size() / 2;
-    const auto apply = [&](const float* __restrict from, const float* __restrict taper, float* __restrict to) {
-        for (std::size_t i = 0; i < half; ++i)
-            to[i] = from[i] * taper[i];
-    };
-    apply(halfOf(older_), taper_.data(), in_.get());
-    apply(halfOf(1 - older_), taper_.data() + half, in_.get() + half);
-    haveWindow_ = true;
-}
-
 void SpectrumAnalyser::transform()
 {
     pending_ = false;
+    // The newest window, tapered, in at most two runs of the ring.
+    const std::size_t start = (newestEnd_ - size_) % ring_.size();
+    const std::size_t first = std::min(size_, ring_.size() - start);
+    const auto taper = [](const float* __restrict from, const float* __restrict by, float* __restrict to,
+                          std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i)
+            to[i] = from[i] * by[i];
+    };
+    taper(ring_.data() + start, taper_.data(), in_.get(), first);
+    taper(ring_.data(), taper_.data() + first, in_.get() + first, size_ - first);
     fftwf_execute(plan_);
     // Scaled so that a full-scale sine reads about 0 dB.
-    const double scale = 4.0 / static_cast<double>(window_.size());
+    const double scale = 4.0 / static_cast<double>(size_);
     for (std::size_t k = firstBin_; k < endBin_; ++k) {
         const double magnitude = std::abs(out_[k]) * scale;
         levels_[k] = static_cast<float>(20.0 * std::log10(std::max(magnitude, 1e-6)));

@@ -41,7 +41,7 @@ public:
         feed(samples, [] {});
     }
 
-    double binHz() const { return sampleRate_ / static_cast<double>(window_.size()); }
+    double binHz() const { return sampleRate_ / static_cast<double>(size_); }
     const std::vector<float>& levels(); // the newest spectrum, dB
 
     // Where a frequency falls between two bins, for reading it from every spectrum alike.
@@ -59,41 +59,37 @@ private:
     template <typename F>
     void feed(std::span<const float> samples, F&& onWindow)
     {
-        const std::size_t half = window_.size() / 2;
         while (!samples.empty()) {
-            // The window is two halves, the older first; fill_ counts through both.
-            const std::size_t inHalf = fill_ % half;
-            const std::size_t take = std::min(samples.size(), half - inHalf);
-            float* to = halfOf(fill_ < half ? older_ : 1 - older_) + inHalf;
-            std::copy_n(samples.begin(), take, to);
+            const std::size_t at = fed_ % ring_.size();
+            const std::size_t take = std::min({samples.size(), nextWindowEnd_ - fed_, ring_.size() - at});
+            std::copy_n(samples.begin(), take, ring_.begin() + static_cast<std::ptrdiff_t>(at));
             samples = samples.subspan(take);
-            fill_ += take;
-            if (fill_ == window_.size()) {
-                taper();
+            fed_ += take;
+            if (fed_ == nextWindowEnd_) {
+                newestEnd_ = fed_;
                 pending_ = true;
+                nextWindowEnd_ += size_ / 2; // half overlap
                 onWindow();
-                // Half overlap: the newer half is the next window's older one.
-                older_ = 1 - older_;
-                fill_ = half;
             }
         }
     }
-    float* halfOf(int which) { return window_.data() + static_cast<std::size_t>(which) * (window_.size() / 2); }
-    void taper();     // the whole window, tapered, becomes the newest
     void transform(); // the spectrum of the newest whole window
 
     double sampleRate_;
-    std::vector<float> window_;
-    std::size_t fill_ = 0;
-    int older_ = 0; // which half of window_ holds the window's older half
+    std::size_t size_; // of the window
+    // The samples as they came, twice a window: the newest whole window stays whole in it until
+    // the next one is complete, so it is tapered only when its spectrum is made.
+    std::vector<float> ring_;
+    std::size_t fed_ = 0;       // samples fed in all
+    std::size_t nextWindowEnd_; // where the next whole window ends, in samples fed
+    std::size_t newestEnd_ = 0; // where the newest whole window ended; 0 before the first
+    bool pending_ = false;      // the newest window's spectrum is not made yet
     std::vector<float> taper_;
     // FFTW's own allocations: aligned for its vector code.
     struct FftwFree {
         void operator()(void* p) const { fftwf_free(p); }
     };
-    std::unique_ptr<float[], FftwFree> in_; // the newest whole window, tapered; the transform keeps it
-    bool haveWindow_ = false;
-    bool pending_ = false; // the newest window's spectrum is not made yet
+    std::unique_ptr<float[], FftwFree> in_;
     std::unique_ptr<std::complex<float>[], FftwFree> out_;
     fftwf_plan plan_;
     std::vector<float> levels_;

@@ -1,8 +1,10 @@
 #include "halvexcore/rx/fsk_decoder.h"
 
 #include "halvexcore/settings/settings.h"
+
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace halvex::rx {
 
@@ -11,15 +13,25 @@ namespace {
 constexpr double kBitMs = 22.0;
 constexpr double kOneHz = 1900.0;
 constexpr double kZeroHz = 2100.0;
-constexpr double kMarginHz = 40.0;                                  // a bit must be clearly on one side of the middle
-constexpr double kToleranceHz = 100.0;                              // ... and near its tone
+// A bit's tones must differ this much in energy. Noise alone gives every contrast from 0 to 1
+// alike: it passes half the bits it makes, and makes a frame (preamble, a character and the end)
+// at any one place with a chance of about 2^-36.
+constexpr double kClearContrast = 0.5;
 constexpr int kMaxCharacters = static_cast<int>(kMaxFskCallLength); // the longest call sent
-constexpr double kSearchMs = 8.0; // keep looking this long for a better aligned preamble
+constexpr double kSearchMs = 8.0;    // keep looking this long for a better aligned preamble
+constexpr double kClockSlack = 0.01; // the furthest a sound card's clock is believed off
+constexpr int kEdgeBlocks = 1;       // of each end of a bit left out of its decision: the filters smear them
 
 // 0x20 then 0x2A, least significant bit first. The first bits of 0x20 may be missing (some
 // senders replace them by a plain 2100 Hz tone), so only the last nine bits must be seen.
 constexpr int kPreamble[12] = {0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 1};
 constexpr int kPreambleChecked = 9;
+
+// The step that turns a tone of hz down to 0 Hz over `samples` samples.
+std::complex<double> turn(double hz, double samples, double sampleRate)
+{
+    return std::polar(1.0, -2.0 * std::numbers::pi * hz * samples / sampleRate);
+}
 
 } // namespace
 
@@ -27,69 +39,79 @@ FskDecoder::FskDecoder(double sampleRate)
     : sampleRate_(sampleRate),
       blockSamples_(std::max(1, static_cast<int>(std::lround(sampleRate / 1000.0)))),
       blockMs_(blockSamples_ * 1000.0 / sampleRate),
-      blocks_(static_cast<std::size_t>(std::ceil((kMaxCharacters + 6) * 6 * kBitMs / blockMs_)) + 8)
-{}
+      blockTurnOne_(turn(kOneHz, blockSamples_, sampleRate)),
+      blockTurnZero_(turn(kZeroHz, blockSamples_, sampleRate)),
+      blocks_(static_cast<std::size_t>(std::ceil((kMaxCharacters + 6) * 6 * kBitMs / blockMs_ * (1.0 + kClockSlack))) +
+              8)
+{
+    for (int k = 0; k < blockSamples_; ++k) {
+        withinOne_.push_back(Phasor(turn(kOneHz, k, sampleRate)));
+        withinZero_.push_back(Phasor(turn(kZeroHz, k, sampleRate)));
+    }
+}
 
-void FskDecoder::start(double offsetHz)
+void FskDecoder::start(double offsetHz, double samplesPerMs)
 {
     listening_ = true;
-    offsetHz_ = offsetHz;
+    // The bits last the sender's 22 ms, as the sound card's clock counts them.
+    blockMs_ = blockSamples_ / std::clamp(samplesPerMs, sampleRate_ / 1000.0 * (1.0 - kClockSlack),
+                                          sampleRate_ / 1000.0 * (1.0 + kClockSlack));
+    // Turning each block back by the offset lines the blocks of a tone up again, for blocks
+    // summed before listening began too.
+    offsetStep_ = turn(offsetHz, blockSamples_, sampleRate_);
     frameStart_.reset();
     bestMargin_ = 0.0;
 }
 
-FskDecoder::Bit FskDecoder::bitAt(std::int64_t endBlock) const
+bool FskDecoder::Bit::clear() const { return contrast >= kClearContrast; }
+
+FskDecoder::Bit FskDecoder::bitAt(std::int64_t endBlock, int trim) const
 {
-    // The middle of the bit: its edges are smeared by the filters.
     const auto bits = static_cast<std::int64_t>(std::lround(kBitMs / blockMs_));
-    const std::int64_t from = endBlock - bits + 3;
-    const std::int64_t to = endBlock - 3;
+    const std::int64_t from = endBlock - bits + trim;
+    const std::int64_t to = endBlock - trim;
     if (from < 0 || from < blockCount_ - std::ssize(blocks_) || to > blockCount_)
-        return Bit::Unclear;
-    const double hz = hzOver(from, to) - offsetHz_;
-    const double middle = (kOneHz + kZeroHz) / 2.0;
-    if (std::abs(hz - middle) < kMarginHz)
-        return Bit::Unclear;
-    const bool one = hz < middle;
-    if (std::abs(hz - (one ? kOneHz : kZeroHz)) > kToleranceHz)
-        return Bit::Unclear;
-    return one ? Bit::One : Bit::Zero;
+        return {};
+    std::complex<double> one, zero, back(1.0, 0.0);
+    for (std::int64_t b = from; b < to; ++b) {
+        one += block(b).one * back;
+        zero += block(b).zero * back;
+        back *= offsetStep_;
+    }
+    const double e1 = std::norm(one), e0 = std::norm(zero);
+    if (!(e1 + e0 > 0.0))
+        return {};
+    return {e1 > e0, std::abs(e1 - e0) / (e1 + e0)};
 }
 
 bool FskDecoder::preambleEndsAt(std::int64_t endBlock, double& margin) const
 {
+    // Alignment quality: over whole bits, the tones stand the more clearly against each other
+    // the less of each bit's neighbours its window takes in.
     margin = 0.0;
     for (int i = 12 - kPreambleChecked; i < 12; ++i) {
-        const double bitEnd = static_cast<double>(endBlock) - (11 - i) * kBitMs / blockMs_;
-        const Bit b = bitAt(static_cast<std::int64_t>(std::lround(bitEnd)));
-        if (b == Bit::Unclear || (b == Bit::One) != (kPreamble[i] == 1))
+        const auto bitEnd =
+            static_cast<std::int64_t>(std::lround(static_cast<double>(endBlock) - (11 - i) * kBitMs / blockMs_));
+        const Bit b = bitAt(bitEnd, kEdgeBlocks);
+        if (!b.clear() || b.one != (kPreamble[i] == 1))
             return false;
-    }
-    // Alignment quality: how sharply the first and last checked bits stand against their
-    // neighbours, measured by the edge blocks.
-    const auto bits = static_cast<std::int64_t>(std::lround(kBitMs / blockMs_));
-    for (int i = 12 - kPreambleChecked; i < 12; ++i) {
-        const std::int64_t end = endBlock - (11 - i) * bits;
-        const double hz = hzOver(end - bits, end) - offsetHz_;
-        margin += std::abs(hz - (kOneHz + kZeroHz) / 2.0);
+        margin += bitAt(bitEnd, 0).contrast;
     }
     return true;
 }
 
-double FskDecoder::hzOver(std::int64_t from, std::int64_t to) const
-{
-    std::complex<double> sum;
-    for (std::int64_t b = from; b < to; ++b)
-        sum += block(b);
-    return hzOf(sum, sampleRate_);
-}
-
 std::optional<std::string> FskDecoder::completeBlock()
 {
-    blocks_[static_cast<std::size_t>(blockCount_ % std::ssize(blocks_))] = blockSum_;
+    blocks_[static_cast<std::size_t>(blockCount_ % std::ssize(blocks_))] = {
+        std::complex<double>(oneRe_, oneIm_) * turnOne_, std::complex<double>(zeroRe_, zeroIm_) * turnZero_};
     ++blockCount_;
-    blockSum_ = {};
+    oneRe_ = oneIm_ = zeroRe_ = zeroIm_ = 0.0f;
     blockFill_ = 0;
+    turnOne_ *= blockTurnOne_;
+    turnZero_ *= blockTurnZero_;
+    // Back onto the unit circle, against the rounding of many turns.
+    turnOne_ /= std::abs(turnOne_);
+    turnZero_ /= std::abs(turnZero_);
     if (!listening_)
         return std::nullopt;
 
@@ -101,8 +123,9 @@ std::optional<std::string> FskDecoder::completeBlock()
                 bestEnd_ = blockCount_;
             }
         }
-        if (bestMargin_ > 0.0 && (blockCount_ - bestEnd_) * blockMs_ > kSearchMs)
+        if (bestMargin_ > 0.0 && (blockCount_ - bestEnd_) * blockMs_ > kSearchMs) {
             frameStart_ = bestEnd_;
+        }
         return std::nullopt;
     }
     return readCharacters();
@@ -118,14 +141,14 @@ std::optional<std::string> FskDecoder::readCharacters()
             const auto end = *frameStart_ + static_cast<std::int64_t>(std::lround((c * 6 + i + 1) * bitBlocks));
             if (end > blockCount_)
                 return std::nullopt; // not here yet
-            const Bit b = bitAt(end);
-            if (b == Bit::Unclear) {
+            const Bit b = bitAt(end, kEdgeBlocks);
+            if (!b.clear()) {
                 // A broken frame: give up on it and listen for the next one.
                 frameStart_.reset();
                 bestMargin_ = 0.0;
                 return std::nullopt;
             }
-            value |= (b == Bit::One ? 1 : 0) << i;
+            value |= (b.one ? 1 : 0) << i;
         }
         if (value == 0x01) {
             // Complete; a checksum character may follow, which we neither need nor wait for.

@@ -2,7 +2,9 @@
 
 // Decodes the FSK identification sent after a picture: 22 ms bits, 1900 Hz = 1, 2100 Hz = 0,
 // six-bit characters (ASCII - 0x20, least significant bit first), framed 0x20 0x2A ... 0x01 and
-// optionally followed by a checksum character.
+// optionally followed by a checksum character. Each bit is the tone with more energy over it,
+// measured coherently on the analytic signal: far into the noise the two tones still stand apart,
+// where a frequency read from the samples is pulled towards the middle of the band.
 
 #include "halvexcore/rx/phasor.h"
 
@@ -18,42 +20,60 @@ class FskDecoder {
 public:
     explicit FskDecoder(double sampleRate);
 
-    // Starts listening, with the tuning offset of the picture before.
-    void start(double offsetHz);
+    // Starts listening, with the tuning offset of the picture before and the sender's clock as
+    // measured on it (samples per ms).
+    void start(double offsetHz, double samplesPerMs);
     void stop() { listening_ = false; }
     bool listening() const { return listening_; }
 
-    // Feeds the next demodulated sample; returns the identification once its frame is complete.
-    std::optional<std::string> push(Phasor q)
+    // Feeds the next sample of the analytic signal; returns the identification once its frame is
+    // complete.
+    std::optional<std::string> push(Phasor z)
     {
-        blockSum_ += std::complex<double>(q);
+        // Turned down within the block by a table, the block's own turn comes once it is full:
+        // this runs for every sample.
+        const auto k = static_cast<std::size_t>(blockFill_);
+        const float re = z.real(), im = z.imag();
+        const Phasor one = withinOne_[k], zero = withinZero_[k];
+        oneRe_ += re * one.real() - im * one.imag();
+        oneIm_ += re * one.imag() + im * one.real();
+        zeroRe_ += re * zero.real() - im * zero.imag();
+        zeroIm_ += re * zero.imag() + im * zero.real();
         if (++blockFill_ < blockSamples_)
             return std::nullopt;
         return completeBlock();
     }
 
 private:
-    std::optional<std::string> completeBlock();
-    enum class Bit { Zero, One, Unclear };
+    // The two tones' sums over one block (~1 ms), each turned down by its tone's nominal frequency.
+    struct Block {
+        std::complex<double> one, zero;
+    };
+    struct Bit {
+        bool one = false;
+        double contrast = 0.0; // (E1 - E0) / (E1 + E0) in absolute value: 0 for noise alike in both
+        bool clear() const;
+    };
 
-    Bit bitAt(std::int64_t endBlock) const; // the bit whose 22 ms end with this block
-    std::complex<double> block(std::int64_t b) const
-    {
-        return blocks_[static_cast<std::size_t>(b % std::ssize(blocks_))];
-    }
-    double hzOver(std::int64_t from, std::int64_t to) const;
+    std::optional<std::string> completeBlock();
+    // The bit whose 22 ms end with this block, without `trim` blocks at either end.
+    Bit bitAt(std::int64_t endBlock, int trim) const;
+    const Block& block(std::int64_t b) const { return blocks_[static_cast<std::size_t>(b % std::ssize(blocks_))]; }
     bool preambleEndsAt(std::int64_t endBlock, double& margin) const;
     std::optional<std::string> readCharacters();
 
     double sampleRate_;
     int blockSamples_;
-    double blockMs_;
-    std::vector<std::complex<double>> blocks_; // ring of ~1 ms phasor sums
+    double blockMs_;                                              // of the sender's time
+    std::vector<Phasor> withinOne_, withinZero_;                  // each tone turned down over a block's samples
+    std::complex<double> blockTurnOne_, blockTurnZero_;           // ... and over a whole block
+    std::complex<double> turnOne_{1.0, 0.0}, turnZero_{1.0, 0.0}; // where the block now filling starts
+    std::vector<Block> blocks_;                                   // ring of the last blocks
     std::int64_t blockCount_ = 0;
-    std::complex<double> blockSum_;
+    float oneRe_ = 0.0f, oneIm_ = 0.0f, zeroRe_ = 0.0f, zeroIm_ = 0.0f;
     int blockFill_ = 0;
     bool listening_ = false;
-    double offsetHz_ = 0.0;
+    std::complex<double> offsetStep_{1.0, 0.0}; // how far the tuning offset turns the tones in a block
 
     // Once the preamble is found: where the characters start, and the best candidate so far.
     std::optional<std::int64_t> frameStart_;

@@ -272,7 +272,7 @@ struct Receiver::Impl {
         buffer.freeze();
         result.ended = true;
         if (control & HVX_RX_FSKID) {
-            fsk.start(reception ? reception->offsetHz : 0.0);
+            fsk.start(reception ? reception->toneOffsetHz : 0.0, rxClock / 1000.0);
             fskUntil = history.end() + static_cast<std::int64_t>(kFskListenSeconds * sampleRate);
         }
     }
@@ -322,7 +322,7 @@ struct Receiver::Impl {
                 startFromVis(v, rx, result);
             }
         }
-        if (std::optional<std::string> id = fsk.push(q)) {
+        if (std::optional<std::string> id = fsk.push(z)) {
             fskId = *id;
             result.fskReceived = true;
         }

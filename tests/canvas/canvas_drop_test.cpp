@@ -488,6 +488,22 @@ TEST_F(FileDrop, EachFitLabelPlacesTheFileOverTheWholeCanvas)
     }
 }
 
+// A picture far larger than the canvas is read only as large as the canvas shows it: nothing the
+// station keeps of the drop is the size of the file.
+TEST_F(FileDrop, HugeDropMemoryKeepsOnlyWhatTheCanvasShows)
+{
+    choose(window.Label72);
+    drop({pictureFile("huge.png", halves(3200, 2560, kRed, kBlue))});
+    const forms::Picture canvas = ui.Picture1.Picture();
+    EXPECT_TRUE(allOf(canvas, 0, 0, 158, 256, kRed));
+    EXPECT_TRUE(allOf(canvas, 162, 0, 158, 256, kBlue));
+    EXPECT_EQ(txPixel(80, 128), kRed);
+    for (const forms::Picture& kept : {window.PicbufVisible.Picture(), ui.Picture13.Picture()}) {
+        EXPECT_EQ(kept.pixelWidth(), 320);
+        EXPECT_EQ(kept.pixelHeight(), 256);
+    }
+}
+
 TEST_F(FileDrop, InOverlaysAFileAlwaysFloatsAndSetDrawsIt)
 {
     sim::click(ui.Option6);

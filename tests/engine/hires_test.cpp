@@ -163,8 +163,10 @@ TEST_F(SendHiRes, ADroppedPictureIsFittedWholeIntoTheCropArea)
 {
     struct Case {
         int w, h;
+        int readW, readH; // no larger than the crop area needs: halved, quartered ... or whole
     };
-    for (const Case c : {Case{1024, 768}, Case{640, 512}, Case{800, 1000}, Case{1920, 1080}}) {
+    for (const Case c : {Case{1024, 768, 1024, 768}, Case{640, 512, 640, 512}, Case{800, 1000, 800, 1000},
+                         Case{1920, 1080, 960, 540}, Case{2600, 2100, 650, 525}}) {
         script->clearCalls();
         dialogs->clear();
         dialogs->answerMessageBox(forms::vbCancel);
@@ -174,8 +176,9 @@ TEST_F(SendHiRes, ADroppedPictureIsFittedWholeIntoTheCropArea)
                                  std::to_string(r.right) + "," + std::to_string(r.bottom) + "}";
         const std::vector<std::string> draws = drawsInto(rect);
         ASSERT_EQ(draws.size(), 1u) << c.w << "x" << c.h;
-        EXPECT_NE(draws[0].find(",{0,0," + std::to_string(c.w) + "," + std::to_string(c.h) + "},4)"),
-                  std::string::npos);
+        EXPECT_NE(draws[0].find(",{0,0," + std::to_string(c.readW) + "," + std::to_string(c.readH) + "},4)"),
+                  std::string::npos)
+            << draws[0];
         EXPECT_EQ(dialogs->records().size(), 1u);
         EXPECT_FALSE(crop.Loaded());
     }

@@ -90,6 +90,37 @@ TEST_F(FileThumbnails, TheLoaderGoesByTheLastThreeLettersInAnyCase)
     EXPECT_EQ(middleOf(m.Image11.Picture()), kGreen);
 }
 
+TEST_F(FileThumbnails, ALargePictureIsReadOnlyAsLargeAsThePreviewNeeds)
+{
+    pictavo::FormMain& m = main();
+    // Both loaders: the picture buffer's types and the system loader's.
+    for (const char* name : {"large.png", "large.bmp"}) {
+        SCOPED_TRACE(name);
+        const std::string pics = file(std::string("photo-") + name);
+        std::filesystem::create_directories(pics);
+        const std::string path = writePicture(pics, name, 2400, 1800, kRed);
+        {
+            // Its left half blue, which must show on the left of the thumbnail.
+            picbuf::PictureBuffer buffer;
+            const forms::Picture picture = forms::LoadPicture(path);
+            const gdi::PixelView pixels = gdi::LockBitmap(picture.Handle());
+            for (int y = 0; y < 1800; ++y)
+                std::fill_n(pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.stride, 1200,
+                            gdi::ColourToPixel(kBlue));
+            buffer.setPicture(picture.Handle());
+            buffer.setFilename(path);
+            buffer.Store();
+        }
+        openLibraryOn(pics);
+        const forms::Picture thumbnail = m.Image8.Picture();
+        EXPECT_EQ(pixelOf(thumbnail, thumbnail.pixelWidth() / 4, thumbnail.pixelHeight() / 2), kBlue);
+        EXPECT_EQ(pixelOf(thumbnail, thumbnail.pixelWidth() * 3 / 4, thumbnail.pixelHeight() / 2), kRed);
+        // Read by 7, the largest whole factor that still covers the 320 x 256 preview.
+        EXPECT_EQ(m.Picture13.Picture().pixelWidth(), 342);
+        EXPECT_EQ(m.Picture13.Picture().pixelHeight(), 257);
+    }
+}
+
 TEST_F(FileThumbnails, TheFitLabelsRebuildThePageInTheirFit)
 {
     pictavo::FormMain& m = main();

@@ -34,11 +34,12 @@ TEST_F(LoadForTx, ThePictureIsFittedWholeIntoTheCropArea)
         int w, h;
         const char* type;
         std::string dst;
+        int readW, readH; // no larger than the crop area needs: halved, quartered ... or whole
     };
     const Case cases[] = {
-        {320, 256, "bmp", rect(0, 0, 640, 512)},    {640, 480, "png", rect(0, 20, 640, 493)},
-        {1920, 1080, "jpg", rect(0, 95, 640, 421)}, {500, 500, "tif", rect(51, 0, 576, 512)},
-        {480, 640, "pcx", rect(102, 0, 512, 512)},
+        {320, 256, "bmp", rect(0, 0, 640, 512), 320, 256},    {640, 480, "png", rect(0, 20, 640, 493), 640, 480},
+        {1920, 1080, "jpg", rect(0, 95, 640, 421), 960, 540}, {2600, 2100, "png", rect(2, 0, 637, 512), 650, 525},
+        {500, 500, "tif", rect(51, 0, 576, 512), 500, 500},   {480, 640, "pcx", rect(102, 0, 512, 512), 480, 640},
     };
     for (const Case& c : cases) {
         const std::string path = writePicture(folder_.path(), std::string("in.") + c.type, c.w, c.h, kRed);
@@ -46,8 +47,8 @@ TEST_F(LoadForTx, ThePictureIsFittedWholeIntoTheCropArea)
         chooseFile(path);
         const std::string draw = cropDraw();
         EXPECT_NE(draw.find("," + c.dst + ","), std::string::npos) << c.type << ": " << draw;
-        EXPECT_NE(draw.find("," + rect(0, 0, c.w, c.h) + ",4)"), std::string::npos) << c.type << ": " << draw;
-        EXPECT_EQ(main().Picture3.Picture().pixelWidth(), c.w) << c.type;
+        EXPECT_NE(draw.find("," + rect(0, 0, c.readW, c.readH) + ",4)"), std::string::npos) << c.type << ": " << draw;
+        EXPECT_EQ(main().Picture3.Picture().pixelWidth(), c.readW) << c.type;
         EXPECT_TRUE(onScreen(station->crop)) << c.type;
         EXPECT_EQ(state().canvas.gDstRect.bottom, std::stoi(c.dst.substr(c.dst.rfind(',') + 1))) << c.type;
     }
