@@ -1,12 +1,27 @@
 #pragma once
 
-// The length of a sound file the engine or halvex-send wrote; 0 when it cannot be read.
+// The samples and the length of a sound file the engine or halvex-send wrote: none and 0 when it
+// cannot be read.
 
 #include <sndfile.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace bench {
+
+inline std::vector<float> readWav(const std::filesystem::path& path, int& rate)
+{
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f)
+        return {};
+    std::vector<float> samples(static_cast<std::size_t>(info.frames));
+    sf_readf_float(f, samples.data(), info.frames);
+    sf_close(f);
+    rate = info.samplerate;
+    return samples;
+}
 
 inline double wavSeconds(const std::filesystem::path& path)
 {
