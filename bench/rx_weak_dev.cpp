@@ -116,8 +116,9 @@ Decoded receive(const fs::path& wav, const fs::path& sourcePng, const fs::path& 
     fs::remove(png);
     Decoded d;
     const int code = run({(binFolder() / "halvex-receive").string(), wav.string(), png.string()}, text);
+    // The first picture's report: out.png is that picture, any later one is out-2.png and on.
     std::ifstream in(text);
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; std::getline(in, line) && !line.empty();) {
         if (line.starts_with("mode: "))
             d.mode = line.substr(6);
         else if (line.starts_with("lines: "))
