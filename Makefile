@@ -14,10 +14,11 @@ FUZZ_TARGETS = state_file_fuzz station_start_fuzz call_log_fuzz message_list_fuz
 # fails its test.
 ASAN_BUILD ?= build-asan
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-# libjack allocates when it is loaded and never frees that; loaded only with the engine library, it
-# is unloaded with it and the leak check finds what it left, in a module it can no longer name.
-# Linked into every program of this build, it stays loaded and what it holds stays reachable.
-SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,--pop-state
+# libjack, libhamlib and libfftw3f (its planner's tables) allocate and never free that; loaded only
+# with the engine library, they are unloaded with it and the leak check finds what they left, in a
+# module it can no longer name. Linked into every program of this build, they stay loaded and what
+# they hold stays reachable.
+SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,-lhamlib,-lfftw3f,--pop-state
 SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
 
 .PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers

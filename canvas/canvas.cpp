@@ -71,10 +71,8 @@ Canvas::Canvas(FormMain& form, FormCrop& crop, AppState& state, Engine& hvx, Tra
 
 void Canvas::showStretchBar()
 {
-    if (c_.Label31.BackColor() == ColourToolOn)
+    if (main_.textVertical())
         c_.VScroll3.setVisible(true);
 }
-
-bool Canvas::headerMakerOpen() const { return main_.headerMakerOpen(); }
 
 } // namespace pictavo

@@ -73,12 +73,10 @@ public:
     void Picture1_OLEDragDrop(const std::vector<std::string>& files, float x, float y);
 
 private:
-    bool thingsShapeChosen() const;
     void endToolsForPictureMode();
     void endFixCol();
     void markPictureModeFrames();
-    static bool isRed(const forms::Label& label);
-    bool noiseToolOn() const;
+    bool cropToolOn() const; // the Crop label is red
     void rightPress(bool patFil);
     void placeText(float x, float y);
     void addTextEffects();
@@ -150,7 +148,6 @@ private:
     void commitText();
 
     void showStretchBar();
-    bool headerMakerOpen() const;
 
     // The drop rules, in the order the canvas drop tries them.
     void dropCallSign(float x, float y);

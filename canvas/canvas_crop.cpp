@@ -5,6 +5,7 @@
 
 #include "canvas/canvas.h"
 #include "picture/canvas_model.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -18,11 +19,11 @@ float onCanvas(float value, int size) { return std::clamp(value, 0.0f, static_ca
 
 void Canvas::Label24_Click()
 {
-    if (c_.Frame9.Visible()) {
+    if (main_.processingPanelOpen()) {
         picture_.focusBack();
         return;
     }
-    if (isRed(c_.Label24)) {
+    if (cropToolOn()) {
         c_.Label24.setBackColor(ColourToolOff);
         return;
     }

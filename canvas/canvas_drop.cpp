@@ -4,6 +4,7 @@
 
 #include "common/step_guard.h"
 #include "picture/canvas_model.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -26,9 +27,9 @@ void Canvas::Picture1_DragDrop(float x, float y)
 
     keepPictureBeforeDrop();
     const bool textMode = c_.Option1.Value();
-    if (textMode && c_.Label38.BackColor() == ColourToolOn)
+    if (textMode && main_.colFillOn())
         return skipOnError([&] { dropColourFill(x, y); });
-    if (textMode && c_.Label32.BackColor() == ColourToolOn)
+    if (textMode && main_.patFilOn())
         return skipOnError([&] { dropPatternFill(x, y); });
 
     setPasteSizeForDrop();
@@ -40,7 +41,7 @@ void Canvas::Picture1_DragDrop(float x, float y)
 // The OOPS "before" slot takes the picture as it was, and any item still waiting for SET goes.
 void Canvas::keepPictureBeforeDrop()
 {
-    if (!headerMakerOpen())
+    if (!main_.headerMakerOpen())
         skipOnError([&] { canvas_ops::hold(c_.Image13, c_.Picture1.Picture()); });
     skipOnError([&] { picture_.Command12_Click(); });
     skipOnError([&] { c_.Command31.setBackColor(0xFFFFFF); });

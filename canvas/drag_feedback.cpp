@@ -36,13 +36,13 @@ void Canvas::Picture1_DragOver(int state)
 void Canvas::showFillPointers()
 {
     const forms::Picture pointer = c_.Picture1.MouseIcon();
-    const bool patFil = isRed(c_.Label32);
+    const bool patFil = main_.patFilOn();
     if (patFil) {
         for (forms::ImageBox* thumbnail : {&main_.Image2, &main_.Image3, &main_.Image4, &main_.Image5, &main_.Image8,
                                            &main_.Image9, &main_.Image10, &main_.Image11})
             thumbnail->setDragIcon(pointer);
     }
-    if (patFil || isRed(c_.Label38)) {
+    if (patFil || main_.colFillOn()) {
         for (forms::Label* colour :
              {&main_.Label1, &main_.Label2, &main_.Label3, &main_.Label4, &main_.Label5, &main_.Label6, &main_.Label7,
               &main_.Label8, &main_.Label9, &main_.Label10, &main_.Label11, &main_.Label12})

@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "picture/canvas_model.h"
 #include "platform/forms/units.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -62,7 +63,7 @@ void Canvas::startStroke(float x, float y)
     c_.Picture1.setCurrentY(y);
     s_.gTextX = x;
     s_.gTextY = y;
-    if (isRed(c_.Label29))
+    if (main_.fixColOn())
         app_.tools.gTextSettings[7] = std::to_string(c_.Picture1.Point(x, y));
 }
 

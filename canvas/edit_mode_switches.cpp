@@ -5,6 +5,7 @@
 #include "canvas/canvas.h"
 #include "common/tool_frames.h"
 #include "picture/canvas_model.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -12,9 +13,9 @@ using namespace canvas_ops;
 
 void Canvas::endToolsForPictureMode()
 {
-    if (isRed(c_.Label32))
+    if (main_.patFilOn())
         tools_.Label32_Click();
-    if (isRed(c_.Label38))
+    if (main_.colFillOn())
         tools_.Label38_Click();
     s_.gRotateSteps = 0;
     if (s_.gTryState == 1)
@@ -24,7 +25,7 @@ void Canvas::endToolsForPictureMode()
 
 void Canvas::endFixCol()
 {
-    if (!isRed(c_.Label29))
+    if (!main_.fixColOn())
         return;
     c_.Label29.setBackColor(ColourToolOff);
     app_.tools.gTextSettings[7] = app_.tools.gFixColSavedColour;

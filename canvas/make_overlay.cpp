@@ -7,6 +7,7 @@
 #include "canvas/canvas.h"
 #include "common/step_guard.h"
 #include "picture/canvas_model.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -21,7 +22,7 @@ bool Canvas::dirtyBoxEmpty() const { return s_.gDirtyMaxX < s_.gDirtyMinX || s_.
 void Canvas::Label30_MouseDown()
 {
     // Without a drawn outline there is nothing to cut out.
-    if (!c_.Option8.Value() || !picture_.setIsRed() || dirtyBoxEmpty()) {
+    if (!c_.Option8.Value() || !main_.setArmed() || dirtyBoxEmpty()) {
         picture_.focusBack();
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "canvas/canvas.h"
 #include "picture/canvas_model.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -12,38 +13,30 @@ namespace {
 constexpr int kLeftAlone = forms::vbLeftButton;
 } // namespace
 
-bool Canvas::thingsShapeChosen() const
-{
-    const std::string shape = c_.Combo1.Text();
-    return shape == "Ellipse" || shape == "Circle" || shape == "Box";
-}
-
-bool Canvas::isRed(const forms::Label& label) { return label.BackColor() == ColourToolOn; }
-
-bool Canvas::noiseToolOn() const { return c_.Option8.Value() && isRed(c_.Label73); }
+bool Canvas::cropToolOn() const { return c_.Label24.BackColor() == ColourToolOn; }
 
 void Canvas::Picture1_MouseDown(int button, int, float x, float y)
 {
-    if (thingsShapeChosen()) {
+    if (main_.thingsShapeChosen()) {
         previewShapeAt(x, y);
         return;
     }
-    if (isRed(c_.Label38))
+    if (main_.colFillOn())
         tools_.Label38_Click();
     if (c_.Option1.Value() && s_.gTryState == 1)
         setPictureFrom(c_.Picture1, c_.Image6.Picture()); // the picture before the trial rendering
-    if (isRed(c_.Label24)) {
+    if (cropToolOn()) {
         cropStart(x, y);
         return;
     }
-    if (isRed(c_.Label48))
+    if (main_.wildCardOn())
         return;
-    if (noiseToolOn()) {
+    if (main_.noiseToolOn()) {
         c_.Picture1.setMousePointer(forms::vbCrosshair);
         return;
     }
     s_.gDragStrip = StripNone;
-    const bool patFil = isRed(c_.Label32);
+    const bool patFil = main_.patFilOn();
     if (patFil && button == forms::vbLeftButton) {
         pickFillColour(x, y);
         return;
@@ -97,7 +90,7 @@ void Canvas::Picture1_MouseMove(int button, int, float x, float y)
         placeText(x, y);
         return;
     }
-    if (leftAlone && thingsShapeChosen()) {
+    if (leftAlone && main_.thingsShapeChosen()) {
         previewShapeAt(x, y);
         growDirtyBoxByShape(x, y);
         return;
@@ -110,11 +103,11 @@ void Canvas::Picture1_MouseMove(int button, int, float x, float y)
         picture_.focusBack();
         return;
     }
-    if (isRed(c_.Label24) && s_.gActionCode == ActionCropping && leftAlone) {
+    if (cropToolOn() && s_.gActionCode == ActionCropping && leftAlone) {
         dragCropBand(x, y);
         return;
     }
-    if (isRed(c_.Label32) || noiseToolOn())
+    if (main_.patFilOn() || main_.noiseToolOn())
         return;
     if (c_.Option7.Value() && leftAlone) {
         followPicInPic(x, y);
@@ -137,17 +130,17 @@ void Canvas::Picture1_MouseUp(int button, int, float x, float y)
         return;
     }
     c_.Picture1.setMousePointer(forms::vbDefault);
-    if (picture_.setIsRed() && s_.gTryState == 1 && c_.Option1.Value()) {
+    if (main_.setArmed() && s_.gTryState == 1 && c_.Option1.Value()) {
         tools_.Label36_Click();
         return;
     }
-    if (isRed(c_.Label24)) {
+    if (cropToolOn()) {
         cropToBand(x, y);
         return;
     }
     if (followMouse())
         hold(c_.Image13, c_.Picture1.Image());
-    if (noiseToolOn()) {
+    if (main_.noiseToolOn()) {
         repairNoiseLine(button, y);
         return;
     }
@@ -155,7 +148,7 @@ void Canvas::Picture1_MouseUp(int button, int, float x, float y)
         picture_.focusBack();
         return;
     }
-    if (isRed(c_.Label32))
+    if (main_.patFilOn())
         return;
     if (c_.Option6.Value() || c_.Option7.Value()) {
         picture_.focusBack();

@@ -2,6 +2,7 @@
 
 #include "canvas/canvas.h"
 #include "picture/canvas_model.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -10,14 +11,14 @@ using namespace canvas_ops;
 void Canvas::Command31_Click()
 {
     s_.gSelText.clear();
-    if (c_.Label32.BackColor() == ColourToolOn) {
+    if (main_.patFilOn()) {
         setPictureFrom(c_.Picture1, c_.Image14.Picture());
         picture_.focusBack();
         return;
     }
-    if (headerMakerOpen())
+    if (main_.headerMakerOpen())
         return;
-    if (c_.Frame9.Visible()) {
+    if (main_.processingPanelOpen()) {
         picture_.focusBack();
         return;
     }

@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "picture/canvas_model.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -26,14 +27,13 @@ void Canvas::Command10_MouseDown() { resizeStep(false); }
 
 void Canvas::resizeStep(bool bigger)
 {
-    if (c_.Check18.Value() == forms::vbChecked || (c_.Option6.Value() && s_.gOverlayPlaced == 1) ||
-        !picture_.setIsRed()) {
+    if (c_.Check18.Value() == forms::vbChecked || (c_.Option6.Value() && s_.gOverlayPlaced == 1) || !main_.setArmed()) {
         picture_.focusBack();
         return;
     }
     if (!bigger)
         holdRepeatButton();
-    if (thingsShapeChosen()) {
+    if (main_.thingsShapeChosen()) {
         skipOnError([&] {
             const double r = app_.tools.gShapeRadius.NumberOr0();
             app_.tools.gShapeRadius = bigger ? r * 10 / 9 : r * 9 / 10;
@@ -86,8 +86,7 @@ void Canvas::resizeText(bool bigger)
         app_.tools.gTextSettings[9] = std::to_string(bigger ? x + change : x - change);
     });
     holdRepeatButton();
-    const forms::Colour style = c_.Label34.BackColor();
-    if (style == StyleGradText || style == StyleStripedText) {
+    if (main_.styledText()) {
         skipOnError([&] { persistenceOn(c_.Picture1); });
         skipOnError([&] { setPictureFrom(c_.Picture1, c_.Image6.Picture()); });
         skipOnError([&] { persistenceOff(c_.Picture1); });

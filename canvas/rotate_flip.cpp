@@ -4,6 +4,7 @@
 #include "canvas/canvas.h"
 #include "picture/canvas_model.h"
 #include "picture/pixel_rotation.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -63,11 +64,11 @@ void Canvas::flip(float left, float top, float width, float height)
         return;
     }
     c_.Label24.setBackColor(ColourToolOff);
-    if (c_.Frame9.Visible()) {
+    if (main_.processingPanelOpen()) {
         tools_.Command38_Click();
         return;
     }
-    if (picture_.setIsRed() && (c_.Option6.Value() || c_.Option7.Value())) {
+    if (main_.setArmed() && (c_.Option6.Value() || c_.Option7.Value())) {
         clear(c_.Picture1);
         persistenceOn(c_.Picture2);
         setPictureFrom(c_.Picture2, c_.Image6.Picture());
@@ -83,7 +84,7 @@ void Canvas::flip(float left, float top, float width, float height)
         picture_.focusBack();
         return;
     }
-    if (picture_.setIsRed()) {
+    if (main_.setArmed()) {
         picture_.focusBack();
         return;
     }

@@ -12,23 +12,11 @@
 #include "picture/mask_bitmap.h"
 #include "picture/operator_messages.h"
 #include "platform/forms/units.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
-namespace {
 
 using namespace canvas_ops;
-
-constexpr const char* kThingsCaption = "  Things";
-
-// The pen colour kept as text: the decimal number start-up and the pen nudge write; black for a
-// text that holds no colour.
-forms::Colour colourOfText(const std::string& text)
-{
-    const double value = NumberInText(text, BlankText::Zero).value_or(0);
-    return value >= 0 && value <= 0xFFFFFFFF ? static_cast<forms::Colour>(value) : 0;
-}
-
-} // namespace
 
 void Canvas::Command47_MouseDown(int, int, float, float)
 {
@@ -47,11 +35,11 @@ void Canvas::Command47_Click()
         picture_.focusBack();
         return;
     }
-    if (!picture_.setIsRed())
+    if (!main_.setArmed())
         return;
 
     s_.gRepeatHeld = 0;
-    const bool sending = c_.Command3.BackColor() == ColourTxOn;
+    const bool sending = main_.transmitting();
     if (sending) {
         c_.Line1.setVisible(false);
         c_.Line2.setVisible(false);
@@ -67,7 +55,7 @@ void Canvas::Command47_Click()
 void Canvas::commitPendingItem()
 {
     picture_.setDstRectToMode();
-    if (c_.Label31.BackColor() == ColourToolOn)
+    if (main_.textVertical())
         c_.VScroll3.setVisible(false);
     if (s_.gDragKind != DragThing)
         s_.resetDirtyBox();
@@ -144,7 +132,7 @@ bool Canvas::commitDrawing()
         hold(c_.Image14, c_.Picture1.Image());
     } else {
         hold(c_.Image13, c_.Picture1.Picture());
-        if (c_.Label31.BackColor() == ColourToolOn) {
+        if (main_.textVertical()) {
             c_.VScroll3.setVisible(true);
             return false;
         }
@@ -171,7 +159,7 @@ void Canvas::commitPicInPic()
     persistenceOff(c_.Picture1);
     picture_.focusBack();
     // With a header maker open the item stays in the persistent layer only.
-    if (!headerMakerOpen()) {
+    if (!main_.headerMakerOpen()) {
         if (c_.Command31.BackColor() == OopsShowingAfter)
             hold(c_.Image14, c_.Picture1.Image());
         else
@@ -225,7 +213,7 @@ void Canvas::commitText()
     s_.gTextX += 1000;
     s_.gTextY += 1000;
     picture_.commitCanvasImage();
-    if (!headerMakerOpen()) {
+    if (!main_.headerMakerOpen()) {
         if (c_.Command31.BackColor() == OopsShowingAfter)
             hold(c_.Image14, c_.Picture1.Image());
         else
@@ -234,7 +222,7 @@ void Canvas::commitText()
     s_.gPendingText = c_.Text1.Text();
     s_.gTextAngle = 0;
     if (!chosenColour.empty())
-        c_.Picture1.setForeColor(colourOfText(chosenColour));
+        c_.Picture1.setForeColor(ColourInText(chosenColour).value_or(forms::vbBlack));
     app_.tools.gTextSettings[7] = chosenColour;
     showStretchBar();
     picture_.copyCanvasToTx();

@@ -3,6 +3,7 @@
 
 #include "canvas/canvas.h"
 #include "common/tool_colours.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
 
@@ -24,7 +25,7 @@ void Canvas::dropText(forms::Control& source, const std::string& text, float x, 
 
 void Canvas::tryStyleAgain()
 {
-    if (picture_.setIsRed() && s_.gTryState == 1 && c_.Option1.Value())
+    if (main_.setArmed() && s_.gTryState == 1 && c_.Option1.Value())
         tools_.Label36_Click();
 }
 

@@ -1,4 +1,4 @@
-// The tools' state read back: the current colour from its text.
+// The tools' state read back: a drawing colour from its text.
 
 #include "common/tools_state.h"
 
@@ -7,9 +7,10 @@
 
 namespace pictavo {
 
-std::optional<forms::Colour> ToolsState::currentColour() const
+std::optional<forms::Colour> ColourInText(const std::string& text)
 {
-    const std::optional<double> number = NumberInText(gTextSettings[7], BlankText::NoNumber);
+    constexpr int kLargestRgb = 0xFFFFFF;
+    const std::optional<double> number = NumberInText(text, BlankText::NoNumber);
     if (!number)
         return std::nullopt;
     const int whole = forms::roundHalfEven(*number);
@@ -17,5 +18,7 @@ std::optional<forms::Colour> ToolsState::currentColour() const
         return std::nullopt;
     return static_cast<forms::Colour>(whole);
 }
+
+std::optional<forms::Colour> ToolsState::currentColour() const { return ColourInText(gTextSettings[7]); }
 
 } // namespace pictavo

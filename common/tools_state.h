@@ -28,14 +28,17 @@ enum ProcessSource : int { SourceTxPicture = 0, SourceRxPicture = 1 };
 
 enum OutlineWeight : int { OutlineFine = 0, OutlineThin = 1, OutlineBold = 2 };
 
+// A drawing colour kept as decimal text (the current colour, and the copies of it or of the pen
+// colour that tools put aside): an RGB value, red in the low byte, rounded to a whole number; none
+// for a text that holds no number or one outside 0 to &HFFFFFF.
+std::optional<forms::Colour> ColourInText(const std::string& text);
+
 struct ToolsState {
     // Entries 1 to 19 as the state file numbers them (0 is unused); entry 7 is the current
     // drawing and text colour as decimal text.
     std::array<std::string, 20> gTextSettings;
 
-    // The current colour that entry 7 holds: an RGB value, red in the low byte, rounded to a whole
-    // number; none while the entry holds no number or one outside 0 to &HFFFFFF.
-    static constexpr int kLargestRgb = 0xFFFFFF;
+    // The current colour that entry 7 holds (ColourInText).
     std::optional<forms::Colour> currentColour() const;
 
     // Saved fonts and colours, indexed as the state file numbers them, and the font slot in use.

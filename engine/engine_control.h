@@ -12,8 +12,6 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "common/app_state.h"

@@ -59,11 +59,11 @@ bool EngineControl::pumpOnce()
     if (idle)
         followIdle();
     // The reception that ended is kept before a new one clears the picture.
-    if (form_.Command1.BackColor() == ColourRxOn && (idle || (status & HVX_STATUS_RX_ENDED)))
+    if (form_.receiving() && (idle || (status & HVX_STATUS_RX_ENDED)))
         endReception();
     if (status & HVX_STATUS_RX_STARTED)
         followReceptionStart();
-    if (form_.Command3.BackColor() == ColourTxOn && idle)
+    if (form_.transmitting() && idle)
         endTransmission();
     // The engine has answered the last transmit request one way or the other.
     if ((status & HVX_STATUS_SENDING) || idle)
@@ -166,7 +166,7 @@ void EngineControl::followReceptionStart()
     hvx_.call<hvx::FillDIB>(e.hDibRx, 0);
     skipOnError([&] { form_.Label56.setCaption(""); });
     skipOnError([&] {
-        if (form_.Command3.BackColor() != ColourTxOn)
+        if (!form_.transmitting())
             form_.Command1.setBackColor(ColourRxOn);
     });
     if (auto mode = hvx_.call<hvx::GetMode>(0)) {

@@ -18,7 +18,7 @@ void EngineControl::autoSaveReceivedPicture()
 {
     if (!autoSave_.autoSavePicture(form_.Picture19.Image()))
         return;
-    if (form_.Text7.BackColor() == ColourChosen && form_.HScroll3.Value() == 1)
+    if (form_.rxStripShown() && form_.HScroll3.Value() == 1)
         library_.Text7_Click();
     if (state_.engine.gRxShowNewest == 1)
         library_.Text7_DblClick();

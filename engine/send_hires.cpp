@@ -40,7 +40,7 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
     if (!fromDialog && files.empty())
         return;
     // A running transmission, a request the pump has not seen yet, or a held tone: nothing changes.
-    if (form_.Command3.BackColor() == ColourTxOn || sendRequested_ || state_.engine.gToneOn == 1)
+    if (form_.transmitting() || sendRequested_ || state_.engine.gToneOn == 1)
         return;
     // The backup has a holder of its own: Picture14 carries the date-stamp strip.
     hiResBackup_ = form_.Picture1.Image().copy();
@@ -88,7 +88,7 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
             form_.Image6.setPicture(form_.Picture1.Image());
             form_.Picture1.setAutoRedraw(false);
         });
-        if (form_.Frame9.Visible())
+        if (form_.processingPanelOpen())
             tools_.Command13_Click();
         sendFromPicture(static_cast<std::int32_t>(crop.Picture1.Picture().Handle()));
     }

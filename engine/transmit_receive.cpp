@@ -17,7 +17,7 @@
 namespace pictavo {
 void EngineControl::Command3_Click()
 {
-    if (form_.Command3.BackColor() == ColourTxOn)
+    if (form_.transmitting())
         return;
     // The button turns red only at the pump's next tick: until then a second request would
     // restart the transmission.
@@ -29,7 +29,7 @@ void EngineControl::Command3_Click()
             line->setX2(2);
         }
     });
-    if (form_.Frame9.Visible())
+    if (form_.processingPanelOpen())
         tools_.Command13_Click();
     sendFromPicture(static_cast<std::int32_t>(form_.Picture1.Picture().Handle()));
 }

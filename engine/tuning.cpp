@@ -60,7 +60,7 @@ void EngineControl::Check25_Click()
 
 void EngineControl::notchByMouse(int button, float x)
 {
-    if (form_.Command3.BackColor() == ColourTxOn || x < 1 || x > 302)
+    if (form_.transmitting() || x < 1 || x > 302)
         return;
     if (button != 1 || form_.Check11.Value() != 1)
         return;
@@ -74,7 +74,7 @@ void EngineControl::Picture18_MouseDown(int button, int, float, float)
         return;
     EngineState& e = state_.engine;
     e.gLargeRxView = 1;
-    if (form_.Frame9.Visible() && state_.tools.gProcessSource == 0)
+    if (form_.processingPanelOpen() && state_.tools.gProcessSource == 0)
         form_.PicbufVisible.setVisible(false);
     form_.Command3.setEnabled(false);
     form_.Command48.setEnabled(false);
@@ -91,7 +91,7 @@ void EngineControl::Picture20_MouseDown(int button, int, float, float)
     for (forms::CommandButton* b : {&form_.Command11, &form_.Command26, &form_.Command45, &form_.Command7,
                                     &form_.Command1, &form_.Command3, &form_.Command48})
         b->setVisible(true);
-    if (form_.Frame9.Visible() && state_.tools.gProcessSource == 0)
+    if (form_.processingPanelOpen() && state_.tools.gProcessSource == 0)
         form_.PicbufVisible.setVisible(true);
     form_.Picture20.setVisible(false);
     e.gLargeRxView = 0;
@@ -102,7 +102,7 @@ void EngineControl::Picture21_MouseDown(int button, int, float, float)
     if (button != 1 && button != 2)
         return;
     EngineState& e = state_.engine;
-    if (form_.Frame9.Visible() && state_.tools.gProcessSource == 0)
+    if (form_.processingPanelOpen() && state_.tools.gProcessSource == 0)
         form_.PicbufVisible.setVisible(true);
     form_.Picture21.setVisible(false);
     form_.Picture21.Cls();

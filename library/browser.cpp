@@ -53,27 +53,27 @@ void Library::Command20_Click()
         return;
     togglingPanel_ = true;
     const ScopeExit done([this] { togglingPanel_ = false; });
-    if (form_.Frame9.Visible()) {
+    if (form_.processingPanelOpen()) {
         focusText1();
         return;
     }
     // The message list and a custom header maker end before the library opens or closes.
     skipOnError([&] {
-        if (form_.Command8.BackColor() == ColourToolOn)
+        if (form_.messageListOpen())
             logbook_.Command8_Click();
     });
     skipOnError([&] {
-        if (form_.Command35.Caption() == "Exit")
+        if (form_.headerSlotsOpen(true))
             logbook_.Command35_Click();
     });
     skipOnError([&] {
-        if (form_.Command37.Caption() == "Exit")
+        if (form_.headerSlotsOpen(false))
             logbook_.Command37_Click();
     });
-    if (form_.Command20.Caption() == "Load Pic") {
+    if (form_.Command20.Caption() == kLibraryClosedCaption) {
         skipOnError([&] { form_.Command20.setFontBold(true); });
         skipOnError([&] { form_.Command20.setBackColor(ColourToolOn); });
-        skipOnError([&] { form_.Command20.setCaption("Exit Pic"); });
+        skipOnError([&] { form_.Command20.setCaption(kLibraryOpenCaption); });
         skipOnError([&] { form_.Frame2.setVisible(true); });
         focusText1();
         forms::DoEvents();
@@ -93,7 +93,7 @@ void Library::Command20_Click()
         return;
     }
     skipOnError([&] { form_.Command20.setBackColor(ColourIdle); });
-    skipOnError([&] { form_.Command20.setCaption("Load Pic"); });
+    skipOnError([&] { form_.Command20.setCaption(kLibraryClosedCaption); });
     skipOnError([&] { form_.Command20.setFontBold(false); });
     skipOnError([&] { form_.Frame2.setVisible(false); });
     state_.engine.gLargeRxView = 0;

@@ -35,9 +35,9 @@ void Library::wireDragSources()
 void Library::thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFill, bool refusedWhilePanelOpen,
                                  int button)
 {
-    if (endsColFill && form_.Label38.BackColor() == ColourToolOn)
+    if (endsColFill && form_.colFillOn())
         tools_.Label38_Click();
-    if (!box.Picture() || (refusedWhilePanelOpen && form_.Frame9.Visible())) {
+    if (!box.Picture() || (refusedWhilePanelOpen && form_.processingPanelOpen())) {
         focusText1();
         return;
     }

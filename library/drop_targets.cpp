@@ -97,7 +97,7 @@ void Library::storeDraggedPicture(const forms::Picture& picture)
 void Library::listDragOver(int state)
 {
     const int kind = state_.canvas.gDragKind;
-    if (fileThumbKind(kind) || headerMakerOpen())
+    if (fileThumbKind(kind) || form_.headerMakerOpen())
         return;
     if (state == forms::vbEnter)
         iconon();
@@ -110,7 +110,7 @@ void Library::libThumbnailDragOver(int slot, int state)
     const int kind = state_.canvas.gDragKind;
     const bool upper = slot <= 2;
     // A thumbnail over itself, and any file thumbnail over the upper two, keep the no-drop look.
-    if ((upper && fileThumbKind(kind)) || kind == DragFileThumb1 + slot - 1 || headerMakerOpen())
+    if ((upper && fileThumbKind(kind)) || kind == DragFileThumb1 + slot - 1 || form_.headerMakerOpen())
         return;
     const bool takes = upper ? savedThumbKind(kind) || kind == DragMainPicture : carriesPicture(kind);
     if (state == forms::vbEnter) {
@@ -147,7 +147,7 @@ void Library::Image16_DragDrop()
 
 void Library::Image16_DragOver(int state)
 {
-    if (headerMakerOpen())
+    if (form_.headerMakerOpen())
         return;
     const int kind = state_.canvas.gDragKind;
     if (state == forms::vbEnter) {

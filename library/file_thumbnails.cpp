@@ -126,7 +126,7 @@ void Library::chooseFitLabel(forms::Label& chosen)
 
 void Library::pressPageLabel(forms::Label& label)
 {
-    if (form_.Frame9.Visible())
+    if (form_.processingPanelOpen())
         focusText1();
     else
         skipOnError([&] { label.setBackColor(ColourToolOn); });

@@ -107,10 +107,6 @@ void Library::emptyLibThumbnails()
 
 bool Library::iconView() const { return form_.Label43.BackColor() == ColourChosen; }
 
-bool Library::rxView() const { return form_.Text7.BackColor() == ColourRxOn; }
-
-bool Library::headerMakerOpen() const { return form_.headerMakerOpen(); }
-
 void Library::focusText1()
 {
     skipOnError([&] { form_.Text1.SetFocus(); });

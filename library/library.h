@@ -195,8 +195,6 @@ private:
     // cannot be read.
     bool loadDesktopFile(const std::string& file);
     bool iconView() const;
-    bool rxView() const;
-    bool headerMakerOpen() const;
     void focusText1();
 
     void wireFileTypeEvents();

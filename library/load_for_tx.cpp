@@ -23,8 +23,8 @@ bool Library::libraryDropWithCrop() const
 {
     // Only the file thumbnails name a file; another drag's kind left over from an earlier drop does not.
     const int kind = state_.canvas.gDragKind;
-    return form_.Command20.BackColor() == ColourToolOn && form_.Label17.BackColor() == ColourToolOn &&
-           kind >= DragFileThumb1 && kind <= DragFileThumb4;
+    return form_.libraryOpen() && form_.Label17.BackColor() == ColourToolOn && kind >= DragFileThumb1 &&
+           kind <= DragFileThumb4;
 }
 
 forms::Picture Library::loadByType(const std::string& path)

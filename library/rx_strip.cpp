@@ -18,7 +18,7 @@ namespace pictavo {
 
 void Library::Text7_Click()
 {
-    if (form_.Frame9.Visible())
+    if (form_.processingPanelOpen())
         return;
     LibraryState& l = state_.library;
     skipOnError([&] { form_.Image20.setVisible(true); });
@@ -90,7 +90,7 @@ void Library::Image20_DragDrop()
 
 void Library::Image20_DragOver(int state)
 {
-    if (headerMakerOpen())
+    if (form_.headerMakerOpen())
         return;
     const int kind = state_.canvas.gDragKind;
     if (state == forms::vbEnter) {

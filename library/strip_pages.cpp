@@ -50,7 +50,7 @@ void Library::HScroll2_Change()
 
 void Library::HScroll2_GotFocus()
 {
-    const bool rxShown = rxView();
+    const bool rxShown = form_.rxStripShown();
     HScroll2_Change();
     // Leaving the received pictures starts them again at the newest page next time. "R" first, so
     // that the page bar's change does not open them again.
@@ -64,7 +64,7 @@ void Library::HScroll2_GotFocus()
 
 void Library::HScroll3_Change()
 {
-    if (form_.Text7.Text() == "R" || form_.Frame9.Visible())
+    if (form_.Text7.Text() == "R" || form_.processingPanelOpen())
         return;
     skipOnError([&] { form_.Image20.setVisible(true); });
     skipOnError([&] { form_.Text7.setText(std::to_string(form_.HScroll3.Value())); });
@@ -94,7 +94,7 @@ void Library::Text5_Click()
 {
     skipOnError([&] { form_.Image20.setVisible(false); });
     skipOnError([&] { form_.Text5.setBackColor(kSavedViewColour); });
-    if (rxView()) {
+    if (form_.rxStripShown()) {
         skipOnError([&] { form_.Text7.setBackColor(ColourIdle); });
         HScroll2_Change();
         focusText1();

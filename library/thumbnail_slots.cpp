@@ -44,14 +44,14 @@ void Library::wireThumbnailSlots()
 void Library::slotDragDrop(int slot)
 {
     CanvasState& c = state_.canvas;
-    if (headerMakerOpen())
+    if (form_.headerMakerOpen())
         return;
     if (c.gDragStrip != StripNone) {
         c.gDragStrip = StripNone;
         focusText1();
         return;
     }
-    if (rxView())
+    if (form_.rxStripShown())
         return;
     const int kind = c.gDragKind;
     if (slotTakes(kind, DragSavedThumb1 + slot - 1)) {
@@ -65,7 +65,7 @@ void Library::slotDragDrop(int slot)
 
 void Library::slotDragOver(int slot, int state)
 {
-    if (rxView() || headerMakerOpen())
+    if (form_.rxStripShown() || form_.headerMakerOpen())
         return;
     if (state == forms::vbEnter) {
         if (state_.canvas.gDragKind == DragSavedThumb1 + slot - 1)

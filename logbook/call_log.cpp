@@ -38,7 +38,7 @@ void Logbook::Text3_Change()
 {
     LogbookState& book = state_.logbook;
     skipOnError([&] {
-        if (form_.Label48.BackColor() == ColourToolOn)
+        if (form_.wildCardOn())
             endWildCardFromCallBox();
     });
     skipOnError([&] { form_.Text1.setHeight(kText1NormalHeight); });
@@ -171,7 +171,7 @@ void Logbook::Image7_MouseDown(int button)
         view.setAutoRedraw(false);
         form_.HideButtons();
         view.setVisible(true);
-    } else if (button == forms::vbLeftButton && !form_.Frame9.Visible()) {
+    } else if (button == forms::vbLeftButton && !form_.processingPanelOpen()) {
         state_.canvas.gDragKind = DragMugShot;
         // Not a strip's drag, and the mug shot is the pattern of a fill, not a dragged colour.
         state_.canvas.gDragStrip = StripNone;

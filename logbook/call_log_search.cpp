@@ -62,7 +62,7 @@ std::string lineAround(std::string_view shown, std::size_t hit)
 
 void Logbook::Label48_Click()
 {
-    if (form_.Label48.BackColor() == ColourToolOn) {
+    if (form_.wildCardOn()) {
         form_.Label48.setBackColor(ColourToolOff);
         restoreTextBox(kText1Black);
         return;
@@ -75,7 +75,7 @@ void Logbook::Label48_Click()
     }
     forms::DoEvents();
     // Switched off again meanwhile: nothing to list.
-    if (switchedOn && form_.Label48.BackColor() != ColourToolOn)
+    if (switchedOn && !form_.wildCardOn())
         return;
     LogbookState& book = state_.logbook;
     book.gSettings[6] = form_.Text1.Text();
@@ -171,7 +171,7 @@ void Logbook::wildlogsearch()
         skipOnError([&] { list.setSelStart(static_cast<int>(list.Text().size())); });
         forms::DoEvents();
         // Ended meanwhile: the text box holds the restored text, which must stay as it is.
-        if (form_.Label48.BackColor() != ColourToolOn)
+        if (!form_.wildCardOn())
             break;
     }
     skipOnError([&] { form_.setMousePointer(forms::vbDefault); });

@@ -18,8 +18,6 @@
 namespace pictavo {
 namespace {
 
-constexpr const char* kPanelOpenCaption = "Exit";
-constexpr const char* kLibraryOpenCaption = "Exit Pic";
 constexpr forms::Colour kPanelButtonColour = 0x8080;
 
 // Frame7 over the canvas leaves its bottom band visible: rows 224 to 255 at 226 high, 240 to 255
@@ -50,13 +48,11 @@ void Logbook::wireHeaderMaker()
     tools_.headerColourChosen = [this] { headercolor(); };
 }
 
-bool Logbook::headerEditorOpen() const { return form_.headerMakerOpen(); }
-
 void Logbook::closeSlotPanels()
 {
-    if (form_.Command35.Caption() == kPanelOpenCaption)
+    if (form_.headerSlotsOpen(true))
         Command35_Click();
-    if (form_.Command37.Caption() == kPanelOpenCaption)
+    if (form_.headerSlotsOpen(false))
         Command37_Click();
 }
 
@@ -88,15 +84,15 @@ void Logbook::putHeaderEditorBackupBack()
 
 void Logbook::makeheader_Click()
 {
-    if (form_.Frame9.Visible()) {
+    if (form_.processingPanelOpen()) {
         skipOnError([&] { form_.Text1.SetFocus(); });
         return;
     }
     // Chosen again while an editor is open, the canvas holds the header being made: the
     // operator's picture is the backup taken when the editor opened.
-    const bool backUp = !headerEditorOpen();
+    const bool backUp = !form_.headerMakerOpen();
     closeSlotPanels();
-    if (form_.Command20.Caption() == kLibraryOpenCaption && form_.Command20.Click)
+    if (form_.libraryOpen() && form_.Command20.Click)
         form_.Command20.Click();
     fitCanvasForHeaderEditor();
     picture_.Command12_Click();
@@ -109,12 +105,12 @@ void Logbook::makeheader_Click()
 
 void Logbook::makeheader16_Click()
 {
-    if (form_.Frame9.Visible()) {
+    if (form_.processingPanelOpen()) {
         skipOnError([&] { form_.Text1.SetFocus(); });
         return;
     }
     // Taken before Undo: an item not yet SET stays in the backup as far as the image holds it.
-    if (!headerEditorOpen())
+    if (!form_.headerMakerOpen())
         form_.Image15.setPicture(form_.Picture1.Image().copy());
     closeSlotPanels();
     fitCanvasForHeaderEditor();
@@ -149,26 +145,25 @@ void Logbook::toggleSlotPanel(bool thirtyTwoLines)
     const ScopeExit done([&toggling] { toggling = false; });
 
     forms::CommandButton& own = thirtyTwoLines ? form_.Command35 : form_.Command37;
-    forms::CommandButton& other = thirtyTwoLines ? form_.Command37 : form_.Command35;
-    const char* const closedCaption = thirtyTwoLines ? "32" : "16";
+    const char* const closedCaption = thirtyTwoLines ? kSlots32ClosedCaption : kSlots16ClosedCaption;
 
-    if (form_.Frame9.Visible()) {
+    if (form_.processingPanelOpen()) {
         skipOnError([&] { form_.Text1.SetFocus(); });
         return;
     }
     picture_.Command12_Click();
     state_.canvas.gDragStrip = StripNone;
     state_.canvas.gDragKind = DragNone;
-    if (headerEditorOpen()) {
+    if (form_.headerMakerOpen()) {
         // The editor is abandoned: nothing is stored and the picture comes back.
         form_.makeheader.setChecked(false);
         form_.makeheader16.setChecked(false);
         putHeaderEditorBackupBack();
     }
-    if (other.Caption() == kPanelOpenCaption)
+    if (form_.headerSlotsOpen(!thirtyTwoLines))
         toggleSlotPanel(!thirtyTwoLines);
     Command36_Click();
-    if (form_.Command20.Caption() == kLibraryOpenCaption && form_.Command20.Click)
+    if (form_.libraryOpen() && form_.Command20.Click)
         form_.Command20.Click();
     skipOnError([&] { form_.Text1.SetFocus(); });
     form_.Frame7.Move(kCanvasLeft, kSlotPanelTop, std::nullopt, kSlotPanelHeight);
@@ -177,7 +172,7 @@ void Logbook::toggleSlotPanel(bool thirtyTwoLines)
         form_.Frame7.setVisible(true);
         own.setFontBold(true);
         own.setBackColor(ColourToolOn);
-        own.setCaption(kPanelOpenCaption);
+        own.setCaption(kSlotsOpenCaption);
     } else {
         form_.Frame7.setVisible(false);
         own.setFontBold(false);
@@ -189,7 +184,7 @@ void Logbook::toggleSlotPanel(bool thirtyTwoLines)
 void Logbook::Command36_Click()
 {
     form_.Frame7.setVisible(false);
-    if (headerEditorOpen())
+    if (form_.headerMakerOpen())
         putHeaderEditorBackupBack();
     form_.makeheader.setChecked(false);
     form_.makeheader16.setChecked(false);

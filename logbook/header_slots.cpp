@@ -37,7 +37,7 @@ void Logbook::wireHeaderSlots()
 void Logbook::headerSlot_MouseDown(int slot)
 {
     state_.canvas.gDragStrip = slot;
-    if (headerEditorOpen())
+    if (form_.headerMakerOpen())
         return;
     forms::PictureBox& box = headerSlot(slot);
     box.setDragIcon(form_.Drive1.DragIcon());
@@ -48,7 +48,7 @@ void Logbook::headerSlot_MouseDown(int slot)
 
 void Logbook::headerSlot_DragOver(int, int state)
 {
-    if (!headerEditorOpen()) {
+    if (!form_.headerMakerOpen()) {
         skipOnError([&] { form_.Text1.SetFocus(); });
         return;
     }
@@ -62,7 +62,7 @@ void Logbook::headerSlot_DragOver(int, int state)
 
 void Logbook::headerSlot_DragDrop(int slot)
 {
-    if (!headerEditorOpen()) {
+    if (!form_.headerMakerOpen()) {
         state_.canvas.gDragStrip = StripNone;
         skipOnError([&] { form_.Text1.SetFocus(); });
         return;

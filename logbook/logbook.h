@@ -119,7 +119,6 @@ private:
     void wireHeaderSlots();
 
     // header_maker.cpp
-    bool headerEditorOpen() const;
     void closeSlotPanels();
     void fitCanvasForHeaderEditor();
     void paintHeaderBackColour();

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kScanReach = 1500;
 constexpr const char* kSeparator = "---";
-constexpr const char* kLoadCaption = "Load Msg";
-constexpr const char* kExitCaption = "Exit  Msg";
 constexpr forms::Colour kClosedColour = ColourIdle;
 
 // The three characters at 1-based position at are the separator.
@@ -69,16 +67,16 @@ void Logbook::Command8_Click()
     togglingMessages_ = true;
     const ScopeExit done([this] { togglingMessages_ = false; });
     skipOnError([&] { form_.Text1.SetFocus(); });
-    if (form_.Frame9.Visible())
+    if (form_.processingPanelOpen())
         return;
-    if (form_.Command20.BackColor() == ColourToolOn && form_.Command20.Click)
+    if (form_.libraryOpen() && form_.Command20.Click)
         form_.Command20.Click();
-    if (form_.Command8.Caption() == kLoadCaption) {
+    if (form_.Command8.Caption() == kMessagesClosedCaption) {
         form_.Text2.setVisible(true);
         form_.Command8.setFontBold(true);
         form_.Command8.setBackColor(ColourToolOn);
-        form_.Command8.setCaption(kExitCaption);
-    } else if (form_.Command8.Caption() == kExitCaption) {
+        form_.Command8.setCaption(kMessagesOpenCaption);
+    } else if (form_.messageListOpen()) {
         closeMessageList();
     }
 }
@@ -88,12 +86,12 @@ void Logbook::closeMessageList()
     form_.Text2.setVisible(false);
     form_.Command8.setBackColor(kClosedColour);
     form_.Command8.setFontBold(false);
-    form_.Command8.setCaption(kLoadCaption);
+    form_.Command8.setCaption(kMessagesClosedCaption);
 }
 
 void Logbook::Text2_DblClick()
 {
-    if (form_.Label48.BackColor() == ColourToolOn) {
+    if (form_.wildCardOn()) {
         closeMessageList();
         return;
     }
@@ -118,7 +116,7 @@ void Logbook::takeIntoTextBox(const std::string& text)
     skipOnError([&] { form_.Text1.setText(text); });
     closeMessageList();
     skipOnError([&] { form_.Label31.setBackColor(ColourToolOff); });
-    skipOnError([&] { form_.Label31.setCaption("Horiz"); });
+    skipOnError([&] { form_.Label31.setCaption(kHorizontalCaption); });
     skipOnError([&] { form_.VScroll3.setVisible(false); });
     skipOnError([&] { form_.Text1.SetFocus(); });
 }

@@ -48,7 +48,7 @@ void Logbook::Label54_Click()
 {
     tools_.Option1_Click();
     skipOnError([&] { form_.Check16.setValue(0); });
-    if (form_.Label48.BackColor() == ColourToolOn)
+    if (form_.wildCardOn())
         return;
     picture_.Command12_Click();
     skipOnError([&] { form_.Image13.setPicture(form_.Picture1.Picture().copy()); });
@@ -80,7 +80,7 @@ void Logbook::Command32_Click()
     LogbookState& book = state_.logbook;
     forms::PictureBox& canvas = form_.Picture1;
     form_.Frame5.setVisible(false);
-    if (form_.Label48.BackColor() == ColourToolOn)
+    if (form_.wildCardOn())
         return;
     forms::DoEvents();
     book.gSettings[6] = form_.Text1.Text();
@@ -92,7 +92,7 @@ void Logbook::Command32_Click()
     skipOnError(
         [&] { canvas.PaintPicture(form_.Picture14.Picture(), kLabelLeft, place.labelTop, kLabelWidth, kLabelHeight); });
     canvas.setAutoRedraw(false);
-    if (form_.Label31.BackColor() == ColourToolOn)
+    if (form_.textVertical())
         tools_.Label31_Click();
 
     auto& saved = book.gStampFontSave;

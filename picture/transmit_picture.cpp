@@ -12,7 +12,8 @@
 namespace pictavo {
 
 TransmitPicture::TransmitPicture(FormMain& form, AppState& state, Engine& hvx)
-    : c_(canvasControlsOf(form)),
+    : form_(form),
+      c_(canvasControlsOf(form)),
       s_(state.canvas),
       app_(state),
       hvx_(hvx)
@@ -45,8 +46,6 @@ void TransmitPicture::copyCanvasToTx()
     engine_pictures::hvxDrawDIBbmp(hvx_, app_.engine.hDibTx, &dst, c_.Picture1.Picture().Handle(), nullptr,
                                    HVX_DRAW_MODE);
 }
-
-bool TransmitPicture::setIsRed() const { return c_.Command47.BackColor() == ColourToolOn; }
 
 void TransmitPicture::setOff() { c_.Command47.setBackColor(ColourSetOff); }
 

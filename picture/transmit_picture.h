@@ -49,8 +49,7 @@ public:
     static void paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at);
     // gDstRect: the TX mode's picture.
     void setDstRectToMode();
-    // SET shows a pending item; SET back to rest.
-    bool setIsRed() const;
+    // SET back to rest.
     void setOff();
     // The text box takes the focus again.
     void focusBack();
@@ -58,6 +57,7 @@ public:
     void endCallSignDrag();
 
 private:
+    FormMain& form_;
     CanvasControls c_;
     CanvasState& s_;
     AppState& app_;

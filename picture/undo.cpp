@@ -2,15 +2,11 @@
 
 #include "picture/canvas_model.h"
 #include "picture/transmit_picture.h"
+#include "windows/form_main.h"
 
 namespace pictavo {
-namespace {
 
 using namespace canvas_ops;
-
-constexpr const char* kThingsCaption = "  Things";
-
-} // namespace
 
 void TransmitPicture::Command12_Click()
 {
@@ -34,7 +30,7 @@ void TransmitPicture::Command12_Click()
         setPictureFrom(c_.Picture1, c_.Image6.Picture()); // the picture before the trial rendering
     s_.resetDirtyBox();
 
-    const bool noiseRepairPending = c_.Label73.BackColor() == ColourToolOn && setIsRed() && c_.Option8.Value();
+    const bool noiseRepairPending = form_.noiseToolOn() && form_.setArmed();
     if (noiseRepairPending) {
         setPictureFrom(c_.Picture1, c_.Picture3.Picture()); // the picture before the repair
         c_.Picture1.setMousePointer(forms::vbDefault);

@@ -297,9 +297,9 @@ void StationShell::applyTextEffects()
 void StationShell::applyTextStyle()
 {
     const auto colour = static_cast<forms::Colour>(s_.shell.textStyleColour);
-    const char* caption = colour == StyleNormalText    ? "Normal Text"
-                          : colour == StyleGradText    ? "Grad Text"
-                          : colour == StyleStripedText ? "Striped Text"
+    const char* caption = colour == StyleNormalText    ? kNormalTextCaption
+                          : colour == StyleGradText    ? kGradTextCaption
+                          : colour == StyleStripedText ? kStripedTextCaption
                                                        : nullptr;
     if (caption == nullptr)
         return;

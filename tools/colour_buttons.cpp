@@ -48,25 +48,13 @@ void TextTools::wireColourEvents()
     f_.Check24.Click = [this] { skipOnError([&] { Check24_Click(); }); };
 }
 
-bool TextTools::headerMakerOpen() const { return f_.headerMakerOpen(); }
-
-bool TextTools::patFilOn() const { return f_.Label32.BackColor() == ColourToolOn; }
-
-bool TextTools::colFillOn() const { return f_.Label38.BackColor() == ColourToolOn; }
-
-bool TextTools::shapePending() const
-{
-    const std::string thing = f_.Combo1.Text();
-    return thing == "Box" || thing == "Circle" || thing == "Ellipse";
-}
-
 void TextTools::colourButton_MouseDown(int index, int button, int shift)
 {
     forms::Label& source = colourButton(index);
     const forms::Colour colour = source.BackColor();
     const forms::Colour pen = PenColourOf(index, colour);
 
-    if (f_.Option1.Value() && (colFillOn() || patFilOn())) {
+    if (f_.Option1.Value() && (f_.colFillOn() || f_.patFilOn())) {
         if (button == forms::vbLeftButton) {
             t_.gPickedColour = static_cast<std::int32_t>(colour);
             // The button carries a colour, not a picture or a strip: a kind or strip left by an
@@ -77,12 +65,12 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
             source.Drag(forms::vbBeginDrag);
             t_.gToolState = ToolColourDrag;
         }
-        if (patFilOn())
+        if (f_.patFilOn())
             return;
     }
 
     if (button == forms::vbRightButton) {
-        if (headerMakerOpen() && shift == forms::vbCtrlMask)
+        if (f_.headerMakerOpen() && shift == forms::vbCtrlMask)
             return;
         f_.Picture1.setBackColor(colour);
         canvas_ops::clear(f_.Picture1);
@@ -103,14 +91,14 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
 
     t_.gTextSettings[7] = std::to_string(pen);
     // In the header maker Ctrl gives the header its back colour; the pen keeps its colour.
-    if (headerMakerOpen() && shift == forms::vbCtrlMask) {
+    if (f_.headerMakerOpen() && shift == forms::vbCtrlMask) {
         if (headerColourChosen)
             headerColourChosen();
         return;
     }
     f_.Label25.setBackColor(colour);
     f_.Picture1.setForeColor(pen);
-    if (shapePending()) {
+    if (f_.thingsShapeChosen()) {
         Combo1_Click();
         return;
     }

@@ -38,9 +38,9 @@ void TextTools::wireDrawingEvents()
 
 void TextTools::Option8_Click()
 {
-    if (patFilOn())
+    if (f_.patFilOn())
         Label32_Click();
-    if (colFillOn())
+    if (f_.colFillOn())
         Label38_Click();
     c_.gRotateSteps = 0;
     if (c_.gTryState == 1) {
@@ -90,11 +90,10 @@ void TextTools::Label29_Click()
     const bool drawing = f_.Option8.Value();
     if (drawing && f_.Label30.BackColor() == ColourToolOn) {
         // Make overlay keeps its own colours.
-    } else if (drawing && f_.Label29.BackColor() == ColourToolOn) {
+    } else if (drawing && f_.fixColOn()) {
         f_.Label29.setBackColor(ColourToolOff);
         t_.gTextSettings[7] = t_.gFixColSavedColour;
-        const double pen = NumberInText(c_.gWorkText, BlankText::Zero).value_or(0);
-        f_.Picture1.setForeColor(static_cast<forms::Colour>(pen));
+        f_.Picture1.setForeColor(ColourInText(c_.gWorkText).value_or(forms::vbBlack));
     } else if (drawing) {
         f_.Label29.setBackColor(ColourToolOn);
         f_.Label30.setBackColor(ColourToolOff);
@@ -120,10 +119,10 @@ void TextTools::Label73_Click()
 
 void TextTools::turnVerticalTextOff()
 {
-    if (!textIsVertical())
+    if (!f_.textVertical())
         return;
     f_.Label31.setBackColor(ColourToolOff);
-    f_.Label31.setCaption("Horiz");
+    f_.Label31.setCaption(kHorizontalCaption);
     f_.VScroll3.setVisible(false);
     f_.Text1.setText("");
 }
@@ -131,12 +130,12 @@ void TextTools::turnVerticalTextOff()
 void TextTools::Label32_Click()
 {
     Option1_Click();
-    if (patFilOn()) {
+    if (f_.patFilOn()) {
         f_.Label32.setBackColor(ColourToolOff);
         f_.Picture1.setMousePointer(forms::vbDefault);
         return;
     }
-    if (colFillOn())
+    if (f_.colFillOn())
         Label38_Click();
     picture_.Command12_Click();
     if (!f_.Option1.Value())
@@ -149,9 +148,9 @@ void TextTools::Label32_Click()
 
 void TextTools::Label38_Click()
 {
-    if (f_.Label34.Caption() != "Normal Text") {
+    if (f_.Label34.Caption() != kNormalTextCaption) {
         clear(f_.Picture1);
-        f_.Label34.setCaption("Normal Text");
+        f_.Label34.setCaption(kNormalTextCaption);
         f_.Label34.setBackColor(StyleNormalText);
         // The style's reset brings back the angle BkGnd or Grad Text put aside.
         c_.gTextAngle = c_.gTextAngleSaved;
@@ -159,13 +158,13 @@ void TextTools::Label38_Click()
         c_.gTryState = 0;
     }
     Option1_Click();
-    if (colFillOn()) {
+    if (f_.colFillOn()) {
         f_.Label38.setBackColor(ColourToolOff);
         f_.Picture1.setForeColor(static_cast<forms::Colour>(t_.gSavedForeColour));
         f_.Label25.setBackColor(static_cast<forms::Colour>(t_.gSavedForeColour));
         return;
     }
-    if (patFilOn())
+    if (f_.patFilOn())
         Label32_Click();
     t_.gSavedForeColour = static_cast<std::int32_t>(f_.Picture1.ForeColor());
     clear(f_.Picture1);
@@ -176,7 +175,7 @@ void TextTools::Label38_Click()
 
 void TextTools::Label35_Click()
 {
-    if (setIsArmed()) {
+    if (f_.setArmed()) {
         forms::MsgBox("Picture must be 'SET' first", forms::vbOKOnly);
         focusTextBox();
         return;

@@ -45,7 +45,7 @@ void TextTools::FillPickedColour()
     const long target = normalisedFillTarget();
     f_.Label33.setVisible(true);
 
-    const bool header = headerMakerOpen();
+    const bool header = f_.headerMakerOpen();
     const bool colourDrag = t_.gToolState == ToolColourDrag;
     // Points beyond the picture hold no colour: the scan stays inside it.
     const int columns = std::min(kScanColumns, static_cast<int>(f_.Picture1.ScaleWidth()));

@@ -26,19 +26,19 @@ void TextTools::Label31_Click()
     if (c_.gTryState == 0)
         Option1_Click();
     f_.VScroll3.setVisible(false);
-    if (patFilOn()) {
+    if (f_.patFilOn()) {
         f_.Label32.setBackColor(ColourToolOff); // the click only ends PatFil
         return;
     }
-    if (colFillOn())
+    if (f_.colFillOn())
         Label38_Click();
     t_.gTextStretch = canvasFontSize() * (1 + f_.VScroll3.Value() / 10.0);
-    if (textIsVertical()) {
+    if (f_.textVertical()) {
         f_.Label31.setBackColor(ColourToolOff);
-        f_.Label31.setCaption("Horiz");
+        f_.Label31.setCaption(kHorizontalCaption);
     } else {
         f_.Label31.setBackColor(ColourToolOn);
-        f_.Label31.setCaption("Vert");
+        f_.Label31.setCaption(kVerticalCaption);
         f_.VScroll3.setVisible(true);
     }
     if (c_.gTryState == 1) {
@@ -64,17 +64,17 @@ void TextTools::rotateStep(bool clockwise)
     if (backgroundIsOn())
         return;
     const bool textMode = f_.Option1.Value();
-    if (!setIsArmed()) {
-        f_.Label34.setCaption("Normal Text");
+    if (!f_.setArmed()) {
+        f_.Label34.setCaption(kNormalTextCaption);
         f_.Label34.setBackColor(StyleNormalText);
         c_.gTryState = 0;
     }
-    if (textMode && textIsVertical()) {
+    if (textMode && f_.textVertical()) {
         forms::MsgBox("Cannot rotate vertical text", forms::vbOKOnly);
         focusTextBox();
         return;
     }
-    if (textMode && styleIsGradOrStriped()) {
+    if (textMode && f_.styledText()) {
         forms::MsgBox("Cannot rotate graduated or striped text", forms::vbOKOnly);
         focusTextBox();
         return;
@@ -83,7 +83,7 @@ void TextTools::rotateStep(bool clockwise)
         focusTextBox();
         return;
     }
-    if (setIsArmed() && textMode)
+    if (f_.setArmed() && textMode)
         rotateText(clockwise);
     else
         rotatePicture(clockwise);
@@ -91,7 +91,7 @@ void TextTools::rotateStep(bool clockwise)
 
 void TextTools::rotateText(bool clockwise)
 {
-    if (textIsVertical()) {
+    if (f_.textVertical()) {
         focusTextBox();
         return;
     }
@@ -115,7 +115,7 @@ void TextTools::rotateText(bool clockwise)
 void TextTools::rotatePicture(bool clockwise)
 {
     f_.Label24.setBackColor(ColourToolOff);
-    if (f_.Frame9.Visible()) {
+    if (f_.processingPanelOpen()) {
         Command38_Click();
         return;
     }

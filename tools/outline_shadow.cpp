@@ -30,7 +30,7 @@ bool editModeTakesEffects(const FormMain& f) { return !f.Option8.Value() && !f.O
 
 void TextTools::Check15_Click()
 {
-    if (!setIsArmed() && t_.gToolState != ToolStampText)
+    if (!f_.setArmed() && t_.gToolState != ToolStampText)
         return;
     if (!editModeTakesEffects(f_) || f_.Check15.Value() != forms::vbChecked || backgroundIsOn())
         return;
@@ -70,7 +70,7 @@ void TextTools::stampOutline(float x, float y)
 
 void TextTools::Check17_Click()
 {
-    if (!setIsArmed())
+    if (!f_.setArmed())
         return;
     if (!editModeTakesEffects(f_) || f_.Check17.Value() != forms::vbChecked || backgroundIsOn())
         return;
@@ -135,7 +135,7 @@ void TextTools::Check16_Click()
         f_.Picture1.setFontTransparent(true);
         canvas_ops::persistenceOff(f_.Picture1);
         c_.gTextAngle = c_.gTextAngleSaved;
-        if (!setIsArmed())
+        if (!f_.setArmed())
             return;
         if (c_.gTryState == 1) {
             Label36_Click();
@@ -173,7 +173,7 @@ void TextTools::afterEffectBoxClick(const forms::CheckBox& box, void (TextTools:
 
 void TextTools::redrawWithoutEffectOf(const forms::CheckBox& box, void (TextTools::*otherEffect)())
 {
-    if (!setIsArmed()) {
+    if (!f_.setArmed()) {
         canvas_ops::clear(f_.Picture1);
         return;
     }

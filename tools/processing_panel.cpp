@@ -88,14 +88,14 @@ void TextTools::openPanel()
 
 void TextTools::Command13_Click()
 {
-    if (f_.Frame2.Visible())
+    if (f_.libraryOpen())
         runClick(f_.Command20);
     f_.Label24.setBackColor(ColourToolOff);
-    if (f_.Command35.Caption() == "Exit")
+    if (f_.headerSlotsOpen(true))
         runClick(f_.Command35);
-    if (f_.Command37.Caption() == "Exit")
+    if (f_.headerSlotsOpen(false))
         runClick(f_.Command37);
-    if (f_.Frame9.Visible()) {
+    if (f_.processingPanelOpen()) {
         hidePanel();
         focusTextBox();
         return;
@@ -116,7 +116,7 @@ void TextTools::Command13_Click()
 
 void TextTools::Command49_Click()
 {
-    if (f_.Frame9.Visible()) {
+    if (f_.processingPanelOpen()) {
         hidePanel();
         t_.gProcessSource = SourceTxPicture;
         focusTextBox();

@@ -23,10 +23,6 @@ namespace {
 
 using namespace canvas_ops;
 
-constexpr const char* kNormalText = "Normal Text";
-constexpr const char* kStripedText = "Striped Text";
-constexpr const char* kGradText = "Grad Text";
-
 struct Components {
     int red;
     int green;
@@ -49,20 +45,20 @@ void TextTools::Label34_Click()
         focusTextBox();
         return;
     }
-    if (colFillOn())
+    if (f_.colFillOn())
         Label38_Click();
     picture_.Command12_Click();
     f_.Label36.setBackColor(ColourToolOn);
     const std::string style = f_.Label34.Caption();
     const std::string textColour = std::to_string(f_.Picture1.ForeColor());
-    if (style == kNormalText) {
-        f_.Label34.setCaption(kStripedText);
+    if (style == kNormalTextCaption) {
+        f_.Label34.setCaption(kStripedTextCaption);
         t_.gTextSettings[7] = textColour;
         f_.Label34.setBackColor(StyleStripedText);
         armSet();
         Label36_Click();
-    } else if (style == kStripedText) {
-        f_.Label34.setCaption(kGradText);
+    } else if (style == kStripedTextCaption) {
+        f_.Label34.setCaption(kGradTextCaption);
         // Gradient text is never turned.
         c_.gTextAngleSaved = c_.gTextAngle;
         c_.gTextAngle = 0;
@@ -71,8 +67,8 @@ void TextTools::Label34_Click()
         f_.Label34.setBackColor(StyleGradText);
         armSet();
         Label36_Click();
-    } else if (style == kGradText) {
-        f_.Label34.setCaption(kNormalText);
+    } else if (style == kGradTextCaption) {
+        f_.Label34.setCaption(kNormalTextCaption);
         c_.gTextAngle = c_.gTextAngleSaved;
         t_.gTextSettings[7] = textColour;
         f_.Label34.setBackColor(StyleNormalText);
@@ -90,7 +86,7 @@ void TextTools::Label36_Click()
         focusTextBox();
         return;
     }
-    if (f_.Label34.Caption() == kNormalText)
+    if (f_.Label34.Caption() == kNormalTextCaption)
         return;
     if (c_.gTryState == 0)
         hold(f_.Image6, f_.Picture1.Image()); // the picture the trials start from
@@ -104,9 +100,9 @@ void TextTools::RenderStyledText()
         focusTextBox();
         return;
     }
-    if (!setIsArmed())
+    if (!f_.setArmed())
         return;
-    if (f_.Label34.Caption() == kNormalText) {
+    if (f_.Label34.Caption() == kNormalTextCaption) {
         focusTextBox();
         return;
     }
@@ -124,7 +120,7 @@ void TextTools::RenderStyledText()
     persistenceOn(f_.Picture2);
     const Components text = componentsOf(canvas.ForeColor());
     const Components back = componentsOf(canvas.BackColor());
-    if (f_.Label34.Caption() == kGradText)
+    if (f_.Label34.Caption() == kGradTextCaption)
         drawGradBands(text.red, text.green, text.blue, back.red, back.green, back.blue);
     else
         drawStripes(text.red, text.green, text.blue, back.red, back.green, back.blue);
@@ -201,7 +197,7 @@ void TextTools::Timer2_Timer()
             return; // pressed again: the timer stays on and waits for the next release
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (styleIsGradOrStriped())
+    if (f_.styledText())
         RenderStyledText();
     else
         shadowAndOutlineAgain();

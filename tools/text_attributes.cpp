@@ -66,7 +66,7 @@ void TextTools::Label47_Click()
         return;
     }
     forms::DoEvents();
-    if (!setIsArmed())
+    if (!f_.setArmed())
         return;
     DrawTextBlock();
     shadowAndOutlineAgain();
@@ -91,7 +91,7 @@ void TextTools::HScroll5_Change()
     if (effectOn && f_.Option1.Value()) {
         t_.gShadowEffectColour = effectColourOf(value);
         forms::DoEvents();
-        if (setIsArmed())
+        if (f_.setArmed())
             fullRedraw();
     }
     if (c_.gTryState == 1)
@@ -109,7 +109,7 @@ void TextTools::Text13_MouseDown(int button, int, float, float)
             f_.Text13.setBackColor(ColourToolOff);
             t_.gShadowEffect = 0;
             f_.Text13.setText(" Off");
-            if (setIsArmed() && textMode) {
+            if (f_.setArmed() && textMode) {
                 if (c_.gTryState == 1)
                     Label36_Click();
                 else
@@ -120,7 +120,7 @@ void TextTools::Text13_MouseDown(int button, int, float, float)
         f_.Text13.setBackColor(ColourToolOn);
         t_.gShadowEffect = 1;
         f_.Text13.setText(effectCaption(f_.HScroll5.Value()));
-        if (setIsArmed() && textMode)
+        if (f_.setArmed() && textMode)
             fullRedraw();
     }
     if (!textMode)
@@ -128,7 +128,7 @@ void TextTools::Text13_MouseDown(int button, int, float, float)
     t_.gShadowEffectColour = effectColourOf(f_.HScroll5.Value());
     if (c_.gTryState == 1)
         Label36_Click();
-    else if (setIsArmed())
+    else if (f_.setArmed())
         fullRedraw();
 }
 
@@ -144,7 +144,7 @@ void TextTools::VScroll3_Change()
 {
     canvas_ops::clear(f_.Picture1);
     t_.gTextStretch = canvasFontSize() * (1 + f_.VScroll3.Value() / 10.0);
-    if (styleIsGradOrStriped())
+    if (f_.styledText())
         RenderStyledText();
     else
         fullRedraw();

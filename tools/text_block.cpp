@@ -84,9 +84,9 @@ private:
 
 void TextTools::DrawTextBlock()
 {
-    if (!setIsArmed() && t_.gToolState != ToolStampText)
+    if (!f_.setArmed() && t_.gToolState != ToolStampText)
         return;
-    if (f_.Label48.BackColor() == ColourToolOn)
+    if (f_.wildCardOn())
         return; // the text box lists a wild-card search, not text to print
     if (!f_.Option1.Value()) {
         picture_.Command12_Click();
@@ -97,7 +97,7 @@ void TextTools::DrawTextBlock()
     const int count = splitPendingText();
     const float x0 = c_.gTextX;
     const float y0 = c_.gTextY;
-    if (textIsVertical())
+    if (f_.textVertical())
         printColumns(count);
     else
         printLines(count);

@@ -21,11 +21,11 @@ void TextTools::Option1_Click()
     f_.Check19.setValue(forms::vbUnchecked);
     c_.gRotateSteps = 0;
     c_.gTextAngle = 0;
-    if (styleIsGradOrStriped()) {
+    if (f_.styledText()) {
         c_.gTryState = 1;
         hold(f_.Image6, image(f_.Picture1));
     }
-    if (f_.Label29.BackColor() == ColourToolOn) {
+    if (f_.fixColOn()) {
         f_.Label29.setBackColor(ColourToolOff);
         t_.gTextSettings[7] = t_.gFixColSavedColour;
     }
@@ -79,7 +79,7 @@ void TextTools::Option5_Click()
 
 void TextTools::shadowDirection_MouseUp()
 {
-    if (setIsArmed()) {
+    if (f_.setArmed()) {
         if (c_.gTryState == 1) {
             Label36_Click();
             return;

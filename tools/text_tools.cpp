@@ -104,21 +104,11 @@ void TextTools::wireFontEvents()
     }
 }
 
-bool TextTools::setIsArmed() const { return f_.Command47.BackColor() == ColourToolOn; }
-
 void TextTools::armSet() { f_.Command47.setBackColor(ColourToolOn); }
 
 void TextTools::setIdle() { f_.Command47.setBackColor(ColourSetOff); }
 
-bool TextTools::textIsVertical() const { return f_.Label31.BackColor() == ColourToolOn; }
-
 bool TextTools::backgroundIsOn() const { return f_.Check16.Value() == forms::vbChecked; }
-
-bool TextTools::styleIsGradOrStriped() const
-{
-    const forms::Colour style = f_.Label34.BackColor();
-    return style == StyleGradText || style == StyleStripedText;
-}
 
 void TextTools::focusTextBox()
 {
@@ -155,7 +145,7 @@ void TextTools::rerender()
 
 void TextTools::showPendingAgain(void (TextTools::*render)())
 {
-    if (!setIsArmed())
+    if (!f_.setArmed())
         return;
     if (c_.gTryState == 1)
         Label36_Click();

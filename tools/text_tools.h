@@ -154,11 +154,6 @@ private:
 
     // colour_buttons.cpp
     forms::Label& colourButton(int index);
-    bool headerMakerOpen() const;
-    bool patFilOn() const;
-    bool colFillOn() const;
-    // Combo1 names a shape preview.
-    bool shapePending() const;
 
     // things.cpp
     void drawShape(const std::string& shape);
@@ -211,12 +206,9 @@ private:
     forms::CommandButton& savedFontButton(int slot);
 
     // Shared steps.
-    bool setIsArmed() const;
     void armSet();
     void setIdle();
-    bool textIsVertical() const;
     bool backgroundIsOn() const;
-    bool styleIsGradOrStriped() const;
     void focusTextBox();
     // Clears the canvas's drawing layer and renders the pending text again: Try while a trial is
     // shown, else the text with its shadow and outline.

@@ -20,7 +20,6 @@ namespace {
 
 using namespace canvas_ops;
 
-constexpr const char* kThingsCaption = "  Things";
 constexpr int kShapePenWidth = 3;
 // The Globe's outline colour; the top byte of the classic value is dropped, as a box stores RGB only.
 constexpr forms::Colour kGlobeMarker = 0x001C30;
@@ -47,7 +46,7 @@ void TextTools::Combo1_Click()
         return;
     skipOnError([&] { c_.gDstRect = {0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight}; });
     skipOnError([&] {
-        if (f_.Frame9.Visible())
+        if (f_.processingPanelOpen())
             Command13_Click();
     });
     skipOnError([&] { f_.VScroll4.setVisible(false); });
@@ -211,7 +210,7 @@ void TextTools::Combo1_GotFocus()
 
 void TextTools::Combo1_LostFocus()
 {
-    if (!shapePending())
+    if (!f_.thingsShapeChosen())
         f_.Combo1.setText(kThingsCaption);
 }
 

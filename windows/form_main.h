@@ -10,6 +10,7 @@
 #include "platform/forms/forms.h"
 #include "platform/picbuf/picbuf_control.h"
 #include "platform/twain/twain_control.h"
+#include "windows/state_captions.h"
 
 namespace pictavo {
 
@@ -17,8 +18,28 @@ class FormMain : public forms::Form {
 public:
     FormMain();
 
-    // A tick on either header-maker menu: the header editor is open on the canvas.
-    bool headerMakerOpen() const { return makeheader.Checked() || makeheader16.Checked(); }
+    // What the controls tell of the station's state, tested here by one name each (the captions
+    // are in state_captions.h). The panels over the canvas:
+    bool headerMakerOpen() const;                    // a tick on either header-maker menu
+    bool libraryOpen() const;                        // Load Pic is red (and reads "Exit Pic")
+    bool messageListOpen() const;                    // Load Msg reads "Exit  Msg"
+    bool headerSlotsOpen(bool thirtyTwoLines) const; // the 32 or the 16 button reads "Exit"
+    bool processingPanelOpen() const;                // the image-processing panel is shown
+    // The engine's buttons:
+    bool transmitting() const; // the transmit button is red: a picture or the tone is being sent
+    bool receiving() const;    // the RX indicator is green
+    // The tools, on while their label or button is red:
+    bool setArmed() const;     // SET: an item waits to be committed
+    bool textVertical() const; // Vert
+    bool styledText() const;   // the text style is Grad or Striped
+    bool fixColOn() const;
+    bool patFilOn() const;
+    bool colFillOn() const;
+    bool noiseToolOn() const;       // Remove noise lines, in Draw mode
+    bool wildCardOn() const;        // the call log's wild-card search
+    bool thingsShapeChosen() const; // the Things list names a shape: Ellipse, Circle or Box
+    // The thumbnail strip shows the received pictures.
+    bool rxStripShown() const;
 
     // The column of transmit and receive buttons hidden, so that the large panel over it is whole.
     void HideButtons();

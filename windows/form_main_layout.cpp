@@ -5,6 +5,7 @@
 #include "common/tool_colours.h"
 #include "platform/forms/types.h"
 #include "windows/builtin_pictures.h"
+#include "windows/state_captions.h"
 
 namespace pictavo {
 
@@ -75,10 +76,10 @@ std::vector<forms::ControlDef> engineColumn()
         {Kind::PictureBox, "Picture15", -1, kMain, u(11), 272, u(20), 92, "",
          {{"ScaleMode", forms::vbPixels}, {"BorderStyle", 1}, {"Appearance", 0}, {"BackColor", 0}}},
         {Kind::CommandButton, "Command34", -1, kMain, x, 372, w, h, "Send Hi-Res", {{"FontSize", 7}}},
-        {Kind::CommandButton, "Command20", -1, kMain, x, 414, w, h, "Load Pic",
+        {Kind::CommandButton, "Command20", -1, kMain, x, 414, w, h, kLibraryClosedCaption,
          {{"Style", 1}, {"BackColor", ColourIdle},
           {"ToolTipText", "Opens the picture library, Click again to close it"}}},
-        {Kind::CommandButton, "Command8", -1, kMain, x, 451, w, h, "Load Msg",
+        {Kind::CommandButton, "Command8", -1, kMain, x, 451, w, h, kMessagesClosedCaption,
          {{"Style", 1}, {"BackColor", ColourIdle}, {"ToolTipText", "Load Saved Messages"}}},
         {Kind::CommandButton, "Command22", -1, kMain, x, 488, w, h, "Paste TX"},
     };
@@ -200,10 +201,10 @@ std::vector<forms::ControlDef> textAndTools()
         {Kind::OptionButton, "Option1", -1, kMain, u(372), 317, u(44), 19, "Text",
          {{"BackColor", 0}, {"ForeColor", 0xFFFFFF}, {"Value", true},
           {"ToolTipText", "Text mode. Type in textbox or load from messages"}}},
-        toolLabel("Label34", 418, 317, 64, "Normal Text", "Style of text. "),
+        toolLabel("Label34", 418, 317, 64, kNormalTextCaption, "Style of text. "),
         {Kind::Label, "Label36", -1, kMain, u(484), 317, u(26), 18, "Try",
          {{"BackColor", ColourToolOn}, {"Alignment", 2}, {"BorderStyle", 1}}},
-        toolLabel("Label31", 512, 317, 34, "Horiz", "Toggles text Horizontal or Vertical"),
+        toolLabel("Label31", 512, 317, 34, kHorizontalCaption, "Toggles text Horizontal or Vertical"),
         {Kind::CheckBox, "Check6", -1, kMain, u(548), 317, u(44), 18, "Bold", {{"ToolTipText", "Bold text on/off"}}},
         {Kind::CheckBox, "Check13", -1, kMain, u(594), 317, u(50), 18, "Under", {{"ToolTipText", "Underline Text"}}},
         {Kind::CheckBox, "Check14", -1, kMain, u(646), 317, u(46), 18, "Italic", {{"ToolTipText", "Italic Text"}}},
@@ -341,7 +342,7 @@ std::vector<forms::ControlDef> rightColumn()
         cell(Kind::CommandButton, "Command12", 1, 400, "Undo", {{"ToolTipText", "Erase Unset Text or Drawing"}}),
         {Kind::CommandButton, "Command31", -1, kMain, u(696), 421, u(101), 19, "OOPS!!",
          {{"Style", 1}, {"BackColor", OopsUnarmed}, {"ToolTipText", oopsTip}}},
-        {Kind::ComboBox, "Combo1", -1, kMain, u(696), 442, u(101), 21, "  Things",
+        {Kind::ComboBox, "Combo1", -1, kMain, u(696), 442, u(101), 21, kThingsCaption,
          {{"Style", 0},
           {"List", {"X-Hatch", "Globe", "Ellipse", "Circle", "Box", "Test Patern", "User Color", "Black", "White",
                     "Red", "Green", "Blue"}}}},
@@ -350,9 +351,9 @@ std::vector<forms::ControlDef> rightColumn()
               {"ToolTipText", "Make QSL Overlay, Recipient is entry in call log or entered manually"}}),
         cell(Kind::Label, "Label53", 1, 466, " Date",
              {{"BackColor", ColourToolOff}, {"BorderStyle", 1}, {"ToolTipText", "Puts current date near bottom of picture"}}),
-        cell(Kind::CommandButton, "Command37", 0, 487, "16",
+        cell(Kind::CommandButton, "Command37", 0, 487, kSlots16ClosedCaption,
              {{"Style", 1}, {"BackColor", ColourIdle}, {"ToolTipText", headerTip}}),
-        cell(Kind::CommandButton, "Command35", 1, 487, "32",
+        cell(Kind::CommandButton, "Command35", 1, 487, kSlots32ClosedCaption,
              {{"Style", 1}, {"BackColor", ColourIdle}, {"ToolTipText", headerTip}}),
         cell(Kind::CommandButton, "Command13", 0, 508, "Adjust",
              {{"ToolTipText", "Click for brightness and contrast etc"}}),

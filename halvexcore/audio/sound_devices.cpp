@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
+#include <string_view>
 
 namespace halvex::audio {
 namespace {
@@ -19,12 +19,26 @@ std::string lower(std::string s)
 
 bool usable(const SoundDevice& d, bool input) { return (input ? d.inputs : d.outputs) > 0; }
 
+bool allDigits(std::string_view s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
 } // namespace
 
+// The card's number in " (hw:CARD,DEVICE)" changes when it is plugged in again; the device does not.
 std::string keptName(const std::string& label)
 {
-    static const std::regex card(R"( \(hw:\d+,(\d+)\)$)");
-    return std::regex_replace(label, card, " (device $1)");
+    constexpr std::string_view kOpen = " (hw:";
+    const std::size_t open = label.rfind(kOpen);
+    if (open == std::string::npos || label.back() != ')')
+        return label;
+    const std::string_view inside =
+        std::string_view(label).substr(open + kOpen.size(), label.size() - open - kOpen.size() - 1);
+    const std::size_t comma = inside.find(',');
+    if (comma == std::string_view::npos || !allDigits(inside.substr(0, comma)) || !allDigits(inside.substr(comma + 1)))
+        return label;
+    return label.substr(0, open) + " (device " + std::string(inside.substr(comma + 1)) + ")";
 }
 
 std::vector<SoundDevice> listSoundDevices(const PortAudioSession& session)

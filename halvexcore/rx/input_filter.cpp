@@ -106,11 +106,37 @@ void BandFilter::setSharpness(Sharpness sharpness)
         for (int i = 0; i < n; ++i)
             taps[static_cast<std::size_t>(i)] =
                 static_cast<float>(2.0 * low[static_cast<std::size_t>(i)] / sum * std::cos(w * (i - half)));
+        measureNoiseShape(taps);
         kernel_.emplace(std::move(taps));
+    } else {
+        measureNoiseShape({1.0f});
     }
     // The filter's history goes with it: a new kernel starts from silence, as a new filter does.
     delay_.assign(static_cast<std::size_t>(delaySamples() - (n - 1) / 2), 0.0f);
     delayPos_ = 0;
+}
+
+void BandFilter::measureNoiseShape(const std::vector<float>& taps)
+{
+    // Over the positive frequencies, which the analytic signal keeps.
+    constexpr int kSteps = 512;
+    double power = 0.0;
+    std::complex<double> lagOne(0.0, 0.0);
+    const auto gainAt = [&](double hz) {
+        std::complex<double> h(0.0, 0.0);
+        for (std::size_t i = 0; i < taps.size(); ++i)
+            h += static_cast<double>(taps[i]) * std::polar(1.0, -2.0 * std::numbers::pi * hz * i / sampleRate_);
+        return std::norm(h);
+    };
+    for (int k = 0; k < kSteps; ++k) {
+        const double hz = (k + 0.5) * sampleRate_ / (2.0 * kSteps);
+        const double g = gainAt(hz);
+        power += g;
+        lagOne += g * std::polar(1.0, 2.0 * std::numbers::pi * hz / sampleRate_);
+    }
+    const double middle = gainAt(kBandCentreHz);
+    noiseShape_.bandwidthHz = middle > 0.0 ? power * sampleRate_ / (2.0 * kSteps) / middle : sampleRate_ / 2.0;
+    noiseShape_.lagOne = power > 0.0 ? lagOne / power : std::complex<double>(0.0, 0.0);
 }
 
 float BandFilter::delayed(float x)

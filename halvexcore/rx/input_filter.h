@@ -5,6 +5,7 @@
 #include "halvexcore/rx/block_fir.h"
 #include "halvexcore/rx/liquid_dsp.h"
 
+#include <complex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -37,6 +38,12 @@ class BandFilter {
 public:
     enum class Sharpness { Off = 0, Broad = 1, Sharp = 2, VerySharp = 3 };
 
+    // What the filter leaves of white noise in the analytic signal after it.
+    struct NoiseShape {
+        double bandwidthHz = 0.0;          // its power over the gain in the middle of the band
+        std::complex<double> lagOne{0, 0}; // its correlation from one sample to the next, over its power
+    };
+
     explicit BandFilter(double sampleRate);
 
     void setSharpness(Sharpness sharpness);
@@ -44,9 +51,11 @@ public:
     // Appends one output for every input.
     void process(std::span<const float> in, std::vector<float>& out);
     int delaySamples() const { return (length_ - 1) / 2; }
+    const NoiseShape& noiseShape() const { return noiseShape_; }
 
 private:
     float delayed(float x);
+    void measureNoiseShape(const std::vector<float>& taps);
 
     double sampleRate_;
     int length_;
@@ -56,6 +65,7 @@ private:
     std::vector<float> kernelOut_;
     std::vector<float> delay_; // what the kernel's own delay falls short of the longest one's
     std::size_t delayPos_ = 0;
+    NoiseShape noiseShape_;
 };
 
 // Above about 22 kHz the receiver works on every k-th sample: the SSTV band needs no more, and the

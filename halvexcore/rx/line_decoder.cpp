@@ -9,6 +9,16 @@ namespace halvex::rx {
 
 namespace {
 
+// A window whose signal energy stands this far above the noise density (its SNR) finds the tone's
+// peak in its spectrum nearly always; in shorter ones noise makes peaks of its own too often.
+constexpr double kPeakWindowSnr = 20.0;
+// Below this the mean phase step over the window is as good, and keeps the pixel sharper.
+constexpr double kPeaksFromMs = 1.5;
+constexpr double kLongestPeakWindowMs = 20.0;
+// The frequencies a pixel's peak is looked for at: the video band and a little on either side, so
+// that black and white are not where the search ends.
+constexpr double kPeakMarginHz = 100.0;
+
 // How much better (in noise deviations of a pixel) a side window's halves must agree to be taken.
 constexpr double kSideWindowMargin = 2.0;
 // The smoothing windows, in pixel slots, that may move to one side: narrower ones hardly smear an
@@ -108,6 +118,11 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<Phasor>&
     };
     const double w = timing.smoothSamples;
     const double slot = pixelMs * timing.samplesPerMs;
+    if (const double windowMs = peakWindowMs(timing); windowMs > 0.0) {
+        measureByPeaks(timing, samples, origin + scan.startMs * timing.samplesPerMs, pixelMs * timing.samplesPerMs,
+                       lowest, highest, windowMs * timing.samplesPerMs, values);
+        return;
+    }
     // A window moved to one side shifts its pixel by up to half its width: worth it to keep an
     // edge sharp only while that stays a few pixels.
     const bool sideWindows = w >= kMinSideWindowPixels * slot && w <= kMaxSideWindowPixels * slot;
@@ -144,6 +159,42 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<Phasor>&
     }
 }
 
+double LineDecoder::peakWindowMs(const PeriodTiming& timing)
+{
+    if (timing.carrierToNoiseHz <= 0.0)
+        return 0.0;
+    const double ms = std::min(1000.0 * kPeakWindowSnr / timing.carrierToNoiseHz, kLongestPeakWindowMs);
+    return ms > kPeaksFromMs ? ms : 0.0;
+}
+
+void LineDecoder::measureByPeaks(const PeriodTiming& timing, const std::vector<Phasor>& samples, double scanStart,
+                                 double slot, double lowest, double highest, double window, std::vector<float>& values)
+{
+    const auto width = static_cast<std::size_t>(mode_.width);
+    const double length = std::max(window, slot);
+    windows_.resize(width);
+    for (std::size_t x = 0; x < width; ++x) {
+        const double centre = scanStart + (static_cast<double>(x) + 0.5) * slot;
+        double a = centre - length / 2.0, b = centre + length / 2.0;
+        // Near the ends of the scan the window moves inwards rather than take in the gap.
+        if (b - a < highest - lowest) {
+            if (a < lowest) {
+                b += lowest - a;
+                a = lowest;
+            }
+            if (b > highest) {
+                a -= b - highest;
+                b = highest;
+            }
+        }
+        windows_[x] = {static_cast<std::int64_t>(std::lround(a)), static_cast<std::int64_t>(std::lround(b))};
+    }
+    estimator_.spectralPeaks(samples, windows_, kBlackHz - kPeakMarginHz + timing.toneOffsetHz,
+                             kWhiteHz + kPeakMarginHz + timing.toneOffsetHz, timing.samplesPerMs * 1000.0, peaks_);
+    for (std::size_t x = 0; x < width; ++x)
+        values[x] = static_cast<float>(videoValue(peaks_[x] - timing.toneOffsetHz));
+}
+
 bool LineDecoder::carriesBlueDiff(int period, const PeriodTiming& timing, const std::vector<Phasor>& samples,
                                   std::int64_t first)
 {
@@ -174,7 +225,8 @@ int LineDecoder::decode(int period, const PeriodTiming& timing, const std::vecto
     prefix_.resize(samples.size() + 1);
     prefix_[0] = 0.0;
     for (std::size_t i = 0; i < samples.size(); ++i)
-        prefix_[i + 1] = prefix_[i] + std::complex<double>(samples[i]);
+        prefix_[i + 1] = prefix_[i] + std::complex<double>(samples[i]) -
+                         timing.noisePull * static_cast<double>(lengthOf(samples[i]));
 
     const bool odd = period % 2 == 1;
     const std::vector<Scan>& scans = odd ? oddScans_ : evenScans_;

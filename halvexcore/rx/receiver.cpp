@@ -11,6 +11,7 @@
 #include "halvexcore/rx/reception_buffer.h"
 #include "halvexcore/rx/sample_history.h"
 #include "halvexcore/rx/slant.h"
+#include "halvexcore/rx/snr_estimate.h"
 #include "halvexcore/rx/sync_presence.h"
 #include "halvexcore/rx/sync_tracker.h"
 #include "halvexcore/rx/vis_detector.h"
@@ -59,6 +60,11 @@ constexpr double kConfirmedEvidence = 0.15;   // a doubtful header's pulses, ove
 constexpr double kFoundInNoiseEvidence = 0.2; // a single pulse that stands out this far is where it seems
 constexpr double kPresenceSearchMs = 4.0;
 constexpr int kMissedOf = 16;
+// Of the noise's pull on the mean phase step, the part taken off: all of it leaves the mean right
+// but the noise on a pixel larger.
+constexpr double kNoisePullTaken = 0.75;
+// Of a pixel's reading window, the part a shift must reach to be seen.
+constexpr double kVisibleShareOfWindow = 0.25;
 // The phasors (each from two samples of the analytic signal) lie half a sample on from it.
 constexpr double kPhasorLag = 0.5;
 // The line decoder counts each phasor as the sample's time from its own index on, while it
@@ -124,18 +130,20 @@ struct Reception {
     int acquireWindow = 0;        // periods searched so far for the phase
     bool lostBeforeLock = false;  // a forced start that never found a picture
     double noiseHz = -1.0;        // scatter of single samples on the sync pulses, smoothed
+    SnrEstimate snr;              // from the sync pulses
     std::vector<double> evidence; // of each period's sync pulse
     // Drawn from the job after its start on: the caller clears the picture in the job of the start.
     bool drawsNextJob = true;
 
-    Reception(int number, const Mode& m, double sampleRate)
+    Reception(int number, const Mode& m, double sampleRate, double noiseBandwidthHz)
         : modeNumber(number),
           mode(m),
           offsetHz(0.0),
           toneOffsetHz(0.0),
           sync(m, sampleRate),
           pulseEdges(m, sampleRate),
-          decoder(m)
+          decoder(m),
+          snr(sampleRate, noiseBandwidthHz)
     {}
     double pixelSamples() const
     {
@@ -237,7 +245,7 @@ struct Receiver::Impl {
             return;
         }
         const Mode& mode = *findMode(modeNumber);
-        reception.emplace(modeNumber, mode, sampleRate);
+        reception.emplace(modeNumber, mode, sampleRate, band.noiseShape().bandwidthHz);
         Reception& r = *reception;
         r.timing.samplesPerMs = rxClock / 1000.0;
         r.timing.periodMs = periodMs(mode, 0);
@@ -508,15 +516,36 @@ struct Receiver::Impl {
         return std::min(samples, kMaxSmoothMs * r.timing.samplesPerMs);
     }
 
-    bool decodePeriod(Reception& r, int p, const gdi::PixelView& rx)
+    // What the noise adds to the phasors on the whole: its share of the power, where white noise
+    // through the band filter points.
+    std::complex<double> noisePull(const Reception& r) const
+    {
+        const double cn0 = r.snr.carrierToNoiseHz();
+        // An LMS filter shapes the noise after its own fashion: the band filter no longer says
+        // where it points.
+        if (cn0 <= 0.0 || lms.kind() != LmsFilter::Kind::Off)
+            return {0.0, 0.0};
+        const BandFilter::NoiseShape& shape = band.noiseShape();
+        return kNoisePullTaken * shape.lagOne * (shape.bandwidthHz / (shape.bandwidthHz + cn0));
+    }
+
+    PeriodTiming periodTiming(const Reception& r, int p) const
     {
         const double smooth = smoothing(r);
-        PeriodTiming t{r.timing.periodStart(p),
-                       r.timing.samplesPerMs,
-                       r.offsetHz,
-                       scanGuardMs(),
-                       smooth,
-                       smooth > 0.0 ? r.noiseHz / std::sqrt(smooth) : 0.0};
+        return PeriodTiming{r.timing.periodStart(p),
+                            r.timing.samplesPerMs,
+                            r.offsetHz,
+                            scanGuardMs(),
+                            smooth,
+                            smooth > 0.0 ? r.noiseHz / std::sqrt(smooth) : 0.0,
+                            r.snr.carrierToNoiseHz(),
+                            r.toneOffsetHz,
+                            noisePull(r)};
+    }
+
+    bool decodePeriod(Reception& r, int p, const gdi::PixelView& rx)
+    {
+        const PeriodTiming t = periodTiming(r, p);
         std::int64_t from = 0, to = 0;
         LineDecoder::span(r.mode, t, from, to);
         if (!readSpan(from, to))
@@ -699,6 +728,8 @@ struct Receiver::Impl {
         if (clean || o.inNoise)
             refineByPulseEdges(r, o);
         r.sync.add(o);
+        // Where single samples found the pulse it is there; otherwise where the pulses before say.
+        measureSnr(r, clean ? o.position : expected + r.sync.syncOffsetMs() * r.timing.samplesPerMs);
         if (!clean && !o.inNoise)
             return;
         r.lastGoodPeriod = p;
@@ -712,6 +743,21 @@ struct Receiver::Impl {
             r.offsetHz = std::clamp(r.offsetHz + afcGain(r, o) * (measured - r.offsetHz), -kMaxOffsetHz, kMaxOffsetHz);
             r.toneOffsetHz += r.offsetHz - before;
         }
+    }
+
+    // The pulse expected at `at` (from the pulses before it: where this one seems to be would
+    // favour the noise that makes it seem so).
+    void measureSnr(Reception& r, double at)
+    {
+        const double pulse = r.sync.syncMs() * r.timing.samplesPerMs;
+        const auto a = static_cast<std::int64_t>(std::floor(at)) - 1;
+        const auto b = static_cast<std::int64_t>(std::ceil(at + pulse)) + 1;
+        if (!analytic.holds(a, b))
+            return;
+        analyticScratch.clear();
+        analytic.copy(a, b, analyticScratch);
+        r.snr.setNoiseBandwidth(band.noiseShape().bandwidthHz);
+        r.snr.addPulse(analyticScratch, a, at, pulse, kSyncHz + r.toneOffsetHz);
     }
 
     // A pulse's tone, the median of its samples, is the less sure the more they scatter and the
@@ -764,7 +810,16 @@ struct Receiver::Impl {
         redraw(r, 0, rx, result);
     }
 
-    // Fits the clock to the pulses; adopts it (and draws again) when it moves the picture.
+    // How wide a stretch of samples a pixel is read from: its own slot, or in the noise a window
+    // of many slots, which a shift of a fraction of a slot no longer moves.
+    double readWidth(const Reception& r) const
+    {
+        const double window = LineDecoder::peakWindowMs(periodTiming(r, 0)) * r.timing.samplesPerMs;
+        return std::max(r.pixelSamples(), kVisibleShareOfWindow * window);
+    }
+
+    // Fits the clock to the pulses; adopts it when it moves the picture, and draws again when
+    // that shows.
     bool slant(Reception& r, const gdi::PixelView& rx, JobResult& result, bool always)
     {
         std::optional<LineTiming> fitted =
@@ -778,7 +833,8 @@ struct Receiver::Impl {
             return false;
         r.timing = *fitted;
         rxClock = fitted->samplesPerMs * 1000.0;
-        redraw(r, 0, rx, result);
+        if (always || shift >= 0.3 * readWidth(r))
+            redraw(r, 0, rx, result);
         return true;
     }
 

@@ -1,6 +1,6 @@
 // Receptions deep in the noise, with the settings of a first start (the ones halvex-receive
-// uses): whole pictures in the right mode, on the sender's clock, and an end where the signal
-// ends.
+// uses): whole pictures in the right mode, on the sender's clock, an end where the signal ends,
+// and levels and colours where the sender put them.
 
 #include "rx_channel.h"
 
@@ -67,6 +67,83 @@ TEST(RxNoise, TheTuningIsMeasuredOnTheLeaderNotPulledByTheNoise)
         rxtest::run(rx, onAir(kMartin1, source, {snr, 80.0, 0.0}, 3), kRate, r, 0, static_cast<std::size_t>(6 * kRate));
         ASSERT_TRUE(r.started) << snr;
         EXPECT_NEAR(rx.tuningOffset(), 80.0, 3.0) << snr;
+    }
+}
+
+// Eight grey steps from black to white across the picture.
+halvex::tx::Picture greySteps(int mode)
+{
+    const halvex::Mode& m = *halvex::findMode(mode);
+    halvex::tx::Picture p{m.width, m.height, std::vector<std::uint32_t>(static_cast<std::size_t>(m.width) * m.height)};
+    for (int y = 0; y < m.height; ++y)
+        for (int x = 0; x < m.width; ++x) {
+            const auto g = static_cast<std::uint32_t>((x * 8 / m.width) * 255 / 7);
+            p.pixels[static_cast<std::size_t>(y) * m.width + x] = 0xFF000000u | (g << 16) | (g << 8) | g;
+        }
+    return p;
+}
+
+struct Colour {
+    double r = 0.0, g = 0.0, b = 0.0;
+};
+
+// The mean colour of step `step` of greySteps, away from its edges and from the first and last lines.
+Colour stepColour(const rxtest::Reception& r, int mode, int step)
+{
+    const halvex::Mode& m = *halvex::findMode(mode);
+    const int from = step * m.width / 8 + m.width / 32, to = (step + 1) * m.width / 8 - m.width / 32;
+    Colour c;
+    int n = 0;
+    for (int y = 8; y < m.height - 8; ++y)
+        for (int x = from; x < to; ++x) {
+            const std::uint32_t px = r.pixels[static_cast<std::size_t>(y) * rxtest::kRxWidth + x];
+            c.r += (px >> 16) & 0xFF;
+            c.g += (px >> 8) & 0xFF;
+            c.b += px & 0xFF;
+            ++n;
+        }
+    return {c.r / n, c.g / n, c.b / n};
+}
+
+// Noise must not squeeze the levels towards mid-grey: black stays black and white white, and
+// every step keeps its place.
+TEST(RxNoise, TheLevelsKeepTheirSpanInTheNoise)
+{
+    const struct {
+        int mode;
+        double snrDb;
+    } cases[] = {{kMartin1, 10.0}, {kMartin1, 6.0}, {kMartin1, 0.0}, {kMartin1, -3.0}, {kScottie1, 3.0}};
+    for (const auto& [mode, snr] : cases) {
+        const halvex::tx::Picture source = greySteps(mode);
+        const rxtest::Reception r = rxtest::receive(onAir(mode, source, {snr, 50.0, 100.0}, 4), kRate, kDefaults);
+        const std::string name = halvex::findMode(mode)->name + std::string(" at ") + std::to_string(snr);
+        ASSERT_EQ(r.lines, source.height) << name;
+        EXPECT_LT(stepColour(r, mode, 0).g, 12.0) << name;
+        EXPECT_GT(stepColour(r, mode, 7).g, 243.0) << name;
+        for (int step = 1; step < 7; ++step)
+            EXPECT_NEAR(stepColour(r, mode, step).g, step * 255.0 / 7.0, 8.0) << name << " step " << step;
+    }
+}
+
+// Grey stays grey in the modes that send colour differences, whatever the noise did to the
+// header the tuning is measured on.
+TEST(RxNoise, NoColourCastInTheColourDifferenceModes)
+{
+    const struct {
+        int mode;
+        Air air;
+    } cases[] = {{kRobot36, {10.0, 0.0, 0.0}},   {kRobot36, {3.0, 0.0, 0.0}}, {kRobot36, {0.0, 60.0, 0.0}},
+                 {kRobot36, {-3.0, -60.0, 0.0}}, {kPd120, {3.0, 0.0, 0.0}},   {kPd120, {-3.0, 60.0, 0.0}}};
+    for (const auto& [mode, air] : cases) {
+        const halvex::tx::Picture source = greySteps(mode);
+        const rxtest::Reception r = rxtest::receive(onAir(mode, source, air, 6), kRate, kDefaults);
+        const std::string name = halvex::findMode(mode)->name + std::string(" at ") + std::to_string(air.snrDb);
+        ASSERT_EQ(r.lines, source.height) << name;
+        for (int step = 1; step < 7; ++step) {
+            const Colour c = stepColour(r, mode, step);
+            EXPECT_NEAR(c.r, c.g, 6.0) << name << " step " << step;
+            EXPECT_NEAR(c.b, c.g, 6.0) << name << " step " << step;
+        }
     }
 }
 
