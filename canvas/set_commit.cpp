@@ -54,7 +54,6 @@ void Canvas::Command47_Click()
 
 void Canvas::commitPendingItem()
 {
-    picture_.setDstRectToMode();
     if (main_.textVertical())
         c_.VScroll3.setVisible(false);
     if (s_.gDragKind != DragThing)

@@ -144,8 +144,8 @@ bool EngineControl::bindAndStart()
     });
     applySavedFontSlot();
     skipOnError([&] {
-        state_.canvas.gDstRect = {0, 0, 320, 256};
-        hvx_.call<hvx::DrawDIBbmp>(state_.engine.hDibTx, hvx::rect(&state_.canvas.gDstRect),
+        const gdi::RECT canvasArea{0, 0, 320, 256};
+        hvx_.call<hvx::DrawDIBbmp>(state_.engine.hDibTx, hvx::rect(&canvasArea),
                                    static_cast<std::int32_t>(form_.Picture1.Picture().Handle()), nullptr,
                                    HVX_DRAW_MODE);
     });

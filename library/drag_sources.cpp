@@ -56,7 +56,7 @@ void Library::thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFil
 
 void Library::showEnlargedPreview(const forms::ImageBox& box)
 {
-    if (!engine_pictures::showEnlargedInPanel(hvx_, state_.canvas, form_.Picture21, box.Picture()))
+    if (!engine_pictures::showEnlargedInPanel(hvx_, form_.Picture21, box.Picture()))
         focusText1();
 }
 

@@ -47,8 +47,6 @@ public:
     // The fit labels that are chosen, in the order their rules are drawn.
     std::vector<FitRule> chosenFitRules() const;
     static void paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at);
-    // gDstRect: the TX mode's picture.
-    void setDstRectToMode();
     // SET back to rest.
     void setOff();
     // The text box takes the focus again.

@@ -93,12 +93,12 @@ void TextTools::Label29_Click()
     } else if (drawing && f_.fixColOn()) {
         f_.Label29.setBackColor(ColourToolOff);
         t_.gTextSettings[7] = t_.gFixColSavedColour;
-        f_.Picture1.setForeColor(ColourInText(c_.gWorkText).value_or(forms::vbBlack));
+        f_.Picture1.setForeColor(ColourInText(t_.gFixColSavedPen).value_or(forms::vbBlack));
     } else if (drawing) {
         f_.Label29.setBackColor(ColourToolOn);
         f_.Label30.setBackColor(ColourToolOff);
         t_.gFixColSavedColour = t_.gTextSettings[7];
-        c_.gWorkText = std::to_string(f_.Picture1.ForeColor());
+        t_.gFixColSavedPen = std::to_string(f_.Picture1.ForeColor());
     }
     if (drawing)
         focusTextBox();

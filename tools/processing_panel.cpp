@@ -129,10 +129,10 @@ void TextTools::Command49_Click()
     // The received picture at the size it was received in, whatever mode was sent since.
     const int width = e.rxPicWidth > 0 ? e.rxPicWidth : e.gPicWidth;
     const int height = e.rxPicHeight > 0 ? e.rxPicHeight : e.gPicHeight;
-    c_.gSrcRect = {0, 0, width, height};
-    c_.gDstRect = {0, 0, 320, 256};
-    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(f_.Picture19.hDC()), hvx::rect(&c_.gDstRect), e.hDibRx,
-                              hvx::rect(&c_.gSrcRect), HVX_DRAW_MODE);
+    const gdi::RECT received{0, 0, width, height};
+    const gdi::RECT panelArea{0, 0, 320, 256};
+    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(f_.Picture19.hDC()), hvx::rect(&panelArea), e.hDibRx,
+                              hvx::rect(&received), HVX_DRAW_MODE);
     loadPanelBuffers(f_.Picture19.Image());
     openPanel();
 }

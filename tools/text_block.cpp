@@ -133,9 +133,9 @@ void TextTools::printLines(int count)
 {
     const float size = canvasFontSize();
     t_.gTextStretch = size * 1.9;
-    c_.gWorkText = " " + t_.gTextLines[1];
+    t_.gWorkText = " " + t_.gTextLines[1];
     if (backgroundIsOn())
-        c_.gWorkText += " ";
+        t_.gWorkText += " ";
     textrotate();
     t_.gTextLineTops[1] = c_.gTextY;
     for (int n = 2; n <= count; ++n) {
@@ -147,7 +147,7 @@ void TextTools::printLines(int count)
         else
             c_.gTextY = static_cast<float>(c_.gTextY + t_.gTextStretch - d);
         t_.gTextLineTops[static_cast<std::size_t>(n)] = c_.gTextY;
-        c_.gWorkText = " " + t_.gTextLines[static_cast<std::size_t>(n)];
+        t_.gWorkText = " " + t_.gTextLines[static_cast<std::size_t>(n)];
         textrotate();
     }
 }
@@ -190,7 +190,7 @@ void TextTools::textrotate()
     const LineFont font(f_.Picture1.hDC(), lineFont(f_, c_.gTextAngle));
     f_.Picture1.setCurrentX(c_.gTextX);
     f_.Picture1.setCurrentY(c_.gTextY);
-    f_.Picture1.Print(c_.gWorkText);
+    f_.Picture1.Print(t_.gWorkText);
 }
 
 } // namespace pictavo

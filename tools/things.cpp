@@ -44,7 +44,6 @@ void TextTools::Combo1_Click()
 {
     if (f_.makeheader.Checked())
         return;
-    skipOnError([&] { c_.gDstRect = {0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight}; });
     skipOnError([&] {
         if (f_.processingPanelOpen())
             Command13_Click();

@@ -316,7 +316,6 @@ TEST_F(Set, ACommitReachesTheTxPictureAtTheModeSize)
     ui.Picture1.Line(0, 255, 319, 255, kRed);
     makePending();
     pressSet();
-    EXPECT_EQ(state.canvas.gDstRect.bottom, 240);
     EXPECT_EQ(txPixel(100, 239), kRed);
     EXPECT_EQ(txPixel(100, 238), kGrey);
     EXPECT_EQ(txPixel(100, 240), kBlack);

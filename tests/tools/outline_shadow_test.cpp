@@ -194,7 +194,7 @@ TEST_F(OutlineShadow, BackgroundOnPrintsOnlyThePendingText)
 {
     // The line printed last may be a text committed long ago.
     const std::string stale = " A STALE LINE OF TEXT";
-    state.canvas.gWorkText = stale;
+    state.tools.gWorkText = stale;
     state.canvas.gTextX = 20;
     state.canvas.gTextY = 30;
     f.Command47.setBackColor(pictavo::ColourSetOff);
@@ -203,11 +203,11 @@ TEST_F(OutlineShadow, BackgroundOnPrintsOnlyThePendingText)
     f.Check16.setValue(forms::vbUnchecked);
 
     pend("AB", 20, 30);
-    state.canvas.gWorkText.clear();
+    state.tools.gWorkText.clear();
     f.Check16.setValue(forms::vbChecked);
     const Canvas pendingOnly = canvas();
     f.Check16.setValue(forms::vbUnchecked);
-    state.canvas.gWorkText = stale;
+    state.tools.gWorkText = stale;
     f.Check16.setValue(forms::vbChecked);
     const Canvas shown = canvas();
     for (int y = 0; y < 256; ++y)
