@@ -20,6 +20,9 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 # they hold stays reachable.
 SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,-lhamlib,-lfftw3f,--pop-state
 SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
+# GCC's maybe-uninitialized warning misfires on code the sanitizers instrument (std::regex and
+# std::function inlined, among others); the ordinary build still fails on it, this one only warns.
+SANITIZE_COMPILE_FLAGS = $(SANITIZE_FLAGS) -Wno-error=maybe-uninitialized
 
 .PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers
 
@@ -53,7 +56,7 @@ fuzz-smoke: fuzz-build
 
 test-sanitized: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DCMAKE_C_FLAGS="$(SANITIZE_COMPILE_FLAGS)" -DCMAKE_CXX_FLAGS="$(SANITIZE_COMPILE_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_LINK_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
