@@ -30,7 +30,8 @@ SANITIZE_COMPILE_FLAGS = $(SANITIZE_FLAGS) -Wno-error=maybe-uninitialized
 # these blocks are still found through the C library's own table, so no leak goes unseen.
 SANITIZE_RUNTIME_OPTIONS = intercept_tls_get_addr=0
 
-.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers
+.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers \
+  analyze
 
 all: build
 
@@ -76,6 +77,10 @@ check-format: deps
 # No include or CMake link runs from a folder to one above it.
 check-layers:
 	@scripts/check-layers
+
+# clang-tidy with the checks of .clang-tidy on every file the build compiles; any finding fails.
+analyze: build
+	@scripts/analyze $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)
