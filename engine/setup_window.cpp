@@ -45,7 +45,7 @@ void EngineControl::wireSetupEvents()
     s.Option2.Click = [this] { logbook_.clockChosen("UTC"); };
 
     struct Group {
-        int self;
+        int self = 0;
         std::initializer_list<int> others;
     };
     static const Group groups[] = {
