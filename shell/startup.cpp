@@ -10,6 +10,7 @@
 #include "common/tune_words.h"
 #include "engine/engine_control.h"
 #include "library/library.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/atomic_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
@@ -69,7 +70,7 @@ void StationShell::Form_Load()
     warnOfLargeFonts();
     warnOfUnwritableProgramFolder();
     s_.shell.gRestoreFlag5 = 1;
-    s_.canvas.gResizeState = 1;
+    sub_.picture.startResizeState();
     enterProgramFolder();
     unreadFiles_.clear();
     readCallLog();
@@ -185,10 +186,10 @@ void StationShell::readCallLog()
 void StationShell::setEditorStartValues()
 {
     skipOnError([&] { f_.Command2.setEnabled(false); });
-    s_.canvas.gPendingText.clear();
+    sub_.picture.pend("");
     skipOnError([&] { f_.Text2.setText(""); });
     skipOnError([&] { f_.Picture1.setForeColor(238); });
-    s_.tools.gTextSettings[7] = "238";
+    sub_.tools.takeCurrentColour("238");
     skipOnError([&] { f_.Picture1.setBackColor(65535); });
 }
 
@@ -228,7 +229,7 @@ void StationShell::applyStateFile()
         skipOnError([&] { w_.setup.Text4.setText("9000"); });
     applyTextEffects();
     applyTextStyle();
-    s_.tools.gTextSettings[7] = std::to_string(f_.Picture1.ForeColor());
+    sub_.tools.takeCurrentColour(std::to_string(f_.Picture1.ForeColor()));
     applyShadowEffect();
     applyShadowDirection();
     applyScrollBars();
@@ -482,7 +483,7 @@ void StationShell::loadStoredPictures()
 
 void StationShell::setToolStartValues()
 {
-    s_.canvas.gPasteSize = 120;
+    sub_.picture.startPasteSize();
     skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
     skipOnError([&] { f_.HScroll1.setValue(3); });
     skipOnError([&] { f_.HScroll2.setValue(1); });
