@@ -81,7 +81,6 @@ void StationShell::setUpEditor()
     skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
     skipOnError([&] { f_.VScroll3.setValue(6); });
     s_.logbook.gLogTextUpper = UpperCaseText(s_.logbook.gLogText);
-    s_.logbook.gLogSearchPos = static_cast<double>(s_.logbook.gLogText.size()) / 20;
     s_.tools.gShapeRadius = 100;
     s_.tools.gEllipseAspect = 0.5;
     s_.tools.gShapePrevSize = 9;
