@@ -11,6 +11,7 @@
 #include "platform/forms/system.h"
 #include "shell/shell_steps.h"
 #include "shell/station_shell.h"
+#include "tools/text_tools.h"
 #include "windows/form2.h"
 #include "windows/form_main.h"
 
@@ -64,12 +65,22 @@ void StationShell::checkscreensize()
     skipOnError([&] { f_.Image6.setPicture(p3.Picture()); });
 }
 
+void StationShell::applyShadowLength()
+{
+    const int shown = f_.VScroll1.Value();
+    skipOnError([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
+    // A saved length the bar already shows, or one it refuses (none is saved before the first
+    // close), raises no change: the depth must follow the bar all the same, or Shadow draws nothing.
+    if (f_.VScroll1.Value() == shown)
+        skipOnError([&] { sub_.tools.VScroll1_Change(); });
+}
+
 void StationShell::setUpEditor()
 {
     toolTips_.capture();
     toolTips_.applySaved();
     openLibraryFolder();
-    skipOnError([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
+    applyShadowLength();
     skipOnError([&] { f_.Picture1.setFontSize(26); });
     skipOnError([&] { f_.Text12.setText(kHeaderInstructions); });
     skipOnError([&] { f_.Text1.setFontSize(12); });
