@@ -92,12 +92,9 @@ void StationShell::setUpEditor()
     skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
     skipOnError([&] { f_.VScroll3.setValue(6); });
     s_.logbook.gLogTextUpper = UpperCaseText(s_.logbook.gLogText);
-    s_.tools.gShapeRadius = 100;
-    s_.tools.gEllipseAspect = 0.5;
-    s_.tools.gShapePrevSize = 9;
-    s_.canvas.gBlendPercent1 = 50;
-    s_.canvas.gBlendPercent2 = 50;
-    s_.canvas.resetDirtyBox();
+    sub_.tools.startShapeValues();
+    sub_.picture.weighBlend(50);
+    sub_.picture.emptyDirtyBox();
     skipOnError([&] { w_.loading.Hide(); });
     skipOnError([&] { forms::Unload(w_.loading); });
     applyFontStyleCode();
