@@ -134,6 +134,7 @@ private:
     void setToolStartValues();
 
     // Start-up, phase two.
+    void applyShadowLength();
     void setUpEditor();
     void openLibraryFolder();
     void applyFontStyleCode();
