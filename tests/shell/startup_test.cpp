@@ -257,10 +257,8 @@ TEST_F(StartupTest, StationOwnsItsLockWhileItRunsAndNoLonger)
     }
 
     TempFolder other("shell-test-other");
-    forms::App::setPath(other.path());
     {
-        auto elsewhere = makeStation();
-        elsewhere->start();
+        auto elsewhere = startStationIn(other.path());
         EXPECT_TRUE(forms::InstanceLock(folder_.path(), exe).Acquired());
         EXPECT_FALSE(forms::InstanceLock(other.path(), exe).Acquired());
     }
@@ -274,6 +272,44 @@ TEST_F(StartupTest, StationOwnsItsLockWhileItRunsAndNoLonger)
     EXPECT_TRUE(second->shell.ended());
     ASSERT_EQ(dialogs_->records().size(), 1u);
     EXPECT_EQ(dialogs_->records()[0].title, "DUPLICATE INSTANCE Pictavo");
+}
+
+// An auto-save folder typed without its full path is kept as typed and taken in the program
+// folder: a copy of the program folder saves into its own.
+TEST_F(StartupTest, CopiedFolderAutoSavesIntoItsOwnFolder)
+{
+    std::filesystem::create_directory(file("Received"));
+    {
+        auto s = startStation();
+        forms::sim::chooseMenu(s->main.copypaste);
+        s->setup.Text3.setText("Received");
+        forms::sim::click(s->setup.Command1);
+        EXPECT_TRUE(dialogs_->unexpectedBoxes().empty());
+        EXPECT_EQ(s->state.engine.gAutoSaveDir, "Received/");
+        ASSERT_TRUE(s->close());
+    }
+    EXPECT_EQ(stateLines()[134], "\"Received/\"");
+
+    TempFolder copy("shell-test-copy");
+    std::filesystem::copy(folder_.path(), copy.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks |
+                              std::filesystem::copy_options::overwrite_existing);
+    auto s = startStationIn(copy.path());
+    ASSERT_FALSE(s->shell.ended());
+    EXPECT_EQ(s->state.engine.gAutoSaveDir, "Received/");
+    s->main.Check8.setValue(1);
+    engine_->setAnswer("hvxGetImageSize", 256 << 16 | 320);
+    for (const int status : {0x06, 0x20}) {
+        if (status == 0x20)
+            engine_->queueAnswer("hvxGetPos:0", 256);
+        engine_->queueAnswer("hvxDoJob", status);
+        s->main.Timer1.fire();
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(copy.path() + "/Received"),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_TRUE(std::filesystem::is_empty(file("Received")));
+    EXPECT_EQ(s->main.File2.Path(), copy.path() + "/Received");
 }
 
 TEST_F(StartupTest, LargeFontsWarnedOnceAndStartUpGoesOn)
