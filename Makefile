@@ -21,7 +21,8 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,-lhamlib,-lfftw3f,--pop-state
 SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
 
-.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers
+.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers \
+  analyze
 
 all: build
 
@@ -67,6 +68,10 @@ check-format: deps
 # No include or CMake link runs from a folder to one above it.
 check-layers:
 	@scripts/check-layers
+
+# clang-tidy with the checks of .clang-tidy on every file the build compiles; any finding fails.
+analyze: build
+	@scripts/analyze $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

@@ -6,9 +6,9 @@
 // and start-up); "samples_MiB" what the picture's samples take at the receiver's rate, one
 // demodulated sample (8 bytes) each: the peak above idle should not exceed it.
 
-#include "rx_channel.h"
+#include "bench/support/radio_channel.h"
+#include "bench/support/sound_file.h"
 #include "tool_process.h"
-#include "wav_file.h"
 
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/rx/input_filter.h"
@@ -45,12 +45,12 @@ void write(const std::filesystem::path& path, const std::vector<float>& samples,
 bool writeRecordings(int rate, double snrDb, const std::filesystem::path& picture, const std::filesystem::path& noise)
 {
     return bench::inChildProcess([&] {
-        std::vector<float> s = rxtest::transmit(kPd290, rxtest::pictureFor(kPd290, rxtest::photoPicture), rate);
+        std::vector<float> s = bench::transmit(kPd290, bench::pictureFor(kPd290, bench::photoPicture), rate);
         if (snrDb < 99.0)
-            rxtest::addNoise(s, snrDb, rate);
+            bench::addNoise(s, snrDb, rate);
         write(picture, s, rate);
         std::vector<float> quiet(static_cast<std::size_t>(5 * rate), 0.0f);
-        rxtest::addNoise(quiet, 0.0, rate);
+        bench::addNoise(quiet, 0.0, rate);
         write(noise, quiet, rate);
         return true;
     });
@@ -63,7 +63,7 @@ void ReceiveLongRecording(benchmark::State& state, int rate, double snrDb)
         state.SkipWithError("cannot write the recordings");
         return;
     }
-    const double seconds = wavSeconds(picture);
+    const double seconds = bench::wavSeconds(picture);
 
     const double idle = runTool(noise, rate).peakMiB;
     double audioSeconds = 0.0, cpuSeconds = 0.0, peak = 0.0;
@@ -81,7 +81,7 @@ void ReceiveLongRecording(benchmark::State& state, int rate, double snrDb)
     std::filesystem::remove(temporary("out.png"));
     if (!ok)
         state.SkipWithError("halvex-receive failed");
-    const double workingRate = rate / halvex::rx::InputDecimator::factorFor(rate);
+    const double workingRate = static_cast<double>(rate) / halvex::rx::InputDecimator::factorFor(rate);
     const double picturePart = seconds - 1.5; // without the silence before and after
     // The tool's own CPU time: the benchmark's thread only waits.
     state.counters["audio_s_per_cpu_s"] = cpuSeconds > 0.0 ? audioSeconds / cpuSeconds : 0.0;

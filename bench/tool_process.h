@@ -32,6 +32,7 @@ inline ProcessRun runProgram(const std::string& program, std::vector<std::string
 {
     args.insert(args.begin(), (programFolder() / program).string());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

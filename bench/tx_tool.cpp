@@ -8,9 +8,9 @@
 // recording's samples take as 32-bit floats, which a tool holding the whole transmission would
 // need on top; "picture_KiB" the picture file's size.
 
-#include "rx_channel.h"
+#include "bench/support/radio_channel.h"
+#include "bench/support/sound_file.h"
 #include "tool_process.h"
-#include "wav_file.h"
 
 #include "platform/picbuf/picbuf.h"
 
@@ -33,7 +33,7 @@ std::filesystem::path temporary(const std::string& name)
 
 bool writePicture(const std::filesystem::path& path, int width, int height, bool photo)
 {
-    const halvex::tx::Picture p = photo ? rxtest::photoPicture(width, height) : halvex::tx::Picture{width, height, {}};
+    const halvex::tx::Picture p = photo ? bench::photoPicture(width, height) : halvex::tx::Picture{width, height, {}};
     const gdi::HBITMAP bitmap = gdi::CreateBitmap(width, height, 1, 32, nullptr);
     const gdi::PixelView v = gdi::LockBitmap(bitmap);
     for (int y = 0; y < height; ++y)
@@ -69,7 +69,7 @@ void SendPicture(benchmark::State& state, int mode, int rate, int width, int hei
     for (auto _ : state) {
         const bench::ProcessRun r = bench::runProgram("halvex-send", args);
         ok = ok && r.ok;
-        seconds = wavSeconds(out);
+        seconds = bench::wavSeconds(out);
         peak = std::max(peak, r.peakMiB);
         audioSeconds += seconds;
         cpuSeconds += r.cpuSeconds;

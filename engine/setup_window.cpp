@@ -45,7 +45,7 @@ void EngineControl::wireSetupEvents()
     s.Option2.Click = [this] { state_.logbook.gSettings[5] = "UTC"; };
 
     struct Group {
-        int self;
+        int self = 0;
         std::initializer_list<int> others;
     };
     static const Group groups[] = {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -298,8 +299,7 @@ int main(int argc, char** argv)
             const halvex::Mode& m = *halvex::findMode(receiving->mode);
             receiving->lines = engine.position(0);
             receiving->pixels = copyOf(rx, m);
-            ended = std::move(receiving);
-            receiving.reset();
+            ended = std::exchange(receiving, std::nullopt);
             sinceEnd = 0.0;
         }
         if (ended && (sinceEnd += kJobMs / 1000.0) > kIdentificationSeconds && !writeEnded())

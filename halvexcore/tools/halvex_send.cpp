@@ -241,8 +241,10 @@ int main(int argc, char** argv)
         return kExitFailed;
     }
     halvex::tx::Program program = halvex::tx::pictureProgram(m, *picture, request.ids);
-    const double seconds =
-        static_cast<double>(halvex::tx::Modulator::samplesOf(program, request.rate) + request.rate / 2) / request.rate;
+    // The signal and the half second of silence that sendInto writes after it.
+    const std::uint64_t samples =
+        halvex::tx::Modulator::samplesOf(program, request.rate) + static_cast<std::uint64_t>(request.rate / 2);
+    const double seconds = static_cast<double>(samples) / request.rate;
     if (!sendInto(out, std::move(program), request.rate))
         return kExitFailed;
     // On standard output the WAV file itself goes; what it holds is said beside it.

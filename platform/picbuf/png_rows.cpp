@@ -81,6 +81,7 @@ std::uint32_t wordAt(const Decoding& d, long long x)
 
 bool readHeader(Decoding& d)
 {
+    // NOLINTNEXTLINE(cert-err52-cpp): libpng reports a failure by longjmp, to here (see Decoding)
     if (setjmp(png_jmpbuf(d.png)))
         return false;
     png_set_read_fn(d.png, &d.source, readBytes);
@@ -94,6 +95,7 @@ bool readHeader(Decoding& d)
 // Every kind of PNG as 8- or 16-bit RGB or RGBA.
 bool prepareRows(Decoding& d)
 {
+    // NOLINTNEXTLINE(cert-err52-cpp): libpng reports a failure by longjmp, to here (see Decoding)
     if (setjmp(png_jmpbuf(d.png)))
         return false;
     const int type = png_get_color_type(d.png, d.info);
@@ -118,6 +120,7 @@ bool prepareRows(Decoding& d)
 // columnShift place a pass's pixels in the picture, rowOf its rows.
 bool readPass(Decoding& d, int pass)
 {
+    // NOLINTNEXTLINE(cert-err52-cpp): libpng reports a failure by longjmp, to here (see Decoding)
     if (setjmp(png_jmpbuf(d.png)))
         return false;
     const long long width = d.target.width;
