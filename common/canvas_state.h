@@ -61,12 +61,9 @@ struct CanvasState {
     int gDirtyMinY = 256;
     int gDirtyMaxX = 0;
     int gDirtyMaxY = 0;
-    int gTryState = 0;
     int gRepeatHeld = 0;
     std::string gSelText;
     std::string gPendingText;
-    int gTextAngle = 0;      // tenths of a degree
-    int gTextAngleSaved = 0; // the angle put aside while BkGnd or Grad Text keep the text level
     int gDragKind = DragNone;
     int gDragStrip = StripNone;
     std::uint32_t gKeyColour = 0;

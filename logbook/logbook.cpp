@@ -55,6 +55,8 @@ void Logbook::ShowHeaders()
     skipOnError([&] { picture_.copyCanvasToTx(); });
 }
 
+void Logbook::chooseHeader(int index) { state_.logbook.gHeaderIndex = index; }
+
 void Logbook::Check27_Click()
 {
     LogbookState& book = state_.logbook;

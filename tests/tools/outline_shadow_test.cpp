@@ -170,10 +170,10 @@ TEST_F(OutlineShadow, BackgroundKeepsTheTextLevelWithoutEffectsUntilItGoesOff)
     tick(f.Check15);
     tick(f.Check17);
     pend("Hi", 60, 60);
-    state.canvas.gTextAngle = 300;
+    state.tools.gTextAngle = 300;
     f.Check16.setValue(forms::vbChecked);
-    EXPECT_EQ(state.canvas.gTextAngle, 0);
-    EXPECT_EQ(state.canvas.gTextAngleSaved, 300);
+    EXPECT_EQ(state.tools.gTextAngle, 0);
+    EXPECT_EQ(state.tools.gTextAngleSaved, 300);
     Canvas shown = canvas();
     EXPECT_FALSE(shown.inkOf(kBackColour).empty()) << "the text on its box";
     EXPECT_TRUE(shown.inkOf(kOutlineColour).empty());
@@ -183,7 +183,7 @@ TEST_F(OutlineShadow, BackgroundKeepsTheTextLevelWithoutEffectsUntilItGoesOff)
     EXPECT_TRUE(canvas().inkOf(kShadowColour).empty());
 
     f.Check16.setValue(forms::vbUnchecked);
-    EXPECT_EQ(state.canvas.gTextAngle, 300);
+    EXPECT_EQ(state.tools.gTextAngle, 300);
     shown = canvas();
     EXPECT_TRUE(shown.inkOf(kBackColour).empty());
     EXPECT_FALSE(shown.inkOf(kShadowColour).empty());
