@@ -56,7 +56,7 @@ bool PictureAutoSave::storeUnderMoment(const forms::Picture& picture, const std:
 
 bool PictureAutoSave::ensureAutoSaveFolder()
 {
-    const std::string& folder = state_.engine.gAutoSaveDir;
+    const std::string folder = AutoSaveFolderPath(state_.engine.gAutoSaveDir);
     std::error_code error;
     if (!folder.empty() &&
         (std::filesystem::is_directory(folder, error) || std::filesystem::create_directories(folder, error))) {
@@ -79,25 +79,25 @@ void PictureAutoSave::noteStoreFailure(const std::string& reason)
     if (cause == toldCause_)
         return;
     toldCause_ = cause;
-    notice_ = "A received picture could not be auto-saved in " + state_.engine.gAutoSaveDir + ":\r\n" + reason +
-              "\r\n\r\nIt is kept in the RX history, and each next picture is tried again.";
+    notice_ = "A received picture could not be auto-saved in " + AutoSaveFolderPath(state_.engine.gAutoSaveDir) +
+              ":\r\n" + reason + "\r\n\r\nIt is kept in the RX history, and each next picture is tried again.";
 }
 
 std::string PictureAutoSave::takeNotice() { return std::exchange(notice_, std::string()); }
 
 bool PictureAutoSave::autoSavePicture(const forms::Picture& picture)
 {
-    const EngineState& e = state_.engine;
     if (!ensureAutoSaveFolder())
         return false;
+    const std::string folder = AutoSaveFolderPath(state_.engine.gAutoSaveDir);
     try {
-        form_.File2.setPath(e.gAutoSaveDir);
+        form_.File2.setPath(folder);
     } catch (const std::exception& error) {
         noteStoreFailure(error.what());
         return false;
     }
     std::string reason;
-    if (!storeUnderMoment(picture, WithTrailingSlash(e.gAutoSaveDir), &reason)) {
+    if (!storeUnderMoment(picture, WithTrailingSlash(folder), &reason)) {
         noteStoreFailure(reason);
         return false;
     }

@@ -12,6 +12,7 @@
 
 #include "common/app_state.h"
 #include "common/engine.h"
+#include "platform/forms/instance_lock.h"
 #include "shell/loading_window.h"
 #include "shell/stored_pictures.h"
 #include "shell/tool_tips.h"
@@ -118,7 +119,6 @@ private:
     void readMessages();
     void applyStateFile();
     void applyColoursAndSwitches();
-    void applyFileType();
     void applyAutoSaveSettings();
     void applySpectrumKindAgain();
     void placeWindow();
@@ -159,6 +159,9 @@ private:
     ToolTips toolTips_;
     // Why files of the program folder that are there could not be read at start-up.
     std::vector<std::string> unreadFiles_;
+    // Taken at start-up, held until shutdown has written the last file: two stations on one
+    // program folder would overwrite each other's files.
+    std::unique_ptr<forms::InstanceLock> instanceLock_;
     bool ended_ = false;
     int endStatus_ = 0;
     bool savedEverything_ = true;
