@@ -1,7 +1,13 @@
 # `make run` starts Pictavo, `make test` runs every test; both install what is missing and build first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-RUN_PROGRAM ?= pictavo
+
+# Where `make install` puts the station, and where `make run` and `make brevio` run it from: the
+# program folder PREFIX/share/pictavo holds the programs and the operator's data, outside the build
+# tree, so that neither a rebuild nor `make clean` touches the data.
+PREFIX ?= $(HOME)/.local
+INSTALL_PREFIX = $(abspath $(PREFIX))
+STATION_FOLDER = $(INSTALL_PREFIX)/share/pictavo
 
 # The fuzz targets, a clang build of their own; each runs FUZZ_SECONDS in `make fuzz-smoke`.
 FUZZ_BUILD ?= build-fuzz
@@ -20,7 +26,8 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,--pop-state
 SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
 
-.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers
+.PHONY: all deps configure build station-folder run test brevio install uninstall clean fuzz-build fuzz-smoke \
+  test-sanitized check-format check-layers
 
 all: build
 
@@ -33,11 +40,24 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd $(BUILD)/bin && ./$(RUN_PROGRAM)
+# The programs, the engine and their files refreshed in the program folder; its data stays.
+station-folder: build
+	@cmake --install $(BUILD) --prefix $(INSTALL_PREFIX) --component program > /dev/null
+	@echo "Program folder: $(STATION_FOLDER)"
 
-brevio: build
-	cd $(BUILD)/bin && ./brevio
+run: station-folder
+	cd $(STATION_FOLDER) && ./pictavo
+
+brevio: station-folder
+	cd $(STATION_FOLDER) && ./brevio
+
+# The station with the programs on the PATH, desktop entries, icons, metainfo and manual pages.
+install: build
+	cmake --install $(BUILD) --prefix $(INSTALL_PREFIX)
+
+# Removes what `make install` (or `make run`) put into PREFIX; the operator's data stays.
+uninstall:
+	@scripts/uninstall $(INSTALL_PREFIX)
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
