@@ -40,9 +40,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The programs, the engine and their files refreshed in the program folder; its data stays.
+# The programs, the engine and their files refreshed in the program folder; its data stays. A
+# station once run in the build tree has its data carried over at the first refresh.
 station-folder: build
 	@cmake --install $(BUILD) --prefix $(INSTALL_PREFIX) --component program > /dev/null
+	@scripts/carry-over-build-data $(BUILD)/bin $(STATION_FOLDER)
 	@echo "Program folder: $(STATION_FOLDER)"
 
 run: station-folder
