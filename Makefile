@@ -20,14 +20,15 @@ FUZZ_TARGETS = state_file_fuzz station_start_fuzz call_log_fuzz message_list_fuz
 # fails its test.
 ASAN_BUILD ?= build-asan
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-# libjack allocates when it is loaded and never frees that; loaded only with the engine library, it
-# is unloaded with it and the leak check finds what it left, in a module it can no longer name.
-# Linked into every program of this build, it stays loaded and what it holds stays reachable.
-SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,--pop-state
+# libjack, libhamlib and libfftw3f (its planner's tables) allocate and never free that; loaded only
+# with the engine library, they are unloaded with it and the leak check finds what they left, in a
+# module it can no longer name. Linked into every program of this build, they stay loaded and what
+# they hold stays reachable.
+SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,-lhamlib,-lfftw3f,--pop-state
 SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
 
 .PHONY: all deps configure build station-folder run test brevio install uninstall clean fuzz-build fuzz-smoke \
-  test-sanitized check-format check-layers
+  test-sanitized check-format check-layers analyze
 
 all: build
 
@@ -88,6 +89,10 @@ check-format: deps
 # No include or CMake link runs from a folder to one above it.
 check-layers:
 	@scripts/check-layers
+
+# clang-tidy with the checks of .clang-tidy on every file the build compiles; any finding fails.
+analyze: build
+	@scripts/analyze $(BUILD) $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

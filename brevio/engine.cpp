@@ -16,7 +16,7 @@ auto Engine::call(Args... args)
 {
     // After one failure the engine is not called again: the program is ending.
     if (failure_) {
-        throw *failure_;
+        throw EngineFailure(*failure_);
     }
     auto result = binding_.call<Entry>(args...);
     if (!result) {
@@ -27,7 +27,7 @@ auto Engine::call(Args... args)
                                  ". Please install a matching version in Application Directory.",
                              false);
         }
-        throw *failure_;
+        throw EngineFailure(*failure_);
     }
     if constexpr (std::is_same_v<decltype(result), bool>) {
         return;
@@ -105,7 +105,7 @@ void Engine::releaseAfterFailure(const std::vector<std::int32_t>& dibs)
 std::string Engine::hvxGetSoundProblem()
 {
     if (failure_) {
-        throw *failure_;
+        throw EngineFailure(*failure_);
     }
     const std::optional<const char*> problem = binding_.call<hvx::GetSoundProblem>();
     return problem ? BrevioEngineString(*problem) : std::string();
@@ -114,7 +114,7 @@ std::string Engine::hvxGetSoundProblem()
 std::string Engine::hvxGetReport()
 {
     if (failure_) {
-        throw *failure_;
+        throw EngineFailure(*failure_);
     }
     const std::optional<const char*> report = binding_.call<hvx::GetReport>();
     return report ? BrevioEngineString(*report) : std::string();

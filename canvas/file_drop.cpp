@@ -17,7 +17,6 @@ void Canvas::Picture1_OLEDragDrop(const std::vector<std::string>& files, float x
 {
     if (files.empty())
         return;
-    picture_.setDstRectToMode();
     const forms::Picture picture = readDroppedFile(files.front());
     if (!picture)
         return;

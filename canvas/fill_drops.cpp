@@ -18,7 +18,7 @@ using namespace canvas_ops;
 
 void Canvas::dropColourFill(float x, float y)
 {
-    const ScopeExit endDrag([this] { app_.tools.endColourDrag(); });
+    const ScopeExit endDrag([this] { tools_.endColourDrag(); });
     skipOnError([&] {
         c_.Picture1.setFillColor(currentDrawingColour());
         c_.Picture1.setFillStyle(forms::vbFSSolid);
@@ -37,20 +37,20 @@ void Canvas::dropColourFill(float x, float y)
 
 void Canvas::dropPatternFill(float x, float y)
 {
-    const ScopeExit endDrag([this] { app_.tools.endColourDrag(); });
+    const ScopeExit endDrag([this] { tools_.endColourDrag(); });
     skipOnError([&] { hold(c_.Image13, c_.Picture1.Image()); });
-    app_.logbook.gStampFontSave[1] = app_.tools.gTextSettings[7];
+    const std::string currentColour = app_.tools.gTextSettings[7];
     skipOnError([&] { main_.Label33.setCaption(""); });
     if (libraryDropWithCrop())
         return;
-    fillColourUnder(x, y);
+    fillColourUnder(x, y, currentColour);
     skipOnError([&] { makePermanent(c_.Picture1); });
     skipOnError([&] { headers_.ShowHeaders(); });
     skipOnError([&] { picture_.copyCanvasToTx(); });
     skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
 }
 
-void Canvas::fillColourUnder(float x, float y)
+void Canvas::fillColourUnder(float x, float y, const std::string& currentColour)
 {
     long picked = -1;
     skipOnError([&] { picked = c_.Picture1.Point(x, y); });
@@ -58,10 +58,8 @@ void Canvas::fillColourUnder(float x, float y)
     if (picked < 0)
         return;
     // The scan replaces the current colour: for its run that is the colour under the drop point.
-    std::string& currentColour = app_.tools.gTextSettings[7];
-    const std::string savedColour = app_.logbook.gStampFontSave[1];
-    const ScopeExit colourBack([&] { currentColour = savedColour; });
-    currentColour = std::to_string(picked);
+    const ScopeExit colourBack([&] { tools_.takeCurrentColour(currentColour); });
+    tools_.takeCurrentColour(std::to_string(picked));
     skipOnError([&] { persistenceOn(c_.Picture2); });
     skipOnError([&] {
         if (const auto* thumbnail = dynamic_cast<const forms::ImageBox*>(library_.dragSource(s_.gDragKind)))

@@ -83,6 +83,7 @@ std::vector<int> AutoSavePositions(const forms::FileListBox& list)
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const auto& a, const auto& b) { return writingOrder(a.first) < writingOrder(b.first); });
     std::vector<int> positions;
+    positions.reserve(pictures.size());
     for (const auto& picture : pictures)
         positions.push_back(picture.second);
     return positions;

@@ -7,6 +7,7 @@
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
+#include "logbook/logbook.h"
 #include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
@@ -40,11 +41,11 @@ void EngineControl::wireSetupEvents()
     s.Text3.Change = [this] { setupText3_Change(); };
     s.Text3.KeyPress = [this](int&) { setupText3_KeyPress(); };
     s.Text4.Change = [this] { Text4_Change(); };
-    s.Option1.Click = [this] { state_.logbook.gSettings[5] = "LCL"; };
-    s.Option2.Click = [this] { state_.logbook.gSettings[5] = "UTC"; };
+    s.Option1.Click = [this] { logbook_.clockChosen("LCL"); };
+    s.Option2.Click = [this] { logbook_.clockChosen("UTC"); };
 
     struct Group {
-        int self;
+        int self = 0;
         std::initializer_list<int> others;
     };
     static const Group groups[] = {
@@ -76,7 +77,7 @@ void EngineControl::radioGroup(std::initializer_list<int> others, int self)
 void EngineControl::copypaste_Click()
 {
     EngineState& e = state_.engine;
-    LogbookState& book = state_.logbook;
+    const LogbookState& book = state_.logbook;
     picture_.Command12_Click();
     CheckRxTxSettings();
     skipOnError([&] {
@@ -98,8 +99,7 @@ void EngineControl::copypaste_Click()
 void EngineControl::setupCommand1_Click()
 {
     EngineState& e = state_.engine;
-    LogbookState& book = state_.logbook;
-    book.gUtcOffset = LeadingNumber(setup_.Text2.Text());
+    logbook_.utcOffsetTyped(LeadingNumber(setup_.Text2.Text()));
     state_.engine.gRxShowNewest = 0;
     const double quality = LeadingNumber(setup_.Text5.Text());
     if (quality < 1 || quality > 99) {
@@ -158,7 +158,7 @@ void EngineControl::setupCommand3_Click()
 
 void EngineControl::setupText1_Change()
 {
-    state_.logbook.gSettings[2] = setup_.Text1.Text();
+    logbook_.ownCallTyped(setup_.Text1.Text());
     // The engine's FSK identification follows each keystroke, without SET.
     hvx_.call<hvx::SetFSKID>(state_.logbook.gSettings[2].c_str());
 }

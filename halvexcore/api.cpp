@@ -6,6 +6,7 @@
 #include "halvexcore/instance.h"
 #include "halvexcore/modes.h"
 #include "halvexcore/settings/settings_dialog.h"
+#include "halvexcore/version.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,6 @@
 using halvex::Engine;
 
 namespace {
-
-constexpr const char* kVersion = "1.10";
 
 std::recursive_mutex& apiMutex()
 {
@@ -97,7 +96,7 @@ int32_t hvxStrCopy(char* buffer, int32_t size, const char* text)
     return static_cast<int32_t>(n);
 }
 
-const char* hvxGetVersion(void) { return kVersion; }
+const char* hvxGetVersion(void) { return halvex::kVersion; }
 
 const char* hvxGetModeName(int32_t mode)
 {

@@ -8,6 +8,7 @@
 // drop_targets.cpp, deleting.cpp, thumbnail_slots.cpp, strip_pages.cpp, rx_strip.cpp,
 // drag_sources.cpp, drag_feedback.cpp, load_for_tx.cpp, picture_files.cpp.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ public:
     // beside the program folder. display is the box the buffer shows in.
     void InitPicbuf(picbuf::Picbuf& buffer, forms::ImageBox& display, bool scrollBars,
                     const std::optional<std::string>& fileName = std::nullopt);
+
+    // The library panel has closed: engine control, made after the library, ends the large RX view
+    // shown over it.
+    std::function<void()> libraryClosed;
 
     // The Load Pic panel and its lists.
     void Command20_Click();
@@ -222,7 +227,7 @@ private:
 
     FormMain& form_;
     FormCrop& crop_;
-    AppState& state_;
+    StateOf<LibraryState> state_;
     Engine& hvx_;
     TextTools& tools_;
     Logbook& logbook_;

@@ -7,6 +7,7 @@
 
 #include "common/step_guard.h"
 #include "library/library.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "windows/form_main.h"
 
@@ -44,7 +45,7 @@ void Library::DirButton_Click(int number)
     LibraryState& l = state_.library;
     // A step that fails ends the click there: the lists keep their folder and thumbnails.
     try {
-        state_.canvas.gActionCode = ActionNone;
+        picture_.markAction(ActionNone);
         l.gDirButton = number;
         ResetDirButtons();
         button.setFontBold(true);
@@ -58,7 +59,7 @@ void Library::DirButton_Click(int number)
         emptyLibThumbnails();
         form_.File1.setListIndex(static_cast<int>(l.gDirListIndex[static_cast<std::size_t>(number)].Whole()));
         Label13_Click();
-        state_.canvas.gActionCode = kActionDirButton;
+        picture_.markAction(kActionDirButton);
     } catch (const std::exception&) {
         // Nothing more changes.
     }

@@ -71,7 +71,7 @@ bool PictureAutoSave::ensureAutoSaveFolder()
 
 bool PictureAutoSave::autoSavePicture(const forms::Picture& picture)
 {
-    EngineState& e = state_.engine;
+    const EngineState& e = state_.engine;
     if (!ensureAutoSaveFolder())
         return false;
     try {

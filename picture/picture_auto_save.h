@@ -34,7 +34,7 @@ private:
     bool storeJpeg(const forms::Picture& picture, const std::string& path);
     bool ensureAutoSaveFolder();
     FormMain& form_;
-    AppState& state_;
+    const AppState& state_;
     // The operator has been told that the auto-save folder cannot be made.
     bool autoSaveFolderReported_ = false;
 };

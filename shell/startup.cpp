@@ -9,6 +9,7 @@
 #include "common/tune_words.h"
 #include "engine/engine_control.h"
 #include "library/library.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
@@ -50,7 +51,7 @@ void StationShell::Form_Load()
     warnOfLargeFonts();
     warnOfUnwritableProgramFolder();
     s_.shell.gRestoreFlag5 = 1;
-    s_.canvas.gResizeState = 1;
+    sub_.picture.startResizeState();
     enterProgramFolder();
     readCallLog();
     setEditorStartValues();
@@ -140,10 +141,10 @@ void StationShell::readCallLog()
 void StationShell::setEditorStartValues()
 {
     skipOnError([&] { f_.Command2.setEnabled(false); });
-    s_.canvas.gPendingText.clear();
+    sub_.picture.pend("");
     skipOnError([&] { f_.Text2.setText(""); });
     skipOnError([&] { f_.Picture1.setForeColor(238); });
-    s_.tools.gTextSettings[7] = "238";
+    sub_.tools.takeCurrentColour("238");
     skipOnError([&] { f_.Picture1.setBackColor(65535); });
 }
 
@@ -178,7 +179,7 @@ void StationShell::applyStateFile()
         skipOnError([&] { w_.setup.Text4.setText("9000"); });
     applyTextEffects();
     applyTextStyle();
-    s_.tools.gTextSettings[7] = std::to_string(f_.Picture1.ForeColor());
+    sub_.tools.takeCurrentColour(std::to_string(f_.Picture1.ForeColor()));
     applyShadowEffect();
     applyShadowDirection();
     applyScrollBars();
@@ -432,7 +433,7 @@ void StationShell::loadStoredPictures()
 
 void StationShell::setToolStartValues()
 {
-    s_.canvas.gPasteSize = 120;
+    sub_.picture.startPasteSize();
     skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
     skipOnError([&] { f_.HScroll1.setValue(3); });
     skipOnError([&] { f_.HScroll2.setValue(1); });

@@ -11,6 +11,7 @@
 #include "platform/forms/system.h"
 #include "shell/shell_steps.h"
 #include "shell/station_shell.h"
+#include "tools/text_tools.h"
 #include "windows/form2.h"
 #include "windows/form_main.h"
 
@@ -82,12 +83,9 @@ void StationShell::setUpEditor()
     skipOnError([&] { f_.VScroll3.setValue(6); });
     s_.logbook.gLogTextUpper = UpperCaseText(s_.logbook.gLogText);
     s_.logbook.gLogSearchPos = static_cast<double>(s_.logbook.gLogText.size()) / 20;
-    s_.tools.gShapeRadius = 100;
-    s_.tools.gEllipseAspect = 0.5;
-    s_.tools.gShapePrevSize = 9;
-    s_.canvas.gBlendPercent1 = 50;
-    s_.canvas.gBlendPercent2 = 50;
-    s_.canvas.resetDirtyBox();
+    sub_.tools.startShapeValues();
+    sub_.picture.weighBlend(50);
+    sub_.picture.emptyDirtyBox();
     skipOnError([&] { w_.loading.Hide(); });
     skipOnError([&] { forms::Unload(w_.loading); });
     applyFontStyleCode();

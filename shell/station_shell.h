@@ -138,6 +138,8 @@ private:
 
     Windows w_;
     FormMain& f_;
+    // The whole state: start-up loads it from the program folder's files and gives it its start
+    // values, shutdown gathers and stores it. Every other subsystem changes its own part only.
     AppState& s_;
     Engine& hvx_;
     Subsystems sub_;

@@ -111,9 +111,9 @@ bool AtomicFileWriter::Open(const std::string& path)
     const std::string name = nameOf(path_);
 
     // Our own name with O_EXCL (not mkstemp) so that the umask gives the file its usual rights.
+    const std::string prefix = folder + "/." + name + ".tmp" + std::to_string(::getpid()) + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate =
-            folder + "/." + name + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(tempCounter.fetch_add(1));
+        std::string candidate = prefix + std::to_string(tempCounter.fetch_add(1));
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             fd_ = fd;

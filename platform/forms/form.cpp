@@ -287,9 +287,7 @@ bool FormImpl::applyProperty(const std::string& name, const PropValue& v)
     else if (name == "MaxButton" || name == "MinButton" || name == "ControlBox" || name == "Icon" ||
              name == "ShowInTaskbar")
         return true; // window decorations: left to the window manager
-    else if (applySurfaceProperty(f, name, v))
-        return true;
-    else
+    else if (!applySurfaceProperty(f, name, v))
         return ControlImpl::applyProperty(name, v);
     return true;
 }
@@ -391,8 +389,11 @@ void Form::Show(int modal)
             const QRect area = screen->geometry();
             const int w = roundHalfEven(f.width / TwipsPerPixel);
             const int h = roundHalfEven(f.height / TwipsPerPixel);
-            f.left = static_cast<float>((area.width() - w) / 2 * TwipsPerPixel);
-            f.top = static_cast<float>((area.height() - h) / 2 * TwipsPerPixel);
+            // Centred on whole pixels.
+            const int x = (area.width() - w) / 2;
+            const int y = (area.height() - h) / 2;
+            f.left = static_cast<float>(x * TwipsPerPixel);
+            f.top = static_cast<float>(y * TwipsPerPixel);
             f.placeWidget();
         }
     }

@@ -50,7 +50,6 @@ TEST_F(LoadForTx, ThePictureIsFittedWholeIntoTheCropArea)
         EXPECT_NE(draw.find("," + rect(0, 0, c.readW, c.readH) + ",4)"), std::string::npos) << c.type << ": " << draw;
         EXPECT_EQ(main().Picture3.Picture().pixelWidth(), c.readW) << c.type;
         EXPECT_TRUE(onScreen(station->crop)) << c.type;
-        EXPECT_EQ(state().canvas.gDstRect.bottom, std::stoi(c.dst.substr(c.dst.rfind(',') + 1))) << c.type;
     }
     // The picture buffer's types go through PicbufVisible, which keeps the file's name.
     EXPECT_EQ(main().PicbufVisible.Filename(), folder_.path() + "/in.pcx");

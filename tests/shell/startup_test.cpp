@@ -165,7 +165,7 @@ TEST_F(StartupTest, StateFileFieldsAreApplied)
         {"striped text", 118, "16776960",
          [](Station& s) {
              EXPECT_EQ(s.main.Label34.Caption(), "Striped Text");
-             EXPECT_EQ(s.state.canvas.gTryState, 1) << "Try ran and keeps its base picture";
+             EXPECT_EQ(s.state.tools.gTryState, 1) << "Try ran and keeps its base picture";
          }},
         {"outline weight 2", 104, "2", [](Station& s) { EXPECT_EQ(s.main.Label47.Caption(), "Bold outline"); }},
         {"call sign", 77, "\"DL1ABC\"", [](Station& s) { EXPECT_EQ(s.state.logbook.gSettings[2], "DL1ABC"); }},
