@@ -26,6 +26,15 @@ SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omi
 # they hold stays reachable.
 SANITIZE_LINK_FLAGS = $(SANITIZE_FLAGS) -Wl,--push-state,--no-as-needed,-ljack,-lhamlib,-lfftw3f,--pop-state
 SANITIZER_SUPPRESSIONS = $(CURDIR)/scripts/sanitizers
+# GCC's maybe-uninitialized warning misfires on code the sanitizers instrument (std::regex and
+# std::function inlined, among others); the ordinary build still fails on it, this one only warns.
+SANITIZE_COMPILE_FLAGS = $(SANITIZE_FLAGS) -Wno-error=maybe-uninitialized
+# The sanitizers' runtime (GCC 12's, clang 14's) takes a library's thread-local block that happens
+# to begin 16 bytes into a page for the layout of an old C library and reads a range out of the
+# words before it: the leak check then scans that made-up range and crashes. libjpeg's thread-local
+# SIMD flags, loaded with the JPEG coder, are such a block about once in 128 runs. Not followed,
+# these blocks are still found through the C library's own table, so no leak goes unseen.
+SANITIZE_RUNTIME_OPTIONS = intercept_tls_get_addr=0
 
 .PHONY: all deps configure build station-folder run test brevio install uninstall clean fuzz-build fuzz-smoke \
   test-sanitized check-format check-layers analyze
@@ -71,14 +80,14 @@ fuzz-build: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 fuzz-smoke: fuzz-build
-	scripts/fuzz-smoke $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_INPUT_SECONDS) $(FUZZ_TARGETS)
+	ASAN_OPTIONS=$(SANITIZE_RUNTIME_OPTIONS) scripts/fuzz-smoke $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_INPUT_SECONDS) $(FUZZ_TARGETS)
 
 test-sanitized: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_C_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DCMAKE_C_FLAGS="$(SANITIZE_COMPILE_FLAGS)" -DCMAKE_CXX_FLAGS="$(SANITIZE_COMPILE_FLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_LINK_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" > /dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:$(SANITIZE_RUNTIME_OPTIONS) \
 	LSAN_OPTIONS=suppressions=$(SANITIZER_SUPPRESSIONS)/lsan.supp \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$(SANITIZER_SUPPRESSIONS)/ubsan.supp \
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
