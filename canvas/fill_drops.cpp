@@ -1,6 +1,6 @@
 // ColFill and PatFil act through a drop in Text mode: ColFill floods the area under the drop point
 // with the current colour; PatFil replaces every pixel of the colour under it by the dragged
-// thumbnail's pixel or the dragged colour. Both commit at once.
+// thumbnail's pixel or the dragged colour. Both commit at once, and the working copy follows.
 
 #include <cmath>
 #include <string>
@@ -32,6 +32,8 @@ void Canvas::dropColourFill(float x, float y)
     skipOnError([&] { persistenceOff(c_.Picture1); });
     skipOnError([&] { makePermanent(c_.Picture1); });
     skipOnError([&] { picture_.copyCanvasToTx(); });
+    // The working copy follows the filled canvas, so a later Try, turn or Undo starts from it.
+    skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
     picture_.focusBack();
 }
 

@@ -65,12 +65,22 @@ void StationShell::checkscreensize()
     skipOnError([&] { f_.Image6.setPicture(p3.Picture()); });
 }
 
+void StationShell::applyShadowLength()
+{
+    const int shown = f_.VScroll1.Value();
+    skipOnError([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
+    // A saved length the bar already shows, or one it refuses (none is saved before the first
+    // close), raises no change: the depth must follow the bar all the same, or Shadow draws nothing.
+    if (f_.VScroll1.Value() == shown)
+        skipOnError([&] { sub_.tools.VScroll1_Change(); });
+}
+
 void StationShell::setUpEditor()
 {
     toolTips_.capture();
     toolTips_.applySaved();
     openLibraryFolder();
-    skipOnError([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
+    applyShadowLength();
     skipOnError([&] { f_.Picture1.setFontSize(26); });
     skipOnError([&] { f_.Text12.setText(kHeaderInstructions); });
     skipOnError([&] { f_.Text1.setFontSize(12); });
@@ -82,7 +92,6 @@ void StationShell::setUpEditor()
     skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
     skipOnError([&] { f_.VScroll3.setValue(6); });
     s_.logbook.gLogTextUpper = UpperCaseText(s_.logbook.gLogText);
-    s_.logbook.gLogSearchPos = static_cast<double>(s_.logbook.gLogText.size()) / 20;
     sub_.tools.startShapeValues();
     sub_.picture.weighBlend(50);
     sub_.picture.emptyDirtyBox();

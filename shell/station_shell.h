@@ -124,6 +124,7 @@ private:
     void setToolStartValues();
 
     // Start-up, phase two.
+    void applyShadowLength();
     void setUpEditor();
     void openLibraryFolder();
     void applyFontStyleCode();

@@ -128,6 +128,9 @@ void TextTools::savecolor_Click()
     const forms::Colour chosen = f_.CommonDialog1.Color();
     if (chosen == pen)
         return;
+    // The message list closes as its own button closes it, so that button opens it again next.
+    if (f_.messageListOpen() && f_.Command8.Click)
+        skipOnError([&] { f_.Command8.Click(); });
     // The chosen colour waits in the current colour for a Save Color box.
     t_.gTextSettings[7] = std::to_string(chosen);
     skipOnError([&] { f_.Text2.setVisible(false); });

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/instance_lock.h"
+#include "platform/forms/simulation.h"
 #include "platform/forms/system.h"
 #include "station_fixture.h"
 
@@ -192,6 +194,69 @@ TEST_F(StartupTest, StateFileFieldsAreApplied)
         setStateLine(c.line, c.text);
         auto s = startStation();
         c.check(*s);
+    }
+}
+
+// The shadow drawn behind text placed with Shadow ticked: how far its copies reach beyond the text,
+// down and to the right as on a first start. 0 when none is drawn.
+int shadowReach(Station& s)
+{
+    forms::PictureBox& canvas = s.main.Picture1;
+    const auto text = static_cast<gdi::COLORREF>(canvas.ForeColor());
+    const auto shadow = static_cast<gdi::COLORREF>(s.state.tools.gShadowColour);
+    int textRight = -1;
+    int shadowRight = -1;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const auto shown = static_cast<gdi::COLORREF>(canvas.Point(static_cast<float>(x), static_cast<float>(y)));
+            if (shown == text)
+                textRight = std::max(textRight, x);
+            else if (shown == shadow)
+                shadowRight = std::max(shadowRight, x);
+        }
+    return textRight < 0 || shadowRight < 0 ? 0 : shadowRight - textRight;
+}
+
+// Whatever the state file holds for the shadow's length, or without one, Shadow draws as deep as
+// the bar shows: 3 gives 9 copies of 26/60 pixel each, 5 gives 25.
+TEST_F(StartupTest, FirstStartShadowIsAsDeepAsTheBarShows)
+{
+    constexpr int kDepthLine = 105; // the depth itself, then the bar's position
+    struct Case {
+        const char* name;
+        const char* depth; // nullptr: no state file
+        const char* bar;
+        int shown;
+    };
+    const Case cases[] = {
+        {"first start, no state file", nullptr, nullptr, 3},
+        {"no depth, the bar's own position", "", "3", 3},
+        {"no depth, a position the bar refuses", "0", "25", 3},
+        {"a position of the bar", "0", "5", 5},
+    };
+    runOnceAndClose();
+    const std::vector<std::string> defaults = stateLines();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(file("restorePTVO"));
+        if (c.depth) {
+            std::string joined;
+            for (const std::string& line : defaults)
+                joined += line + "\r\n";
+            writeFile("restorePTVO", joined);
+            setStateLine(kDepthLine, c.depth);
+            setStateLine(kDepthLine + 1, c.bar);
+        }
+        auto s = startStation();
+        EXPECT_EQ(s->main.VScroll1.Value(), c.shown);
+        // A dark shadow, as the operator chooses it with a right press on the black button.
+        forms::sim::mouseDown(s->main.Label1, forms::vbRightButton, 0, 2, 2);
+        forms::sim::click(s->main.Check17);
+        forms::sim::mouseDown(s->main.Picture1, forms::vbLeftButton, 0, 40, 100);
+        forms::sim::mouseUp(s->main.Picture1, forms::vbLeftButton, 0, 40, 100);
+        const int copies = c.shown * c.shown;
+        const int reach = static_cast<int>(std::lround((copies - 1) * 26 / 60.0));
+        EXPECT_NEAR(shadowReach(*s), reach, 1);
     }
 }
 
