@@ -9,8 +9,9 @@
 //
 //   build/bench/bench_jack_receive [--idle SECONDS]
 
-#include "jack_server.h"
-#include "rx_channel.h"
+#include "bench/support/arguments.h"
+#include "bench/support/jack_server.h"
+#include "bench/support/radio_channel.h"
 
 #include "halvexcore/dibs.h"
 #include "halvexcore/instance.h"
@@ -107,7 +108,7 @@ struct Figures {
 Figures measure(int serverRate, double idleSeconds)
 {
     Figures f;
-    test_support::JackServer server(serverRate, 600);
+    bench::JackServer server(serverRate, 600);
     if (!server.running()) {
         std::fprintf(stderr, "jackd cannot start: %s\n", server.whyNot().c_str());
         return f;
@@ -115,7 +116,7 @@ Figures measure(int serverRate, double idleSeconds)
     const std::string recording = (std::filesystem::temp_directory_path() / (server.name() + ".f32")).string();
     {
         const std::vector<float> s =
-            rxtest::transmit(kRobot36, rxtest::pictureFor(kRobot36, rxtest::photoPicture), serverRate);
+            bench::transmit(kRobot36, bench::pictureFor(kRobot36, bench::photoPicture), serverRate);
         std::ofstream out(recording, std::ios::binary);
         out.write(reinterpret_cast<const char*>(s.data()), static_cast<std::streamsize>(s.size() * sizeof(float)));
     }
@@ -182,7 +183,7 @@ int main(int argc, char** argv)
         return playRecording(argv[2]);
     double idleSeconds = 10.0;
     if (argc == 3 && std::strcmp(argv[1], "--idle") == 0)
-        idleSeconds = std::atof(argv[2]);
+        idleSeconds = bench::numberArgument<double>(argv[1], argv[2]);
     unsetenv("HALVEXCORE_AUDIO");
     unsetenv("HALVEXCORE_CLOCK");
 

@@ -6,8 +6,9 @@
 //
 //   build/bench/bench_library_photos [--runs N]
 
-#include "receiving_station.h"
-#include "support/temp_folder.h"
+#include "bench/support/arguments.h"
+#include "bench/support/receiving_station.h"
+#include "bench/support/temp_folder.h"
 #include "timings.h"
 
 #include "platform/forms/application.h"
@@ -37,7 +38,7 @@ double statusMb(const char* field)
     std::string line;
     while (std::getline(status, line))
         if (line.rfind(field, 0) == 0)
-            return std::atof(line.c_str() + std::strlen(field)) / 1024.0;
+            return std::strtod(line.c_str() + std::strlen(field), nullptr) / 1024.0;
     return 0.0;
 }
 double residentMb() { return statusMb("VmRSS:"); }
@@ -75,8 +76,9 @@ std::uint32_t photoAt(int x, int y)
         g = 140 + y / 25;
         b = 230 - y / 30;
     } else {
-        r = static_cast<int>(60 + texture + (x % 700) / 10);
-        g = static_cast<int>(110 + texture + y / 40);
+        const int field = (x % 700) / 10, slope = y / 40;
+        r = static_cast<int>(60 + texture + field);
+        g = static_cast<int>(110 + texture + slope);
         b = static_cast<int>(40 + texture / 2);
     }
     const auto channel = [&](int v) { return static_cast<std::uint32_t>(std::clamp(v + noise, 0, 255)); };
@@ -99,7 +101,7 @@ struct Step {
 };
 
 template <typename F>
-void measure(Step& step, test_support::ReceivingStation& station, F&& run)
+void measure(Step& step, bench::ReceivingStation& station, F&& run)
 {
     resetPeak();
     const Clock::time_point start = Clock::now();
@@ -119,9 +121,9 @@ int main(int argc, char** argv)
     int runs = 5;
     for (int i = 1; i + 1 < argc; i += 2)
         if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::atoi(argv[i + 1]);
+            runs = bench::numberArgument<int>(argv[i], argv[i + 1]);
 
-    test_support::TempFolder folder("bench-library-photos");
+    bench::TempFolder folder("bench-library-photos");
     const std::filesystem::path one = std::filesystem::path(folder.path()) / "one";
     const std::filesystem::path four = std::filesystem::path(folder.path()) / "four";
     std::filesystem::create_directories(one);
@@ -138,8 +140,8 @@ int main(int argc, char** argv)
 
     const std::string programFolder = (std::filesystem::path(folder.path()) / "station").string();
     std::filesystem::create_directories(programFolder);
-    test_support::ReceivingStation::installEngine(programFolder);
-    test_support::ReceivingStation station(programFolder, "", 200);
+    bench::ReceivingStation::installEngine(programFolder);
+    bench::ReceivingStation station(programFolder, "", 200);
     if (!station.start())
         return 1;
     pictavo::FormMain& m = station.station().main;

@@ -6,8 +6,8 @@
 // displays without the receiver, their share of the whole. The counter "audio_s_per_cpu_s" is
 // seconds of audio per second of CPU.
 
-#include "rx_channel.h"
-#include "wav_file.h"
+#include "bench/support/radio_channel.h"
+#include "bench/support/sound_file.h"
 
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/dibs.h"
@@ -31,13 +31,13 @@ enum class Attached { Tool, Displays };
 // A photograph-like picture 20 dB above the noise, written as halvex-send writes it.
 std::filesystem::path recording(int mode, int rate)
 {
-    const std::filesystem::path path =
+    std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("bench-rx-engine-" + std::to_string(::getpid()) + "-" +
                                                   std::to_string(mode) + "-" + std::to_string(rate) + ".wav");
     if (std::filesystem::exists(path))
         return path;
-    std::vector<float> s = rxtest::transmit(mode, rxtest::pictureFor(mode, rxtest::photoPicture), rate);
-    rxtest::addNoise(s, 20.0, rate);
+    std::vector<float> s = bench::transmit(mode, bench::pictureFor(mode, bench::photoPicture), rate);
+    bench::addNoise(s, 20.0, rate);
     halvex::audio::FileDevice("", path.string(), rate).play(s);
     return path;
 }
@@ -45,7 +45,7 @@ std::filesystem::path recording(int mode, int rate)
 void EngineReceives(benchmark::State& state, int mode, int rate, Attached attached)
 {
     const std::filesystem::path wav = recording(mode, rate);
-    const double seconds = wavSeconds(wav);
+    const double seconds = bench::wavSeconds(wav);
     setenv("HALVEXCORE_CLOCK", ("virtual:" + std::to_string(kJobMs)).c_str(), 1);
     const auto jobs = static_cast<long>(std::ceil(seconds * 1000.0 / kJobMs));
 
@@ -82,8 +82,8 @@ void EngineReceives(benchmark::State& state, int mode, int rate, Attached attach
 // The displays on the recording's samples in the engine's 200 ms jobs, drawn into Pictavo's sizes.
 void DisplaysAlone(benchmark::State& state, int mode, int rate)
 {
-    std::vector<float> s = rxtest::transmit(mode, rxtest::pictureFor(mode, rxtest::photoPicture), rate);
-    rxtest::addNoise(s, 20.0, rate);
+    std::vector<float> s = bench::transmit(mode, bench::pictureFor(mode, bench::photoPicture), rate);
+    bench::addNoise(s, 20.0, rate);
     std::vector<std::uint32_t> spectrum(310 * 58), waterfall(310 * 35), level(20 * 92);
     const auto job = static_cast<std::size_t>(rate * kJobMs / 1000);
     double audioSeconds = 0.0;

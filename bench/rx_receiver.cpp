@@ -13,7 +13,7 @@
 //
 // The speed counter "audio_s_per_cpu_s" is seconds of audio decoded per second of CPU.
 
-#include "rx_channel.h"
+#include "bench/support/radio_channel.h"
 
 #include "halvexcore/settings/settings.h"
 
@@ -37,9 +37,9 @@ struct Row {
 
 Row measure(const std::vector<float>& s, int mode, const halvex::tx::Picture& source, double ppm, std::uint32_t control)
 {
-    const rxtest::Reception r = rxtest::receive(s, kRate, control);
+    const bench::Reception r = bench::receive(s, kRate, control);
     const double trueClock = kRate * (1.0 + ppm * 1e-6);
-    return {r.started && r.mode == mode, r.lines, (r.rxClock / trueClock - 1.0) * 1e6, rxtest::psnr(r.pixels, source)};
+    return {r.started && r.mode == mode, r.lines, (r.rxClock / trueClock - 1.0) * 1e6, bench::psnr(r.pixels, source)};
 }
 
 void printQualityTable()
@@ -52,18 +52,18 @@ void printQualityTable()
         double offsetHz;
         double ppm;
     };
-    const Kind kinds[] = {{"test card", rxtest::testCard, 50.0, 200.0}, {"photo", rxtest::photoPicture, -50.0, -200.0}};
+    const Kind kinds[] = {{"test card", bench::testCard, 50.0, 200.0}, {"photo", bench::photoPicture, -50.0, -200.0}};
     std::printf("%-10s %-10s %6s | %-30s | %-30s\n", "", "", "", "bench", "default");
     std::printf("%-10s %-10s %6s | %4s %5s %9s %8s | %4s %5s %9s %8s\n", "mode", "picture", "SNR dB", "VIS", "lines",
                 "slant ppm", "PSNR dB", "VIS", "lines", "slant ppm", "PSNR dB");
     for (int mode : modes)
         for (const Kind& k : kinds) {
-            const halvex::tx::Picture source = rxtest::pictureFor(mode, k.make);
+            const halvex::tx::Picture source = bench::pictureFor(mode, k.make);
             for (double snr : snrs) {
-                std::vector<float> s = rxtest::transmit(mode, source, kRate, {}, 1.0, 2.0);
-                rxtest::shiftFrequency(s, k.offsetHz, kRate);
-                rxtest::clockError(s, k.ppm);
-                rxtest::addNoise(s, snr, kRate, static_cast<unsigned>(mode * 100 + snr + 50));
+                std::vector<float> s = bench::transmit(mode, source, kRate, {}, 1.0, 2.0);
+                bench::shiftFrequency(s, k.offsetHz, kRate);
+                bench::clockError(s, k.ppm);
+                bench::addNoise(s, snr, kRate, static_cast<unsigned>(mode * 100 + snr + 50));
                 std::printf("%-10s %-10s %6.0f", halvex::findMode(mode)->name, k.name, snr);
                 for (std::uint32_t control : {kControl, static_cast<std::uint32_t>(halvex::kDefaultRxControl)}) {
                     const Row r = measure(s, mode, source, k.ppm, control);
@@ -130,12 +130,12 @@ void printNoiseCasesTable()
 
 void DecodePicture(benchmark::State& state, int mode, double rate)
 {
-    const halvex::tx::Picture source = rxtest::pictureFor(mode, rxtest::photoPicture);
-    std::vector<float> s = rxtest::transmit(mode, source, rate);
-    rxtest::addNoise(s, 20.0, rate);
+    const halvex::tx::Picture source = bench::pictureFor(mode, bench::photoPicture);
+    std::vector<float> s = bench::transmit(mode, source, rate);
+    bench::addNoise(s, 20.0, rate);
     double audioSeconds = 0.0;
     for (auto _ : state) {
-        const rxtest::Reception r = rxtest::receive(s, rate, kControl);
+        const bench::Reception r = bench::receive(s, rate, kControl);
         benchmark::DoNotOptimize(r.pixels.data());
         audioSeconds += static_cast<double>(s.size()) / rate;
     }

@@ -15,7 +15,7 @@
 //
 //     bench_rx_weak_dev [--held-out] [--data DIR]
 
-#include "wav_file.h"
+#include "bench/support/sound_file.h"
 
 #include <Magick++.h>
 #include <sndfile.h>
@@ -79,6 +79,7 @@ std::vector<Row> readManifest(const fs::path& data)
 int run(std::vector<std::string> args, const fs::path& stdoutFile)
 {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -115,8 +116,9 @@ Decoded receive(const fs::path& wav, const fs::path& sourcePng, const fs::path& 
     fs::remove(png);
     Decoded d;
     const int code = run({(binFolder() / "halvex-receive").string(), wav.string(), png.string()}, text);
+    // The first picture's report: out.png is that picture, any later one is out-2.png and on.
     std::ifstream in(text);
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; std::getline(in, line) && !line.empty();) {
         if (line.starts_with("mode: "))
             d.mode = line.substr(6);
         else if (line.starts_with("lines: "))
@@ -133,7 +135,7 @@ Decoded receive(const fs::path& wav, const fs::path& sourcePng, const fs::path& 
 bool makeNoisy(const fs::path& clean, const fs::path& out, int snrDb, unsigned seed)
 {
     int rate = 0;
-    const std::vector<float> x = readWav(clean, rate);
+    const std::vector<float> x = bench::readWav(clean, rate);
     if (x.empty() || rate <= 0)
         return false;
     std::vector<double> y(static_cast<std::size_t>(rate / 2), 0.0);

@@ -6,9 +6,10 @@
 //
 //   build/bench/bench_station_pump [--idle-ticks N]
 
-#include "receiving_station.h"
-#include "support/picture_recording.h"
-#include "support/temp_folder.h"
+#include "bench/support/arguments.h"
+#include "bench/support/picture_recording.h"
+#include "bench/support/receiving_station.h"
+#include "bench/support/temp_folder.h"
 #include "timings.h"
 
 #include "common/tool_colours.h"
@@ -39,7 +40,7 @@ double msBetween(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-void timeTick(test_support::ReceivingStation& station, Ticks& ticks)
+void timeTick(bench::ReceivingStation& station, Ticks& ticks)
 {
     const Clock::time_point start = Clock::now();
     station.firePump();
@@ -63,7 +64,7 @@ void print(const std::string& what, const Ticks& t)
     std::fflush(stdout);
 }
 
-bool receiving(test_support::ReceivingStation& station)
+bool receiving(bench::ReceivingStation& station)
 {
     return station.station().main.Command1.BackColor() == static_cast<forms::Colour>(pictavo::ColourRxOn);
 }
@@ -71,11 +72,11 @@ bool receiving(test_support::ReceivingStation& station)
 // The ticks from the reception's start to its end, of one picture in mode.
 bool ticksOfAReception(int mode, Ticks& ticks)
 {
-    test_support::TempFolder folder("bench-station-pump");
+    bench::TempFolder folder("bench-station-pump");
     const std::string recording = folder.file("picture.wav");
-    const test_support::RecordedPictures sent = test_support::writePictureRecording(recording, {mode}, 1, 11025);
-    test_support::ReceivingStation::installEngine(folder.path());
-    test_support::ReceivingStation station(folder.path(), recording, kJobMs);
+    const bench::RecordedPictures sent = bench::writePictureRecording(recording, {mode}, 1, 11025);
+    bench::ReceivingStation::installEngine(folder.path());
+    bench::ReceivingStation station(folder.path(), recording, kJobMs);
     if (!station.start())
         return false;
     const auto jobs = static_cast<int>(sent.seconds * 1000 / kJobMs) + 5;
@@ -89,9 +90,9 @@ bool ticksOfAReception(int mode, Ticks& ticks)
 
 Ticks idleTicks(int count)
 {
-    test_support::TempFolder folder("bench-station-pump");
-    test_support::ReceivingStation::installEngine(folder.path());
-    test_support::ReceivingStation station(folder.path(), "", kJobMs);
+    bench::TempFolder folder("bench-station-pump");
+    bench::ReceivingStation::installEngine(folder.path());
+    bench::ReceivingStation station(folder.path(), "", kJobMs);
     Ticks ticks;
     if (!station.start())
         return ticks;
@@ -112,7 +113,7 @@ int main(int argc, char** argv)
     int idle = 300;
     for (int i = 1; i + 1 < argc; i += 2)
         if (std::strcmp(argv[i], "--idle-ticks") == 0)
-            idle = std::atoi(argv[i + 1]);
+            idle = bench::numberArgument<int>(argv[i], argv[i + 1]);
 
     std::printf("%-22s %7s %12s %12s %9s %14s %14s\n", "", "ticks", "median_ms", "worst_ms", "worst_at", "+events_med",
                 "+events_worst");

@@ -9,9 +9,10 @@
 // told. Much longer ticks (a second already) can hold the end of one picture and the header of
 // the next, which the pump then takes for one reception.
 
-#include "receiving_station.h"
-#include "support/picture_recording.h"
-#include "support/temp_folder.h"
+#include "bench/support/arguments.h"
+#include "bench/support/picture_recording.h"
+#include "bench/support/receiving_station.h"
+#include "bench/support/temp_folder.h"
 
 #include "common/auto_save_names.h"
 #include "platform/forms/application.h"
@@ -45,7 +46,7 @@ Options readOptions(int argc, char** argv)
 {
     Options o;
     for (int i = 1; i + 1 < argc; i += 2) {
-        const int value = std::atoi(argv[i + 1]);
+        const int value = bench::numberArgument<int>(argv[i], argv[i + 1]);
         if (std::strcmp(argv[i], "--pictures") == 0)
             o.pictures = value;
         else if (std::strcmp(argv[i], "--maximum") == 0)
@@ -61,7 +62,7 @@ double residentMiB()
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmRSS:", 0) == 0)
-            return std::atof(line.c_str() + 6) / 1024.0;
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
     return 0.0;
 }
 
@@ -91,19 +92,18 @@ int main(int argc, char** argv)
     forms::Application app(argc, argv);
     const Options o = readOptions(argc, argv);
 
-    test_support::TempFolder folder("bench-station-soak");
+    bench::TempFolder folder("bench-station-soak");
     const std::string recording = folder.file("evening.wav");
     const Clock::time_point made = Clock::now();
-    const test_support::RecordedPictures sent =
-        test_support::writePictureRecording(recording, kModes, o.pictures, 11025);
+    const bench::RecordedPictures sent = bench::writePictureRecording(recording, kModes, o.pictures, 11025);
     std::printf("recording: %d pictures, %.0f s of audio (%.1f h), %.0f MiB, made in %.1f s\n", sent.pictures,
                 sent.seconds, sent.seconds / 3600, std::filesystem::file_size(recording) / 1048576.0,
                 secondsSince(made));
 
     const std::string programFolder = folder.file("pictavo");
     std::filesystem::create_directories(programFolder);
-    test_support::ReceivingStation::installEngine(programFolder);
-    test_support::ReceivingStation station(programFolder, recording, o.jobMs);
+    bench::ReceivingStation::installEngine(programFolder);
+    bench::ReceivingStation station(programFolder, recording, o.jobMs);
     if (!station.start()) {
         std::fprintf(stderr, "the station did not start\n");
         return 1;

@@ -5,8 +5,9 @@
 //
 //   build/bench/bench_station_startup [--runs N]
 
-#include "receiving_station.h"
-#include "support/temp_folder.h"
+#include "bench/support/arguments.h"
+#include "bench/support/receiving_station.h"
+#include "bench/support/temp_folder.h"
 #include "timings.h"
 
 #include "platform/forms/application.h"
@@ -35,7 +36,7 @@ double msSince(Clock::time_point start)
 bool timeStart(const std::string& programFolder, Phases& phases)
 {
     const Clock::time_point start = Clock::now();
-    test_support::ReceivingStation station(programFolder, "", 200);
+    bench::ReceivingStation station(programFolder, "", 200);
     phases.built.push_back(msSince(start));
     if (!station.start() || !station.station().main.Visible())
         return false;
@@ -60,13 +61,13 @@ int main(int argc, char** argv)
     int runs = 5;
     for (int i = 1; i + 1 < argc; i += 2)
         if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::atoi(argv[i + 1]);
+            runs = bench::numberArgument<int>(argv[i], argv[i + 1]);
 
     Phases first, next;
     bool started = true;
     for (int run = 0; run < runs; ++run) {
-        test_support::TempFolder folder("bench-station-startup");
-        test_support::ReceivingStation::installEngine(folder.path());
+        bench::TempFolder folder("bench-station-startup");
+        bench::ReceivingStation::installEngine(folder.path());
         started = timeStart(folder.path(), first) && timeStart(folder.path(), next) && started;
     }
     std::printf("%-12s %5s %14s %14s %14s %14s\n", "", "runs", "built_ms", "shown_ms", "first_tick_ms", "fastest_ms");

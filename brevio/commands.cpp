@@ -87,6 +87,7 @@ void Terminal::loadPictureOntoTx(const std::function<void(gdi::HBITMAP picture, 
             RECT size{};
             if (engine_.hvxGetDIBSize(&size, picture.Handle()) != 0) {
                 draw(picture.Handle(), size);
+                keepComposedTx();
                 PBPIC_Paint();
             }
         }
@@ -111,6 +112,24 @@ void Terminal::KLO_Click()
         const Offset at = overlayOffset(s_.TxImageRect, size);
         engine_.hvxDrawTransDIBbmp(s_.TxDib, at.x, at.y, picture, -1);
     });
+}
+
+void Terminal::keepComposedTx()
+{
+    if (s_.TxComposedDib == 0) {
+        s_.TxComposedDib = engine_.hvxCreateDIB(800, 616);
+    }
+    engine_.hvxDrawDIBbmp(s_.TxComposedDib, &s_.TxImageRect, s_.TxDib, &s_.TxImageRect, HVX_DRAW_MODE);
+    s_.TxComposedRect = s_.TxImageRect;
+}
+
+void Terminal::fitComposedTxToMode()
+{
+    // Nothing composed yet, or a mode without a picture size: the TX picture stays as it is.
+    if (s_.TxComposedDib == 0 || s_.TxImageRect.right <= 0 || s_.TxImageRect.bottom <= 0) {
+        return;
+    }
+    engine_.hvxDrawDIBbmp(s_.TxDib, &s_.TxImageRect, s_.TxComposedDib, &s_.TxComposedRect, HVX_DRAW_MODE);
 }
 
 bool Terminal::clipboardHasBitmap() const { return forms::Clipboard::GetFormat(forms::vbCFBitmap); }
@@ -143,6 +162,7 @@ void Terminal::KP_Click()
         RECT size{};
         if (engine_.hvxGetDIBSize(&size, pasted) != 0) {
             engine_.hvxDrawDIBbmp(s_.TxDib, &s_.TxImageRect, pasted, &size, HVX_DRAW_MODE);
+            keepComposedTx();
             PBPIC_Paint();
         }
         engine_.hvxDeleteDIB(pasted);

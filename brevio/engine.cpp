@@ -1,6 +1,7 @@
 #include "brevio/engine.h"
 
 #include "common/hvx_calls.h"
+#include "common/library_file.h"
 
 namespace brevio {
 
@@ -16,18 +17,20 @@ auto Engine::call(Args... args)
 {
     // After one failure the engine is not called again: the program is ending.
     if (failure_) {
-        throw *failure_;
+        throw EngineFailure(*failure_);
     }
     auto result = binding_.call<Entry>(args...);
     if (!result) {
-        if (binding_.libraryMissing()) {
+        if (binding_.libraryDamaged()) {
+            failure_.emplace(pictavo::DamagedEngineMessage(binding_.failure()), true);
+        } else if (binding_.libraryMissing()) {
             failure_.emplace("Halvexcore.DLL missing. Please install in Application Directory.", true);
         } else {
             failure_.emplace(std::string("Halvexcore.DLL has no function ") + Entry::name +
                                  ". Please install a matching version in Application Directory.",
                              false);
         }
-        throw *failure_;
+        throw EngineFailure(*failure_);
     }
     if constexpr (std::is_same_v<decltype(result), bool>) {
         return;
@@ -105,7 +108,7 @@ void Engine::releaseAfterFailure(const std::vector<std::int32_t>& dibs)
 std::string Engine::hvxGetSoundProblem()
 {
     if (failure_) {
-        throw *failure_;
+        throw EngineFailure(*failure_);
     }
     const std::optional<const char*> problem = binding_.call<hvx::GetSoundProblem>();
     return problem ? BrevioEngineString(*problem) : std::string();
@@ -114,7 +117,7 @@ std::string Engine::hvxGetSoundProblem()
 std::string Engine::hvxGetReport()
 {
     if (failure_) {
-        throw *failure_;
+        throw EngineFailure(*failure_);
     }
     const std::optional<const char*> report = binding_.call<hvx::GetReport>();
     return report ? BrevioEngineString(*report) : std::string();

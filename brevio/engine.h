@@ -16,8 +16,8 @@ namespace brevio {
 
 class EngineFailure : public std::runtime_error {
 public:
-    EngineFailure(std::string message, bool libraryMissing)
-        : std::runtime_error(std::move(message)),
+    EngineFailure(const std::string& message, bool libraryMissing)
+        : std::runtime_error(message),
           libraryMissing_(libraryMissing)
     {}
     bool libraryMissing() const { return libraryMissing_; }

@@ -193,6 +193,7 @@ void Terminal::UpdateTxMode()
     s_.TxImageRect = imageRect(engine_.hvxGetImageSize(s_.TxMode));
     const std::int32_t size = engine_.hvxGetModeSize(s_.TxMode);
     form_.LSTX.setCaption(txModeCaption(size, engine_.hvxGetModeLength(s_.TxMode)));
+    fitComposedTxToMode();
     if (s_.PicTab == PicTabTx) {
         PBPIC_Paint();
     }
@@ -207,6 +208,9 @@ void Terminal::Form_Unload()
     engine_.hvxDelete();
     for (std::int32_t dib : {s_.RxDib, s_.TxDib, s_.SyncDib, s_.SpecDib, s_.WaterDib, s_.LevelDib}) {
         engine_.hvxDeleteDIB(dib);
+    }
+    if (s_.TxComposedDib != 0) {
+        engine_.hvxDeleteDIB(s_.TxComposedDib);
     }
 }
 

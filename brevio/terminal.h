@@ -85,6 +85,9 @@ private:
     // The two load commands: a picture file laid onto the TX picture by draw.
     void loadPictureOntoTx(const std::function<void(gdi::HBITMAP picture, RECT& size)>& draw);
     void setTuneControl(std::int32_t word);
+    // The TX picture just composed is kept; a new TX mode takes the kept picture, whole.
+    void keepComposedTx();
+    void fitComposedTxToMode();
 
     BrevioMain& form_;
     Engine& engine_;

@@ -43,6 +43,11 @@ struct WindowState {
     std::int32_t RxMode = 0;
     std::int32_t TxMode = 0;
     std::int32_t RxSampleFreq = 0;
+    // The TX picture as last composed (loaded, overlaid or pasted) and the part of it that holds
+    // the picture. A change of TX mode stretches it onto the new mode's picture, so what is sent
+    // is the whole picture the view shows. Made at the first composition.
+    std::int32_t TxComposedDib = 0;
+    RECT TxComposedRect{};
 };
 
 } // namespace brevio

@@ -160,7 +160,8 @@ private:
     void keepPictureBeforeDrop();
     void dropColourFill(float x, float y);
     void dropPatternFill(float x, float y);
-    void fillColourUnder(float x, float y);
+    // currentColour: the current colour as it was before the drop, back once the scan ends.
+    void fillColourUnder(float x, float y, const std::string& currentColour);
     void showFillPointers();
     void setPasteSizeForDrop();
     void dropItemPlacement(float x, float y);
@@ -193,7 +194,7 @@ private:
     FormCrop& crop_;
     CropBox cropBox_{};
     CanvasState& s_;
-    AppState& app_;
+    StateOf<CanvasState> app_;
     Engine& hvx_;
     TransmitPicture& picture_;
     Tools& tools_;

@@ -10,7 +10,6 @@ namespace pictavo {
 
 void Canvas::Picture1_DragDrop(float x, float y)
 {
-    picture_.setDstRectToMode();
     // Text drops and the canvas's own preview come first: they ignore the mode, the tools and a
     // strip left in flight.
     if (s_.gDragKind == DragCallSign)

@@ -138,19 +138,19 @@ void Canvas::cropWindowToTx()
     const float left = cropBox_.x - cropBox_.size / 2;
     const float top = cropBox_.y - cropBox_.size / 2;
     s_.gDragKind = DragNone;
-    s_.gSrcRect = gdi::RECT{0, 0, forms::roundHalfEven(crop_.Picture1.ScaleWidth()),
-                            forms::roundHalfEven(crop_.Picture1.ScaleHeight())};
-    s_.gDstRect = gdi::RECT{0, 0, kCanvasWidth, kCanvasHeight};
+    gdi::RECT from{0, 0, forms::roundHalfEven(crop_.Picture1.ScaleWidth()),
+                   forms::roundHalfEven(crop_.Picture1.ScaleHeight())};
+    gdi::RECT to{0, 0, kCanvasWidth, kCanvasHeight};
     if (isChosen(crop_.Command8) || isChosen(crop_.Command2))
-        s_.gDstRect.top = kTopRowsOf320x240;
+        to.top = kTopRowsOf320x240;
     if (isChosen(crop_.Command1) || isChosen(crop_.Command2))
-        s_.gSrcRect =
+        from =
             gdi::RECT{forms::roundHalfEven(left), forms::roundHalfEven(top), forms::roundHalfEven(left + cropBox_.size),
                       forms::roundHalfEven(top + cropBox_.size * cropBoxHeightRatio())};
     persistenceOn(c_.Picture1);
     c_.Picture1.Line(0, 0, kCanvasWidth, kCanvasHeight, 0, forms::LineBox::BF);
-    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(c_.Picture1.hDC()), hvx::rect(&s_.gDstRect),
-                              static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), hvx::rect(&s_.gSrcRect),
+    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(c_.Picture1.hDC()), hvx::rect(&to),
+                              static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), hvx::rect(&from),
                               HVX_DRAW_MODE);
     picture_.commitCanvasImage();
     skipOnError([&] { headers_.ShowHeaders(); });

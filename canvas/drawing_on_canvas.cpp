@@ -64,7 +64,7 @@ void Canvas::startStroke(float x, float y)
     s_.gTextX = x;
     s_.gTextY = y;
     if (main_.fixColOn())
-        app_.tools.gTextSettings[7] = std::to_string(c_.Picture1.Point(x, y));
+        tools_.takeCurrentColour(std::to_string(c_.Picture1.Point(x, y)));
 }
 
 void Canvas::continueStroke(float x, float y)
@@ -108,8 +108,7 @@ void Canvas::pickFillColour(float x, float y)
     c_.Picture1.setDragIcon(c_.Picture1.MouseIcon());
     c_.Picture1.Drag(forms::vbBeginDrag);
     c_.Picture1.setMousePointer(forms::vbCrosshair);
-    app_.tools.gPickedColour = static_cast<std::int32_t>(c_.Picture1.Point(x, y));
-    app_.tools.gToolState = ToolColourDrag;
+    tools_.colourPicked(static_cast<std::int32_t>(c_.Picture1.Point(x, y)));
 }
 
 } // namespace pictavo

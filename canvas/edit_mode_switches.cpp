@@ -18,9 +18,7 @@ void Canvas::endToolsForPictureMode()
     if (main_.colFillOn())
         tools_.Label38_Click();
     s_.gRotateSteps = 0;
-    if (s_.gTryState == 1)
-        setPictureFrom(c_.Picture1, c_.Image6.Picture());
-    s_.gTryState = 0;
+    tools_.endTrial();
 }
 
 void Canvas::endFixCol()
@@ -28,7 +26,7 @@ void Canvas::endFixCol()
     if (!main_.fixColOn())
         return;
     c_.Label29.setBackColor(ColourToolOff);
-    app_.tools.gTextSettings[7] = app_.tools.gFixColSavedColour;
+    tools_.takeCurrentColour(app_.tools.gFixColSavedColour);
 }
 
 void Canvas::markPictureModeFrames()

@@ -17,12 +17,13 @@ void Canvas::Picture1_OLEDragDrop(const std::vector<std::string>& files, float x
 {
     if (files.empty())
         return;
-    picture_.setDstRectToMode();
     const forms::Picture picture = readDroppedFile(files.front());
     if (!picture)
         return;
-    // Only now: OOPS must not bring back a "before" picture of a drop that did not happen.
+    // Only now: OOPS must not bring back a "before" picture of a drop that did not happen. Like
+    // every other drop this one arms OOPS: the first drop after start-up must be undone too.
     hold(c_.Image13, c_.Picture1.Image());
+    c_.Command31.setBackColor(OopsShowingAfter);
     const bool overlays = c_.Option6.Value();
     const bool picInPic = c_.Option7.Value();
     const bool fourInOne = ticked(c_.Check19);

@@ -1,6 +1,6 @@
 // ColFill and PatFil act through a drop in Text mode: ColFill floods the area under the drop point
 // with the current colour; PatFil replaces every pixel of the colour under it by the dragged
-// thumbnail's pixel or the dragged colour. Both commit at once.
+// thumbnail's pixel or the dragged colour. Both commit at once, and the working copy follows.
 
 #include <cmath>
 #include <string>
@@ -18,7 +18,7 @@ using namespace canvas_ops;
 
 void Canvas::dropColourFill(float x, float y)
 {
-    const ScopeExit endDrag([this] { app_.tools.endColourDrag(); });
+    const ScopeExit endDrag([this] { tools_.endColourDrag(); });
     skipOnError([&] {
         c_.Picture1.setFillColor(currentDrawingColour());
         c_.Picture1.setFillStyle(forms::vbFSSolid);
@@ -32,25 +32,27 @@ void Canvas::dropColourFill(float x, float y)
     skipOnError([&] { persistenceOff(c_.Picture1); });
     skipOnError([&] { makePermanent(c_.Picture1); });
     skipOnError([&] { picture_.copyCanvasToTx(); });
+    // The working copy follows the filled canvas, so a later Try, turn or Undo starts from it.
+    skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
     picture_.focusBack();
 }
 
 void Canvas::dropPatternFill(float x, float y)
 {
-    const ScopeExit endDrag([this] { app_.tools.endColourDrag(); });
+    const ScopeExit endDrag([this] { tools_.endColourDrag(); });
     skipOnError([&] { hold(c_.Image13, c_.Picture1.Image()); });
-    app_.logbook.gStampFontSave[1] = app_.tools.gTextSettings[7];
+    const std::string currentColour = app_.tools.gTextSettings[7];
     skipOnError([&] { main_.Label33.setCaption(""); });
     if (libraryDropWithCrop())
         return;
-    fillColourUnder(x, y);
+    fillColourUnder(x, y, currentColour);
     skipOnError([&] { makePermanent(c_.Picture1); });
     skipOnError([&] { headers_.ShowHeaders(); });
     skipOnError([&] { picture_.copyCanvasToTx(); });
     skipOnError([&] { hold(c_.Image6, c_.Picture1.Image()); });
 }
 
-void Canvas::fillColourUnder(float x, float y)
+void Canvas::fillColourUnder(float x, float y, const std::string& currentColour)
 {
     long picked = -1;
     skipOnError([&] { picked = c_.Picture1.Point(x, y); });
@@ -58,10 +60,8 @@ void Canvas::fillColourUnder(float x, float y)
     if (picked < 0)
         return;
     // The scan replaces the current colour: for its run that is the colour under the drop point.
-    std::string& currentColour = app_.tools.gTextSettings[7];
-    const std::string savedColour = app_.logbook.gStampFontSave[1];
-    const ScopeExit colourBack([&] { currentColour = savedColour; });
-    currentColour = std::to_string(picked);
+    const ScopeExit colourBack([&] { tools_.takeCurrentColour(currentColour); });
+    tools_.takeCurrentColour(std::to_string(picked));
     skipOnError([&] { persistenceOn(c_.Picture2); });
     skipOnError([&] {
         if (const auto* thumbnail = dynamic_cast<const forms::ImageBox*>(library_.dragSource(s_.gDragKind)))

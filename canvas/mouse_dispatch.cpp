@@ -23,7 +23,7 @@ void Canvas::Picture1_MouseDown(int button, int, float x, float y)
     }
     if (main_.colFillOn())
         tools_.Label38_Click();
-    if (c_.Option1.Value() && s_.gTryState == 1)
+    if (c_.Option1.Value() && app_.tools.gTryState == 1)
         setPictureFrom(c_.Picture1, c_.Image6.Picture()); // the picture before the trial rendering
     if (cropToolOn()) {
         cropStart(x, y);
@@ -130,7 +130,7 @@ void Canvas::Picture1_MouseUp(int button, int, float x, float y)
         return;
     }
     c_.Picture1.setMousePointer(forms::vbDefault);
-    if (main_.setArmed() && s_.gTryState == 1 && c_.Option1.Value()) {
+    if (main_.setArmed() && app_.tools.gTryState == 1 && c_.Option1.Value()) {
         tools_.Label36_Click();
         return;
     }

@@ -8,7 +8,7 @@ namespace pictavo {
 
 void Canvas::showEnlargedPreview()
 {
-    if (!engine_pictures::showEnlargedInPanel(hvx_, s_, c_.Picture21, c_.Picture1.Picture()))
+    if (!engine_pictures::showEnlargedInPanel(hvx_, c_.Picture21, c_.Picture1.Picture()))
         picture_.focusBack();
 }
 

@@ -34,10 +34,7 @@ void Canvas::resizeStep(bool bigger)
     if (!bigger)
         holdRepeatButton();
     if (main_.thingsShapeChosen()) {
-        skipOnError([&] {
-            const double r = app_.tools.gShapeRadius.NumberOr0();
-            app_.tools.gShapeRadius = bigger ? r * 10 / 9 : r * 9 / 10;
-        });
+        skipOnError([&] { tools_.growShape(bigger); });
         skipOnError([&] { tools_.previewShape(); });
         return;
     }
@@ -79,12 +76,8 @@ void Canvas::resizeText(bool bigger)
     const double step = 1 + toFourDecimals(size / 40);
     skipOnError([&] { c_.Picture1.setFontSize(static_cast<float>(bigger ? size + step : size - step)); });
     const double stretch = 1 + static_cast<double>(c_.Picture1.FontSize()) / 40;
-    app_.tools.gTextStretch += bigger ? stretch : -stretch;
-    skipOnError([&] {
-        const double x = NumberInText(app_.tools.gTextSettings[9], BlankText::Zero).value_or(0);
-        const double change = 1 + x / 40;
-        app_.tools.gTextSettings[9] = std::to_string(bigger ? x + change : x - change);
-    });
+    tools_.stretchLines(bigger ? stretch : -stretch);
+    skipOnError([&] { tools_.stepKeptFontSize(bigger); });
     holdRepeatButton();
     if (main_.styledText()) {
         skipOnError([&] { persistenceOn(c_.Picture1); });
@@ -101,17 +94,7 @@ void Canvas::resizeText(bool bigger)
 void Canvas::VScroll4_Change()
 {
     clear(c_.Picture1);
-    const int v = c_.VScroll4.Value();
-    const double aspect = app_.tools.gEllipseAspect.NumberOr0();
-    const double previous = app_.tools.gShapePrevSize.NumberOr0();
-    if (v > previous)
-        app_.tools.gEllipseAspect = aspect * 10 / 9;
-    else if (v < previous)
-        app_.tools.gEllipseAspect = aspect * 9 / 10;
-    const std::string shape = c_.Combo1.Text();
-    if (shape == "Ellipse" || shape == "Box")
-        tools_.previewShape();
-    app_.tools.gShapePrevSize = static_cast<double>(v);
+    tools_.shapeSizeBarMoved(c_.VScroll4.Value());
 }
 
 } // namespace pictavo

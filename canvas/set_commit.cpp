@@ -54,7 +54,6 @@ void Canvas::Command47_Click()
 
 void Canvas::commitPendingItem()
 {
-    picture_.setDstRectToMode();
     if (main_.textVertical())
         c_.VScroll3.setVisible(false);
     if (s_.gDragKind != DragThing)
@@ -181,13 +180,13 @@ void Canvas::nudgePenColour()
     const int b = nudged(static_cast<int>((pen >> 16) & 0xFF));
     const forms::Colour result = forms::RGB(r, g, b);
     c_.Picture1.setForeColor(result);
-    app_.tools.gTextSettings[7] = std::to_string(result);
+    tools_.takeCurrentColour(std::to_string(result));
 }
 
 void Canvas::commitText()
 {
     // Refused before the colour or the drawing persistence is touched, so nothing changes.
-    if (c_.Label34.BackColor() == StyleGradText && s_.gTextAngle != 0) {
+    if (c_.Label34.BackColor() == StyleGradText && app_.tools.gTextAngle != 0) {
         persistenceOff(c_.Picture1);
         operator_messages::rotatedGradTextRefused();
         picture_.focusBack();
@@ -220,10 +219,10 @@ void Canvas::commitText()
             hold(c_.Image13, c_.Picture1.Picture());
     }
     s_.gPendingText = c_.Text1.Text();
-    s_.gTextAngle = 0;
+    tools_.levelText();
     if (!chosenColour.empty())
         c_.Picture1.setForeColor(ColourInText(chosenColour).value_or(forms::vbBlack));
-    app_.tools.gTextSettings[7] = chosenColour;
+    tools_.takeCurrentColour(chosenColour);
     showStretchBar();
     picture_.copyCanvasToTx();
     c_.Timer2.setEnabled(false);

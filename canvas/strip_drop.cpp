@@ -25,7 +25,7 @@ void Canvas::dropHeaderStrip(float, float y)
     const forms::PictureBox* slot = HeaderStripSlot(main_, strip);
     const std::optional<HeaderPlace> place = HeaderPlaceOf(index);
     if (slot && place) {
-        app_.logbook.gHeaderIndex = index;
+        headers_.chooseHeader(index);
         // The strip is the slot's picture; a slot never filled paints nothing.
         skipOnError([&] {
             paintPicture(c_.Picture1, slot->Picture(), 0, static_cast<float>(place->top), kCanvasWidth,

@@ -25,7 +25,7 @@ void Canvas::dropText(forms::Control& source, const std::string& text, float x, 
 
 void Canvas::tryStyleAgain()
 {
-    if (main_.setArmed() && s_.gTryState == 1 && c_.Option1.Value())
+    if (main_.setArmed() && app_.tools.gTryState == 1 && c_.Option1.Value())
         tools_.Label36_Click();
 }
 

@@ -9,6 +9,8 @@
 #include "common/shell_state.h"
 #include "common/tools_state.h"
 
+#include <type_traits>
+
 namespace pictavo {
 
 struct AppState {
@@ -18,6 +20,30 @@ struct AppState {
     ToolsState tools;
     LibraryState library;
     LogbookState logbook;
+};
+
+// The state as one subsystem holds it: the part it owns to change, every other part to read only.
+// A write to a neighbour's field does not compile; the neighbour is called to change it.
+template <typename Own>
+struct StateOf {
+    template <typename Part>
+    using Ref = std::conditional_t<std::is_same_v<Part, Own>, Part&, const Part&>;
+
+    explicit StateOf(AppState& state)
+        : shell(state.shell),
+          engine(state.engine),
+          canvas(state.canvas),
+          tools(state.tools),
+          library(state.library),
+          logbook(state.logbook)
+    {}
+
+    Ref<ShellState> shell;
+    Ref<EngineState> engine;
+    Ref<CanvasState> canvas;
+    Ref<ToolsState> tools;
+    Ref<LibraryState> library;
+    Ref<LogbookState> logbook;
 };
 
 } // namespace pictavo

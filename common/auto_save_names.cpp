@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/forms/file_list_box.h"
+#include "platform/forms/system.h"
 
 namespace pictavo {
 
@@ -83,6 +84,7 @@ std::vector<int> AutoSavePositions(const forms::FileListBox& list)
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const auto& a, const auto& b) { return writingOrder(a.first) < writingOrder(b.first); });
     std::vector<int> positions;
+    positions.reserve(pictures.size());
     for (const auto& picture : pictures)
         positions.push_back(picture.second);
     return positions;
@@ -93,6 +95,13 @@ std::string WithTrailingSlash(std::string folder)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
+}
+
+std::string AutoSaveFolderPath(const std::string& kept)
+{
+    if (kept.empty() || kept.front() == '/')
+        return kept;
+    return WithTrailingSlash(forms::App::Path()) + kept;
 }
 
 } // namespace pictavo

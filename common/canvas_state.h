@@ -1,8 +1,7 @@
 #pragma once
 
 // The module-wide state of the transmit canvas: the placement point, the pending item's size and
-// turn, the dirty box of unset drawing, the drag kind, the blend's weights and the rectangles of
-// the engine calls.
+// turn, the dirty box of unset drawing, the drag kind and the blend's weights.
 
 #include <cstdint>
 #include <string>
@@ -62,14 +61,9 @@ struct CanvasState {
     int gDirtyMinY = 256;
     int gDirtyMaxX = 0;
     int gDirtyMaxY = 0;
-    int gTryState = 0;
     int gRepeatHeld = 0;
     std::string gSelText;
     std::string gPendingText;
-    // The line last handed to the rotated-line printer.
-    std::string gWorkText;
-    int gTextAngle = 0;      // tenths of a degree
-    int gTextAngleSaved = 0; // the angle put aside while BkGnd or Grad Text keep the text level
     int gDragKind = DragNone;
     int gDragStrip = StripNone;
     std::uint32_t gKeyColour = 0;
@@ -77,8 +71,6 @@ struct CanvasState {
     // A blend's weights in percent: the item's colour and the canvas's colour under it.
     Variant gBlendPercent1;
     Variant gBlendPercent2;
-    gdi::RECT gDstRect;
-    gdi::RECT gSrcRect;
 
     void resetDirtyBox()
     {

@@ -9,8 +9,15 @@
 #include <string>
 
 #include "common/variant.h"
+#include "platform/gdi/gdi.h"
 
 namespace pictavo {
+
+// Where every pump tick draws the received picture: the RX box, or the large view with the
+// spectrum in its corner while that is shown.
+inline constexpr gdi::RECT kRxBox{0, 0, 320, 256};
+inline constexpr gdi::RECT kLargeRxBox{110, 7, 730, 506};
+inline constexpr gdi::RECT kLargeSpectrumBox{44, 480, 110, 612};
 
 struct EngineState {
     std::int32_t hDibTx = 0; // the engine's 800 x 616 transmit picture
@@ -26,6 +33,9 @@ struct EngineState {
     // the TX mode's size, which must not change how the received picture is shown or copied.
     int rxPicWidth = 0;
     int rxPicHeight = 0;
+    gdi::RECT rxPictureArea() const { return {0, 0, rxPicWidth, rxPicHeight}; }
+    // The box the pump's last drawing of a tick went to.
+    const gdi::RECT& rxDisplayBox() const { return gLargeRxView == 1 ? kLargeSpectrumBox : kRxBox; }
     // Canvas rows per mode line, for the TX progress lines.
     double gTxLineScale = 0;
     // 1 asks the pump to write the TX mode's name into the mode list.

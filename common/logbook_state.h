@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/variant.h"
@@ -27,7 +28,6 @@ struct LogbookState {
     // Call log and message list.
     std::string gLogText;
     std::string gLogTextUpper;
-    double gLogSearchPos = 0;
     std::string gMessagesText;
     // Entry 2: the information the log holds for the call in the call box.
     std::array<std::string, 3> gQslFields;
@@ -40,6 +40,8 @@ struct LogbookState {
     std::array<std::string, 7> gWildWords;
     float gWildSavedFontSize = 0;
     std::string gWildSavedFontName;
+    // The text box's own text colour, put away while the list is shown in black.
+    std::optional<std::uint32_t> gWildSavedForeColour;
 
     // Station strings and the UTC offset for the QSL block and the date stamp.
     std::array<std::string, 7> gSettings; // 2 call sign, 3 band, 4 report, 5 "UTC" or "LCL", 6 Text1 put aside

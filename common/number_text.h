@@ -26,7 +26,7 @@ inline std::optional<double> NumberInText(const std::string& text, BlankText bla
         return 0.0;
     char* end = nullptr;
     const double value = std::strtod(begin, &end);
-    while (end != nullptr && *end == ' ')
+    while (*end == ' ')
         ++end;
     if (end == begin || *end != '\0' || !std::isfinite(value))
         return std::nullopt;

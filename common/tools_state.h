@@ -54,8 +54,17 @@ struct ToolsState {
     double gTextStretch = 0;
 
     int gToolState = ToolIdle;
-    // The current colour that Fix Col put aside, as decimal text.
+    // The current colour and the canvas's pen colour that Fix Col put aside, as decimal text.
     std::string gFixColSavedColour;
+    std::string gFixColSavedPen;
+    // The line last handed to the rotated-line printer.
+    std::string gWorkText;
+    // The pending text's turn in tenths of a degree, and the turn put aside while BkGnd or Grad
+    // Text keep the text level.
+    int gTextAngle = 0;
+    int gTextAngleSaved = 0;
+    // 1 while a trial rendering of Grad or Striped text lies on the canvas.
+    int gTryState = 0;
     // The canvas picture the last picture rotation step placed: while the canvas still shows it,
     // the next step turns the same base further.
     forms::Picture gRotatedCanvas;

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "common/library_file.h"
 #include "common/sound_problem.h"
 #include "common/step_guard.h"
 #include "common/tune_words.h"
 #include "engine/engine_values.h"
+#include "library/library.h"
 #include "logbook/headers.h"
+#include "logbook/logbook.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
 #include "platform/forms/units.h"
@@ -32,7 +35,7 @@ EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, A
       crop_(crop),
       state_(state),
       hvx_(hvx),
-      headers_(neighbours.headers),
+      logbook_(neighbours.logbook),
       tools_(neighbours.tools),
       library_(neighbours.library),
       picture_(neighbours.picture),
@@ -40,6 +43,7 @@ EngineControl::EngineControl(FormMain& form, FormSetup& setup, FormCrop& crop, A
 {
     wireEvents();
     wireSetupEvents();
+    library_.libraryClosed = [this] { state_.engine.gLargeRxView = 0; };
 }
 
 void EngineControl::wireEvents()
@@ -110,7 +114,9 @@ bool EngineControl::bindAndStart()
                          EngineText(version_));
     });
     if (!versionPointer || version_.empty() || version_[0] == '\0') {
-        forms::MsgBox(kEngineMissingMessage, forms::vbOKOnly);
+        const HvxBinding& binding = hvx_.binding();
+        forms::MsgBox(binding.libraryDamaged() ? DamagedEngineMessage(binding.failure()) : kEngineMissingMessage,
+                      forms::vbOKOnly);
         return false;
     }
 
@@ -133,7 +139,7 @@ bool EngineControl::bindAndStart()
     state_.engine.gNotchHz = 50;
     setSpectrumKind();
     loadLastTxPicture();
-    headers_.ShowHeaders();
+    logbook_.ShowHeaders();
     skipOnError([&] { form_.Image6.setPicture(form_.Picture1.Image()); });
     skipOnError([&] { form_.Show(); });
     skipOnError([&] {
@@ -144,8 +150,8 @@ bool EngineControl::bindAndStart()
     });
     applySavedFontSlot();
     skipOnError([&] {
-        state_.canvas.gDstRect = {0, 0, 320, 256};
-        hvx_.call<hvx::DrawDIBbmp>(state_.engine.hDibTx, hvx::rect(&state_.canvas.gDstRect),
+        const gdi::RECT canvasArea{0, 0, 320, 256};
+        hvx_.call<hvx::DrawDIBbmp>(state_.engine.hDibTx, hvx::rect(&canvasArea),
                                    static_cast<std::int32_t>(form_.Picture1.Picture().Handle()), nullptr,
                                    HVX_DRAW_MODE);
     });

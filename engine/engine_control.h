@@ -12,8 +12,6 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "common/app_state.h"
@@ -27,7 +25,7 @@ namespace pictavo {
 class FormCrop;
 class FormMain;
 class FormSetup;
-class Headers;
+class Logbook;
 class Library;
 class PictureAutoSave;
 class TextTools;
@@ -46,7 +44,7 @@ class EngineControl {
 public:
     // The handlers of other subsystems that start-up, the pump, transmit and Send Hi-Res run.
     struct Neighbours {
-        Headers& headers;
+        Logbook& logbook;
         TextTools& tools;
         Library& library;
         TransmitPicture& picture;
@@ -175,9 +173,9 @@ private:
     FormMain& form_;
     FormSetup& setup_;
     FormCrop& crop_;
-    AppState& state_;
+    StateOf<EngineState> state_;
     Engine& hvx_;
-    Headers& headers_;
+    Logbook& logbook_;
     TextTools& tools_;
     Library& library_;
     TransmitPicture& picture_;

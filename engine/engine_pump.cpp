@@ -4,6 +4,7 @@
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "halvexcore/halvexcore.h"
+#include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
 #include "windows/form_main.h"
 
@@ -32,7 +33,9 @@ void EngineControl::Timer1_Timer()
         reports = pumpOnce();
     }
     // Told once the tick is over: the pump goes on while the operator reads.
-    if (reports)
+    if (const std::string notice = autoSave_.takeNotice(); !notice.empty())
+        reports_.push_back(notice);
+    if (reports || !reports_.empty())
         tellReports();
 }
 
@@ -48,8 +51,6 @@ bool EngineControl::pumpOnce()
     }
     const std::int32_t status = hvx_.call<hvx::DoJob>(1).value_or(0);
     const bool idle = (status & ~kNews) == kStatusIdle;
-    state_.canvas.gSrcRect = {0, 0, e.rxPicWidth, e.rxPicHeight};
-    state_.canvas.gDstRect = {0, 0, 320, 256};
     drawDisplays();
 
     if (status & HVX_STATUS_FSKID)
@@ -73,24 +74,23 @@ bool EngineControl::pumpOnce()
 
 void EngineControl::drawDisplays()
 {
-    EngineState& e = state_.engine;
-    CanvasState& c = state_.canvas;
+    const EngineState& e = state_.engine;
     const int large = state_.engine.gLargeRxView;
+    const gdi::RECT received = e.rxPictureArea();
     skipOnError([&] {
         if (large == 0) {
             const HvxRect* whole = nullptr;
             hvx_.call<hvx::DrawDIBwnd>(form_.Picture15.hWnd(), whole, e.hDibLevel, whole, HVX_DRAW_MODE);
             hvx_.call<hvx::DrawDIBwnd>(form_.Picture17.hWnd(), whole, e.hDibWaterfall, whole, HVX_DRAW_MODE);
             hvx_.call<hvx::DrawDIBwnd>(form_.Picture16.hWnd(), whole, e.hDibSpectrum, whole, HVX_DRAW_MODE);
-            hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture18.hDC()), hvx::rect(&c.gDstRect),
-                                      e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture18.hDC()), hvx::rect(&kRxBox), e.hDibRx,
+                                      hvx::rect(&received), HVX_DRAW_MODE);
             form_.Picture18.Refresh();
         } else if (large == 1) {
             const auto dc = static_cast<std::int32_t>(form_.Picture20.hDC());
-            c.gDstRect = {110, 7, 730, 506};
-            hvx_.call<hvx::DrawDIBdc>(dc, hvx::rect(&c.gDstRect), e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
-            c.gDstRect = {44, 480, 110, 612};
-            hvx_.call<hvx::DrawDIBdc>(dc, hvx::rect(&c.gDstRect), e.hDibSpectrum, hvx::rect(&c.gSrcRect),
+            hvx_.call<hvx::DrawDIBdc>(dc, hvx::rect(&kLargeRxBox), e.hDibRx, hvx::rect(&received), HVX_DRAW_MODE);
+            // The spectrum's corner takes the same source rectangle, as it always has.
+            hvx_.call<hvx::DrawDIBdc>(dc, hvx::rect(&kLargeSpectrumBox), e.hDibSpectrum, hvx::rect(&received),
                                       HVX_DRAW_MODE);
             form_.Picture20.Refresh();
         }
@@ -199,7 +199,6 @@ void EngineControl::endTransmission()
 void EngineControl::endReception()
 {
     EngineState& e = state_.engine;
-    CanvasState& c = state_.canvas;
     skipOnError([&] {
         form_.Command1.setBackColor(ColourIdle);
         form_.Command7.setBackColor(ColourIdle);
@@ -217,9 +216,9 @@ void EngineControl::endReception()
         form_.Image17.setPicture(form_.Image12.Picture());
     });
     skipOnError([&] {
-        c.gDstRect = {0, 0, 320, 256};
-        hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture19.hDC()), hvx::rect(&c.gDstRect), e.hDibRx,
-                                  hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+        const gdi::RECT received = e.rxPictureArea();
+        hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture19.hDC()), hvx::rect(&kRxBox), e.hDibRx,
+                                  hvx::rect(&received), HVX_DRAW_MODE);
         form_.Image12.setPicture(form_.Picture19.Image());
     });
     if (form_.Check8.Value() == 1)

@@ -57,14 +57,13 @@ void EngineControl::copye_Click()
 
 void EngineControl::copyrx_Click()
 {
-    EngineState& e = state_.engine;
-    CanvasState& c = state_.canvas;
-    c.gDstRect = {0, 0, 320, 256};
-    c.gSrcRect = {0, 0, e.rxPicWidth, e.rxPicHeight};
+    const EngineState& e = state_.engine;
+    const gdi::RECT copyArea{0, 0, 320, 256};
+    const gdi::RECT received = e.rxPictureArea();
     const std::int32_t copy = hvx_.call<hvx::CreateDIB>(320, 256).value_or(0);
     if (copy == 0)
         return;
-    hvx_.call<hvx::DrawDIBbmp>(copy, hvx::rect(&c.gDstRect), e.hDibRx, hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+    hvx_.call<hvx::DrawDIBbmp>(copy, hvx::rect(&copyArea), e.hDibRx, hvx::rect(&received), HVX_DRAW_MODE);
     hvx_.call<hvx::CopyDIB>(copy);
     hvx_.call<hvx::DeleteDIB>(copy);
 }

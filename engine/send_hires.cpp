@@ -74,16 +74,15 @@ void EngineControl::sendHiRes(bool fromDialog, const std::vector<std::string>& f
         skipOnError([&] { crop.Hide(); });
         skipOnError([&] { form_.Picture1.setPicture(hiResBackup_); });
     } else {
-        CanvasState& c = state_.canvas;
         skipOnError([&] {
-            c.gSrcRect = {0, 0, static_cast<std::int32_t>(crop.Picture1.ScaleWidth()),
-                          static_cast<std::int32_t>(crop.Picture1.ScaleHeight())};
-            c.gDstRect = {0, 0, 320, 256};
+            const gdi::RECT cropArea{0, 0, static_cast<std::int32_t>(crop.Picture1.ScaleWidth()),
+                                     static_cast<std::int32_t>(crop.Picture1.ScaleHeight())};
+            const gdi::RECT canvasArea{0, 0, 320, 256};
             form_.Picture1.setAutoRedraw(true);
             form_.Picture1.Line(0, 0, 320, 256, 0, forms::LineBox::BF);
-            hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()), hvx::rect(&c.gDstRect),
-                                      static_cast<std::int32_t>(crop.Picture1.Picture().Handle()),
-                                      hvx::rect(&c.gSrcRect), HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()), hvx::rect(&canvasArea),
+                                      static_cast<std::int32_t>(crop.Picture1.Picture().Handle()), hvx::rect(&cropArea),
+                                      HVX_DRAW_MODE);
             form_.Picture1.setPicture(form_.Picture1.Image());
             form_.Image6.setPicture(form_.Picture1.Image());
             form_.Picture1.setAutoRedraw(false);
@@ -114,15 +113,14 @@ bool EngineControl::drawDroppedPicture(const std::string& file)
         form_.Picture3.setPicture(picture);
         crop.Show();
     });
-    CanvasState& c = state_.canvas;
     const int width = picture.pixelWidth();
     const int height = picture.pixelHeight();
     // Fitted as a loaded picture is: the whole picture inside the 640 x 512 area.
-    c.gDstRect = FitIntoCropArea(width, height);
-    c.gSrcRect = {0, 0, width, height};
+    const gdi::RECT fitted = FitIntoCropArea(width, height);
+    const gdi::RECT whole{0, 0, width, height};
     skipOnError([&] {
-        hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(crop.Picture1.hDC()), hvx::rect(&c.gDstRect),
-                                  static_cast<std::int32_t>(form_.Picture3.Picture().Handle()), hvx::rect(&c.gSrcRect),
+        hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(crop.Picture1.hDC()), hvx::rect(&fitted),
+                                  static_cast<std::int32_t>(form_.Picture3.Picture().Handle()), hvx::rect(&whole),
                                   HVX_DRAW_MODE);
     });
     forms::DoEvents();

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/auto_save_names.h"
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
+#include "logbook/logbook.h"
 #include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
@@ -40,11 +42,11 @@ void EngineControl::wireSetupEvents()
     s.Text3.Change = [this] { setupText3_Change(); };
     s.Text3.KeyPress = [this](int&) { setupText3_KeyPress(); };
     s.Text4.Change = [this] { Text4_Change(); };
-    s.Option1.Click = [this] { state_.logbook.gSettings[5] = "LCL"; };
-    s.Option2.Click = [this] { state_.logbook.gSettings[5] = "UTC"; };
+    s.Option1.Click = [this] { logbook_.clockChosen("LCL"); };
+    s.Option2.Click = [this] { logbook_.clockChosen("UTC"); };
 
     struct Group {
-        int self;
+        int self = 0;
         std::initializer_list<int> others;
     };
     static const Group groups[] = {
@@ -76,7 +78,7 @@ void EngineControl::radioGroup(std::initializer_list<int> others, int self)
 void EngineControl::copypaste_Click()
 {
     EngineState& e = state_.engine;
-    LogbookState& book = state_.logbook;
+    const LogbookState& book = state_.logbook;
     picture_.Command12_Click();
     CheckRxTxSettings();
     skipOnError([&] {
@@ -98,8 +100,7 @@ void EngineControl::copypaste_Click()
 void EngineControl::setupCommand1_Click()
 {
     EngineState& e = state_.engine;
-    LogbookState& book = state_.logbook;
-    book.gUtcOffset = LeadingNumber(setup_.Text2.Text());
+    logbook_.utcOffsetTyped(LeadingNumber(setup_.Text2.Text()));
     state_.engine.gRxShowNewest = 0;
     const double quality = LeadingNumber(setup_.Text5.Text());
     if (quality < 1 || quality > 99) {
@@ -117,20 +118,23 @@ void EngineControl::setupCommand1_Click()
     const std::string typed = setup_.Text3.Text();
     bool refused = true;
     skipOnError([&] {
-        form_.Dir1.setPath(typed);
+        const std::string folder = AutoSaveFolderPath(typed);
+        form_.Dir1.setPath(folder);
         // Another spelling of the same folder, the root included, is the same folder.
-        const std::string canonical = CanonicalFolder(typed);
+        const std::string canonical = CanonicalFolder(folder);
         refused = canonical.empty() || canonical != CanonicalFolder(form_.Dir1.Path());
     });
     if (refused)
         forms::MsgBox("No such Directory, create and try again", forms::vbOKOnly);
     forms::ChDir(forms::App::Path());
+    // Kept as typed: a folder given without its full path stays in the program folder, wherever
+    // that folder is copied.
     if (!refused)
-        e.gAutoSaveDir = WithTrailingSlash(CanonicalFolder(typed));
+        e.gAutoSaveDir = typed;
     sendControlWords();
     sendLmsMode();
     skipOnError([&] {
-        form_.File2.setPath(e.gAutoSaveDir);
+        form_.File2.setPath(AutoSaveFolderPath(e.gAutoSaveDir));
         form_.File2.Refresh();
     });
     if (!refused) {
@@ -158,7 +162,7 @@ void EngineControl::setupCommand3_Click()
 
 void EngineControl::setupText1_Change()
 {
-    state_.logbook.gSettings[2] = setup_.Text1.Text();
+    logbook_.ownCallTyped(setup_.Text1.Text());
     // The engine's FSK identification follows each keystroke, without SET.
     hvx_.call<hvx::SetFSKID>(state_.logbook.gSettings[2].c_str());
 }

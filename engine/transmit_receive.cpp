@@ -54,10 +54,10 @@ bool EngineControl::sendFromPicture(std::int32_t source)
     const auto word = controlWord<hvx::SetTxControl>();
     if (word && (*word & (HVX_TX_LOOPBACK_INTERNAL | HVX_TX_LOOPBACK_EXTERNAL)))
         hvx_.call<hvx::FillDIB>(e.hDibRx, 0);
-    state_.canvas.gDstRect = {0, 0, e.gPicWidth, e.gPicHeight};
+    const gdi::RECT modePicture{0, 0, e.gPicWidth, e.gPicHeight};
     if (e.gPicHeight != 0)
         e.gTxLineScale = 256.0 / e.gPicHeight;
-    hvx_.call<hvx::DrawDIBbmp>(e.hDibTx, hvx::rect(&state_.canvas.gDstRect), source, nullptr, HVX_DRAW_MODE);
+    hvx_.call<hvx::DrawDIBbmp>(e.hDibTx, hvx::rect(&modePicture), source, nullptr, HVX_DRAW_MODE);
     hvx_.call<hvx::SetSpecRange>(700, 2000);
     hvx_.call<hvx::SetNotch>(0);
     if (hvx_.call<hvx::SendPic>(static_cast<std::int32_t>(e.gTxMode.Whole())))

@@ -1,16 +1,19 @@
-// Picture files as the picture buffer loads them: the input's first byte chooses the file name's
-// extension (some formats have no signature and are known by it), the rest is the file.
+// Picture files as the picture buffer loads them, and as halvex-send reads them straight to a mode's
+// size: the input's first byte chooses the file name's extension (some formats have no signature
+// and are known by it), the rest is the file.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "fuzz/input_file.h"
 #include "platform/picbuf/picbuf.h"
+#include "platform/picbuf/picture_sampled.h"
 
 namespace {
 
@@ -35,6 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const fuzz::InputFile& file = fileFor(data[0]);
+    try {
+        const picbuf::FilePicture sampled =
+            picbuf::ReadPictureSampled(std::span(data + 1, size - 1), file.path(), 320, 256);
+        if (sampled.width != 320 || sampled.height != 256 || sampled.words.size() != 320u * 256u)
+            std::abort();
+    } catch (const picbuf::Error&) {
+    }
     picbuf::PictureBuffer buffer;
     buffer.setFilename(file.write(data + 1, size - 1));
     try {

@@ -6,6 +6,7 @@
 #include "halvexcore/instance.h"
 #include "halvexcore/modes.h"
 #include "halvexcore/settings/settings_dialog.h"
+#include "halvexcore/version.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +20,24 @@ using halvex::Engine;
 
 namespace {
 
-constexpr const char* kVersion = "1.10";
-
 std::recursive_mutex& apiMutex()
 {
     static std::recursive_mutex m;
     return m;
 }
 
-// Settings are read when the engine is first touched, from the file beside the library.
+// Settings are read when the engine is first touched, from the file beside the library; a file
+// that cannot be read is told as the first report.
 Engine& engine()
 {
-    static Engine e(halvex::loadSettings(halvex::settingsFile()), halvex::settingsFile());
+    static std::string settingsProblem;
+    static Engine e(halvex::loadSettings(halvex::settingsFile(), &settingsProblem), halvex::settingsFile());
+    static const bool told = [] {
+        if (!settingsProblem.empty())
+            e.report(settingsProblem);
+        return true;
+    }();
+    (void)told;
     return e;
 }
 
@@ -97,7 +104,7 @@ int32_t hvxStrCopy(char* buffer, int32_t size, const char* text)
     return static_cast<int32_t>(n);
 }
 
-const char* hvxGetVersion(void) { return kVersion; }
+const char* hvxGetVersion(void) { return halvex::kVersion; }
 
 const char* hvxGetModeName(int32_t mode)
 {

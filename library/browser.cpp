@@ -6,6 +6,7 @@
 #include "common/tool_colours.h"
 #include "library/library.h"
 #include "logbook/logbook.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/drive_list_box.h"
 #include "platform/forms/folder_listing.h"
@@ -96,7 +97,8 @@ void Library::Command20_Click()
     skipOnError([&] { form_.Command20.setCaption(kLibraryClosedCaption); });
     skipOnError([&] { form_.Command20.setFontBold(false); });
     skipOnError([&] { form_.Frame2.setVisible(false); });
-    state_.engine.gLargeRxView = 0;
+    if (libraryClosed)
+        libraryClosed();
     focusText1();
 }
 
@@ -110,7 +112,7 @@ void Library::Dir1_Change()
     emptyLibThumbnails();
     if (state_.canvas.gActionCode != kActionDirButton)
         return;
-    state_.canvas.gActionCode = ActionNone;
+    picture_.markAction(ActionNone);
     form_.File1.Refresh();
     if (form_.File1.ListCount() > 0)
         form_.File1.setListIndex(0);
@@ -154,8 +156,7 @@ void Library::File1_MouseUp(int, int, float x, float y)
 {
     skipOnError([&] { form_.Picture1.setCurrentX(x); });
     skipOnError([&] { form_.Picture1.setCurrentY(y); });
-    state_.canvas.gTextX = x;
-    state_.canvas.gTextY = y;
+    picture_.placeAt(x, y);
 }
 
 } // namespace pictavo

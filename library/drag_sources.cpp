@@ -5,6 +5,7 @@
 #include "common/tool_colours.h"
 #include "library/library.h"
 #include "picture/engine_pictures.h"
+#include "picture/transmit_picture.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 
@@ -44,11 +45,11 @@ void Library::thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFil
     if (button == forms::vbRightButton) {
         showEnlargedPreview(box);
     } else if (button == forms::vbLeftButton) {
-        state_.canvas.gPasteSize = 120;
-        state_.canvas.gDragKind = kind;
+        picture_.startPasteSize();
+        picture_.dragBegins(kind);
         // A picture's drag is no strip's and carries no colour, whatever an earlier drag left.
-        state_.canvas.gDragStrip = StripNone;
-        state_.tools.endColourDrag();
+        picture_.stripDragEnds();
+        tools_.endColourDrag();
         box.setDragIcon(form_.Drive1.DragIcon());
         box.Drag(forms::vbBeginDrag);
     }
@@ -56,7 +57,7 @@ void Library::thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFil
 
 void Library::showEnlargedPreview(const forms::ImageBox& box)
 {
-    if (!engine_pictures::showEnlargedInPanel(hvx_, state_.canvas, form_.Picture21, box.Picture()))
+    if (!engine_pictures::showEnlargedInPanel(hvx_, form_.Picture21, box.Picture()))
         focusText1();
 }
 

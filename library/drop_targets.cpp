@@ -9,6 +9,7 @@
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "library/library.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
 #include "windows/form_main.h"
 
@@ -130,7 +131,7 @@ void Library::libraryDesktopDrop(const std::vector<std::string>& files)
     const std::string& file = files.front();
     if (!loadDesktopFile(file))
         return;
-    state_.canvas.gDragKind = DragNone;
+    picture_.dragEnds();
     skipOnError([&] { SavePictureAsType(); });
 }
 

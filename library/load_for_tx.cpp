@@ -93,12 +93,11 @@ void Library::loadpic_Click()
         forms::Load(crop_);
         crop_.ZOrder(0);
     });
-    CanvasState& c = state_.canvas;
-    c.gSrcRect = {0, 0, picture.pixelWidth(), picture.pixelHeight()};
-    c.gDstRect = FitIntoCropArea(picture.pixelWidth(), picture.pixelHeight());
+    const gdi::RECT whole{0, 0, picture.pixelWidth(), picture.pixelHeight()};
+    const gdi::RECT fitted = FitIntoCropArea(picture.pixelWidth(), picture.pixelHeight());
     skipOnError([&] {
-        hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(crop_.Picture1.hDC()), hvx::rect(&c.gDstRect),
-                                  static_cast<std::int32_t>(form_.Picture3.Picture().Handle()), hvx::rect(&c.gSrcRect),
+        hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(crop_.Picture1.hDC()), hvx::rect(&fitted),
+                                  static_cast<std::int32_t>(form_.Picture3.Picture().Handle()), hvx::rect(&whole),
                                   HVX_DRAW_MODE);
     });
     forms::DoEvents();

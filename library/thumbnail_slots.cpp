@@ -43,11 +43,11 @@ void Library::wireThumbnailSlots()
 
 void Library::slotDragDrop(int slot)
 {
-    CanvasState& c = state_.canvas;
+    const CanvasState& c = state_.canvas;
     if (form_.headerMakerOpen())
         return;
     if (c.gDragStrip != StripNone) {
-        c.gDragStrip = StripNone;
+        picture_.stripDragEnds();
         focusText1();
         return;
     }

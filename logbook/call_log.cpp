@@ -8,8 +8,10 @@
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "logbook/call_log_text.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
+#include "tools/text_tools.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -42,7 +44,7 @@ void Logbook::Text3_Change()
             endWildCardFromCallBox();
     });
     skipOnError([&] { form_.Text1.setHeight(kText1NormalHeight); });
-    state_.canvas.gResizeState = 1;
+    picture_.startResizeState();
     const std::string call = UpperCaseText(form_.Text3.Text());
     if (call != form_.Text3.Text()) {
         // Setting the upper-case text runs the whole lookup for it.
@@ -109,8 +111,8 @@ void Logbook::Text3_MouseDown()
 {
     if (!form_.Option1.Value())
         return;
-    state_.canvas.gDragKind = DragCallSign;
-    state_.canvas.gDragStrip = StripNone;
+    picture_.dragBegins(DragCallSign);
+    picture_.stripDragEnds();
     skipOnError([&] { form_.Text3.Drag(forms::vbBeginDrag); });
 }
 
@@ -118,8 +120,8 @@ void Logbook::Label56_MouseDown()
 {
     if (!form_.Option1.Value())
         return;
-    state_.canvas.gDragKind = DragFskId;
-    state_.canvas.gDragStrip = StripNone;
+    picture_.dragBegins(DragFskId);
+    picture_.stripDragEnds();
     skipOnError([&] { form_.Label56.Drag(forms::vbBeginDrag); });
 }
 
@@ -172,10 +174,10 @@ void Logbook::Image7_MouseDown(int button)
         form_.HideButtons();
         view.setVisible(true);
     } else if (button == forms::vbLeftButton && !form_.processingPanelOpen()) {
-        state_.canvas.gDragKind = DragMugShot;
+        picture_.dragBegins(DragMugShot);
         // Not a strip's drag, and the mug shot is the pattern of a fill, not a dragged colour.
-        state_.canvas.gDragStrip = StripNone;
-        state_.tools.endColourDrag();
+        picture_.stripDragEnds();
+        tools_.endColourDrag();
         skipOnError([&] { form_.Image7.setDragIcon(form_.Drive1.DragIcon()); });
         skipOnError([&] { form_.Image7.Drag(forms::vbBeginDrag); });
     }

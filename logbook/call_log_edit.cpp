@@ -49,7 +49,6 @@ bool Logbook::storeLog(const std::string& newLog)
     }
     book.gLogText = newLog;
     book.gLogTextUpper = UpperCaseText(book.gLogText);
-    book.gLogSearchPos = static_cast<double>(book.gLogText.size()) / 20;
     return true;
 }
 

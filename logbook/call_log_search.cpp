@@ -3,13 +3,12 @@
 
 #include "logbook/logbook.h"
 
-#include <cmath>
+#include <string>
 #include <string_view>
 
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "platform/forms/screen.h"
-#include "platform/forms/units.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -17,45 +16,29 @@ namespace {
 
 constexpr float kText1ListHeight = 243;
 constexpr forms::Colour kText1Black = 0;
+// The list is read in black on its light background, whatever colour the text box types in.
+constexpr forms::Colour kListText = 0;
 constexpr forms::Colour kText1EndedFromCallBox = 0xC0C0C0;
 constexpr int kWords = 5;
-constexpr int kWindowsPerScan = 20;
-constexpr int kLineReach = 170;
-constexpr int kMostHits = 10000;
+constexpr std::size_t kShortestWord = 2;
 constexpr std::size_t kFullList = 30000;
-
-// Window positions are fractional; taking characters rounds them, halves to the even neighbour.
-std::size_t rounded(double value) { return static_cast<std::size_t>(std::max(0, forms::roundHalfEven(value))); }
-
-// The characters from 1-based position start, at most length of them.
-std::string_view window(const std::string& text, std::size_t start, std::size_t length)
-{
-    if (start < 1 || start > text.size())
-        return {};
-    return std::string_view(text).substr(start - 1, length);
-}
 
 bool belowSpace(char c) { return static_cast<unsigned char>(c) < 32; }
 
-// The line around the hit at 0-based index hit of the window, cut at the window's edges and
-// kLineReach characters either side.
-std::string lineAround(std::string_view shown, std::size_t hit)
+// Hands eachLine the start and length of every line of the log, until it answers false. A line
+// runs up to the next character below a space, so each is met once, whole, with its call sign.
+template <typename EachLine>
+void forEachLine(std::string_view log, EachLine eachLine)
 {
-    std::size_t start = hit >= kLineReach ? hit - kLineReach : 0;
-    for (std::size_t back = 1; back <= kLineReach; ++back) {
-        if (back > hit) {
-            start = 0;
-            break;
-        }
-        if (belowSpace(shown[hit - back])) {
-            start = hit - back + 1;
-            break;
-        }
+    std::size_t start = 0;
+    while (start < log.size()) {
+        std::size_t end = start;
+        while (end < log.size() && !belowSpace(log[end]))
+            ++end;
+        if (end > start && !eachLine(start, end - start))
+            return;
+        start = end + 1;
     }
-    std::string line;
-    for (std::size_t i = start; i < shown.size() && line.size() < kLineReach && !belowSpace(shown[i]); ++i)
-        line += shown[i];
-    return line;
 }
 
 } // namespace
@@ -71,7 +54,11 @@ void Logbook::Label48_Click()
     if (switchedOn) {
         form_.Label48.setBackColor(ColourToolOn);
         skipOnError([&] { form_.Text1.setHeight(kText1ListHeight); });
+        // The enlarged list reaches over the text tools: it must lie on top of them to be read.
+        skipOnError([&] { form_.Text1.ZOrder(0); });
         form_.Text1.setBackColor(ColourWildCard);
+        state_.logbook.gWildSavedForeColour = form_.Text1.ForeColor();
+        skipOnError([&] { form_.Text1.setForeColor(kListText); });
     }
     forms::DoEvents();
     // Switched off again meanwhile: nothing to list.
@@ -98,11 +85,14 @@ void Logbook::endWildCardFromCallBox()
 
 void Logbook::restoreTextBox(forms::Colour background)
 {
-    const LogbookState& book = state_.logbook;
+    LogbookState& book = state_.logbook;
     skipOnError([&] { form_.Text1.setBackColor(background); });
     skipOnError([&] { form_.Text1.setHeight(kText1NormalHeight); });
     skipOnError([&] { form_.Text1.setFontSize(book.gWildSavedFontSize); });
     skipOnError([&] { form_.Text1.setFontName(book.gWildSavedFontName); });
+    if (book.gWildSavedForeColour)
+        skipOnError([&] { form_.Text1.setForeColor(*book.gWildSavedForeColour); });
+    book.gWildSavedForeColour.reset();
     skipOnError([&] { form_.Text1.setText(book.gSettings[6]); });
 }
 
@@ -136,44 +126,35 @@ void Logbook::wildlogsearch()
     forms::TextBox& list = form_.Text1;
     const auto append = [&](const std::string& more) { skipOnError([&] { list.setText(list.Text() + more); }); };
     splitWildWords();
-    const std::string& word = words[1];
     skipOnError([&] { list.setText("Matches for:-    " + form_.Text3.Text()); });
-    const std::size_t windowLength = rounded(book.gLogSearchPos);
-    double pos = 1;
-    for (int hit = 0; hit < kMostHits; ++hit) {
-        std::size_t found = std::string_view::npos;
-        std::size_t start = 0;
-        for (int w = 0; w < kWindowsPerScan; ++w) {
-            start = rounded(pos);
-            found = word.empty() ? std::string_view::npos : window(book.gLogTextUpper, start, windowLength).find(word);
-            if (found != std::string_view::npos)
-                break;
-            pos += book.gLogSearchPos;
-        }
-        if (found == std::string_view::npos || word.size() < 2) {
-            const bool nothingListed = list.Text().size() < form_.Text3.Text().size() + 20;
-            append(nothingListed ? "\r\n\r\n  ---no matches found---" : "\r\n\r\n  ---no more matches---");
-            break;
-        }
-        pos += static_cast<double>(found) + 2;
-        const std::string line = lineAround(window(book.gLogText, start, windowLength), found);
-        const std::string upperLine = UpperCaseText(line);
-        bool qualifies = true;
-        for (int i = 2; i <= kWords; ++i)
-            if (!words[i].empty() && upperLine.find(words[i]) == std::string::npos)
-                qualifies = false;
-        if (qualifies)
-            append("\r\n\r\n" + line);
-        if (list.Text().size() > kFullList) {
-            append("\r\n\r\n---Text box full. List to big to show more---");
-            break;
-        }
-        skipOnError([&] { list.setSelStart(static_cast<int>(list.Text().size())); });
-        forms::DoEvents();
-        // Ended meanwhile: the text box holds the restored text, which must stay as it is.
-        if (!form_.wildCardOn())
-            break;
+    bool listed = false;
+    bool full = false;
+    // Ended meanwhile: the text box holds the restored text, which must stay as it is.
+    bool ended = false;
+    if (words[1].size() >= kShortestWord) {
+        const std::string_view upper = book.gLogTextUpper;
+        forEachLine(upper, [&](std::size_t at, std::size_t length) {
+            const std::string_view line = upper.substr(at, length);
+            for (int i = 1; i <= kWords; ++i)
+                if (!words[i].empty() && line.find(words[i]) == std::string_view::npos)
+                    return true;
+            // The line as the log holds it, in its own case.
+            append("\r\n\r\n" + book.gLogText.substr(at, length));
+            listed = true;
+            if (list.Text().size() > kFullList) {
+                full = true;
+                return false;
+            }
+            skipOnError([&] { list.setSelStart(static_cast<int>(list.Text().size())); });
+            forms::DoEvents();
+            ended = !form_.wildCardOn();
+            return !ended;
+        });
     }
+    if (full)
+        append("\r\n\r\n---Text box full. List to big to show more---");
+    else if (!ended)
+        append(listed ? "\r\n\r\n  ---no more matches---" : "\r\n\r\n  ---no matches found---");
     skipOnError([&] { form_.setMousePointer(forms::vbDefault); });
 }
 

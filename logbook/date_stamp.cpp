@@ -29,10 +29,16 @@ void Logbook::wireDateStamp()
     form_.Label53.Click = [this] { Label53_Click(); };
 }
 
+void Logbook::ownCallTyped(const std::string& call) { state_.logbook.gSettings[2] = call; }
+
+void Logbook::clockChosen(const std::string& kind) { state_.logbook.gSettings[5] = kind; }
+
+void Logbook::utcOffsetTyped(double hours) { state_.logbook.gUtcOffset = hours; }
+
 void Logbook::Label53_Click()
 {
     LogbookState& book = state_.logbook;
-    CanvasState& placement = state_.canvas;
+    const CanvasState& placement = state_.canvas;
     forms::PictureBox& canvas = form_.Picture1;
     tools_.Option1_Click();
     skipOnError([&] { form_.Check16.setValue(0); });
@@ -49,18 +55,17 @@ void Logbook::Label53_Click()
     skipOnError([&] { canvas.setFontName("arial"); });
     canvas.setFontSize(12);
     canvas.setForeColor(0);
-    state_.tools.gToolState = ToolStampText;
+    tools_.beginStampText();
     skipOnError([&] { canvas.PaintPicture(form_.Picture14.Picture(), kBandLeft, kBandTop, kBandWidth, kBandHeight); });
 
     // The printed call is cut; the setting keeps the full call.
     const std::string call = DateStampCallSign(book.gSettings[2]);
     const StampTime time = StampTimeFor(clock(), book.gSettings[5], book.gUtcOffset.NumberOr0());
-    placement.gTextX = kCallLeft;
-    placement.gTextY = kTextTop;
-    placement.gPendingText = call;
+    picture_.placeAt(kCallLeft, kTextTop);
+    picture_.pend(call);
     printAt(placement.gTextX, placement.gTextY, placement.gPendingText);
-    placement.gTextX = kTimeLeft;
-    placement.gPendingText = DateStampText(time, book.gSettings[5]);
+    picture_.placeAt(kTimeLeft, placement.gTextY);
+    picture_.pend(DateStampText(time, book.gSettings[5]));
     printAt(placement.gTextX, placement.gTextY, placement.gPendingText);
 
     canvas.setAutoRedraw(false);
@@ -70,7 +75,7 @@ void Logbook::Label53_Click()
     canvas.setForeColor(foreColour);
     canvas.setFontBold(wasBold);
     form_.Label53.setBackColor(ColourToolOff);
-    state_.tools.gToolState = ToolIdle;
+    tools_.endStampText();
 }
 
 } // namespace pictavo

@@ -152,8 +152,8 @@ void Logbook::toggleSlotPanel(bool thirtyTwoLines)
         return;
     }
     picture_.Command12_Click();
-    state_.canvas.gDragStrip = StripNone;
-    state_.canvas.gDragKind = DragNone;
+    picture_.stripDragEnds();
+    picture_.dragEnds();
     if (form_.headerMakerOpen()) {
         // The editor is abandoned: nothing is stored and the picture comes back.
         form_.makeheader.setChecked(false);
@@ -189,7 +189,7 @@ void Logbook::Command36_Click()
     form_.makeheader.setChecked(false);
     form_.makeheader16.setChecked(false);
     form_.Picture1.setFontSize(kCanvasFontSize);
-    state_.canvas.gDragStrip = StripNone;
+    picture_.stripDragEnds();
     skipOnError([&] { form_.Text1.SetFocus(); });
 }
 

@@ -4,6 +4,7 @@
 #include "common/step_guard.h"
 #include "logbook/logbook.h"
 #include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -30,19 +31,19 @@ void Logbook::wireHeaderSlots()
         box.DragDrop = [this, slot](forms::Control&, float, float) { skipOnError([&] { headerSlot_DragDrop(slot); }); };
         // Released anywhere, the strip is no longer in flight: a later drop of another source must
         // not be taken for it.
-        box.DragEnd = [this] { state_.canvas.gDragStrip = StripNone; };
+        box.DragEnd = [this] { picture_.stripDragEnds(); };
     }
 }
 
 void Logbook::headerSlot_MouseDown(int slot)
 {
-    state_.canvas.gDragStrip = slot;
+    picture_.stripDragBegins(slot);
     if (form_.headerMakerOpen())
         return;
     forms::PictureBox& box = headerSlot(slot);
     box.setDragIcon(form_.Drive1.DragIcon());
     // A strip records no kind; one left by an earlier drop must not decide what this drop does.
-    state_.canvas.gDragKind = DragNone;
+    picture_.dragEnds();
     box.Drag(forms::vbBeginDrag);
 }
 
@@ -63,7 +64,7 @@ void Logbook::headerSlot_DragOver(int, int state)
 void Logbook::headerSlot_DragDrop(int slot)
 {
     if (!form_.headerMakerOpen()) {
-        state_.canvas.gDragStrip = StripNone;
+        picture_.stripDragEnds();
         skipOnError([&] { form_.Text1.SetFocus(); });
         return;
     }

@@ -22,6 +22,8 @@ public:
     // The strip being dragged shows the drop look over the canvas, the carry look elsewhere.
     virtual void headericonon() = 0;
     virtual void headericonoff() = 0;
+    // A strip dropped on the canvas makes its place the chosen header (gHeaderIndex).
+    virtual void chooseHeader(int index) = 0;
 };
 
 // A header index's strip slot (4 to 12: Picture4 to Picture12), its height and its first canvas

@@ -55,6 +55,8 @@ void Logbook::ShowHeaders()
     skipOnError([&] { picture_.copyCanvasToTx(); });
 }
 
+void Logbook::chooseHeader(int index) { state_.logbook.gHeaderIndex = index; }
+
 void Logbook::Check27_Click()
 {
     LogbookState& book = state_.logbook;
@@ -80,12 +82,13 @@ void Logbook::Check27_Click()
         });
     }
     skipOnError([&] {
-        // A crop window that never held a picture has nothing to redraw.
+        // A crop window that never held a picture has nothing to redraw. It is drawn with the
+        // rectangles every pump tick leaves behind.
+        const gdi::RECT from = state_.engine.rxPictureArea();
         if (crop_.Picture1.Picture())
-            hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(form_.Picture1.hDC()),
-                                      hvx::rect(&state_.canvas.gDstRect),
-                                      static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()),
-                                      hvx::rect(&state_.canvas.gSrcRect), HVX_DRAW_MODE);
+            hvx_.call<hvx::DrawDIBdc>(
+                static_cast<std::int32_t>(form_.Picture1.hDC()), hvx::rect(&state_.engine.rxDisplayBox()),
+                static_cast<std::int32_t>(crop_.Picture1.Picture().Handle()), hvx::rect(&from), HVX_DRAW_MODE);
     });
     skipOnError([&] { picture_.commitCanvasImage(); });
     form_.Picture1.setAutoRedraw(false);

@@ -50,8 +50,14 @@ public:
     // The dragged strip's drop look over the canvas and carry look off it (header_icons.cpp).
     void headericonon() override;
     void headericonoff() override;
+    void chooseHeader(int index) override;
     // "Use Header Always" on the setup window.
     void Check27_Click();
+    // The station strings the setup window sets for the stamps: the own call sign, "UTC" or "LCL",
+    // and the offset in hours of local time from UTC.
+    void ownCallTyped(const std::string& call);
+    void clockChosen(const std::string& kind);
+    void utcOffsetTyped(double hours);
 
     // The call box and its lookup, the information box and the mug shot (call_log.cpp).
     void Text3_Change();
@@ -151,7 +157,7 @@ private:
     FormMain& form_;
     FormSetup& setup_;
     FormCrop& crop_;
-    AppState& state_;
+    StateOf<LogbookState> state_;
     Engine& hvx_;
     TransmitPicture& picture_;
     TextTools& tools_;

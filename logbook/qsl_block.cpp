@@ -87,7 +87,7 @@ void Logbook::Command32_Click()
 
     const QslPlace& place = book.gQslAtTop == 1 ? kQslTop : kQslBottom;
     skipOnError([&] { form_.Image13.setPicture(canvas.Picture().copy()); });
-    state_.tools.gToolState = ToolStampText;
+    tools_.beginStampText();
     canvas.setAutoRedraw(true);
     skipOnError(
         [&] { canvas.PaintPicture(form_.Picture14.Picture(), kLabelLeft, place.labelTop, kLabelWidth, kLabelHeight); });
@@ -119,10 +119,9 @@ void Logbook::Command32_Click()
     const bool wasUnderlined = canvas.FontUnderline();
     canvas.setFontUnderline(false);
     canvas.setFontItalic(false);
-    CanvasState& placement = state_.canvas;
-    placement.gTextX = kCallLeft;
-    placement.gTextY = place.callTop;
-    placement.gPendingText = QslCallSign(book.gSettings[2]);
+    const CanvasState& placement = state_.canvas;
+    picture_.placeAt(kCallLeft, place.callTop);
+    picture_.pend(QslCallSign(book.gSettings[2]));
     canvas.setAutoRedraw(true);
     skipOnError([&] { canvas.setFontName("arial"); });
     canvas.setFontBold(true);
@@ -133,16 +132,13 @@ void Logbook::Command32_Click()
 
     canvas.setFontBold(true);
     canvas.setFontSize(12);
-    placement.gTextX = kLinesLeft;
-    placement.gTextY = place.linesTop;
+    picture_.placeAt(kLinesLeft, place.linesTop);
     const QslLines lines = QslLinesFor(form_.Text15.Text(), book.gSettings[4], book.gSettings[3], time, label);
-    auto& textLines = state_.tools.gTextLines;
-    textLines[1] = lines.confirms;
-    textLines[2] = lines.report;
-    textLines[3] = lines.when;
+    tools_.takeTextLines({lines.confirms, lines.report, lines.when});
+    const auto& textLines = state_.tools.gTextLines;
     if (wasUnderlined)
         canvas.setFontUnderline(true);
-    placement.gTextY += 2;
+    picture_.placeAt(placement.gTextX, placement.gTextY + 2);
     canvas.setAutoRedraw(true);
     const float step = kLineStepPerPoint * canvas.FontSize();
     for (int line = 1; line <= 3; ++line)
@@ -162,7 +158,7 @@ void Logbook::Command32_Click()
     canvas.setAutoRedraw(false);
     skipOnError([&] { picture_.commitCanvasImage(); });
     book.gQslAtTop = 0;
-    state_.tools.gToolState = ToolIdle;
+    tools_.endStampText();
 }
 
 } // namespace pictavo

@@ -29,16 +29,16 @@ std::optional<gdi::SIZE> dibSize(Engine& hvx, I dib)
     return gdi::SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-bool showEnlargedInPanel(Engine& hvx, CanvasState& state, forms::PictureBox& panel, const forms::Picture& picture)
+bool showEnlargedInPanel(Engine& hvx, forms::PictureBox& panel, const forms::Picture& picture)
 {
     // The source rectangle stays inside the picture: a smaller one is shown whole.
-    state.gSrcRect = {0, 0, std::min(kCanvasWidth, picture.pixelWidth()),
-                      std::min(kCanvasHeight, picture.pixelHeight())};
-    state.gDstRect = {84, 4, 712, 503};
+    const gdi::RECT from{0, 0, std::min(kCanvasWidth, picture.pixelWidth()),
+                         std::min(kCanvasHeight, picture.pixelHeight())};
+    const gdi::RECT to{84, 4, 712, 503};
     try {
-        const auto drawn = hvx.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(panel.hDC()), hvx::rect(&state.gDstRect),
-                                                    static_cast<std::int32_t>(picture.Handle()),
-                                                    hvx::rect(&state.gSrcRect), HVX_DRAW_MODE);
+        const auto drawn =
+            hvx.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(panel.hDC()), hvx::rect(&to),
+                                     static_cast<std::int32_t>(picture.Handle()), hvx::rect(&from), HVX_DRAW_MODE);
         if (drawn && *drawn != 0) {
             panel.setVisible(true);
             return true;

@@ -20,9 +20,8 @@ void hvxDrawDIBbmp(Engine& hvx, std::int32_t dib, const gdi::RECT* dst, std::int
 // Width and height of an engine picture, when the engine knows it.
 std::optional<gdi::SIZE> dibSize(Engine& hvx, std::int32_t dib);
 
-// The picture stretched by the engine into the preview panel at (84, 4)-(712, 503), the rectangles
-// left in gSrcRect and gDstRect, and the panel shown; false, with the panel hidden, when the
-// engine cannot draw it.
-bool showEnlargedInPanel(Engine& hvx, CanvasState& state, forms::PictureBox& panel, const forms::Picture& picture);
+// The picture stretched by the engine into the preview panel at (84, 4)-(712, 503) and the panel
+// shown; false, with the panel hidden, when the engine cannot draw it.
+bool showEnlargedInPanel(Engine& hvx, forms::PictureBox& panel, const forms::Picture& picture);
 
 } // namespace pictavo::engine_pictures

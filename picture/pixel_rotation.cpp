@@ -55,15 +55,15 @@ void rotatePixels(forms::PictureBox& source, forms::PictureBox& destination, flo
 
 } // namespace
 
-void bmp_rotate(forms::PictureBox& source, forms::PictureBox& destination, float angle, CanvasState& canvas)
+bool bmp_rotate(forms::PictureBox& source, forms::PictureBox& destination, float angle)
 {
     try {
         rotatePixels(source, destination, angle);
         destination.Refresh();
+        return true;
     } catch (const std::exception&) {
         forms::MsgBox("Error, repeat task till picture re-appears. Possible low on resources.", forms::vbOKOnly);
-        if (canvas.gRotateSteps != 0)
-            canvas.gRotateSteps -= kRotateStep;
+        return false;
     }
 }
 

@@ -15,7 +15,7 @@ inline constexpr double kRotateStep = kPi / 8;
 // anticlockwise on the screen) into destination's persistent image. Destination pixels that no
 // source pixel reaches keep their colour, so the caller fills the background first; both boxes
 // need drawing persistence on. Pending events run between the passes over the result. On a failure the
-// operator is told to repeat the task and the turn in gRotateSteps is taken back by one step.
-void bmp_rotate(forms::PictureBox& source, forms::PictureBox& destination, float angle, CanvasState& canvas);
+// operator is told to repeat the task and false comes back: the caller takes the turn back by a step.
+bool bmp_rotate(forms::PictureBox& source, forms::PictureBox& destination, float angle);
 
 } // namespace pictavo

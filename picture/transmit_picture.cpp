@@ -21,11 +21,6 @@ TransmitPicture::TransmitPicture(FormMain& form, AppState& state, Engine& hvx)
     c_.Command12.Click = [this] { skipOnError([&] { Command12_Click(); }); };
 }
 
-void TransmitPicture::setDstRectToMode()
-{
-    s_.gDstRect = gdi::RECT{0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight};
-}
-
 void TransmitPicture::commitCanvasImage()
 {
     canvas_ops::makePermanent(c_.Picture1);
@@ -34,8 +29,7 @@ void TransmitPicture::commitCanvasImage()
 
 void TransmitPicture::copyCanvasToTx()
 {
-    setDstRectToMode();
-    gdi::RECT dst = s_.gDstRect;
+    gdi::RECT dst{0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight};
     // A mode larger than the TX picture must not make the engine write past it.
     if (const auto tx = engine_pictures::dibSize(hvx_, app_.engine.hDibTx)) {
         dst.right = std::clamp(dst.right, 0, tx->cx);

@@ -5,6 +5,7 @@
 // subsystem that changes the picture ends with these steps, so they sit below all of them. Wires
 // the event of its own button, Undo.
 
+#include <string>
 #include <vector>
 
 #include "common/app_state.h"
@@ -47,8 +48,6 @@ public:
     // The fit labels that are chosen, in the order their rules are drawn.
     std::vector<FitRule> chosenFitRules() const;
     static void paintPlaced(forms::PictureBox& box, const forms::Picture& source, const Placement& at);
-    // gDstRect: the TX mode's picture.
-    void setDstRectToMode();
     // SET back to rest.
     void setOff();
     // The text box takes the focus again.
@@ -56,11 +55,39 @@ public:
     // A dragged call sign or FSK ID ends: the drag is the main picture's again, with its look.
     void endCallSignDrag();
 
+    // The canvas's state that the tools, the library, the logbook and the shell change, each
+    // through one step of the canvas's core (canvas_state_steps.cpp).
+    // Where text, shapes and pasted pictures go.
+    void placeAt(float x, float y);
+    // The text pending on the canvas, and the marked part of the text box printed instead of it.
+    void pend(const std::string& text);
+    void markSelection(const std::string& text);
+    // What is dragged: a drag source tells its kind, a drop or its end forgets it; a header strip
+    // in flight likewise.
+    void dragBegins(int kind);
+    void dragEnds();
+    void stripDragBegins(int strip);
+    void stripDragEnds();
+    // The picture's turn from its base in steps, and the direction of the last step: a step the
+    // other way round makes the turn so far count in the new direction; a whole turn starts afresh.
+    void turnStepBegins(bool clockwise);
+    void turnStepDone(double step);
+    void turnStepFailed(); // the turn so far goes back by one step
+    void turnFromHere();
+    void forgetTurn();
+    // The last action's code where no turn is meant (ActionNone, or the library's own codes).
+    void markAction(int code);
+    // The start values of the paste size and of the resize state; the blend's weights.
+    void startPasteSize();
+    void startResizeState();
+    void emptyDirtyBox();
+    void weighBlend(double itemPercent);
+
 private:
     FormMain& form_;
     CanvasControls c_;
     CanvasState& s_;
-    AppState& app_;
+    StateOf<CanvasState> app_;
     Engine& hvx_;
 };
 

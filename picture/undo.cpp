@@ -26,7 +26,7 @@ void TransmitPicture::Command12_Click()
     s_.gRepeatHeld = 0;
     c_.Timer2.setEnabled(false);
     endCallSignDrag();
-    if (c_.Option1.Value() && s_.gTryState == 1)
+    if (c_.Option1.Value() && app_.tools.gTryState == 1)
         setPictureFrom(c_.Picture1, c_.Image6.Picture()); // the picture before the trial rendering
     s_.resetDirtyBox();
 

@@ -6,11 +6,13 @@
 #include <cmath>
 
 #include "common/step_guard.h"
+#include "library/library.h"
 #include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "shell/shell_steps.h"
 #include "shell/station_shell.h"
+#include "tools/text_tools.h"
 #include "windows/form2.h"
 #include "windows/form_main.h"
 
@@ -64,12 +66,22 @@ void StationShell::checkscreensize()
     skipOnError([&] { f_.Image6.setPicture(p3.Picture()); });
 }
 
+void StationShell::applyShadowLength()
+{
+    const int shown = f_.VScroll1.Value();
+    skipOnError([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
+    // A saved length the bar already shows, or one it refuses (none is saved before the first
+    // close), raises no change: the depth must follow the bar all the same, or Shadow draws nothing.
+    if (f_.VScroll1.Value() == shown)
+        skipOnError([&] { sub_.tools.VScroll1_Change(); });
+}
+
 void StationShell::setUpEditor()
 {
     toolTips_.capture();
     toolTips_.applySaved();
     openLibraryFolder();
-    skipOnError([&] { f_.VScroll1.setValue(s_.shell.shadowLength); });
+    applyShadowLength();
     skipOnError([&] { f_.Picture1.setFontSize(26); });
     skipOnError([&] { f_.Text12.setText(kHeaderInstructions); });
     skipOnError([&] { f_.Text1.setFontSize(12); });
@@ -81,13 +93,9 @@ void StationShell::setUpEditor()
     skipOnError([&] { f_.Image6.setPicture(f_.Picture1.Image()); });
     skipOnError([&] { f_.VScroll3.setValue(6); });
     s_.logbook.gLogTextUpper = UpperCaseText(s_.logbook.gLogText);
-    s_.logbook.gLogSearchPos = static_cast<double>(s_.logbook.gLogText.size()) / 20;
-    s_.tools.gShapeRadius = 100;
-    s_.tools.gEllipseAspect = 0.5;
-    s_.tools.gShapePrevSize = 9;
-    s_.canvas.gBlendPercent1 = 50;
-    s_.canvas.gBlendPercent2 = 50;
-    s_.canvas.resetDirtyBox();
+    sub_.tools.startShapeValues();
+    sub_.picture.weighBlend(50);
+    sub_.picture.emptyDirtyBox();
     skipOnError([&] { w_.loading.Hide(); });
     skipOnError([&] { forms::Unload(w_.loading); });
     applyFontStyleCode();
@@ -95,10 +103,11 @@ void StationShell::setUpEditor()
 
 void StationShell::openLibraryFolder()
 {
-    const std::optional<long> button = s_.library.gDirButton.WholeIn(0, 18);
+    // The folder of the Dir button last used, where that button keeps it.
+    const std::optional<long> button = s_.library.gDirButton.WholeIn(0, 8);
     skipOnError([&] {
-        if (button)
-            f_.File1.setPath(s_.library.gSavedDirs[static_cast<std::size_t>(*button)]);
+        if (button && *button > 0)
+            f_.File1.setPath(s_.library.gSavedDirs[SavedDirEntry(static_cast<int>(*button))]);
     });
     if (button == 0)
         skipOnError([&] { f_.File1.setPath(forms::App::Path()); });

@@ -7,6 +7,7 @@
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
 
@@ -59,8 +60,8 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
             t_.gPickedColour = static_cast<std::int32_t>(colour);
             // The button carries a colour, not a picture or a strip: a kind or strip left by an
             // earlier drag must not decide this drop.
-            c_.gDragKind = DragNone;
-            c_.gDragStrip = StripNone;
+            picture_.dragEnds();
+            picture_.stripDragEnds();
             source.setDragIcon(f_.Drive1.DragIcon());
             source.Drag(forms::vbBeginDrag);
             t_.gToolState = ToolColourDrag;
@@ -76,7 +77,7 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
         canvas_ops::clear(f_.Picture1);
         f_.Label45.setBackColor(colour);
         t_.gShadowColour = static_cast<std::int32_t>(colour);
-        if (c_.gTryState == 1) {
+        if (t_.gTryState == 1) {
             Label36_Click();
             return;
         }
@@ -102,7 +103,7 @@ void TextTools::colourButton_MouseDown(int index, int button, int shift)
         Combo1_Click();
         return;
     }
-    if (c_.gTryState == 1) {
+    if (t_.gTryState == 1) {
         Label36_Click();
         return;
     }
@@ -127,6 +128,9 @@ void TextTools::savecolor_Click()
     const forms::Colour chosen = f_.CommonDialog1.Color();
     if (chosen == pen)
         return;
+    // The message list closes as its own button closes it, so that button opens it again next.
+    if (f_.messageListOpen() && f_.Command8.Click)
+        skipOnError([&] { f_.Command8.Click(); });
     // The chosen colour waits in the current colour for a Save Color box.
     t_.gTextSettings[7] = std::to_string(chosen);
     skipOnError([&] { f_.Text2.setVisible(false); });

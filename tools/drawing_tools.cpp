@@ -42,10 +42,10 @@ void TextTools::Option8_Click()
         Label32_Click();
     if (f_.colFillOn())
         Label38_Click();
-    c_.gRotateSteps = 0;
-    if (c_.gTryState == 1) {
+    picture_.turnFromHere();
+    if (t_.gTryState == 1) {
         setPictureFrom(f_.Picture1, f_.Image6.Picture());
-        c_.gTryState = 0;
+        t_.gTryState = 0;
     }
     hold(f_.Image6, f_.Picture1.Image());
     if (!f_.Option6.Value() && !f_.Option7.Value())
@@ -72,7 +72,7 @@ void TextTools::Option8_Click()
         f_.Option1.setValue(true);
     }
     picture_.Command12_Click();
-    c_.gPendingText.clear();
+    picture_.pend("");
 }
 
 void TextTools::HScroll1_Change()
@@ -93,12 +93,12 @@ void TextTools::Label29_Click()
     } else if (drawing && f_.fixColOn()) {
         f_.Label29.setBackColor(ColourToolOff);
         t_.gTextSettings[7] = t_.gFixColSavedColour;
-        f_.Picture1.setForeColor(ColourInText(c_.gWorkText).value_or(forms::vbBlack));
+        f_.Picture1.setForeColor(ColourInText(t_.gFixColSavedPen).value_or(forms::vbBlack));
     } else if (drawing) {
         f_.Label29.setBackColor(ColourToolOn);
         f_.Label30.setBackColor(ColourToolOff);
         t_.gFixColSavedColour = t_.gTextSettings[7];
-        c_.gWorkText = std::to_string(f_.Picture1.ForeColor());
+        t_.gFixColSavedPen = std::to_string(f_.Picture1.ForeColor());
     }
     if (drawing)
         focusTextBox();
@@ -141,7 +141,7 @@ void TextTools::Label32_Click()
     if (!f_.Option1.Value())
         return;
     f_.Label32.setBackColor(ColourToolOn);
-    c_.gDragKind = DragNone;
+    picture_.dragEnds();
     turnVerticalTextOff();
     hold(f_.Image6, f_.Picture1.Image());
 }
@@ -153,9 +153,9 @@ void TextTools::Label38_Click()
         f_.Label34.setCaption(kNormalTextCaption);
         f_.Label34.setBackColor(StyleNormalText);
         // The style's reset brings back the angle BkGnd or Grad Text put aside.
-        c_.gTextAngle = c_.gTextAngleSaved;
+        t_.gTextAngle = t_.gTextAngleSaved;
         t_.gTextSettings[7] = std::to_string(f_.Picture1.ForeColor());
-        c_.gTryState = 0;
+        t_.gTryState = 0;
     }
     Option1_Click();
     if (f_.colFillOn()) {
@@ -168,7 +168,7 @@ void TextTools::Label38_Click()
         Label32_Click();
     t_.gSavedForeColour = static_cast<std::int32_t>(f_.Picture1.ForeColor());
     clear(f_.Picture1);
-    c_.gDragKind = DragNone;
+    picture_.dragEnds();
     picture_.Command12_Click();
     f_.Label38.setBackColor(ColourToolOn);
 }

@@ -90,7 +90,7 @@ void TextTools::savedFont_MouseDown(int slot, int button)
     canvas_ops::clear(f_.Picture1);
     f_.Picture1.setCurrentX(c_.gTextX);
     f_.Picture1.setCurrentY(c_.gTextY);
-    if (button == forms::vbLeftButton && c_.gTryState == 1) {
+    if (button == forms::vbLeftButton && t_.gTryState == 1) {
         Label36_Click();
         return;
     }

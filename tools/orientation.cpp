@@ -23,7 +23,7 @@ constexpr double kPictureStep = kPi / 8;
 
 void TextTools::Label31_Click()
 {
-    if (c_.gTryState == 0)
+    if (t_.gTryState == 0)
         Option1_Click();
     f_.VScroll3.setVisible(false);
     if (f_.patFilOn()) {
@@ -41,15 +41,15 @@ void TextTools::Label31_Click()
         f_.Label31.setCaption(kVerticalCaption);
         f_.VScroll3.setVisible(true);
     }
-    if (c_.gTryState == 1) {
+    if (t_.gTryState == 1) {
         picture_.Command12_Click();
-        c_.gTryState = 1;
+        t_.gTryState = 1;
         armSet();
         Label36_Click();
         return;
     }
     forms::DoEvents();
-    c_.gPendingText = f_.Text1.Text();
+    picture_.pend(f_.Text1.Text());
     armSet();
     clear(f_.Picture1);
     fullRedraw();
@@ -67,7 +67,7 @@ void TextTools::rotateStep(bool clockwise)
     if (!f_.setArmed()) {
         f_.Label34.setCaption(kNormalTextCaption);
         f_.Label34.setBackColor(StyleNormalText);
-        c_.gTryState = 0;
+        t_.gTryState = 0;
     }
     if (textMode && f_.textVertical()) {
         forms::MsgBox("Cannot rotate vertical text", forms::vbOKOnly);
@@ -98,16 +98,16 @@ void TextTools::rotateText(bool clockwise)
     clear(f_.Picture1);
     // The angle stops at a quarter turn either way.
     if (clockwise) {
-        c_.gTextAngle -= kTextAngleStep;
-        if (c_.gTextAngle < -kTextAngleLimit)
-            c_.gTextAngle += kTextAngleStep;
+        t_.gTextAngle -= kTextAngleStep;
+        if (t_.gTextAngle < -kTextAngleLimit)
+            t_.gTextAngle += kTextAngleStep;
     } else {
-        c_.gTextAngle += kTextAngleStep;
-        if (c_.gTextAngle > kTextAngleLimit)
-            c_.gTextAngle -= kTextAngleStep;
+        t_.gTextAngle += kTextAngleStep;
+        if (t_.gTextAngle > kTextAngleLimit)
+            t_.gTextAngle -= kTextAngleStep;
     }
     DrawTextBlock();
-    if (c_.gTryState == 1)
+    if (t_.gTryState == 1)
         RenderStyledText();
     focusTextBox();
 }
@@ -127,10 +127,7 @@ void TextTools::rotatePicture(bool clockwise)
         armSet();
     else
         takeCanvasAsRotationBase();
-    // After a step the other way the turn so far counts in this direction.
-    if (c_.gActionCode == (clockwise ? ActionRotatedCcw : ActionRotatedCw))
-        c_.gRotateSteps = -c_.gRotateSteps;
-    c_.gActionCode = clockwise ? ActionRotatedCw : ActionRotatedCcw;
+    picture_.turnStepBegins(clockwise);
 
     forms::PictureBox& result = f_.Picture2;
     forms::PictureBox& base = f_.Picture3;
@@ -141,7 +138,8 @@ void TextTools::rotatePicture(bool clockwise)
     result.Line(0, 0, 340, 256, key, forms::LineBox::BF);
     // The whole turn from the unrotated base in one pass, so steps do not wear the picture down.
     const double turn = c_.gRotateSteps + kPictureStep;
-    bmp_rotate(base, result, static_cast<float>(clockwise ? -turn : turn), c_);
+    if (!bmp_rotate(base, result, static_cast<float>(clockwise ? -turn : turn)))
+        picture_.turnStepFailed();
     result.setPicture(result.Image());
     persistenceOff(result);
     if (overlays) {
@@ -155,11 +153,7 @@ void TextTools::rotatePicture(bool clockwise)
     persistenceOff(f_.Picture1);
     persistenceOff(base);
     focusTextBox();
-    c_.gRotateSteps += kPictureStep;
-    if (c_.gRotateSteps >= 6) {
-        c_.gRotateSteps = 0;
-        c_.gActionCode = ActionNone;
-    }
+    picture_.turnStepDone(kPictureStep);
 }
 
 void TextTools::takeCanvasAsRotationBase()
@@ -171,7 +165,7 @@ void TextTools::takeCanvasAsRotationBase()
         return;
     // The canvas's own area: a picture placed by a step is wider, and would move the centre.
     hold(f_.Image6, f_.Picture1.Image());
-    c_.gRotateSteps = 0;
+    picture_.turnFromHere();
 }
 
 } // namespace pictavo

@@ -5,6 +5,7 @@
 
 #include "common/tool_colours.h"
 #include "picture/canvas_model.h"
+#include "picture/transmit_picture.h"
 #include "platform/forms/units.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -43,20 +44,14 @@ void TextTools::Check15_Click()
     f_.Picture1.setForeColor(textColour);
     f_.Picture1.setCurrentX(x);
     f_.Picture1.setCurrentY(y);
-    DrawTextBlock();
-    c_.gTextX = x;
-    c_.gTextY = y;
+    drawTextBlockAt(x, y);
+    // The text stays at the whole-pixel height it was outlined at.
+    picture_.placeAt(x, y);
 }
 
 void TextTools::stampOutline(float x, float y)
 {
-    auto stamp = [&](const Offset& o) {
-        c_.gTextX = x + static_cast<float>(o.dx);
-        c_.gTextY = y + static_cast<float>(o.dy);
-        DrawTextBlock();
-        c_.gTextX = x;
-        c_.gTextY = y;
-    };
+    auto stamp = [&](const Offset& o) { drawTextBlockAt(x + static_cast<float>(o.dx), y + static_cast<float>(o.dy)); };
     const long weight = t_.gOutlineWeight.Whole();
     for (const Offset& o : kFineRing)
         stamp(o);
@@ -82,49 +77,38 @@ void TextTools::Check17_Click()
     const long depth = t_.gShadowDepth.Whole();
     const auto reach = static_cast<float>(static_cast<double>(depth) * step);
     // The copies walk from behind the text up to its own place, one step per copy.
-    if (f_.Option2.Value()) {
-        c_.gTextX = x - reach;
-        c_.gTextY = y - reach;
-    } else if (f_.Option3.Value()) {
-        c_.gTextX = x + reach;
-        c_.gTextY = y - reach;
-    } else if (f_.Option4.Value()) {
-        c_.gTextX = x - reach;
-        c_.gTextY = y + reach;
-    } else if (f_.Option5.Value()) {
-        c_.gTextX = x + reach;
-        c_.gTextY = y + reach;
-    }
+    const ShadowStep direction = chosenShadowStep();
+    float copyX = x - reach * direction.dx;
+    float copyY = y - reach * direction.dy;
+    const float step1 = static_cast<float>(canvasFontSize() / 60);
     const bool graded = t_.gShadowEffect.NumberOr0() == 1;
     for (long k = depth; k >= 1; --k) {
         if (graded) {
             const long band = 36 * k / depth + 1;
             f_.Picture1.setForeColor(static_cast<forms::Colour>(t_.gShadowEffectColour + 64000 * band));
         }
-        stepInShadowDirection();
-        f_.Picture1.setCurrentX(c_.gTextX);
-        f_.Picture1.setCurrentY(c_.gTextY);
-        DrawTextBlock();
+        copyX += step1 * direction.dx;
+        copyY += step1 * direction.dy;
+        f_.Picture1.setCurrentX(copyX);
+        f_.Picture1.setCurrentY(copyY);
+        drawTextBlockAt(copyX, copyY);
     }
-    c_.gTextX = x;
-    c_.gTextY = y;
     f_.Picture1.setForeColor(textColour);
-    DrawTextBlock();
-    c_.gTextX = x;
-    c_.gTextY = y;
+    drawTextBlockAt(x, y);
     Check15_Click();
 }
 
-void TextTools::stepInShadowDirection()
+TextTools::ShadowStep TextTools::chosenShadowStep() const
 {
     if (f_.Option2.Value())
-        Option2_Click();
-    else if (f_.Option3.Value())
-        Option3_Click();
-    else if (f_.Option4.Value())
-        Option4_Click();
-    else if (f_.Option5.Value())
-        Option5_Click();
+        return {1, 1};
+    if (f_.Option3.Value())
+        return {-1, 1};
+    if (f_.Option4.Value())
+        return {1, -1};
+    if (f_.Option5.Value())
+        return {-1, -1};
+    return {0, 0};
 }
 
 void TextTools::Check16_Click()
@@ -134,10 +118,10 @@ void TextTools::Check16_Click()
         canvas_ops::persistenceOn(f_.Picture1);
         f_.Picture1.setFontTransparent(true);
         canvas_ops::persistenceOff(f_.Picture1);
-        c_.gTextAngle = c_.gTextAngleSaved;
+        t_.gTextAngle = t_.gTextAngleSaved;
         if (!f_.setArmed())
             return;
-        if (c_.gTryState == 1) {
+        if (t_.gTryState == 1) {
             Label36_Click();
             return;
         }
@@ -146,8 +130,8 @@ void TextTools::Check16_Click()
         DrawTextBlock();
         return;
     }
-    c_.gTextAngleSaved = c_.gTextAngle;
-    c_.gTextAngle = 0;
+    t_.gTextAngleSaved = t_.gTextAngle;
+    t_.gTextAngle = 0;
     // Only the pending text is printed, by the renderer below: the line printed last (gWorkText)
     // may belong to a text committed long ago.
     f_.Picture1.setFontTransparent(false);
@@ -177,7 +161,7 @@ void TextTools::redrawWithoutEffectOf(const forms::CheckBox& box, void (TextTool
         canvas_ops::clear(f_.Picture1);
         return;
     }
-    if (c_.gTryState == 1) {
+    if (t_.gTryState == 1) {
         Label36_Click();
         return;
     }

@@ -9,6 +9,7 @@
 #include "picture/canvas_model.h"
 #include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -125,14 +126,14 @@ void TextTools::Command49_Click()
     t_.gProcessSource = SourceRxPicture;
     placePanel(45, 272); // over the received picture
     f_.Picture19.Cls();
-    EngineState& e = app_.engine;
+    const EngineState& e = app_.engine;
     // The received picture at the size it was received in, whatever mode was sent since.
     const int width = e.rxPicWidth > 0 ? e.rxPicWidth : e.gPicWidth;
     const int height = e.rxPicHeight > 0 ? e.rxPicHeight : e.gPicHeight;
-    c_.gSrcRect = {0, 0, width, height};
-    c_.gDstRect = {0, 0, 320, 256};
-    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(f_.Picture19.hDC()), hvx::rect(&c_.gDstRect), e.hDibRx,
-                              hvx::rect(&c_.gSrcRect), HVX_DRAW_MODE);
+    const gdi::RECT received{0, 0, width, height};
+    const gdi::RECT panelArea{0, 0, 320, 256};
+    hvx_.call<hvx::DrawDIBdc>(static_cast<std::int32_t>(f_.Picture19.hDC()), hvx::rect(&panelArea), e.hDibRx,
+                              hvx::rect(&received), HVX_DRAW_MODE);
     loadPanelBuffers(f_.Picture19.Image());
     openPanel();
 }
@@ -236,8 +237,7 @@ void TextTools::Command40_Click()
 void TextTools::closePanelAtRest()
 {
     skipOnError([&] { hidePanel(); });
-    c_.gActionCode = ActionNone;
-    c_.gRotateSteps = 0;
+    picture_.forgetTurn();
     t_.gToolState = ToolIdle;
 }
 
@@ -255,8 +255,11 @@ void TextTools::Command38_Click()
         const forms::Picture accepted = f_.PicbufVisible.Picture();
         skipOnError([&] { f_.Image12.setPicture(accepted); });
         // Stored and pruned as a received picture is; nothing is written or deleted without Auto-Save.
-        if (f_.Check8.Value() == forms::vbChecked)
+        if (f_.Check8.Value() == forms::vbChecked) {
             skipOnError([&] { autoSave_.autoSavePicture(accepted); });
+            if (const std::string notice = autoSave_.takeNotice(); !notice.empty())
+                skipOnError([&] { forms::MsgBox(notice, forms::vbExclamation); });
+        }
         t_.gProcessSource = SourceTxPicture;
         closePanelAtRest();
     }
@@ -274,8 +277,7 @@ void TextTools::Command27_Click()
 void TextTools::HScroll7_Change()
 {
     const int percent = f_.HScroll7.Value() * 10;
-    c_.gBlendPercent1 = percent;
-    c_.gBlendPercent2 = 100 - percent;
+    picture_.weighBlend(percent);
 }
 
 } // namespace pictavo

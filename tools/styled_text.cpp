@@ -60,8 +60,8 @@ void TextTools::Label34_Click()
     } else if (style == kStripedTextCaption) {
         f_.Label34.setCaption(kGradTextCaption);
         // Gradient text is never turned.
-        c_.gTextAngleSaved = c_.gTextAngle;
-        c_.gTextAngle = 0;
+        t_.gTextAngleSaved = t_.gTextAngle;
+        t_.gTextAngle = 0;
         t_.gTextSettings[7] = textColour;
         clear(f_.Picture1);
         f_.Label34.setBackColor(StyleGradText);
@@ -69,10 +69,10 @@ void TextTools::Label34_Click()
         Label36_Click();
     } else if (style == kGradTextCaption) {
         f_.Label34.setCaption(kNormalTextCaption);
-        c_.gTextAngle = c_.gTextAngleSaved;
+        t_.gTextAngle = t_.gTextAngleSaved;
         t_.gTextSettings[7] = textColour;
         f_.Label34.setBackColor(StyleNormalText);
-        c_.gTryState = 0;
+        t_.gTryState = 0;
         armSet();
         fullRedraw();
     }
@@ -81,16 +81,16 @@ void TextTools::Label34_Click()
 
 void TextTools::Label36_Click()
 {
-    if (f_.Label34.BackColor() == StyleGradText && c_.gTextAngle != 0) {
+    if (f_.Label34.BackColor() == StyleGradText && t_.gTextAngle != 0) {
         operator_messages::rotatedGradTextRefused();
         focusTextBox();
         return;
     }
     if (f_.Label34.Caption() == kNormalTextCaption)
         return;
-    if (c_.gTryState == 0)
+    if (t_.gTryState == 0)
         hold(f_.Image6, f_.Picture1.Image()); // the picture the trials start from
-    c_.gTryState = 1;
+    t_.gTryState = 1;
     RenderStyledText();
 }
 
@@ -112,7 +112,7 @@ void TextTools::RenderStyledText()
     // The text goes into the persistent image, which the merge below reads; a trial starts again
     // from the picture before the first trial.
     persistenceOn(canvas);
-    if (c_.gTryState == 1)
+    if (t_.gTryState == 1)
         setPictureFrom(canvas, f_.Image6.Picture());
     canvas.setDrawWidth(1);
     fullRedraw();
@@ -132,7 +132,7 @@ void TextTools::RenderStyledText()
     persistenceOff(canvas);
     persistenceOff(f_.Picture2);
     canvas.setPicture(canvas.Image());
-    if (c_.gTryState == 0) {
+    if (t_.gTryState == 0) {
         // Rendered for good: the styled text is part of the picture now.
         hold(f_.Image6, canvas.Image());
         setIdle();

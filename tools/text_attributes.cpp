@@ -61,7 +61,7 @@ void TextTools::Label47_Click()
     } else {
         return;
     }
-    if (c_.gTryState == 1) {
+    if (t_.gTryState == 1) {
         Label36_Click();
         return;
     }
@@ -94,7 +94,7 @@ void TextTools::HScroll5_Change()
         if (f_.setArmed())
             fullRedraw();
     }
-    if (c_.gTryState == 1)
+    if (t_.gTryState == 1)
         Label36_Click();
     else
         focusTextBox();
@@ -110,7 +110,7 @@ void TextTools::Text13_MouseDown(int button, int, float, float)
             t_.gShadowEffect = 0;
             f_.Text13.setText(" Off");
             if (f_.setArmed() && textMode) {
-                if (c_.gTryState == 1)
+                if (t_.gTryState == 1)
                     Label36_Click();
                 else
                     fullRedraw();
@@ -126,7 +126,7 @@ void TextTools::Text13_MouseDown(int button, int, float, float)
     if (!textMode)
         return;
     t_.gShadowEffectColour = effectColourOf(f_.HScroll5.Value());
-    if (c_.gTryState == 1)
+    if (t_.gTryState == 1)
         Label36_Click();
     else if (f_.setArmed())
         fullRedraw();

@@ -82,7 +82,9 @@ private:
 
 } // namespace
 
-void TextTools::DrawTextBlock()
+void TextTools::DrawTextBlock() { drawTextBlockAt(c_.gTextX, c_.gTextY); }
+
+void TextTools::drawTextBlockAt(float x, float y)
 {
     if (!f_.setArmed() && t_.gToolState != ToolStampText)
         return;
@@ -93,16 +95,12 @@ void TextTools::DrawTextBlock()
         return;
     }
     if (!c_.gSelText.empty())
-        c_.gPendingText = c_.gSelText;
+        picture_.pend(c_.gSelText);
     const int count = splitPendingText();
-    const float x0 = c_.gTextX;
-    const float y0 = c_.gTextY;
     if (f_.textVertical())
-        printColumns(count);
+        printColumns(count, x, y);
     else
-        printLines(count);
-    c_.gTextX = x0;
-    c_.gTextY = y0;
+        printLines(count, x, y);
 }
 
 int TextTools::splitPendingText()
@@ -129,35 +127,35 @@ int TextTools::splitPendingText()
     return kMaxLines;
 }
 
-void TextTools::printLines(int count)
+void TextTools::printLines(int count, float x, float y)
 {
     const float size = canvasFontSize();
     t_.gTextStretch = size * 1.9;
-    c_.gWorkText = " " + t_.gTextLines[1];
+    t_.gWorkText = " " + t_.gTextLines[1];
     if (backgroundIsOn())
-        c_.gWorkText += " ";
-    textrotate();
-    t_.gTextLineTops[1] = c_.gTextY;
+        t_.gWorkText += " ";
+    textrotate(x, y);
+    t_.gTextLineTops[1] = y;
     for (int n = 2; n <= count; ++n) {
-        const double d = static_cast<double>(c_.gTextAngle) * size / 470;
-        c_.gTextX = static_cast<float>(c_.gTextX + d);
+        const double d = static_cast<double>(t_.gTextAngle) * size / 470;
+        x = static_cast<float>(x + d);
         // A turned block steps sideways along the angle and down by less.
-        if (c_.gTextAngle <= 0)
-            c_.gTextY = static_cast<float>(c_.gTextY + t_.gTextStretch + d);
+        if (t_.gTextAngle <= 0)
+            y = static_cast<float>(y + t_.gTextStretch + d);
         else
-            c_.gTextY = static_cast<float>(c_.gTextY + t_.gTextStretch - d);
-        t_.gTextLineTops[static_cast<std::size_t>(n)] = c_.gTextY;
-        c_.gWorkText = " " + t_.gTextLines[static_cast<std::size_t>(n)];
-        textrotate();
+            y = static_cast<float>(y + t_.gTextStretch - d);
+        t_.gTextLineTops[static_cast<std::size_t>(n)] = y;
+        t_.gWorkText = " " + t_.gTextLines[static_cast<std::size_t>(n)];
+        textrotate(x, y);
     }
 }
 
-void TextTools::printColumns(int count)
+void TextTools::printColumns(int count, float x, float y)
 {
     const bool background = backgroundIsOn();
     if (background)
         t_.gTextStretch = canvasFontSize() * 1.5;
-    const float y0 = c_.gTextY;
+    const float y0 = y;
     forms::PictureBox& canvas = f_.Picture1;
     for (int n = 1; n <= count; ++n) {
         const std::string& line = t_.gTextLines[static_cast<std::size_t>(n)];
@@ -166,31 +164,31 @@ void TextTools::printColumns(int count)
             const std::size_t length = sequenceLength(static_cast<unsigned char>(line[at]));
             const std::string letter = line.substr(at, length);
             at += length;
-            canvas.setCurrentX(c_.gTextX);
-            canvas.setCurrentY(c_.gTextY);
+            canvas.setCurrentX(x);
+            canvas.setCurrentY(y);
             if (row <= kMaxLines)
-                t_.gTextLineTops[row] = c_.gTextY;
+                t_.gTextLineTops[row] = y;
             if (background) {
                 canvas.Print("     "); // the background box of the row
-                canvas.setCurrentX(c_.gTextX);
-                canvas.setCurrentY(c_.gTextY);
+                canvas.setCurrentX(x);
+                canvas.setCurrentY(y);
                 canvas.Print(" " + letter);
             } else {
                 canvas.Print(letter);
             }
-            c_.gTextY = static_cast<float>(c_.gTextY + t_.gTextStretch);
+            y = static_cast<float>(y + t_.gTextStretch);
         }
-        c_.gTextX = static_cast<float>(c_.gTextX + (background ? 1.3 : 2.0) * t_.gTextStretch);
-        c_.gTextY = y0;
+        x = static_cast<float>(x + (background ? 1.3 : 2.0) * t_.gTextStretch);
+        y = y0;
     }
 }
 
-void TextTools::textrotate()
+void TextTools::textrotate(float x, float y)
 {
-    const LineFont font(f_.Picture1.hDC(), lineFont(f_, c_.gTextAngle));
-    f_.Picture1.setCurrentX(c_.gTextX);
-    f_.Picture1.setCurrentY(c_.gTextY);
-    f_.Picture1.Print(c_.gWorkText);
+    const LineFont font(f_.Picture1.hDC(), lineFont(f_, t_.gTextAngle));
+    f_.Picture1.setCurrentX(x);
+    f_.Picture1.setCurrentY(y);
+    f_.Picture1.Print(t_.gWorkText);
 }
 
 } // namespace pictavo

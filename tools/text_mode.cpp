@@ -19,10 +19,10 @@ void TextTools::Option1_Click()
     // end that mode again.
     f_.Check18.setValue(forms::vbUnchecked);
     f_.Check19.setValue(forms::vbUnchecked);
-    c_.gRotateSteps = 0;
-    c_.gTextAngle = 0;
+    picture_.turnFromHere();
+    t_.gTextAngle = 0;
     if (f_.styledText()) {
-        c_.gTryState = 1;
+        t_.gTryState = 1;
         hold(f_.Image6, image(f_.Picture1));
     }
     if (f_.fixColOn()) {
@@ -52,35 +52,31 @@ void TextTools::Option1_Click()
 void TextTools::Option2_Click()
 {
     const float s = canvasFontSize() / 60;
-    c_.gTextX += s;
-    c_.gTextY += s;
+    picture_.placeAt(c_.gTextX + s, c_.gTextY + s);
 }
 
 void TextTools::Option3_Click()
 {
     const float s = canvasFontSize() / 60;
-    c_.gTextX -= s;
-    c_.gTextY += s;
+    picture_.placeAt(c_.gTextX - s, c_.gTextY + s);
 }
 
 void TextTools::Option4_Click()
 {
     const float s = canvasFontSize() / 60;
-    c_.gTextX += s;
-    c_.gTextY -= s;
+    picture_.placeAt(c_.gTextX + s, c_.gTextY - s);
 }
 
 void TextTools::Option5_Click()
 {
     const float s = canvasFontSize() / 60;
-    c_.gTextX -= s;
-    c_.gTextY -= s;
+    picture_.placeAt(c_.gTextX - s, c_.gTextY - s);
 }
 
 void TextTools::shadowDirection_MouseUp()
 {
     if (f_.setArmed()) {
-        if (c_.gTryState == 1) {
+        if (t_.gTryState == 1) {
             Label36_Click();
             return;
         }
@@ -95,7 +91,7 @@ void TextTools::shadowDirection_MouseUp()
 void TextTools::Text1_Change()
 {
     picture_.Command12_Click(); // typing discards the text drawn and not set
-    c_.gSelText.clear();
+    picture_.markSelection("");
 }
 
 void TextTools::Text1_DblClick()
@@ -120,7 +116,7 @@ void TextTools::Text1_MouseDown(int, int, float, float)
 void TextTools::Text1_MouseUp(int, int, float, float)
 {
     const auto* box = dynamic_cast<const forms::TextBox*>(f_.ActiveControl());
-    c_.gSelText = box != nullptr ? box->SelText() : std::string();
+    picture_.markSelection(box != nullptr ? box->SelText() : std::string());
 }
 
 } // namespace pictavo

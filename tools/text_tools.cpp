@@ -137,7 +137,7 @@ void TextTools::rerender()
     canvas_ops::clear(f_.Picture1);
     f_.Picture1.setCurrentX(c_.gTextX);
     f_.Picture1.setCurrentY(c_.gTextY);
-    if (c_.gTryState == 1)
+    if (t_.gTryState == 1)
         Label36_Click();
     else
         fullRedraw();
@@ -147,7 +147,7 @@ void TextTools::showPendingAgain(void (TextTools::*render)())
 {
     if (!f_.setArmed())
         return;
-    if (c_.gTryState == 1)
+    if (t_.gTryState == 1)
         Label36_Click();
     else
         (this->*render)();

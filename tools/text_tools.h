@@ -47,10 +47,27 @@ public:
     // logbook sets this when it is made.
     std::function<void()> headerColourChosen;
 
+    // What the logbook's stamps change of the tools' state: while the QSL or date text is laid out
+    // the text renderers run without SET; the stamp's lines are the text block's first lines.
+    void beginStampText();
+    void endStampText();
+    void takeTextLines(const std::vector<std::string>& lines);
+    void takeCurrentColour(const std::string& text) final;
+    void colourPicked(std::int32_t colour) final;
+    void endColourDrag() final;
+    void endTrial() final;
+    void levelText() final;
+    void growShape(bool bigger) final;
+    // The Things shape's start size, the ellipse's aspect and the size bar's last value.
+    void startShapeValues();
+    void stretchLines(double by) final;
+    void stepKeptFontSize(bool bigger) final;
+    void shapeSizeBarMoved(int value) final;
+
     // The text block (text_block.cpp).
     void DrawTextBlock() final;
-    // Prints gWorkText at the text position in a font made for the text angle.
-    void textrotate();
+    // Prints gWorkText at (x, y) in a font made for the text angle.
+    void textrotate(float x, float y);
 
     // Outline, shadow and background (outline_shadow.cpp).
     void Check15_Click() final;
@@ -176,9 +193,11 @@ private:
     void closePanelAtRest();
 
     // text_block.cpp
+    // The pending text printed with its first line at (x, y), the placement point left as it is.
+    void drawTextBlockAt(float x, float y);
     int splitPendingText();
-    void printLines(int count);
-    void printColumns(int count);
+    void printLines(int count, float x, float y);
+    void printColumns(int count, float x, float y);
 
     // outline_shadow.cpp
     // Check15_MouseUp and Check17_MouseUp: an effect switched off leaves the text with the other.
@@ -187,7 +206,12 @@ private:
     void afterEffectBoxClick(const forms::CheckBox& box, void (TextTools::*otherEffect)());
     void redrawWithoutEffectOf(const forms::CheckBox& box, void (TextTools::*otherEffect)());
     void stampOutline(float x, float y);
-    void stepInShadowDirection();
+    // The direction of the shadow's steps by the chosen option button, each part -1, 0 or 1.
+    struct ShadowStep {
+        float dx;
+        float dy;
+    };
+    ShadowStep chosenShadowStep() const;
 
     // styled_text.cpp
     void drawGradBands(int red, int green, int blue, int backRed, int backGreen, int backBlue);
@@ -222,8 +246,8 @@ private:
     float canvasFontSize() const;
 
     FormMain& f_;
-    AppState& app_;
-    CanvasState& c_;
+    StateOf<ToolsState> app_;
+    const CanvasState& c_;
     ToolsState& t_;
     Engine& hvx_;
     TransmitPicture& picture_;

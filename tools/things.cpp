@@ -44,20 +44,18 @@ void TextTools::Combo1_Click()
 {
     if (f_.makeheader.Checked())
         return;
-    skipOnError([&] { c_.gDstRect = {0, 0, app_.engine.gPicWidth, app_.engine.gPicHeight}; });
     skipOnError([&] {
         if (f_.processingPanelOpen())
             Command13_Click();
     });
     skipOnError([&] { f_.VScroll4.setVisible(false); });
-    c_.gRotateSteps = 0;
-    c_.gPendingText.clear();
+    picture_.turnFromHere();
+    picture_.pend("");
     skipOnError([&] { clear(f_.Picture1); });
     skipOnError([&] { setIdle(); });
     skipOnError([&] { hold(f_.Image13, f_.Picture1.Image()); });
     if (c_.gDragKind != DragThing) {
-        c_.gTextX = 160;
-        c_.gTextY = 128;
+        picture_.placeAt(160, 128);
     }
     skipOnError([&] { f_.Picture1.setDrawWidth(kShapePenWidth); });
 
@@ -94,7 +92,7 @@ void TextTools::drawShape(const std::string& shape)
                          forms::LineBox::B);
     }
     armSet();
-    c_.gDragKind = DragThing;
+    picture_.dragBegins(DragThing);
     focusTextBox();
 }
 
@@ -200,12 +198,9 @@ void TextTools::Combo1_GotFocus()
     f_.Combo1.setText(kThingsCaption);
     clear(f_.Picture1);
     setIdle();
-    t_.gShapeRadius = 100.0;
-    t_.gEllipseAspect = 0.5;
-    t_.gShapePrevSize = 9;
+    startShapeValues();
     f_.VScroll4.setValue(9);
-    c_.gTextX = 160;
-    c_.gTextY = 128;
+    picture_.placeAt(160, 128);
 }
 
 void TextTools::Combo1_LostFocus()

@@ -86,20 +86,8 @@ FileDevice::FileDevice(const std::string& inputPath, const std::string& outputPa
       outputPath_(outputPath)
 {
     if (!inputPath.empty()) {
-        if (const int fd = openRecording(inputPath, failure_); fd >= 0) {
-            files_->in = sf_open_fd(fd, SFM_READ, &files_->inInfo, SF_TRUE);
-            const int recordingRate = files_->in ? files_->inInfo.samplerate : 0;
-            if (!files_->in || files_->inInfo.channels < 1) {
-                failure_ = "The recording " + inputPath + " is not a sound file of a known format";
-            } else if (recordingRate < kMinRecordingRate || recordingRate > kMaxRecordingRate) {
-                failure_ = "The recording " + inputPath + " claims " + std::to_string(recordingRate) +
-                           " Hz: a recording of SSTV has " + std::to_string(kMinRecordingRate) + " to " +
-                           std::to_string(kMaxRecordingRate) + " Hz";
-            } else {
-                inputDone_ = false;
-                files_->resampler = std::make_unique<Resampler>(files_->inInfo.samplerate, rate);
-            }
-        }
+        if (const int fd = openRecording(inputPath, failure_); fd >= 0)
+            openInput(fd, true, rate);
     }
     if (!outputPath.empty() && failure_.empty())
         failure_ = outputProblem(outputPath);
@@ -117,6 +105,35 @@ FileDevice::FileDevice(const std::string& inputPath, const std::string& outputPa
 }
 
 FileDevice::~FileDevice() = default;
+
+std::unique_ptr<FileDevice> FileDevice::fromStream(int fd, const std::string& name, double rate)
+{
+    std::unique_ptr<FileDevice> device(new FileDevice());
+    device->files_ = std::make_unique<Files>();
+    device->inputPath_ = name;
+    // The reads wait for the writer at the other end of a pipe: one that gave the stream without
+    // waiting would end the recording at the first pause.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0 && (flags & O_NONBLOCK))
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    device->openInput(fd, false, rate);
+    return device;
+}
+
+void FileDevice::openInput(int fd, bool closeWithDevice, double rate)
+{
+    files_->in = sf_open_fd(fd, SFM_READ, &files_->inInfo, closeWithDevice ? SF_TRUE : SF_FALSE);
+    const int recordingRate = files_->in ? files_->inInfo.samplerate : 0;
+    if (!files_->in || files_->inInfo.channels < 1) {
+        failure_ = "The recording " + inputPath_ + " is not a sound file of a known format";
+    } else if (recordingRate < kMinRecordingRate || recordingRate > kMaxRecordingRate) {
+        failure_ = "The recording " + inputPath_ + " claims " + std::to_string(recordingRate) +
+                   " Hz: a recording of SSTV has " + std::to_string(kMinRecordingRate) + " to " +
+                   std::to_string(kMaxRecordingRate) + " Hz";
+    } else {
+        inputDone_ = false;
+        files_->resampler = std::make_unique<Resampler>(files_->inInfo.samplerate, rate);
+    }
+}
 
 std::string FileDevice::describe() const
 {

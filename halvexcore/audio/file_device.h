@@ -22,6 +22,10 @@ public:
     FileDevice(const std::string& inputPath, const std::string& outputPath, double rate);
     ~FileDevice() override;
 
+    // Receives from a stream already open (standard input), read in order to its end: a pipe
+    // cannot be sought. name says what it is in messages. Nothing is written.
+    static std::unique_ptr<FileDevice> fromStream(int fd, const std::string& name, double rate);
+
     void play(std::span<const float> samples) override;
     void capture(std::span<float> out) override;
     std::string failure() const override { return failure_; }
@@ -30,6 +34,9 @@ public:
     bool inputFinished() const { return inputDone_ && pending_.empty(); }
 
 private:
+    FileDevice() = default;
+    // Takes the open recording over; failure() says why it cannot be received from.
+    void openInput(int fd, bool closeWithDevice, double rate);
     bool readMore();
 
     struct Files;

@@ -1,79 +1,113 @@
+// The WAV header and 16-bit samples of a stream written block by block.
+
 #include "halvexcore/audio/wav_file.h"
 
-#include "platform/forms/atomic_file.h"
-
-#include <sndfile.h>
-
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cmath>
 
 namespace halvex::audio {
 namespace {
 
-// libsndfile writes into memory through these; the bytes then go to the disk in one atomic step.
-struct MemoryFile {
-    std::string bytes;
-    sf_count_t position = 0;
-};
+constexpr std::size_t kBlock = 32768; // samples converted and handed on at a time
 
-MemoryFile& memoryOf(void* user) { return *static_cast<MemoryFile*>(user); }
-
-sf_count_t memoryLength(void* user) { return static_cast<sf_count_t>(memoryOf(user).bytes.size()); }
-
-sf_count_t memorySeek(sf_count_t offset, int whence, void* user)
+void putLittle(std::string& to, std::uint32_t value, int bytes)
 {
-    MemoryFile& m = memoryOf(user);
-    const sf_count_t base = whence == SEEK_CUR ? m.position : whence == SEEK_END ? memoryLength(user) : 0;
-    m.position = std::max<sf_count_t>(0, base + offset);
-    return m.position;
+    for (int i = 0; i < bytes; ++i)
+        to.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-sf_count_t memoryRead(void* out, sf_count_t count, void* user)
+// As libsndfile writes a float: scaled by 0x7FFF and rounded to the nearest, ties to even (what
+// lrintf gives), clipped to the 16 bits. Adding and taking away 1.5 x 2^23 rounds the same way
+// without a call, so the loop runs on vectors.
+std::int16_t toPcm16(float sample)
 {
-    MemoryFile& m = memoryOf(user);
-    const sf_count_t available = std::max<sf_count_t>(0, memoryLength(user) - m.position);
-    const sf_count_t n = std::min(count, available);
-    std::memcpy(out, m.bytes.data() + m.position, static_cast<std::size_t>(n));
-    m.position += n;
-    return n;
+    constexpr float kRound = 12582912.0f;
+    const float scaled = std::clamp(sample * static_cast<float>(0x7FFF), -32768.0f, 32767.0f);
+    return static_cast<std::int16_t>((scaled + kRound) - kRound);
 }
 
-sf_count_t memoryWrite(const void* in, sf_count_t count, void* user)
+std::string header(std::uint64_t frames, int rate)
 {
-    MemoryFile& m = memoryOf(user);
-    const auto end = static_cast<std::size_t>(m.position + count);
-    if (end > m.bytes.size())
-        m.bytes.resize(end);
-    std::memcpy(m.bytes.data() + m.position, in, static_cast<std::size_t>(count));
-    m.position += count;
-    return count;
+    const auto dataBytes = static_cast<std::uint32_t>(frames * 2);
+    std::string h = "RIFF";
+    putLittle(h, 36 + dataBytes, 4);
+    h += "WAVEfmt ";
+    putLittle(h, 16, 4);                                   // the format chunk's size
+    putLittle(h, 1, 2);                                    // PCM
+    putLittle(h, 1, 2);                                    // mono
+    putLittle(h, static_cast<std::uint32_t>(rate), 4);     // frames a second
+    putLittle(h, static_cast<std::uint32_t>(rate) * 2, 4); // bytes a second
+    putLittle(h, 2, 2);                                    // bytes a frame
+    putLittle(h, 16, 2);                                   // bits a sample
+    h += "data";
+    putLittle(h, dataBytes, 4);
+    return h;
 }
-
-sf_count_t memoryTell(void* user) { return memoryOf(user).position; }
 
 } // namespace
 
-bool writeWavFile(const std::string& path, std::span<const float> samples, int rate, std::string& error)
+WavWriter::WavWriter(Sink sink, std::uint64_t frames, int rate) : sink_(std::move(sink)), frames_(frames)
 {
-    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
-    MemoryFile memory;
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* f = sf_open_virtual(&io, SFM_WRITE, &info, &memory);
-    if (!f) {
-        error = std::string("cannot make a WAV file: ") + sf_strerror(nullptr);
+    if (frames_ > kMaxFrames || rate <= 0) {
+        ok_ = false;
+        tooMany_ = true;
+        return;
+    }
+    put(header(frames_, rate));
+}
+
+bool WavWriter::put(std::string_view bytes)
+{
+    ok_ = ok_ && sink_(bytes);
+    return ok_;
+}
+
+bool WavWriter::write(std::span<const float> samples)
+{
+    if (!ok_)
+        return false;
+    if (samples.size() > frames_ - written_) {
+        ok_ = false;
+        tooMany_ = true;
         return false;
     }
-    const auto count = static_cast<sf_count_t>(samples.size());
-    const bool written = sf_write_float(f, samples.data(), count) == count;
-    sf_close(f); // writes the header's lengths
-    if (!written) {
-        error = "cannot make a WAV file of " + std::to_string(samples.size()) + " samples";
-        return false;
+    // A WAV file's samples are little-endian, as they lie in this machine's memory.
+    static_assert(std::endian::native == std::endian::little);
+    pcm_.resize(kBlock);
+    while (!samples.empty()) {
+        const std::size_t n = std::min(kBlock, samples.size());
+        for (std::size_t i = 0; i < n; ++i)
+            pcm_[i] = toPcm16(samples[i]);
+        if (!put(std::string_view(reinterpret_cast<const char*>(pcm_.data()), 2 * n)))
+            return false;
+        written_ += n;
+        samples = samples.subspan(n);
     }
-    return forms::WriteFileAtomically(path, memory.bytes, &error);
+    return true;
+}
+
+bool WavWriter::writeSilence(std::uint64_t frames)
+{
+    static const std::array<float, kBlock> silence{};
+    while (frames > 0 && ok_) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(frames, kBlock));
+        write(std::span(silence).first(n));
+        frames -= n;
+    }
+    return ok_;
+}
+
+std::string WavWriter::problem() const
+{
+    if (tooMany_)
+        return "a WAV file cannot hold " + std::to_string(std::max(frames_, written_)) + " samples";
+    if (!ok_)
+        return "the WAV file could not be written";
+    if (written_ != frames_)
+        return "the WAV file ended after " + std::to_string(written_) + " of " + std::to_string(frames_) + " samples";
+    return {};
 }
 
 } // namespace halvex::audio

@@ -20,11 +20,18 @@ std::size_t windowFor(double sampleRate)
     return n;
 }
 
-// FFTW's planner is not thread-safe; engines may be made on several threads.
-std::mutex& plannerLock()
+// FFTW's planner is not thread-safe, and engines may be made on several threads. What it keeps
+// for itself (its solvers, twiddle factors) goes with the last plan: the engine library may be
+// unloaded, and FFTW with it.
+struct Planner {
+    std::mutex lock;
+    int plans = 0;
+};
+
+Planner& planner()
 {
-    static std::mutex lock;
-    return lock;
+    static Planner p;
+    return p;
 }
 
 } // namespace
@@ -43,15 +50,20 @@ SpectrumAnalyser::SpectrumAnalyser(double sampleRate)
     for (std::size_t i = 0; i < taper_.size(); ++i)
         taper_[i] = static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * i / (taper_.size() - 1)));
     // The input is real: half the work of a complex transform, the same bins up to the Nyquist frequency.
-    const std::lock_guard lock(plannerLock());
+    Planner& p = planner();
+    const std::lock_guard lock(p.lock);
+    ++p.plans;
     plan_ = fftwf_plan_dft_r2c_1d(static_cast<int>(size_), in_.get(), reinterpret_cast<fftwf_complex*>(out_.get()),
                                   FFTW_ESTIMATE);
 }
 
 SpectrumAnalyser::~SpectrumAnalyser()
 {
-    const std::lock_guard lock(plannerLock());
+    Planner& p = planner();
+    const std::lock_guard lock(p.lock);
     fftwf_destroy_plan(plan_);
+    if (--p.plans == 0)
+        fftwf_cleanup();
 }
 
 void SpectrumAnalyser::setBand(double lowHz, double highHz)

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 
 namespace halvex::keying {
 namespace {
@@ -45,6 +46,25 @@ std::string errorText(int error)
         text.pop_back();
     return text;
 }
+
+// Hamlib 4.5 keeps the name setlocale gives it across its own setlocale(LC_NUMERIC, "C") and sets it
+// back from that freed memory afterwards. With "C" in force the name is the C library's constant,
+// which is never freed: every call into Hamlib is made so, and the program's own is put back after.
+class NumericLocaleC {
+public:
+    NumericLocaleC()
+    {
+        const char* now = std::setlocale(LC_NUMERIC, nullptr);
+        previous_ = now ? now : "C";
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~NumericLocaleC() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
+    NumericLocaleC(const NumericLocaleC&) = delete;
+    NumericLocaleC& operator=(const NumericLocaleC&) = delete;
+
+private:
+    std::string previous_;
+};
 
 } // namespace
 
@@ -99,6 +119,7 @@ std::string HamlibKeyer::open()
 
 std::string HamlibKeyer::setKeyed(bool on)
 {
+    const NumericLocaleC c;
     if (!rig_) {
         if (!on)
             return {};
@@ -125,6 +146,7 @@ std::string HamlibKeyer::setKeyed(bool on)
 
 std::optional<bool> HamlibKeyer::keyed()
 {
+    const NumericLocaleC c;
     ptt_t ptt = RIG_PTT_OFF;
     if (!rig_ || rig_get_ptt(rig_, RIG_VFO_CURR, &ptt) != RIG_OK)
         return std::nullopt;
@@ -135,6 +157,7 @@ void HamlibKeyer::close()
 {
     if (!rig_)
         return;
+    const NumericLocaleC c;
     rig_close(rig_);
     rig_cleanup(rig_);
     rig_ = nullptr;

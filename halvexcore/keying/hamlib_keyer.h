@@ -10,7 +10,7 @@ namespace halvex::keying {
 
 // Keys by CAT through Hamlib: a rig of Hamlib's models on a serial port at a speed, or a running
 // rigctld at host:port (Hamlib's network rig). The rig is opened at the first keying and held open.
-class HamlibKeyer : public Keyer {
+class HamlibKeyer final : public Keyer {
 public:
     HamlibKeyer(int model, std::string port, int speed);
     ~HamlibKeyer() override;

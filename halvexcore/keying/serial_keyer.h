@@ -9,7 +9,7 @@ namespace halvex::keying {
 // Keys by the RTS and/or DTR line of a serial port. The port is held open from the first keying
 // on, locked against other programs; its lines drop when it is closed, also when the process dies
 // (the port hangs up on its last close).
-class SerialKeyer : public Keyer {
+class SerialKeyer final : public Keyer {
 public:
     // lines: TIOCM_RTS, TIOCM_DTR or both.
     SerialKeyer(std::string path, int lines);

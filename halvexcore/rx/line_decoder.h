@@ -17,9 +17,9 @@ namespace halvex::rx {
 
 // Where one period lies in the samples.
 struct PeriodTiming {
-    double start;                  // sample position where the period begins
-    double samplesPerMs;           // the sender's millisecond in our samples
-    double offsetHz;               // tuning offset to take off every frequency
+    double start = 0.0;            // sample position where the period begins
+    double samplesPerMs = 0.0;     // the sender's millisecond in our samples
+    double offsetHz = 0.0;         // tuning offset to take off every frequency
     double guardMs = 0.2;          // how far the filters smear a neighbouring tone into a scan
     double smoothSamples = 0.0;    // on a noisy signal each pixel is read over at least this many samples
     double smoothNoiseHz = 0.0;    // the noise left on a pixel read over smoothSamples

@@ -68,6 +68,25 @@ void Modulator::stop()
     program_ = {};
 }
 
+std::uint64_t Modulator::samplesOf(const Program& program, double sampleRate)
+{
+    // render() ends with the first sample whose end reaches the program's end, its times taken
+    // the way render() takes them: the start as sample times length, the end as start plus length.
+    const double total = program.totalMs();
+    if (program.blocks.empty() || sampleRate <= 0.0 || !std::isfinite(total))
+        return 0;
+    const double msPerSample = 1000.0 / sampleRate;
+    const auto reaches = [&](std::uint64_t sample) {
+        return static_cast<double>(sample) * msPerSample + msPerSample >= total;
+    };
+    std::uint64_t last = static_cast<std::uint64_t>(std::max(0.0, total / msPerSample - 2.0));
+    while (last > 0 && reaches(last - 1))
+        --last;
+    while (!reaches(last))
+        ++last;
+    return last + 1;
+}
+
 int Modulator::linesDoneWithin(std::uint64_t samples) const
 {
     int lines = 0;

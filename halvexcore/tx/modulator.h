@@ -36,6 +36,10 @@ public:
     // samples carried the program.
     std::size_t render(std::span<float> out);
 
+    // How many samples render() gives for the whole of a program at a rate, before it is rendered:
+    // a writer that cannot go back (a pipe) puts the length in front. 0 for an endless program.
+    static std::uint64_t samplesOf(const Program& program, double sampleRate);
+
     int linesDone() const { return linesDone_; }
     // Picture lines complete within the first `samples` samples of the program.
     int linesDoneWithin(std::uint64_t samples) const;

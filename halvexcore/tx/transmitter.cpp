@@ -20,10 +20,11 @@ namespace {
 void inHugePages(void* memory, std::size_t bytes)
 {
     constexpr std::uintptr_t kHuge = 2u << 20;
-    const auto from = (reinterpret_cast<std::uintptr_t>(memory) + kHuge - 1) & ~(kHuge - 1);
-    const auto to = (reinterpret_cast<std::uintptr_t>(memory) + bytes) & ~(kHuge - 1);
+    const auto address = reinterpret_cast<std::uintptr_t>(memory);
+    const auto from = (address + kHuge - 1) & ~(kHuge - 1);
+    const auto to = (address + bytes) & ~(kHuge - 1);
     if (to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+        ::madvise(static_cast<char*>(memory) + (from - address), to - from, MADV_HUGEPAGE);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "platform/forms/form_impl.h"
 #include "platform/forms/units.h"
@@ -51,6 +52,18 @@ void activate(FormImpl& f)
     if (previous)
         previous->impl().raise(previous->Deactivate);
     f.raise(next->Activate);
+}
+
+void closeShownForms(int unloadMode)
+{
+    std::vector<FormImpl*> shown;
+    for (FormImpl* f : loadedForms())
+        if (f->visible)
+            shown.push_back(f);
+    // A form's Unload may unload others: each is asked only while it is still loaded.
+    for (FormImpl* f : shown)
+        if (loadedForms().count(f) && f->loaded)
+            f->queryClose(unloadMode);
 }
 
 void formUnloaded(FormImpl& f)
@@ -274,9 +287,7 @@ bool FormImpl::applyProperty(const std::string& name, const PropValue& v)
     else if (name == "MaxButton" || name == "MinButton" || name == "ControlBox" || name == "Icon" ||
              name == "ShowInTaskbar")
         return true; // window decorations: left to the window manager
-    else if (applySurfaceProperty(f, name, v))
-        return true;
-    else
+    else if (!applySurfaceProperty(f, name, v))
         return ControlImpl::applyProperty(name, v);
     return true;
 }
@@ -378,8 +389,11 @@ void Form::Show(int modal)
             const QRect area = screen->geometry();
             const int w = roundHalfEven(f.width / TwipsPerPixel);
             const int h = roundHalfEven(f.height / TwipsPerPixel);
-            f.left = static_cast<float>((area.width() - w) / 2 * TwipsPerPixel);
-            f.top = static_cast<float>((area.height() - h) / 2 * TwipsPerPixel);
+            // Centred on whole pixels.
+            const int x = (area.width() - w) / 2;
+            const int y = (area.height() - h) / 2;
+            f.left = static_cast<float>(x * TwipsPerPixel);
+            f.top = static_cast<float>(y * TwipsPerPixel);
             f.placeWidget();
         }
     }

@@ -10,7 +10,7 @@ namespace forms {
 
 namespace detail {
 
-class PictureBoxImpl : public ControlImpl {
+class PictureBoxImpl final : public ControlImpl {
 public:
     PictureBoxImpl(Control* container, const ControlDef& def)
         : ControlImpl(Kind::PictureBox, container, def),

@@ -24,7 +24,7 @@ QColor systemColour(int index)
     case 0x07: return palette.color(QPalette::WindowText);      // menu text
     case 0x08: return palette.color(QPalette::Text);            // window text
     case 0x09: return palette.color(QPalette::HighlightedText); // title bar text
-    case 0x0A: return palette.color(QPalette::Window);          // active border
+    case 0x0A:                                                  // active border
     case 0x0B: return palette.color(QPalette::Window);          // inactive border
     case 0x0C: return palette.color(QPalette::Dark);            // application workspace
     case 0x0D: return palette.color(QPalette::Highlight);

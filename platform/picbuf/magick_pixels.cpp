@@ -20,7 +20,7 @@ Magick::Image toMagick(const Pixels& pixels)
     return image;
 }
 
-Pixels fromMagick(Magick::Image image, std::vector<std::uint8_t>* alpha)
+Pixels fromMagick(Magick::Image&& image, std::vector<std::uint8_t>* alpha)
 {
     if (image.colorSpace() != Magick::sRGBColorspace && image.colorSpace() != Magick::RGBColorspace &&
         image.colorSpace() != Magick::GRAYColorspace) {

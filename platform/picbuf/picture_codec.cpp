@@ -50,7 +50,11 @@ Magick::Image imageFor(const std::string& decoder)
     return image;
 }
 
-[[noreturn]] void refuse(const std::string& path, const std::string& reason)
+[[noreturn]] void refuse(const std::string& path, const std::string& reason) { refusePicture(path, reason); }
+
+} // namespace
+
+void refusePicture(const std::string& path, const std::string& reason)
 {
     throw Error(forms::errInvalidPicture, "Cannot read picture " + path + ": " + reason);
 }
@@ -79,6 +83,8 @@ void checkDataHoldsPixels(std::size_t fileBytes, unsigned long long width, unsig
                          std::to_string(height) + " pixels");
     }
 }
+
+namespace {
 
 // The reason in our own words: the library's texts name its source files and the program.
 [[noreturn]] void refuseFor(const Magick::Exception& failure, const std::string& path)
@@ -217,13 +223,18 @@ Pixels decodePicture(std::span<const unsigned char> bytes, const std::string& de
     }
 }
 
-std::vector<unsigned char> encodePicture(const Pixels& pixels, const StoreFormat& format, int jpegQuality)
+std::vector<unsigned char> encodePicture(const Pixels& pixels, const StoreFormat& format, int jpegQuality, int pngLevel)
 {
     try {
         Magick::Image image = toMagick(pixels);
         image.magick(format.magick);
         if (format.jpeg) {
             image.quality(static_cast<size_t>(jpegQuality));
+        }
+        // The codec reads a PNG quality as the deflate level in its tens and the row filter in
+        // its ones, 5 choosing the filter row by row.
+        if (format.magick == "PNG" && pngLevel >= 1 && pngLevel <= 9) {
+            image.quality(static_cast<size_t>(pngLevel * 10 + 5));
         }
         Magick::Blob blob;
         image.write(&blob);

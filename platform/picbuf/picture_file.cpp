@@ -8,7 +8,11 @@ namespace picbuf {
 
 FilePicture ReadPictureFile(const std::string& path, NeededSize needed)
 {
-    const std::vector<unsigned char> bytes = detail::readRegularFile(path);
+    return ReadPictureFromBytes(detail::readRegularFile(path), path, needed);
+}
+
+FilePicture ReadPictureFromBytes(std::span<const unsigned char> bytes, const std::string& path, NeededSize needed)
+{
     const std::string decoder = detail::decoderFor(bytes, path);
     std::vector<std::uint8_t> alpha;
     detail::Pixels pixels = detail::decodePicture(bytes, decoder, path, &alpha, needed);

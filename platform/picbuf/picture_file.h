@@ -6,6 +6,7 @@
 // loader (forms::LoadPicture) both read through here.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,8 @@ struct FilePicture {
 // Throws picbuf::Error: 53 for a missing file, 75 for one that cannot be read, 481 for anything
 // that is not a picture of a known format within the caps.
 FilePicture ReadPictureFile(const std::string& path, NeededSize needed = {});
+// The same for the bytes of a file already read; path only names it (and its extension tells the
+// formats without a signature).
+FilePicture ReadPictureFromBytes(std::span<const unsigned char> bytes, const std::string& path, NeededSize needed = {});
 
 } // namespace picbuf

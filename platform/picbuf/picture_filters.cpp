@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace picbuf::detail {
 namespace {
@@ -20,7 +21,7 @@ Pixels apply(const Pixels& picture, Operation operation)
     try {
         Magick::Image image = toMagick(picture);
         operation(image);
-        return fromMagick(image);
+        return fromMagick(std::move(image));
     } catch (const Magick::Exception& failure) {
         throw Error(forms::errInvalidProcedureCall, std::string("Picture operation failed: ") + failure.what());
     }

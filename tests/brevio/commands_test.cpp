@@ -52,8 +52,9 @@ TEST_F(BrevioTest, PasteStretchesTheClipboardPictureOntoTheTxMode)
          2000,
          640,
          480,
+         // The composed picture is kept for a change of TX mode.
          {"hvxPasteDIB()", "hvxGetDIBSize(2000)", "hvxDrawDIBbmp(1001,{0,0,320,256},2000,{0,0,640,480},4)",
-          "hvxDeleteDIB(2000)"},
+          "hvxCreateDIB(800,616)", "hvxDrawDIBbmp(1006,{0,0,320,256},1001,{0,0,320,256},4)", "hvxDeleteDIB(2000)"},
          3},
     };
     for (const Case& c : cases) {
@@ -138,9 +139,10 @@ TEST_F(BrevioTest, LoadStretchesAPictureFileOntoTheTxModeAndFailsQuietly)
     EXPECT_EQ(dialogs->records()[0].title, "Load image");
     EXPECT_EQ(dialogs->records()[0].file.filter, "Picture files(bmp, jpg)|*.bmp;*.jpg");
     Calls drawn = script->calls("hvxDrawDIBbmp");
-    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].substr(0, 30), "hvxDrawDIBbmp(1001,{0,0,320,25");
     EXPECT_NE(drawn[0].find(",{0,0,640,480},4)"), std::string::npos) << drawn[0];
+    EXPECT_EQ(drawn[1], "hvxDrawDIBbmp(1006,{0,0,320,256},1001,{0,0,320,256},4)") << "the composed picture kept";
     EXPECT_EQ(state().PicTab, 3);
 
     // Cancelled: nothing happens, the tab stays.

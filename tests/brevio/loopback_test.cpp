@@ -1,4 +1,5 @@
-// Brevio on the real engine, with the transmission fed back into the receiver in virtual time.
+// Brevio on the real engine, with the transmission fed back into the receiver in virtual time: a
+// picture comes back as it was sent, and a change of TX mode sends the whole picture the view shows.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "platform/forms/clipboard.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/simulation.h"
+#include "support/pixels.h"
 #include "support/program_folder.h"
 
 namespace brevio_test {
@@ -131,6 +133,149 @@ TEST(BrevioLoopback, APictureSentInMartin1ComesBackInTheRxViewAndOnTheClipboard)
     forms::Unload(window);
     unsetenv("HALVEXCORE_AUDIO");
     unsetenv("HALVEXCORE_CLOCK");
+}
+
+// Four quarters and a green band along the bottom 16 rows, the rows a 240-line mode would cut off.
+constexpr gdi::COLORREF kRed = 0x0000FF, kBlue = 0xFF0000, kWhite = 0xFFFFFF, kGreen = 0x00FF00;
+gdi::COLORREF quartersColour(int x, int y)
+{
+    if (y >= 240) {
+        return kGreen;
+    }
+    if (y < 128) {
+        return x < 160 ? kRed : kBlue;
+    }
+    return x < 160 ? kWhite : 0;
+}
+
+forms::Picture quartersPicture()
+{
+    forms::Picture picture = forms::Picture::create(320, 256, 0);
+    gdi::PixelView view = gdi::LockBitmap(picture.Handle());
+    for (int y = 0; y < view.height; ++y) {
+        for (int x = 0; x < view.width; ++x) {
+            view.pixels[y * view.stride + x] = gdi::ColourToPixel(quartersColour(x, y));
+        }
+    }
+    return picture;
+}
+
+// Points of the 320 x 256 picture well inside each part of it.
+struct Point {
+    int x, y;
+};
+constexpr Point kSamples[] = {{80, 60}, {240, 60}, {80, 190}, {240, 190}, {40, 249}, {280, 249}};
+
+bool near(gdi::COLORREF got, gdi::COLORREF want, int tolerance)
+{
+    return std::abs(gdi::GetRValue(got) - gdi::GetRValue(want)) <= tolerance &&
+           std::abs(gdi::GetGValue(got) - gdi::GetGValue(want)) <= tolerance &&
+           std::abs(gdi::GetBValue(got) - gdi::GetBValue(want)) <= tolerance;
+}
+
+class BrevioRealEngine : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::filesystem::path programFolder = test_support::builtProgramFolder();
+        const std::filesystem::path engineFile = programFolder / "libhalvexcore.so";
+        if (!std::filesystem::exists(engineFile)) {
+            GTEST_SKIP() << "no engine library in " << programFolder;
+        }
+        std::filesystem::create_symlink(engineFile, folder.file("libhalvexcore.so"));
+        setenv("HALVEXCORE_AUDIO", "loopback", 1);
+        setenv("HALVEXCORE_CLOCK", "virtual:500", 1);
+        forms::Clipboard::Clear();
+        window = std::make_unique<brevio::BrevioMain>();
+        engine = std::make_unique<brevio::Engine>(folder.path());
+        terminal = std::make_unique<brevio::Terminal>(*window, *engine);
+        window->Show();
+        window->Timer.setInterval(65535);
+        ASSERT_FALSE(terminal->ended());
+    }
+    void TearDown() override
+    {
+        if (window) {
+            forms::Unload(*window);
+        }
+        unsetenv("HALVEXCORE_AUDIO");
+        unsetenv("HALVEXCORE_CLOCK");
+    }
+
+    void chooseTxMode(const std::string& name)
+    {
+        for (int i = 0; i < window->CbTX.ListCount(); ++i) {
+            if (window->CbTX.List(i) == name) {
+                forms::sim::chooseItem(window->CbTX, i);
+                return;
+            }
+        }
+        FAIL() << "no mode " << name;
+    }
+    // Sends the TX picture back to the receiver; the copy of what came back, or 0.
+    gdi::HBITMAP sendAndReceive()
+    {
+        forms::Clipboard::Clear();
+        forms::sim::click(window->BTX);
+        bool received = false;
+        bool ended = false;
+        for (int step = 0; step < 800 && !ended; ++step) {
+            window->Timer.fire();
+            const std::int32_t status = terminal->state().EngineStatus;
+            received = received || (status & HVX_STATUS_RECEIVING) != 0;
+            ended = received && (status & (HVX_STATUS_RECEIVING | HVX_STATUS_SENDING)) == 0;
+        }
+        return ended ? forms::Clipboard::GetData() : 0;
+    }
+
+    TempFolder folder;
+    std::shared_ptr<forms::ScriptedDialogs> dialogs = std::make_shared<forms::ScriptedDialogs>();
+    forms::ScopedDialogService dialogScope{dialogs};
+    std::unique_ptr<brevio::BrevioMain> window;
+    std::unique_ptr<brevio::Engine> engine;
+    std::unique_ptr<brevio::Terminal> terminal;
+};
+
+// The picture is loaded in Scottie 1; each new TX mode must send all of it, as the view shows it.
+TEST_F(BrevioRealEngine, BrevioTxModeChangeSendsTheWholePictureTheViewShows)
+{
+    chooseTxMode("Scottie 1");
+    const std::string file = folder.file("quarters.bmp");
+    forms::SavePicture(quartersPicture(), file);
+    dialogs->answerFile(file);
+    forms::sim::click(window->BOPEN);
+    engine->hvxSetTxControl(HVX_TX_LOOPBACK_INTERNAL);
+
+    for (const char* mode : {"Robot 36", "PD120", "Scottie 1"}) {
+        SCOPED_TRACE(mode);
+        chooseTxMode(mode);
+        const brevio::RECT sent = terminal->state().TxImageRect;
+        const brevio::RECT view = terminal->state().PicViewRect;
+        const gdi::HBITMAP viewPicture = window->PBPIC.Image().Handle();
+        for (const Point& p : kSamples) {
+            const gdi::COLORREF want = quartersColour(p.x, p.y);
+            const int x = p.x * sent.right / 320;
+            const int y = p.y * sent.bottom / 256;
+            EXPECT_TRUE(near(test_support::bitmapPixel(terminal->state().TxDib, x, y), want, 0))
+                << "TX picture at " << x << "," << y << " for " << p.x << "," << p.y;
+            EXPECT_TRUE(near(test_support::bitmapPixel(viewPicture, view.left + p.x, view.top + p.y), want, 0))
+                << "view at " << p.x << "," << p.y;
+        }
+    }
+
+    // What goes on the air: the whole picture comes back, its bottom band too.
+    chooseTxMode("Robot 36");
+    const gdi::HBITMAP received = sendAndReceive();
+    ASSERT_NE(received, 0) << "nothing came back";
+    const gdi::SIZE size = gdi::GetBitmapSize(received);
+    ASSERT_EQ(size.cx, 320);
+    ASSERT_EQ(size.cy, 240);
+    for (const Point& p : kSamples) {
+        const int y = p.y * 240 / 256;
+        EXPECT_TRUE(near(test_support::bitmapPixel(received, p.x, y), quartersColour(p.x, p.y), 64))
+            << "received at " << p.x << "," << y;
+    }
+    gdi::DeleteObject(received);
 }
 
 } // namespace

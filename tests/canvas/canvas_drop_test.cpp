@@ -444,6 +444,38 @@ TEST_F(FileDrop, AFileThatCannotBeReadChangesNothingAndTheOperatorIsTold)
     }
 }
 
+// A file dropped from the desktop arms OOPS as every drop does, also the first one after start-up:
+// OOPS then switches between the canvas before the drop and the file.
+TEST_F(FileDrop, FirstDropOopsTogglesBetweenTheCanvasBeforeAndTheFile)
+{
+    struct Case {
+        const char* name;
+        forms::Colour oopsBefore;
+    };
+    const Case cases[] = {
+        {"the first drop after start-up", pictavo::OopsUnarmed},
+        {"a drop while OOPS shows the picture before the last one", pictavo::OopsShowingBefore},
+    };
+    const std::string green = pictureFile("green.bmp", plain(320, 256, kGreen));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCanvas(plain(320, 256, kGrey));
+        ui.Command31.setBackColor(c.oopsBefore);
+        drop({green});
+        ASSERT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 320, 256, kGreen));
+        EXPECT_EQ(ui.Command31.BackColor(), pictavo::OopsShowingAfter);
+        sim::click(ui.Command31);
+        EXPECT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 320, 256, kGrey)) << "OOPS brings back the canvas before";
+        sim::click(ui.Command31);
+        EXPECT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 320, 256, kGreen)) << "and then the file again";
+    }
+
+    // A file that cannot be read is no drop: OOPS stays as it was.
+    ui.Command31.setBackColor(pictavo::OopsUnarmed);
+    drop({bytesFile("notes.bmp", "no picture")});
+    EXPECT_EQ(ui.Command31.BackColor(), pictavo::OopsUnarmed);
+}
+
 TEST_F(FileDrop, ACorrectFourToThreeFileKeepsEveryLineBelowABandOfTheCanvasColour)
 {
     choose(window.Label70);

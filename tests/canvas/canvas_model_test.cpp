@@ -88,8 +88,6 @@ TEST_F(CanvasModel, TxCopyStretchesTheWholeCanvasToTheModeSize)
         state.engine.gPicHeight = c.height;
         setCanvas(leftRedRightBlue());
         picture->copyCanvasToTx();
-        EXPECT_EQ(state.canvas.gDstRect.right, c.width);
-        EXPECT_EQ(state.canvas.gDstRect.bottom, c.height);
         EXPECT_EQ(txPixel(0, 0), kRed);
         EXPECT_EQ(txPixel(c.width / 2 - 1, c.height - 1), kRed);
         EXPECT_EQ(txPixel(c.width / 2, c.height - 1), kBlue);

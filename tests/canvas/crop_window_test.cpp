@@ -23,6 +23,32 @@ protected:
     }
     ~CropWindow() override { forms::Unload(crop); }
     gdi::COLORREF boxPixel(float x, float y) const { return static_cast<gdi::COLORREF>(crop.Picture1.Point(x, y)); }
+    // A crop picture whose every pixel names its own place, so that the canvas shows which part of
+    // it was sent: red the low byte of x, blue the low byte of y, green the high bits of both.
+    static forms::Picture placeCoded()
+    {
+        forms::Picture picture = plain(640, 512, 0);
+        const gdi::HDC dc = gdi::CreateCompatibleDC(0);
+        const gdi::HGDIOBJ previous = gdi::SelectObject(dc, picture.Handle());
+        for (int y = 0; y < 512; ++y)
+            for (int x = 0; x < 640; ++x)
+                gdi::SetPixel(dc, x, y, gdi::RGB(x & 0xFF, 0x80 | (x >> 8) | ((y >> 8) << 2), y & 0xFF));
+        gdi::SelectObject(dc, previous);
+        gdi::DeleteDC(dc);
+        return picture;
+    }
+    struct Place {
+        int x, y;
+    };
+    // The place in the crop picture that the canvas pixel was taken from.
+    Place sentFrom(int x, int y) const
+    {
+        const gdi::COLORREF c = basePixel(x, y);
+        const int high = static_cast<int>((c >> 8) & 0xFF);
+        EXPECT_TRUE(high & 0x80) << "canvas pixel " << x << ", " << y << " comes from outside the crop picture";
+        return {static_cast<int>(c & 0xFF) | ((high & 3) << 8),
+                static_cast<int>((c >> 16) & 0xFF) | (((high >> 2) & 1) << 8)};
+    }
     bool boxShownAt(float x, float y) const { return boxPixel(x, y) == crop.Picture1.ForeColor(); }
     pictavo::FormCrop& crop;
 };
@@ -58,11 +84,16 @@ TEST_F(CropWindow, CropBoxStaysInsideThePicture)
     EXPECT_TRUE(boxShownAt(190, 152)) << "pushed back to the bottom-right corner: 450 x 360 ending at 640, 512";
     for (int i = 0; i < 10; ++i)
         sim::click(crop.Command3);
+    crop.Picture1.setPicture(placeCoded());
     sim::click(crop.Command5);
-    EXPECT_LE(state.canvas.gSrcRect.right, 640);
-    EXPECT_LE(state.canvas.gSrcRect.bottom, 512);
-    EXPECT_GE(state.canvas.gSrcRect.left, 0);
-    EXPECT_GE(state.canvas.gSrcRect.top, 0);
+    const Place first = sentFrom(0, 0);
+    const Place last = sentFrom(319, 255);
+    EXPECT_GE(first.x, 0);
+    EXPECT_GE(first.y, 0);
+    EXPECT_LE(last.x, 639);
+    EXPECT_LE(last.y, 511);
+    EXPECT_GE(last.x, 630) << "the box stays in the bottom-right corner";
+    EXPECT_GE(last.y, 500);
 }
 
 TEST_F(CropWindow, SendToTxPutsEachChoiceOntoTheCanvas)
@@ -107,13 +138,16 @@ TEST_F(CropWindow, FourThreeCropTakesTheRoundedBoxIntoTheRowsBelowSixteen)
 {
     sim::click(crop.Command2);
     sim::click(crop.Command4);
+    crop.Picture1.setPicture(placeCoded());
     sim::click(crop.Command5);
-    EXPECT_EQ(state.canvas.gSrcRect.left, 112);
-    EXPECT_EQ(state.canvas.gSrcRect.top, 86);
-    EXPECT_EQ(state.canvas.gSrcRect.right, 518);
-    EXPECT_EQ(state.canvas.gSrcRect.bottom, 389);
+    // The box 112, 86 to 518, 389 is sent into rows 16 to 255.
+    const Place first = sentFrom(0, 16);
+    const Place last = sentFrom(319, 255);
+    EXPECT_EQ(first.x, 112);
+    EXPECT_EQ(first.y, 86);
+    EXPECT_NEAR(last.x, 517, 1);
+    EXPECT_NEAR(last.y, 388, 1);
     EXPECT_TRUE(allOf(ui.Picture1.Picture(), 0, 0, 320, 16, kBlack));
-    EXPECT_EQ(basePixel(100, 16), kBlue);
 }
 
 TEST_F(CropWindow, CancelLeavesTheCanvas)

@@ -214,9 +214,11 @@ TEST_F(DropRules, TheCanvasDroppedOnItselfIsShownEnlargedFromItsBasePicture)
     sim::dropOn(ui.Picture1, 100, 100);
 
     EXPECT_TRUE(ui.Picture21.Visible());
-    EXPECT_EQ(state.canvas.gDstRect.left, 84);
-    EXPECT_EQ(state.canvas.gDstRect.bottom, 503);
-    EXPECT_EQ(state.canvas.gSrcRect.right, 320);
+    // The whole canvas fills the panel from (84, 4) to (712, 503).
+    EXPECT_EQ(static_cast<gdi::COLORREF>(ui.Picture21.Point(84, 502)), kBlue);
+    EXPECT_NE(static_cast<gdi::COLORREF>(ui.Picture21.Point(83, 250)), kBlue);
+    EXPECT_NE(static_cast<gdi::COLORREF>(ui.Picture21.Point(90, 503)), kBlue);
+    EXPECT_EQ(static_cast<gdi::COLORREF>(ui.Picture21.Point(711, 4)), kGrey);
     EXPECT_EQ(static_cast<gdi::COLORREF>(ui.Picture21.Point(90, 250)), kBlue);
     EXPECT_EQ(static_cast<gdi::COLORREF>(ui.Picture21.Point(700, 250)), kGrey);
     EXPECT_EQ(shownPixel(300, 200), kRed) << "the canvas itself is unchanged";

@@ -62,10 +62,10 @@ TEST_F(EditModes, EachSwitchEndsTheToolsUndoesTheItemAndSelectsItsMode)
 TEST_F(EditModes, PicInPicKeepsTheCommittedPictureAsBackingCopyAndPutsBackATry)
 {
     hold(ui.Image6, plain(320, 256, kBlue));
-    state.canvas.gTryState = 1;
+    state.tools.gTryState = 1;
     pendingPreview();
     sim::click(ui.Option7);
-    EXPECT_EQ(state.canvas.gTryState, 0);
+    EXPECT_EQ(state.tools.gTryState, 0);
     EXPECT_EQ(basePixel(100, 100), kBlue) << "the picture from before the Try";
     EXPECT_TRUE(allOf(ui.Picture2.Picture(), 0, 0, 320, 256, kBlue));
 }

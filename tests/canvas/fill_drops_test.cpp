@@ -2,6 +2,7 @@
 // pixel of the picked colour replaced by the thumbnail, the button's colour or the canvas colour
 // picked; and a kind, strip or colour left by an earlier drag never deciding a later drop.
 
+#include <functional>
 #include <string>
 
 #include "canvas_fixture.h"
@@ -79,7 +80,7 @@ TEST_F(FillDrops, ColFillFloodsOnlyTheConnectedAreaWithTheDraggedButtonsColour)
     EXPECT_TRUE(patchIs(100, 100, 10, 10, kRed));
     EXPECT_TRUE(patchIs(0, 0, 320, 40, kWhite));
     EXPECT_EQ(txPixel(45, 45), pen);
-    EXPECT_TRUE(samePixels(ui.Image6.Picture(), twoPatches())) << "Image6 keeps the picture before";
+    EXPECT_TRUE(samePixels(ui.Image6.Picture(), ui.Picture1.Picture())) << "the working copy is the filled picture";
     EXPECT_TRUE(samePixels(ui.Image13.Picture(), twoPatches()));
     EXPECT_EQ(ui.Command31.BackColor(), 0xFFFFFFu);
     EXPECT_EQ(ui.Label38.BackColor(), pictavo::ColourToolOn) << "ColFill stays on";
@@ -252,6 +253,58 @@ TEST_F(FillDrops, APatternFillOffThePictureChangesNothing)
     sim::dragAndDrop(window.Image2, ui.Picture1, 45, 300);
     EXPECT_TRUE(samePixels(ui.Picture1.Picture(), twoPatches()));
     EXPECT_EQ(state.tools.gTextSettings[7], std::to_string(kGreen));
+}
+
+// After a ColFill the working copy is the filled picture: nothing that starts again from it (a turn,
+// a trial of styled text, Undo after it, Draw mode) brings back the picture before the fill.
+TEST_F(FillDrops, ColFillUndoAndTheNextToolsKeepTheFill)
+{
+    const auto press = [](forms::Control& button) {
+        sim::mouseDown(button, forms::vbLeftButton, 0, 1, 1);
+        sim::mouseUp(button, forms::vbLeftButton, 0, 1, 1);
+    };
+    const auto halfTurn = [&] {
+        for (int step = 0; step < 8; ++step)
+            press(ui.Command44);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> beforeTheFill;
+        std::function<void()> afterTheFill;
+        bool turned; // the picture is then upside down
+    };
+    const Case cases[] = {
+        {"a half turn", [] {}, halfTurn, true},
+        // The turn so far must not be taken up again from the picture before the fill.
+        {"a half turn, the fill, another half turn", halfTurn, halfTurn, false},
+        {"Striped text tried, then Undo", [] {},
+         [&] {
+             sim::mouseDown(ui.Picture1, forms::vbLeftButton, 0, 150, 230);
+             sim::click(ui.Label34);
+             sim::click(ui.Command12);
+         },
+         false},
+        {"Draw mode", [] {}, [&] { sim::click(ui.Option8); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCanvas(twoPatches());
+        hold(ui.Image6, ui.Picture1.Picture());
+        c.beforeTheFill();
+        if (ui.Label38.BackColor() != pictavo::ColourToolOn)
+            colFillOn();
+        // Dropped where the patch lies, turned or not.
+        const bool turnedBefore = basePixel(280, 206) == kBlue;
+        sim::dragAndDrop(colourButton(), ui.Picture1, turnedBefore ? 280 : 45, turnedBefore ? 206 : 45);
+        const gdi::COLORREF pen = buttonPen();
+        EXPECT_TRUE(samePixels(ui.Image6.Picture(), ui.Picture1.Picture())) << "the working copy is the filled picture";
+        c.afterTheFill();
+        // A half turn turns the picture about the middle of the canvas's drawing area.
+        const auto at = [&](int x, int y) { return c.turned ? basePixel(330 - x, 256 - y) : basePixel(x, y); };
+        EXPECT_EQ(at(50, 50), pen);
+        EXPECT_EQ(at(215, 205), kBlue);
+        sim::click(ui.Option1);
+    }
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
         destination.setPicture(plain(destWidth, destHeight, kBackground));
         source.setAutoRedraw(true);
         destination.setAutoRedraw(true);
-        pictavo::bmp_rotate(source, destination, static_cast<float>(angle), state.canvas);
+        pictavo::bmp_rotate(source, destination, static_cast<float>(angle));
     }
     gdi::COLORREF result(int x, int y) const { return pixelOf(window.Picture13.Image(), x, y); }
 };

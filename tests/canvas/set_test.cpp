@@ -296,7 +296,7 @@ TEST_F(Set, TextIsCommittedInANudgedColourAndTheColourIsPutBack)
         EXPECT_EQ(state.canvas.gTextX, 1030);
         EXPECT_EQ(state.canvas.gTextY, 1040);
         EXPECT_EQ(state.canvas.gPendingText, "CQ DE TEST");
-        EXPECT_EQ(state.canvas.gTextAngle, 0);
+        EXPECT_EQ(state.tools.gTextAngle, 0);
         EXPECT_TRUE(state.canvas.gSelText.empty());
         EXPECT_FALSE(ui.Timer2.Enabled());
         EXPECT_FALSE(ui.Picture1.AutoRedraw());
@@ -316,7 +316,6 @@ TEST_F(Set, ACommitReachesTheTxPictureAtTheModeSize)
     ui.Picture1.Line(0, 255, 319, 255, kRed);
     makePending();
     pressSet();
-    EXPECT_EQ(state.canvas.gDstRect.bottom, 240);
     EXPECT_EQ(txPixel(100, 239), kRed);
     EXPECT_EQ(txPixel(100, 238), kGrey);
     EXPECT_EQ(txPixel(100, 240), kBlack);
@@ -337,7 +336,7 @@ TEST_F(Set, ACommitWithoutAnEngineLeavesTheTxPictureAlone)
 TEST_F(Set, RotatedGradTextIsRefusedWithoutAnyChange)
 {
     ui.Label34.setBackColor(pictavo::StyleGradText);
-    state.canvas.gTextAngle = 100;
+    state.tools.gTextAngle = 100;
     ui.Picture1.Line(30, 40, 39, 49, kRed, forms::LineBox::BF); // the unset preview
     makePending();
     pressSet();
@@ -366,7 +365,7 @@ TEST_F(Set, TxPositionLinesComeBackAfterEveryBranchWhileSending)
          [&] {
              ui.Option1.setValue(true);
              ui.Label34.setBackColor(pictavo::StyleGradText);
-             state.canvas.gTextAngle = 100;
+             state.tools.gTextAngle = 100;
          }},
         {"drawing", [&] { ui.Option8.setValue(true); }},
         {"pic in pic", [&] { ui.Option7.setValue(true); }},
@@ -381,7 +380,7 @@ TEST_F(Set, TxPositionLinesComeBackAfterEveryBranchWhileSending)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui.Label34.setBackColor(pictavo::StyleNormalText);
-        state.canvas.gTextAngle = 0;
+        state.tools.gTextAngle = 0;
         state.canvas.gOverlayPlaced = 0;
         state.canvas.gDragKind = pictavo::DragNone;
         c.select();

@@ -86,7 +86,7 @@ TEST_F(UndoOops, UndoPutsBackTheKeptPictureOfItsMode)
         {"a trial rendering in Text mode: the last commit from Image6",
          [&] {
              ui.Option1.setValue(true);
-             state.canvas.gTryState = 1;
+             state.tools.gTryState = 1;
              hold(ui.Image6, plain(320, 256, kBlue));
          },
          kBlue, true},
@@ -111,7 +111,7 @@ TEST_F(UndoOops, UndoPutsBackTheKeptPictureOfItsMode)
         ui.Option1.setValue(true);
         ui.Check18.setValue(forms::vbUnchecked);
         ui.Label73.setBackColor(pictavo::ColourToolOff);
-        state.canvas.gTryState = 0;
+        state.tools.gTryState = 0;
         ui.Text1.setText("new");
         c.arrange(); // Draw mode empties the pending text
         state.canvas.gPendingText = "old";

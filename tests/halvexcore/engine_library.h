@@ -73,6 +73,7 @@ private:
 // Every hvx function of the library, bound by name.
 struct Hvx {
     explicit Hvx(const EngineLibrary& lib) : lib_(lib) {}
+// NOLINTNEXTLINE(bugprone-macro-parentheses): name is the member declared, which cannot be parenthesised
 #define HVX_BIND(name) decltype(&::name) name = lib_.fn<decltype(&::name)>(#name)
     const EngineLibrary& lib_;
     HVX_BIND(hvxCreate);

@@ -1,7 +1,7 @@
 #pragma once
 
-// A radio channel for receiver tests and benchmarks: pictures to send, the engine's own
-// transmitter, and what the air does to the signal (noise, mistuning, a sound card's clock).
+// A radio channel for receiver tests: pictures to send, the engine's own transmitter, and what the
+// air does to the signal (noise, mistuning, a sound card's clock).
 
 #include "halvexcore/colour.h"
 #include "halvexcore/modes.h"

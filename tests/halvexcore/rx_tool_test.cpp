@@ -144,9 +144,9 @@ TEST_F(HalvexReceive, RefusesWhatItCannotUse)
         {{path("folder.wav"), path("out.png")}, 1, "is a folder"},
         {{path("fifo.wav"), path("out.png")}, 1, "is not a regular file"},
         {{path("seven-hertz.wav"), path("out.png")}, 1, "claims 7 Hz"},
-        {{path("noise.wav")}, 2, "usage"},
+        {{path("noise.wav")}, 2, "expects two files"},
         {{"--rate", "1000", path("noise.wav"), path("out.png")}, 2, "the rate must be"},
-        {{"--bogus", path("noise.wav"), path("out.png")}, 2, "usage"},
+        {{"--bogus", path("noise.wav"), path("out.png")}, 2, "unknown option --bogus"},
     };
     for (const auto& c : cases) {
         const ToolRun r = run("halvex-receive", c.args);

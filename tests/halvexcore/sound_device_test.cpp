@@ -34,6 +34,7 @@ TEST(SoundDeviceNames, TheCardsNumberIsNotKept)
         {"ALSA: USB Audio CODEC: - (hw:1,0)", "ALSA: USB Audio CODEC: - (device 0)"},
         {"ALSA: HDA Intel PCH: HDMI 0 (hw:0,3)", "ALSA: HDA Intel PCH: HDMI 0 (device 3)"},
         {"ALSA: default", "ALSA: default"},
+        {"ALSA: Odd (hw:one,0)", "ALSA: Odd (hw:one,0)"},
         {"JACK Audio Connection Kit: system", "JACK Audio Connection Kit: system"},
     };
     for (const Case& c : cases)

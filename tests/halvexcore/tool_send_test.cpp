@@ -114,6 +114,31 @@ TEST_F(HalvexSend, ThePictureIsSentFittedToTheMode)
     EXPECT_NEAR(probe::zeroCrossingHz(std::span(samples).subspan(from, to - from), rate), 2300.0, 10.0);
 }
 
+// A picture is read straight to the mode's size, PNG row by row: the same picture in another
+// file format, smaller or larger than the mode, sends the same samples.
+TEST_F(HalvexSend, EveryFormatOfAPictureSendsTheSameSamples)
+{
+    for (const auto& [width, height] : {std::pair{700, 560}, std::pair{211, 97}}) {
+        const gdi::HBITMAP ramp = gdi::CreateBitmap(width, height, 1, 32, nullptr);
+        const gdi::PixelView v = gdi::LockBitmap(ramp);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                v.pixels[y * v.stride + x] =
+                    gdi::ColourToPixel(gdi::RGB(x * 255 / width, (x ^ y) & 0xFF, y * 255 / height));
+        picbuf::PictureBuffer buffer;
+        buffer.setPicture(ramp);
+        gdi::DeleteObject(ramp);
+        for (const char* name : {"ramp.bmp", "ramp.png"}) {
+            buffer.setFilename(path(name));
+            buffer.Store();
+        }
+        ASSERT_EQ(run({"--mode=Martin 2", path("ramp.bmp"), path("bmp.wav")}), 0);
+        ASSERT_EQ(run({"--mode=Martin 2", path("ramp.png"), path("png.wav")}), 0);
+        int rate = 0;
+        EXPECT_EQ(wav("bmp.wav", rate), wav("png.wav", rate)) << width << " x " << height;
+    }
+}
+
 TEST_F(HalvexSend, RefusesWhatItCannotDo)
 {
     struct Case {

@@ -1,6 +1,7 @@
 // The transmitter's audio measured against the published mode timings.
 
 #include "halvexcore/modes.h"
+#include "halvexcore/tx/modulator.h"
 #include "halvexcore/tx/transmitter.h"
 #include "halvexcore/tx/vis.h"
 #include "signal_probe.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 using namespace halvex;
 
@@ -171,6 +173,21 @@ TEST_P(EveryMode, LinePeriodOverAWholePicture)
     EXPECT_NEAR(syncs.front().endMs, kVisMs + m.startSyncMs + syncOffsetMs(m) + syncMs, 0.3);
     for (const auto& s : {syncs[1], syncs[syncs.size() / 2], syncs.back()})
         EXPECT_NEAR(s.endMs - s.startMs, syncMs, 0.25);
+}
+
+// The length a WAV header is given before the first sample is rendered: exactly what is rendered,
+// with identifications after the picture and at rates that do not divide the block times.
+TEST_P(EveryMode, SamplesAreCountedBeforeTheyAreRendered)
+{
+    tx::Ids ids;
+    ids.fsk = ids.cw = true;
+    ids.call = "DL1ABC";
+    const tx::Picture picture = uniformPicture(mode(), 0xFF336699u);
+    const double rates[] = {8000.0, kRate, 44100.0, 11025.37};
+    for (const double rate : GetParam() % 4 == 0 ? std::span(rates) : std::span(rates).first(2)) {
+        const std::uint64_t counted = tx::Modulator::samplesOf(tx::pictureProgram(mode(), picture, ids), rate);
+        EXPECT_EQ(counted, tx::renderTransmission(GetParam(), picture, rate, ids).size()) << rate;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EveryMode, testing::Range(0, 23), modeLabel);

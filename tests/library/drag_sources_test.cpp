@@ -91,8 +91,6 @@ TEST_F(DragSources, ARightPressShowsThePictureEnlargedAndLeavesTheDragAlone)
     ASSERT_EQ(draws.size(), 1u);
     const std::string handle = std::to_string(m.Image19.Picture().Handle());
     EXPECT_NE(draws[0].find(",{84,4,712,503}," + handle + ",{0,0,320,256},4)"), std::string::npos) << draws[0];
-    EXPECT_EQ(state().canvas.gSrcRect.right, 320);
-    EXPECT_EQ(state().canvas.gDstRect.bottom, 503);
     EXPECT_EQ(state().canvas.gDragKind, 5);
     EXPECT_FLOAT_EQ(state().canvas.gPasteSize, 90);
 

@@ -33,7 +33,6 @@ protected:
     {
         s->state.logbook.gLogText = text;
         s->state.logbook.gLogTextUpper = pictavo::UpperCaseText(text);
-        s->state.logbook.gLogSearchPos = static_cast<double>(text.size()) / 20;
     }
     void typeCall(const std::string& call, const std::string& information)
     {
@@ -184,7 +183,6 @@ TEST_P(CallLogEditTest, AcceptedEditRewritesTheFileExactly)
     EXPECT_EQ(book().gLogText, c.after);
     EXPECT_EQ(contents("logdata"), c.after + "\r\n");
     EXPECT_EQ(book().gLogTextUpper, pictavo::UpperCaseText(c.after));
-    EXPECT_DOUBLE_EQ(book().gLogSearchPos, static_cast<double>(c.after.size()) / 20);
     EXPECT_EQ(dialogs_->pendingAnswers(), 0u);
 }
 

@@ -177,15 +177,24 @@ TEST(PicbufLoad, ReadsTheFormatsItDoesNotWrite)
     });
     const Image square =
         makeImage(16, 16, [](int x, int y) { return x < 8 ? 0xC03020u : (y < 8 ? 0x2080E0u : 0x000000u); });
+    // No ink, cyan, magenta and yellow, black.
+    const Image inks = makeImage(4, 1, [](int x, int) {
+        static const std::uint32_t colours[] = {0xFFFFFF, 0x00FFFF, 0xFF0000, 0x000000};
+        return colours[x];
+    });
     struct Case {
         const char* name;
         Bytes file;
         Image expected;
     };
     const Case cases[] = {
-        {"four.gif", gifFile(fourColours), fourColours},           {"icon.ico", iconFile(square, false), square},
-        {"pointer.cur", iconFile(square, true), square},           {"runs.rle", rle8BitmapFile(square), square},
-        {"bare.dib", headerlessDibFile(rampImage()), rampImage()}, {"misnamed.jpg", gifFile(fourColours), fourColours},
+        {"four.gif", gifFile(fourColours), fourColours},
+        {"icon.ico", iconFile(square, false), square},
+        {"pointer.cur", iconFile(square, true), square},
+        {"runs.rle", rle8BitmapFile(square), square},
+        {"bare.dib", headerlessDibFile(rampImage()), rampImage()},
+        {"misnamed.jpg", gifFile(fourColours), fourColours},
+        {"inks.tif", cmykTiffFile({0x00000000, 0xFF000000, 0x00FFFF00, 0x000000FF}), inks},
     };
     const TempFolder folder;
     for (const Case& c : cases) {

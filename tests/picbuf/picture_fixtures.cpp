@@ -349,6 +349,34 @@ Bytes tiffHeaderOnly(std::uint32_t width, std::uint32_t height)
     return out;
 }
 
+Bytes cmykTiffFile(const std::vector<std::uint32_t>& inks)
+{
+    const auto width = static_cast<std::uint32_t>(inks.size());
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t value;
+    };
+    constexpr std::uint32_t kPixelsAt = 8 + 2 + 9 * 12 + 4; // after the header and the one directory
+    const Entry entries[] = {
+        {256, 4, width},     {257, 4, 1}, {258, 3, 8}, {259, 3, 1},         {262, 3, 5}, // separated: CMYK
+        {273, 4, kPixelsAt}, {277, 3, 4}, {278, 4, 1}, {279, 4, width * 4},
+    };
+    Bytes out = {'I', 'I', 42, 0};
+    add32(out, 8);
+    add16(out, static_cast<std::uint16_t>(std::size(entries)));
+    for (const Entry& e : entries) {
+        add16(out, e.tag);
+        add16(out, e.type);
+        add32(out, 1);
+        add32(out, e.value);
+    }
+    add32(out, 0);
+    for (const std::uint32_t ink : inks)
+        for (const int shift : {24, 16, 8, 0})
+            out.push_back(static_cast<unsigned char>(ink >> shift));
+    return out;
+}
+
 Bytes iconFile(const Image& image, bool cursor, int clearColumns)
 {
     const std::size_t maskRowBytes = static_cast<std::size_t>((image.width + 31) / 32 * 4);

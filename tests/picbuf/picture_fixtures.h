@@ -72,6 +72,9 @@ Bytes gifHeaderOnly(int width, int height); // a picture whose size alone is the
 Bytes blackPngFile(std::uint32_t width, std::uint32_t height, std::optional<std::uint32_t> rowsGiven = {});
 // An uncompressed RGB TIFF whose header claims the size, with no pixel data behind it.
 Bytes tiffHeaderOnly(std::uint32_t width, std::uint32_t height);
+// An uncompressed CMYK TIFF, as printers' and scanners' software writes them: one row, a pixel for
+// each ink word (cyan, magenta, yellow and black from the top byte down).
+Bytes cmykTiffFile(const std::vector<std::uint32_t>& inks);
 // The leftmost clearColumns columns are fully transparent.
 Bytes iconFile(const Image& image, bool cursor, int clearColumns = 0);
 Bytes rle8BitmapFile(const Image& image); // at most 256 distinct colours

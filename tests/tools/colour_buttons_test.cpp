@@ -113,6 +113,26 @@ TEST_F(ColourButtons, SaveColorStoresTheChosenColourIntoTheTickedSlot)
     EXPECT_FALSE(f.Frame8.Visible());
 }
 
+// With the message list open, Save Color closes it as Load Msg does: the next click on Load Msg
+// opens it again.
+TEST_F(ColourButtons, SaveColorClosesListAsLoadMsgDoes)
+{
+    forms::sim::click(f.Command8);
+    ASSERT_TRUE(f.Text2.Visible());
+    ASSERT_EQ(f.Command8.Caption(), "Exit  Msg");
+    dialogs_->answerColour(0x123456);
+    forms::sim::chooseMenu(f.savecolor);
+    EXPECT_TRUE(f.Frame8.Visible());
+    EXPECT_FALSE(f.Text2.Visible());
+    EXPECT_EQ(f.Command8.Caption(), "Load Msg");
+    EXPECT_EQ(f.Command8.BackColor(), 0x8080u);
+    EXPECT_FALSE(f.Command8.FontBold());
+
+    forms::sim::click(f.Command8);
+    EXPECT_TRUE(f.Text2.Visible());
+    EXPECT_EQ(f.Command8.Caption(), "Exit  Msg");
+}
+
 TEST_F(ColourButtons, SaveColorCancelledOrOnThePenColourOpensNothing)
 {
     dialogs_->cancelColour();

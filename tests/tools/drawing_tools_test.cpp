@@ -98,10 +98,10 @@ TEST_F(DrawingTools, ColFillResetsTheStyleToNormalWithTheSavedAngle)
 {
     f.Label34.setCaption("Grad Text");
     f.Label34.setBackColor(pictavo::StyleGradText);
-    state.canvas.gTryState = 1;
+    state.tools.gTryState = 1;
     tools.Label38_Click();
     EXPECT_EQ(f.Label34.Caption(), "Normal Text");
-    EXPECT_EQ(state.canvas.gTryState, 0);
+    EXPECT_EQ(state.tools.gTryState, 0);
     EXPECT_EQ(state.tools.gTextSettings[7], std::to_string(kTextColour));
 }
 
@@ -216,7 +216,7 @@ TEST_F(DrawingTools, DejagRunsSixSoftenAndFiveSharpenPassesAndCommits)
 TEST_F(DrawingTools, DejagRefreshesTheWorkingCopyAlsoWithoutATrial)
 {
     redPatches();
-    state.canvas.gTryState = 0;
+    state.tools.gTryState = 0;
     f.Image6.setPicture(forms::Picture::create(320, 256, kGreen));
     forms::sim::click(f.Label35);
     EXPECT_EQ(test_support::pixelOf(f.Image6.Picture(), 15, 15), test_support::pixelOf(f.Picture1.Picture(), 15, 15));

@@ -83,10 +83,10 @@ TEST_F(Orientation, PendingTextTurnsTenDegreesAStepAndStopsAtAQuarterTurn)
     pend("AB", 100, 100);
     for (int step = 1; step <= 11; ++step)
         tools.rotateclockwise();
-    EXPECT_EQ(state.canvas.gTextAngle, -900);
+    EXPECT_EQ(state.tools.gTextAngle, -900);
     for (int step = 1; step <= 19; ++step)
         tools.rotateanticlockwise();
-    EXPECT_EQ(state.canvas.gTextAngle, 900);
+    EXPECT_EQ(state.tools.gTextAngle, 900);
     EXPECT_FALSE(canvas().inkOf(kTextColour).empty());
     EXPECT_EQ(f.Command47.BackColor(), pictavo::ColourToolOn) << "still pending";
 }
@@ -114,7 +114,7 @@ TEST_F(Orientation, VerticalAndStyledTextAreNotTurned)
         c.choose();
         tools.rotateanticlockwise();
         EXPECT_EQ(messages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(state.canvas.gTextAngle, 0);
+        EXPECT_EQ(state.tools.gTextAngle, 0);
         EXPECT_TRUE(canvas().otherThan(kGrey).empty());
         f.Label31.setBackColor(pictavo::ColourToolOff);
         f.Label34.setCaption("Normal Text");
@@ -127,10 +127,10 @@ TEST_F(Orientation, WithNothingPendingTheWholePictureTurnsAndTheStyleGoesBackToN
     commitPicture(markedPicture());
     f.Label34.setCaption("Striped Text");
     f.Label34.setBackColor(pictavo::StyleStripedText);
-    state.canvas.gTryState = 1;
+    state.tools.gTryState = 1;
     tools.rotateanticlockwise();
     EXPECT_EQ(f.Label34.Caption(), "Normal Text");
-    EXPECT_EQ(state.canvas.gTryState, 0);
+    EXPECT_EQ(state.tools.gTryState, 0);
     EXPECT_EQ(state.canvas.gActionCode, pictavo::ActionRotatedCcw);
     EXPECT_NEAR(state.canvas.gRotateSteps, pictavo::kPi / 8, 1e-9);
     // An eighth of a half turn anticlockwise lifts the block right of the centre.

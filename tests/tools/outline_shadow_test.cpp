@@ -170,10 +170,10 @@ TEST_F(OutlineShadow, BackgroundKeepsTheTextLevelWithoutEffectsUntilItGoesOff)
     tick(f.Check15);
     tick(f.Check17);
     pend("Hi", 60, 60);
-    state.canvas.gTextAngle = 300;
+    state.tools.gTextAngle = 300;
     f.Check16.setValue(forms::vbChecked);
-    EXPECT_EQ(state.canvas.gTextAngle, 0);
-    EXPECT_EQ(state.canvas.gTextAngleSaved, 300);
+    EXPECT_EQ(state.tools.gTextAngle, 0);
+    EXPECT_EQ(state.tools.gTextAngleSaved, 300);
     Canvas shown = canvas();
     EXPECT_FALSE(shown.inkOf(kBackColour).empty()) << "the text on its box";
     EXPECT_TRUE(shown.inkOf(kOutlineColour).empty());
@@ -183,7 +183,7 @@ TEST_F(OutlineShadow, BackgroundKeepsTheTextLevelWithoutEffectsUntilItGoesOff)
     EXPECT_TRUE(canvas().inkOf(kShadowColour).empty());
 
     f.Check16.setValue(forms::vbUnchecked);
-    EXPECT_EQ(state.canvas.gTextAngle, 300);
+    EXPECT_EQ(state.tools.gTextAngle, 300);
     shown = canvas();
     EXPECT_TRUE(shown.inkOf(kBackColour).empty());
     EXPECT_FALSE(shown.inkOf(kShadowColour).empty());
@@ -194,7 +194,7 @@ TEST_F(OutlineShadow, BackgroundOnPrintsOnlyThePendingText)
 {
     // The line printed last may be a text committed long ago.
     const std::string stale = " A STALE LINE OF TEXT";
-    state.canvas.gWorkText = stale;
+    state.tools.gWorkText = stale;
     state.canvas.gTextX = 20;
     state.canvas.gTextY = 30;
     f.Command47.setBackColor(pictavo::ColourSetOff);
@@ -203,11 +203,11 @@ TEST_F(OutlineShadow, BackgroundOnPrintsOnlyThePendingText)
     f.Check16.setValue(forms::vbUnchecked);
 
     pend("AB", 20, 30);
-    state.canvas.gWorkText.clear();
+    state.tools.gWorkText.clear();
     f.Check16.setValue(forms::vbChecked);
     const Canvas pendingOnly = canvas();
     f.Check16.setValue(forms::vbUnchecked);
-    state.canvas.gWorkText = stale;
+    state.tools.gWorkText = stale;
     f.Check16.setValue(forms::vbChecked);
     const Canvas shown = canvas();
     for (int y = 0; y < 256; ++y)

@@ -173,10 +173,14 @@ TEST_F(Panel, TheReceivedPictureIsShownAtTheSizeItWasReceivedIn)
     state.engine.gPicHeight = 240;
     state.engine.rxPicWidth = 320;
     state.engine.rxPicHeight = 256;
+    engine_->clearCalls();
     openOnReceived(kRed);
     EXPECT_EQ(state.tools.gProcessSource, pictavo::SourceRxPicture);
-    EXPECT_EQ(state.canvas.gSrcRect.bottom, 256);
-    EXPECT_EQ(state.canvas.gDstRect.right, 320);
+    const std::vector<std::string> draws = engine_->calls("hvxDrawDIBdc");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_NE(draws[0].find(",{0,0,320,256}," + std::to_string(state.engine.hDibRx) + ",{0,0,320,256},4)"),
+              std::string::npos)
+        << draws[0];
     EXPECT_EQ(visible(100, 100), kRed);
     EXPECT_FLOAT_EQ(f.Frame9.Left(), 45);
     EXPECT_FLOAT_EQ(f.Frame9.Top(), 272);

@@ -76,7 +76,7 @@ TEST_F(StyledText, StripedTextTakesFiveRowsOfTextColourAndFourOfBackColourEveryN
         }
     }
     EXPECT_EQ(shown.otherThan(kGrey), joined(text, {{300, 200}})) << "everything else stays";
-    EXPECT_EQ(state.canvas.gTryState, 1);
+    EXPECT_EQ(state.tools.gTryState, 1);
     EXPECT_EQ(f.Command47.BackColor(), pictavo::ColourToolOn) << "a trial: still pending";
 }
 
@@ -115,7 +115,7 @@ TEST_F(StyledText, GradTextRunsFromTheTextColourDownTheLineIntoTheBackColour)
 TEST_F(StyledText, TheStyleCyclesNormalStripedGradAndEachStepShowsIt)
 {
     pend("HH", 10, 40);
-    state.canvas.gTextAngle = 300;
+    state.tools.gTextAngle = 300;
     struct Step {
         const char* caption;
         forms::Colour colour;
@@ -132,8 +132,8 @@ TEST_F(StyledText, TheStyleCyclesNormalStripedGradAndEachStepShowsIt)
         forms::sim::click(f.Label34);
         EXPECT_EQ(f.Label34.Caption(), step.caption);
         EXPECT_EQ(f.Label34.BackColor(), step.colour);
-        EXPECT_EQ(state.canvas.gTryState, step.tryState);
-        EXPECT_EQ(state.canvas.gTextAngle, step.angle);
+        EXPECT_EQ(state.tools.gTryState, step.tryState);
+        EXPECT_EQ(state.tools.gTextAngle, step.angle);
         EXPECT_EQ(f.Command47.BackColor(), pictavo::ColourToolOn);
         EXPECT_EQ(state.tools.gTextSettings[7], std::to_string(kTextColour));
         EXPECT_FALSE(canvas().otherThan(kGrey).empty()) << "the text shown in the new style";
@@ -146,15 +146,15 @@ TEST_F(StyledText, TryDoesNothingForNormalTextAndRefusesTurnedGradText)
     pend("HH", 10, 40);
     tools.Label36_Click();
     EXPECT_TRUE(canvas().otherThan(kGrey).empty());
-    EXPECT_EQ(state.canvas.gTryState, 0);
+    EXPECT_EQ(state.tools.gTryState, 0);
 
     chooseStyle("Grad Text", pictavo::StyleGradText);
-    state.canvas.gTextAngle = 100;
+    state.tools.gTextAngle = 100;
     tools.Label36_Click();
     ASSERT_EQ(dialogs_->records().size(), 1u);
     EXPECT_EQ(dialogs_->records()[0].prompt, "Does not work correctly with rotated texts. Will exit without change.");
     EXPECT_TRUE(canvas().otherThan(kGrey).empty());
-    EXPECT_EQ(state.canvas.gTryState, 0);
+    EXPECT_EQ(state.tools.gTryState, 0);
 }
 
 TEST_F(StyledText, EachTryStartsFromThePictureBeforeTheFirst)

@@ -156,7 +156,7 @@ TEST_F(TextBlock, VerticalTextWithABackgroundStepsByTheFontSize)
 TEST_F(TextBlock, ATurnedBlockStepsEachLineAlongTheAngle)
 {
     setFontSize(12);
-    state.canvas.gTextAngle = 450;
+    state.tools.gTextAngle = 450;
     pend("I", 100, 100);
     const Ink line = inkAlone("I", 100, 100);
     ASSERT_FALSE(line.empty());

@@ -16,7 +16,7 @@ TEST_F(TextMode, TextModeEndsTheOtherToolsAndLeavesNothingPending)
     f.Label29.setBackColor(pictavo::ColourToolOn); // Fix Col put the colour aside
     state.tools.gFixColSavedColour = "12345";
     state.canvas.gRotateSteps = 1;
-    state.canvas.gTextAngle = 200;
+    state.tools.gTextAngle = 200;
     pend("CQ", 30, 40);
     f.Picture1.Line(10, 10, 20, 20, kTextColour, forms::LineBox::BF); // an unset preview
     forms::sim::click(f.Option1);
@@ -27,7 +27,7 @@ TEST_F(TextMode, TextModeEndsTheOtherToolsAndLeavesNothingPending)
     EXPECT_EQ(f.Label29.BackColor(), pictavo::ColourToolOff);
     EXPECT_EQ(state.tools.gTextSettings[7], "12345");
     EXPECT_EQ(state.canvas.gRotateSteps, 0);
-    EXPECT_EQ(state.canvas.gTextAngle, 0);
+    EXPECT_EQ(state.tools.gTextAngle, 0);
     EXPECT_EQ(f.Command47.BackColor(), pictavo::ColourSetOff);
     EXPECT_TRUE(canvas().otherThan(kGrey).empty());
     EXPECT_EQ(test_support::pixelOf(f.Image6.Picture(), 15, 15), kGrey) << "the committed picture";
@@ -41,7 +41,7 @@ TEST_F(TextMode, TextModeWithAStyleKeepsTheTrialGoing)
     f.Label34.setCaption("Grad Text");
     f.Label34.setBackColor(pictavo::StyleGradText);
     tools.Option1_Click();
-    EXPECT_EQ(state.canvas.gTryState, 1);
+    EXPECT_EQ(state.tools.gTryState, 1);
 }
 
 TEST_F(TextMode, EachDirectionStepsTheTextBySixtiethsOfTheFontSize)

@@ -1,0 +1,211 @@
+// Starting, watching and stopping the benchmark's own JACK server.
+
+#include "bench/support/jack_server.h"
+
+#include <jack/jack.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void quiet(const char*) {}
+
+std::string uniqueName()
+{
+    return "halvex-bench-" + std::to_string(::getpid()) + "-" +
+           std::to_string(Clock::now().time_since_epoch().count() % 1000000);
+}
+
+// Whether the server answers a client of this process's own.
+bool answers()
+{
+    jack_set_error_function(quiet);
+    jack_set_info_function(quiet);
+    jack_status_t status{};
+    // jackd2 names a client's socket after the client alone: a name of this process's own.
+    const std::string name = "halvex-bench-cable-" + std::to_string(::getpid());
+    jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status);
+    if (!client)
+        return false;
+    jack_client_close(client);
+    return true;
+}
+
+bool exited(pid_t pid)
+{
+    int status = 0;
+    return ::waitpid(pid, &status, WNOHANG) == pid;
+}
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// jackd's path, "" when it is not installed.
+std::string jackdPath()
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path ? path : "/usr/bin:/bin");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (std::string candidate = dir + "/jackd"; ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    return {};
+}
+
+} // namespace
+
+JackServer::JackServer(int rate, int overSeconds) : rate_(rate), name_(uniqueName())
+{
+    log_ = (std::filesystem::temp_directory_path() / (name_ + ".log")).string();
+    if (const char* previous = std::getenv("JACK_DEFAULT_SERVER"))
+        previousServer_ = previous;
+    ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+    // No client of the run may start a server of the default name behind its back.
+    ::setenv("JACK_NO_START_SERVER", "1", 1);
+    watchdog_ = std::thread([this, overSeconds] { watch(overSeconds); });
+    start();
+}
+
+JackServer::~JackServer()
+{
+    stop();
+    {
+        const std::lock_guard lock(mutex_);
+        finished_ = true;
+    }
+    done_.notify_all();
+    watchdog_.join();
+    std::remove(log_.c_str());
+    if (previousServer_)
+        ::setenv("JACK_DEFAULT_SERVER", previousServer_->c_str(), 1);
+    else
+        ::unsetenv("JACK_DEFAULT_SERVER");
+}
+
+void JackServer::watch(int overSeconds)
+{
+    std::unique_lock lock(mutex_);
+    if (done_.wait_for(lock, std::chrono::seconds(overSeconds), [this] { return finished_; }))
+        return;
+    std::fprintf(stderr, "The run went over %d s: its JACK server %s is stopped and the run ends.\n", overSeconds,
+                 name_.c_str());
+    if (const pid_t pid = pid_.load(); pid > 0)
+        ::kill(pid, SIGKILL);
+    std::abort();
+}
+
+void JackServer::start()
+{
+    const std::string jackd = jackdPath();
+    if (jackd.empty()) {
+        whyNot_ = "jackd is not installed (scripts/install-deps installs Debian's jackd2)";
+        return;
+    }
+    const std::string rate = std::to_string(rate_);
+    // Realtime scheduling, as jackd has it by default, keeps the server on time on a loaded
+    // machine; clients get 5 s instead of 0.5 s to answer the server.
+    std::vector<std::string> args = {jackd, "-t", "5000", "-n", name_, "-d", "dummy", "-r",
+                                     rate,  "-p", "256",  "-C", "1",   "-P", "1"};
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    // jackd2 runs eight servers per user at most: other runs on the machine may hold them for a
+    // while.
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!launch(argv) && whyNot_.find("Too many servers already active") != std::string::npos &&
+           Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
+bool JackServer::launch(std::vector<char*>& argv)
+{
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        whyNot_ = "fork failed";
+        return false;
+    }
+    if (pid == 0) {
+        // The server dies with the benchmark, however it ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(1);
+        const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (log >= 0) {
+            ::dup2(log, 1);
+            ::dup2(log, 2);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    pid_.store(pid);
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline) {
+        if (exited(pid)) {
+            pid_.store(0);
+            whyNot_ = "jackd ended at once: " + readAll(log_);
+            return false;
+        }
+        if (answers()) {
+            whyNot_.clear();
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    stop();
+    whyNot_ = "jackd did not answer within 10 s: " + readAll(log_);
+    return false;
+}
+
+void JackServer::stop()
+{
+    const pid_t pid = pid_.exchange(0);
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGTERM);
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < deadline) {
+        if (exited(pid)) {
+            removeLeftovers();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    removeLeftovers();
+}
+
+void JackServer::removeLeftovers()
+{
+    // A server that goes while clients are joined leaves their semaphores behind, under its name.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/shm", ignored)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("jack", 0) == 0 && file.find("_" + name_ + "_") != std::string::npos)
+            std::filesystem::remove(entry.path(), ignored);
+    }
+}
+
+} // namespace bench
