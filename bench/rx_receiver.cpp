@@ -84,7 +84,7 @@ void printNoiseCasesTable()
         double offsetHz;
         double ppm;
     };
-    const Kind kinds[] = {{"test card", rxtest::testCard, 50.0, 200.0}, {"photo", rxtest::photoPicture, -50.0, -200.0}};
+    const Kind kinds[] = {{"test card", bench::testCard, 50.0, 200.0}, {"photo", bench::photoPicture, -50.0, -200.0}};
     enum class Channel { Clicks, TwoPaths, WeakDev };
     const struct {
         Channel channel;
@@ -99,24 +99,24 @@ void printNoiseCasesTable()
                 "VIS", "lines", "slant ppm", "PSNR dB", "VIS", "lines", "slant ppm", "PSNR dB");
     for (int mode : modes)
         for (const Kind& k : kinds) {
-            const halvex::tx::Picture source = rxtest::pictureFor(mode, k.make);
+            const halvex::tx::Picture source = bench::pictureFor(mode, k.make);
             for (const auto& c : cases) {
                 const bool weakDev = c.channel == Channel::WeakDev;
                 std::vector<float> s =
-                    rxtest::transmit(mode, source, kRate, {}, weakDev ? 0.5 : 1.0, weakDev ? 1.0 : 2.0);
+                    bench::transmit(mode, source, kRate, {}, weakDev ? 0.5 : 1.0, weakDev ? 1.0 : 2.0);
                 const double ppm = weakDev ? 0.0 : k.ppm;
                 if (!weakDev) {
-                    rxtest::shiftFrequency(s, k.offsetHz, kRate);
-                    rxtest::clockError(s, ppm);
+                    bench::shiftFrequency(s, k.offsetHz, kRate);
+                    bench::clockError(s, ppm);
                 }
                 if (c.channel == Channel::TwoPaths)
-                    rxtest::twoPaths(s, 1.0, 0.9, kRate);
+                    bench::twoPaths(s, 1.0, 0.9, kRate);
                 const auto seed = static_cast<unsigned>(mode * 100 + c.snrDb + 50);
-                rxtest::addNoise(s, c.snrDb, kRate, seed);
+                bench::addNoise(s, c.snrDb, kRate, seed);
                 if (c.channel == Channel::Clicks)
-                    rxtest::addClicks(s, 10.0, 20.0, kRate, seed);
+                    bench::addClicks(s, 10.0, 20.0, kRate, seed);
                 if (weakDev)
-                    rxtest::asSixteenBitFile(s);
+                    bench::asSixteenBitFile(s);
                 std::printf("%-10s %-10s %-10s %6.0f", halvex::findMode(mode)->name, k.name, c.name, c.snrDb);
                 for (std::uint32_t control : {kControl, static_cast<std::uint32_t>(halvex::kDefaultRxControl)}) {
                     const Row r = measure(s, mode, source, ppm, control);

@@ -175,31 +175,6 @@ inline void addClicks(std::vector<float>& samples, double perSecond, double stre
     }
 }
 
-// Two paths of propagation: the signal and an echo of it `delayMs` later, `gain` as strong.
-inline void twoPaths(std::vector<float>& samples, double delayMs, double gain, double rate)
-{
-    const auto delay = static_cast<std::size_t>(std::lround(delayMs * rate / 1000.0));
-    std::vector<float> out(samples.size() + delay, 0.0f);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        out[i] += samples[i];
-        out[i + delay] += static_cast<float>(gain * samples[i]);
-    }
-    samples.swap(out);
-}
-
-// The weak-signal recordings' way to a file: the samples scaled to 0.95 of full scale and kept as
-// 16-bit PCM.
-inline void asSixteenBitFile(std::vector<float>& samples)
-{
-    float peak = 0.0f;
-    for (float s : samples)
-        peak = std::max(peak, std::abs(s));
-    if (peak <= 0.0f)
-        return;
-    for (float& s : samples)
-        s = std::round(s * 0.95f / peak * 32767.0f) / 32768.0f;
-}
-
 // What a sound card whose clock runs ppm fast records of the signal: ppm more samples.
 inline void clockError(std::vector<float>& samples, double ppm)
 {
