@@ -29,9 +29,10 @@ constexpr double kBitMarginHz = 10.0; // on the calibrated scale, where a bit li
 constexpr double kBitLimitHz = 300.0;
 constexpr double kStartStopHz = 120.0;
 constexpr double kDoubtfulBitHz = 50.0;
-constexpr double kMendedPenaltyHz = 300.0; // a bit nearer the middle than this may have crossed over
-constexpr double kLookAheadMs = 20.0;      // keep looking this long for a better fit
-constexpr double kRefineMs = 8.0;          // the coarse end, from 1 ms blocks with margins, can be this far off
+constexpr double kMendedPenaltyHz = 300.0;  // a bit nearer the middle than this may have crossed over
+constexpr double kLookAheadMs = 20.0;       // keep looking this long for a better fit
+constexpr double kRefineMs = 8.0;           // the coarse end, from 1 ms blocks with margins, can be this far off
+constexpr std::size_t kCandidatesTried = 3; // of the best alignments, in turn, until one's tones fit
 
 // Ideal tone of the header tail at time t (ms, 0 = end of stop bit), given the bits.
 double templateHz(double t, int bits)
@@ -83,7 +84,7 @@ VisDetector::VisDetector(double sampleRate)
       runningWeights_(blocks_.size(), 0.0)
 {}
 
-void VisDetector::reset() { best_.reset(); }
+void VisDetector::reset() { candidates_.clear(); }
 
 void VisDetector::addBlock(std::complex<double> sum, double weight)
 {
@@ -127,14 +128,19 @@ std::optional<VisResult> VisDetector::completeBlock()
     if (blockCount_ * blockMs_ < 900.0)
         return std::nullopt;
     if (std::optional<Candidate> c = evaluate()) {
-        if (!best_ || c->score < best_->score)
-            best_ = c;
+        const auto at = std::find_if(candidates_.begin(), candidates_.end(),
+                                     [&](const Candidate& kept) { return c->score < kept.score; });
+        candidates_.insert(at, *c);
+        if (candidates_.size() > kCandidatesTried)
+            candidates_.pop_back();
     }
-    if (best_ && (blockCount_ - best_->endBlock) * blockMs_ >= kLookAheadMs) {
-        const Candidate c = *best_;
-        best_.reset();
-        return refine(c);
-    }
+    if (candidates_.empty() || (blockCount_ - candidates_.front().endBlock) * blockMs_ < kLookAheadMs)
+        return std::nullopt;
+    const std::vector<Candidate> tried = std::move(candidates_);
+    candidates_.clear();
+    for (const Candidate& c : tried)
+        if (std::optional<VisResult> v = refine(c))
+            return v;
     return std::nullopt;
 }
 

@@ -107,7 +107,9 @@ private:
     std::complex<double> blockSum_;
     double blockWeight_ = 0.0;
     int blockFill_ = 0;
-    std::optional<Candidate> best_;
+    // The best alignments found since the last header was decided, best first: deep in the noise
+    // the best-scoring one may sit a few milliseconds off, where its tones no longer fit.
+    std::vector<Candidate> candidates_;
 };
 
 // The mode a VIS code stands for (either parity where senders disagree), or -1.
