@@ -33,6 +33,22 @@ std::uint32_t pixel(double r, double g, double b)
            (static_cast<std::uint32_t>(clampByte(g)) << 8) | static_cast<std::uint32_t>(clampByte(b));
 }
 
+// |arg z| to about 1e-5 rad (a few hundredths of a Hz): the side windows only compare halves by
+// it, three times a pixel, where the library's exact angle took a tenth of the receiver's time.
+double absAngle(std::complex<double> z)
+{
+    const double x = std::abs(z.real()), y = std::abs(z.imag());
+    const double larger = std::max(x, y);
+    if (larger <= 0.0)
+        return 0.0;
+    const double t = std::min(x, y) / larger, u = t * t;
+    double a =
+        t * (0.99997726 + u * (-0.33262347 + u * (0.19354346 + u * (-0.11643287 + u * (0.05265332 - u * 0.01172120)))));
+    if (y > x)
+        a = std::numbers::pi / 2.0 - a;
+    return z.real() < 0.0 ? std::numbers::pi - a : a;
+}
+
 // Sum of the phasors over the real interval [a, b), each sample covering one unit of time; its
 // angle is the frequency there.
 class Integral {
@@ -154,9 +170,8 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<Phasor>&
             double wa = starts[i], wb = starts[i] + w;
             inScan(wa, wb);
             const double mid = (wa + wb) / 2.0;
-            const double spread =
-                std::abs(std::arg(integral.sum(mid, wb) * std::conj(integral.sum(wa, mid)))) * hzPerRadian -
-                (i == 0 ? kSideWindowMargin * timing.smoothNoiseHz : 0.0);
+            const double spread = absAngle(integral.sum(mid, wb) * std::conj(integral.sum(wa, mid))) * hzPerRadian -
+                                  (i == 0 ? kSideWindowMargin * timing.smoothNoiseHz : 0.0);
             if (i == 0 || spread < bestSpread) {
                 bestSpread = spread;
                 bestA = wa;
