@@ -483,7 +483,9 @@ std::vector<forms::ControlDef> panels()
         strip("Picture11", 79, 20, false),
         strip("Picture12", 98, 20, false),
         {Kind::CommandButton, "Command36", -1, h, u(120), 122, u(81), 20, "DONE", {{"FontBold", true}}},
-        {Kind::TextBox, "Text12", -1, h, 0, 144, kCanvasWidth, 73, "", {{"MultiLine", true}, {"Locked", true}}},
+        // A smaller type, so the five instruction lines fit the box whole.
+        {Kind::TextBox, "Text12", -1, h, 0, 144, kCanvasWidth, 73, "",
+         {{"MultiLine", true}, {"Locked", true}, {"FontSize", 7}}},
     };
 }
 
