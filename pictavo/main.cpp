@@ -5,11 +5,14 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/system.h"
+#include "platform/forms/termination_signals.h"
 
 int main(int argc, char** argv)
 {
     forms::Application app(argc, argv);
     forms::App::setTitle("Pictavo");
+    // Logout, shutdown or Ctrl-C close the station as its close box does: the session is kept.
+    const forms::TerminationSignals closeOnTermination;
 
     pictavo::Station station(forms::App::Path());
     forms::Load(station.main);

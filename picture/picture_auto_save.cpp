@@ -53,7 +53,7 @@ bool PictureAutoSave::storeUnderMoment(const forms::Picture& picture, const std:
 
 bool PictureAutoSave::ensureAutoSaveFolder()
 {
-    const std::string& folder = state_.engine.gAutoSaveDir;
+    const std::string folder = AutoSaveFolderPath(state_.engine.gAutoSaveDir);
     std::error_code error;
     if (!folder.empty() &&
         (std::filesystem::is_directory(folder, error) || std::filesystem::create_directories(folder, error))) {
@@ -71,15 +71,15 @@ bool PictureAutoSave::ensureAutoSaveFolder()
 
 bool PictureAutoSave::autoSavePicture(const forms::Picture& picture)
 {
-    const EngineState& e = state_.engine;
     if (!ensureAutoSaveFolder())
         return false;
+    const std::string folder = AutoSaveFolderPath(state_.engine.gAutoSaveDir);
     try {
-        form_.File2.setPath(e.gAutoSaveDir);
+        form_.File2.setPath(folder);
     } catch (const std::exception&) {
         return false;
     }
-    if (!storeUnderMoment(picture, WithTrailingSlash(e.gAutoSaveDir)))
+    if (!storeUnderMoment(picture, WithTrailingSlash(folder)))
         return false;
     skipOnError([&] { form_.File2.Refresh(); });
     // Only a stored picture makes room: a failing store deletes nothing.

@@ -75,6 +75,8 @@ void StationShell::Form_Unload(int& /*cancel*/)
         unsaved.note(kStateFileName, error);
     storePictureTable(unsaved);
     tellOfUnsavedFiles(unsaved);
+    // Every file of the program folder is written: another copy may start on it now.
+    instanceLock_.reset();
     forms::Application::quit();
 }
 

@@ -92,8 +92,9 @@ void StationShell::setUpPictureBuffers()
 
 bool StationShell::anotherInstanceRuns()
 {
-    // The lock is per program folder: two copies on one folder would overwrite each other's files.
-    if (!forms::App::PrevInstance())
+    instanceLock_.reset(); // a lock of an earlier start would shut this one out
+    instanceLock_ = std::make_unique<forms::InstanceLock>(forms::App::Path(), forms::App::EXEName());
+    if (instanceLock_->Acquired())
         return false;
     forms::MsgBox(kDuplicateInstanceMessage, forms::vbOKOnly, kDuplicateInstanceTitle);
     return true;
@@ -168,7 +169,7 @@ void StationShell::applyStateFile()
 {
     ReadStateFile(programFile(kStateFileName), s_);
     applyColoursAndSwitches();
-    applyFileType();
+    sub_.library.restoreFileType();
     if (isOne(s_.logbook.gUseHeaderAlways))
         skipOnError([&] { w_.setup.Check27.setValue(1); });
     applyAutoSaveSettings();
@@ -221,31 +222,6 @@ void StationShell::applyColoursAndSwitches()
                             Switch{longs[6], &f_.Check12}}) {
         if (s.field == 1)
             skipOnError([&] { s.box->setValue(1); });
-    }
-}
-
-void StationShell::applyFileType()
-{
-    struct TypeLabel {
-        int number;
-        forms::Label* label;
-        const char* pattern; // none: the list keeps its pattern
-    };
-    const TypeLabel labels[] = {
-        {15, &f_.Label15, "*.bmp"}, {18, &f_.Label18, "*.jpg"}, {16, &f_.Label16, "*.gif"},
-        {21, &f_.Label21, "*.tga"}, {19, &f_.Label19, "*.pcx"}, {20, &f_.Label20, "*.png"},
-        {22, &f_.Label22, "*.tif"}, {43, &f_.Label43, "*.ico"}, {0, &f_.Label23, nullptr},
-    };
-    const std::optional<double> chosen = s_.library.gFileTypeLabel.AsNumber();
-    if (!chosen)
-        return;
-    for (const TypeLabel& t : labels) {
-        if (*chosen != t.number)
-            continue;
-        skipOnError([&] { t.label->setBackColor(ColourChosen); });
-        if (t.pattern != nullptr)
-            skipOnError([&] { f_.File1.setPattern(t.pattern); });
-        return;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "common/app_state.h"
 #include "common/engine.h"
+#include "platform/forms/instance_lock.h"
 #include "shell/loading_window.h"
 #include "shell/stored_pictures.h"
 #include "shell/tool_tips.h"
@@ -108,7 +109,6 @@ private:
     void readMessages();
     void applyStateFile();
     void applyColoursAndSwitches();
-    void applyFileType();
     void applyAutoSaveSettings();
     void applySpectrumKindAgain();
     void placeWindow();
@@ -147,6 +147,9 @@ private:
     Options options_;
     LoadingBanner banner_;
     ToolTips toolTips_;
+    // Taken at start-up, held until shutdown has written the last file: two stations on one
+    // program folder would overwrite each other's files.
+    std::unique_ptr<forms::InstanceLock> instanceLock_;
     bool ended_ = false;
     bool savedEverything_ = true;
     // From the engine's deletion on: a second close request inside the wait is refused.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -164,6 +165,23 @@ double loudest(const std::vector<float>& s, std::size_t from, std::size_t to)
     return peak;
 }
 
+// The program's numeric locale set to name while it lives, put back after.
+class NumericLocale {
+public:
+    explicit NumericLocale(const char* name) : previous_(now()) { std::setlocale(LC_NUMERIC, name); }
+    ~NumericLocale() { std::setlocale(LC_NUMERIC, previous_.c_str()); }
+    NumericLocale(const NumericLocale&) = delete;
+    NumericLocale& operator=(const NumericLocale&) = delete;
+    static std::string now()
+    {
+        const char* name = std::setlocale(LC_NUMERIC, nullptr);
+        return name ? name : "";
+    }
+
+private:
+    std::string previous_;
+};
+
 } // namespace
 
 // The radio is keyed before the first tone and stays keyed while anything is sent; the tones
@@ -251,6 +269,25 @@ TEST(Keying, ReleasedWhenTheEngineGoes)
             EXPECT_EQ(radio.keyed(), false);
         });
     }
+}
+
+// Hamlib sets the process's numeric locale to "C" while it reads a rig's answers. A program
+// started in another locale (whose name the C library keeps on the heap, unlike "C") has its own
+// back once the radio was keyed and released.
+TEST(Keying, TheProgramsNumericLocaleIsLeftAsItWas)
+{
+    for (const Way& way : {kWays[0], kWays[1]})
+        withRadio(way, [](Station& station, const Radio& radio) {
+            const NumericLocale programs("C.UTF-8");
+            ASSERT_EQ(NumericLocale::now(), "C.UTF-8");
+            Engine& e = *station.engine;
+            ASSERT_TRUE(e.sendTone(1750));
+            e.doJob();
+            EXPECT_EQ(radio.keyed(), true);
+            e.sendStop();
+            EXPECT_FALSE(e.keyed());
+            EXPECT_EQ(NumericLocale::now(), "C.UTF-8");
+        });
 }
 
 // Jobs that stop coming (a program that hangs or has stopped its pump): the guard releases the

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/tool_colours.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/simulation.h"
@@ -306,6 +307,75 @@ TEST_F(StartupTest, SecondInstanceGetsTheMessageAndWritesNothing)
         EXPECT_FALSE(exists(name)) << name;
 }
 
+// The lock is the running station's: held while it runs, given up when it has closed, and never
+// kept for a later station of the same process, in this folder or another one.
+TEST_F(StartupTest, StationOwnsItsLockWhileItRunsAndNoLonger)
+{
+    const std::string exe = forms::App::EXEName();
+    {
+        auto first = startStation();
+        ASSERT_FALSE(first->shell.ended());
+        EXPECT_FALSE(forms::InstanceLock(folder_.path(), exe).Acquired());
+        ASSERT_TRUE(first->close());
+        EXPECT_TRUE(forms::InstanceLock(folder_.path(), exe).Acquired());
+    }
+
+    TempFolder other("shell-test-other");
+    {
+        auto elsewhere = startStationIn(other.path());
+        EXPECT_TRUE(forms::InstanceLock(folder_.path(), exe).Acquired());
+        EXPECT_FALSE(forms::InstanceLock(other.path(), exe).Acquired());
+    }
+    forms::App::setPath(folder_.path());
+
+    // A copy running on this folder is found although this process started stations before.
+    forms::InstanceLock running(folder_.path(), exe);
+    ASSERT_TRUE(running.Acquired());
+    dialogs_->clear();
+    auto second = startStation();
+    EXPECT_TRUE(second->shell.ended());
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    EXPECT_EQ(dialogs_->records()[0].title, "DUPLICATE INSTANCE Pictavo");
+}
+
+// An auto-save folder typed without its full path is kept as typed and taken in the program
+// folder: a copy of the program folder saves into its own.
+TEST_F(StartupTest, CopiedFolderAutoSavesIntoItsOwnFolder)
+{
+    std::filesystem::create_directory(file("Received"));
+    {
+        auto s = startStation();
+        forms::sim::chooseMenu(s->main.copypaste);
+        s->setup.Text3.setText("Received");
+        forms::sim::click(s->setup.Command1);
+        EXPECT_TRUE(dialogs_->unexpectedBoxes().empty());
+        EXPECT_EQ(s->state.engine.gAutoSaveDir, "Received/");
+        ASSERT_TRUE(s->close());
+    }
+    EXPECT_EQ(stateLines()[134], "\"Received/\"");
+
+    TempFolder copy("shell-test-copy");
+    std::filesystem::copy(folder_.path(), copy.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks |
+                              std::filesystem::copy_options::overwrite_existing);
+    auto s = startStationIn(copy.path());
+    ASSERT_FALSE(s->shell.ended());
+    EXPECT_EQ(s->state.engine.gAutoSaveDir, "Received/");
+    s->main.Check8.setValue(1);
+    engine_->setAnswer("hvxGetImageSize", 256 << 16 | 320);
+    for (const int status : {0x06, 0x20}) {
+        if (status == 0x20)
+            engine_->queueAnswer("hvxGetPos:0", 256);
+        engine_->queueAnswer("hvxDoJob", status);
+        s->main.Timer1.fire();
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(copy.path() + "/Received"),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_TRUE(std::filesystem::is_empty(file("Received")));
+    EXPECT_EQ(s->main.File2.Path(), copy.path() + "/Received");
+}
+
 TEST_F(StartupTest, LargeFontsWarnedOnceAndStartUpGoesOn)
 {
     auto s = startStation(12);
@@ -389,16 +459,55 @@ TEST_F(StartupTest, CallLogBackupIsWrittenOnlyFromALogThatWasRead)
     EXPECT_EQ(s->state.logbook.gLogTextUpper, "DL1ABC HANS \"THE\" OPERATOR\r\nG4XYZ ANN\r\n");
 }
 
-TEST_F(StartupTest, LibraryOpensOnTheDirectoryButtonUsedLast)
+// A restart opens the library's lists on the folder of the Dir button used last, where that
+// button keeps it (Dir 7 and Dir 8 in entries 9 and 10), and on the file type chosen last; the
+// first opening of the panel keeps both.
+TEST_F(StartupTest, RestartFoldersAndTheFileTypeAreTheOnesUsedLast)
 {
     runOnceAndClose();
-    const std::string pictures = folder_.path() + "/pictures";
-    std::filesystem::create_directory(pictures);
-    setStateLine(83, "\"" + pictures + "\""); // gSavedDirs entry 3
-    setStateLine(107, "3");                   // gDirButton
-    auto s = startStation();
-    EXPECT_EQ(s->main.File1.Path(), pictures);
-    EXPECT_EQ(s->main.Dir1.Path(), pictures);
+    const std::vector<std::string> defaults = stateLines();
+    struct Case {
+        int button;
+        int entry; // of gSavedDirs
+        int fileType;
+        const char* pattern;
+        const char* chosenLabel;
+    };
+    const Case cases[] = {
+        {3, 3, 15, "*.bmp", "Label15"},
+        {7, 9, 43, "*.exe;*.dll", "Label43"},
+        {8, 10, 22, "*.tif;*.tiff", "Label22"},
+        {6, 6, 18, "*.jpg;*.jpeg;*.jpe;*.jfif", "Label18"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::string joined;
+        for (const std::string& line : defaults)
+            joined += line + "\r\n";
+        writeFile("restorePTVO", joined);
+        // Every entry names a folder of its own, so a wrong entry opens a wrong folder.
+        for (int entry = 1; entry <= 14; ++entry) {
+            const std::string folder = folder_.path() + "/pictures" + std::to_string(entry);
+            std::filesystem::create_directories(folder);
+            setStateLine(80 + entry, "\"" + folder + "\"");
+        }
+        setStateLine(107, std::to_string(c.button));
+        setStateLine(140, std::to_string(c.fileType));
+        const std::string expected = folder_.path() + "/pictures" + std::to_string(c.entry);
+        auto s = startStation();
+        EXPECT_EQ(s->main.File1.Path(), expected);
+        EXPECT_EQ(s->main.Dir1.Path(), expected);
+        EXPECT_EQ(s->main.File1.Pattern(), c.pattern);
+        EXPECT_EQ(s->main.control<forms::Label>(c.chosenLabel).BackColor(), pictavo::ColourChosen);
+        forms::sim::click(s->main.Command20);
+        EXPECT_EQ(s->main.File1.Path(), expected);
+        EXPECT_EQ(s->main.File1.Pattern(), c.pattern);
+        const forms::CommandButton* buttons[] = {&s->main.Command14, &s->main.Command15, &s->main.Command16,
+                                                 &s->main.Command17, &s->main.Command18, &s->main.Command19,
+                                                 &s->main.Command5,  &s->main.Command30};
+        EXPECT_EQ(buttons[c.button - 1]->Caption(), "Dir" + std::to_string(c.button));
+        ASSERT_TRUE(s->close());
+    }
 }
 
 TEST_F(StartupTest, EngineTextsAreCutAtTheirFirstNulAsData)
