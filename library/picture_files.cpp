@@ -105,7 +105,7 @@ void Library::SaveImageDialog(picbuf::Picbuf& buffer, forms::CommonDialog& dialo
 
 std::string Library::nameOfChosenType(const forms::CommonDialog& dialog)
 {
-    const std::string name = dialog.FileName();
+    const std::string& name = dialog.FileName();
     const std::string type = FileTypeOf(name);
     if (type == "GIF" || ImageFormatForType(type))
         return name;
@@ -115,8 +115,10 @@ std::string Library::nameOfChosenType(const forms::CommonDialog& dialog)
     if (index > static_cast<int>(entries.size()))
         return name;
     const std::string& pattern = entries[static_cast<std::size_t>(index - 1)].patterns;
-    const std::string extension = pattern.substr(pattern.find('.'), pattern.find(';') - pattern.find('.'));
-    const std::string path = name + extension;
+    const std::size_t dot = pattern.find('.');
+    if (dot == std::string::npos)
+        return name;
+    std::string path = name + pattern.substr(dot, pattern.find(';') - dot);
     // The box asked about replacing the name typed, not this one.
     const std::string question = path + " already exists.\r\nDo you want to replace it?";
     if (forms::FileExists(path) && forms::MsgBox(question, forms::vbYesNo | forms::vbExclamation) != forms::vbYes)

@@ -135,8 +135,8 @@ std::string localTimeNow()
 std::string claimTrashName(const std::string& trash, const std::string& name, const std::string& info)
 {
     for (int n = 1; n < 10000; ++n) {
-        const std::string candidate = n == 1 ? name : name + "." + std::to_string(n);
-        const std::string infoPath = trash + "/info/" + candidate + ".trashinfo";
+        std::string candidate = n == 1 ? name : name + "." + std::to_string(n);
+        const std::string infoPath = std::string(trash).append("/info/").append(candidate).append(".trashinfo");
         const int fd = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
