@@ -16,6 +16,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"
+#include "platform/twain/twain_control.h"
 #include "shell/shell_steps.h"
 #include "shell/state_file.h"
 #include "shell/station_shell.h"
@@ -76,6 +77,7 @@ void StationShell::Form_Load()
     readCallLog();
     setEditorStartValues();
     readMessages();
+    keepScannerSettings();
     applyStateFile();
     tellOfUnreadFiles();
     removeStaleTemporaries();
@@ -212,6 +214,11 @@ void StationShell::readMessages()
     s_.shell.messagesOneBytePerLetter = !shell::isUtf8(text);
     const std::string shown = s_.shell.messagesOneBytePerLetter ? shell::latin1ToUtf8(text) : text;
     skipOnError([&] { f_.Text2.setText(shown); });
+}
+
+void StationShell::keepScannerSettings()
+{
+    skipOnError([&] { f_.Twiz1.keepSettingsIn(programFile(kScannerSettingsFileName)); });
 }
 
 void StationShell::applyStateFile()
