@@ -101,12 +101,14 @@ protected:
         try {
             twiz().AcquireToClipboard();
         } catch (const forms::Error& e) {
+            lastError_ = e.what();
             return e.Number();
         }
         return 0;
     }
 
     test_support::TempFolder keptFolder_{"twain-kept"};
+    std::string lastError_;
 
     twain::TwainControl& twiz() { return form_.control<twain::TwainControl>("Twiz1"); }
 
@@ -189,8 +191,6 @@ TEST_F(TwainControlTest, FailedAcquisitionsRaiseAnErrorAndLeaveTheClipboard)
         std::vector<std::string> options;
         int error;
     };
-    // A device failing in the middle of a scan is not among them: SANE's test backend cancels its
-    // reader thread asynchronously, which can deadlock when the cancel comes right after the start.
     const Case cases[] = {
         {"no scanner", 0, {}, forms::errDeviceUnavailable},
         {"a picture beyond the size caps", 1, {"resolution 1200", "br_x 200", "br_y 200"}, forms::errInvalidPicture},
@@ -198,11 +198,12 @@ TEST_F(TwainControlTest, FailedAcquisitionsRaiseAnErrorAndLeaveTheClipboard)
     for (const Case& c : cases) {
         putMarkerOnClipboard();
         const SaneTestDevices device(c.devices, c.options);
+        forgetKeptSettings();
         if (c.devices > 0)
             dialogs_->answerScanSettings();
         else
             dialogs_->answerMessageBox(forms::vbOK);
-        EXPECT_EQ(acquireError(), c.error) << c.name;
+        EXPECT_EQ(acquireError(), c.error) << c.name << ": " << lastError_;
         const std::optional<Scan> left = clipboardPicture();
         ASSERT_TRUE(left) << c.name;
         EXPECT_EQ(left->width, 3) << c.name;
