@@ -165,6 +165,7 @@ int main(int argc, char** argv)
         result = scan(handle);
     sane_cancel(handle);
     sane_close(handle);
-    sane_exit();
+    // No sane_exit: the process ends here and takes SANE with it, and a backend left loaded can
+    // still be named by a leak check of this helper.
     return result;
 }
