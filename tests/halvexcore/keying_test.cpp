@@ -299,13 +299,16 @@ TEST(Keying, TheGuardReleasesWhenNoJobComes)
         withRadio(way, [](Station& station, const Radio& radio) {
             Engine& e = *station.engine;
             ASSERT_TRUE(e.sendTone(1750));
+            // Timed from before the job that sets the guard: a slow answer from the radio cannot
+            // make the guard look early.
+            const auto from = std::chrono::steady_clock::now();
             e.doJob();
             EXPECT_EQ(radio.keyed(), true);
-            const auto from = std::chrono::steady_clock::now();
-            while (radio.keyed() != std::optional<bool>(false) &&
-                   std::chrono::steady_clock::now() - from < std::chrono::seconds(10))
+            // The engine says released once the port or rig has been told, and the radio is asked then.
+            while (e.keyed() && std::chrono::steady_clock::now() - from < std::chrono::seconds(60))
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+            ASSERT_FALSE(e.keyed());
             EXPECT_EQ(radio.keyed(), false);
             EXPECT_GE(waited, 3.0);
             EXPECT_LT(waited, 6.0);

@@ -88,7 +88,9 @@ RigctldServer::RigctldServer()
             return;
         }
         if (const int fd = connectTo(port_); fd >= 0) {
-            ::close(fd);
+            timeval wait{5, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            questions_ = fd;
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -101,6 +103,10 @@ RigctldServer::~RigctldServer() { stop(); }
 
 void RigctldServer::stop()
 {
+    if (questions_ >= 0) {
+        ::close(questions_);
+        questions_ = -1;
+    }
     if (pid_ <= 0)
         return;
     ::kill(pid_, SIGKILL);
@@ -110,18 +116,13 @@ void RigctldServer::stop()
 
 std::optional<bool> RigctldServer::ptt() const
 {
-    const int fd = connectTo(port_);
-    if (fd < 0)
+    const std::lock_guard lock(asking_);
+    if (questions_ < 0 || ::write(questions_, "t\n", 2) != 2)
         return std::nullopt;
-    timeval wait{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     std::string answer;
-    if (::write(fd, "t\n", 2) == 2) {
-        char c = 0;
-        while (::read(fd, &c, 1) == 1 && c != '\n')
-            answer += c;
-    }
-    ::close(fd);
+    char c = 0;
+    while (::read(questions_, &c, 1) == 1 && c != '\n')
+        answer += c;
     if (answer == "0" || answer == "1")
         return answer == "1";
     return std::nullopt;

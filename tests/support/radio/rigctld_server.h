@@ -1,9 +1,10 @@
 #pragma once
 
-// Hamlib's rigctld with its dummy rig (model 1, keyed by its CAT command), of a test's own on a free port of 127.0.0.1: what
-// a station that keys through rigctld talks to. Stopped when it goes out of scope and when the
-// test process dies.
+// Hamlib's rigctld with its dummy rig (model 1, keyed by its CAT command), of a test's own on a free
+// port of 127.0.0.1: what a station that keys through rigctld talks to. Stopped when it goes out of
+// scope and when the test process dies.
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -22,13 +23,17 @@ public:
     // host:port, as the engine's settings take it.
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
 
-    // The dummy rig's PTT, asked through a connection of the test's own.
+    // The dummy rig's PTT, asked through the connection that found rigctld up, held open: rigctld
+    // 4.5 closes a leaving client's descriptor twice, which now and then cuts off a client that
+    // connects at that moment (the engine's too), so the test lets no connection go while it runs.
     std::optional<bool> ptt() const;
     void stop();
 
 private:
     int port_ = 0;
     pid_t pid_ = 0;
+    int questions_ = -1; // the test's connection
+    mutable std::mutex asking_;
     std::string whyNot_;
 };
 
