@@ -1,7 +1,13 @@
 # `make run` starts Pictavo, `make test` runs every test; both install what is missing and build first.
 BUILD ?= build
 JOBS ?= $(shell nproc)
-RUN_PROGRAM ?= pictavo
+
+# Where `make install` puts the station, and where `make run` and `make brevio` run it from: the
+# program folder PREFIX/share/pictavo holds the programs and the operator's data, outside the build
+# tree, so that neither a rebuild nor `make clean` touches the data.
+PREFIX ?= $(HOME)/.local
+INSTALL_PREFIX = $(abspath $(PREFIX))
+STATION_FOLDER = $(INSTALL_PREFIX)/share/pictavo
 
 # The fuzz targets, a clang build of their own; each runs FUZZ_SECONDS in `make fuzz-smoke`.
 FUZZ_BUILD ?= build-fuzz
@@ -30,8 +36,8 @@ SANITIZE_COMPILE_FLAGS = $(SANITIZE_FLAGS) -Wno-error=maybe-uninitialized
 # these blocks are still found through the C library's own table, so no leak goes unseen.
 SANITIZE_RUNTIME_OPTIONS = intercept_tls_get_addr=0
 
-.PHONY: all deps configure build run test brevio clean fuzz-build fuzz-smoke test-sanitized check-format check-layers \
-  analyze
+.PHONY: all deps configure build station-folder run test brevio install uninstall clean fuzz-build fuzz-smoke \
+  test-sanitized check-format check-layers analyze
 
 all: build
 
@@ -44,11 +50,26 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd $(BUILD)/bin && ./$(RUN_PROGRAM)
+# The programs, the engine and their files refreshed in the program folder; its data stays. A
+# station once run in the build tree has its data carried over at the first refresh.
+station-folder: build
+	@cmake --install $(BUILD) --prefix $(INSTALL_PREFIX) --component program > /dev/null
+	@scripts/carry-over-build-data $(BUILD)/bin $(STATION_FOLDER)
+	@echo "Program folder: $(STATION_FOLDER)"
 
-brevio: build
-	cd $(BUILD)/bin && ./brevio
+run: station-folder
+	cd $(STATION_FOLDER) && ./pictavo
+
+brevio: station-folder
+	cd $(STATION_FOLDER) && ./brevio
+
+# The station with the programs on the PATH, desktop entries, icons, metainfo and manual pages.
+install: build
+	cmake --install $(BUILD) --prefix $(INSTALL_PREFIX)
+
+# Removes what `make install` (or `make run`) put into PREFIX; the operator's data stays.
+uninstall:
+	@scripts/uninstall $(INSTALL_PREFIX)
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -4,10 +4,12 @@
 #include "brevio/engine.h"
 #include "brevio/terminal.h"
 #include "platform/forms/system.h"
+#include "platform/forms/termination_signals.h"
 
 int main(int argc, char** argv)
 {
     forms::Application app(argc, argv);
+    const forms::TerminationSignals closeOnTermination;
     brevio::BrevioMain window;
     brevio::Engine engine(forms::App::Path());
     brevio::Terminal terminal(window, engine);

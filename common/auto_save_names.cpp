@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/forms/file_list_box.h"
+#include "platform/forms/system.h"
 
 namespace pictavo {
 
@@ -94,6 +95,13 @@ std::string WithTrailingSlash(std::string folder)
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;
+}
+
+std::string AutoSaveFolderPath(const std::string& kept)
+{
+    if (kept.empty() || kept.front() == '/')
+        return kept;
+    return WithTrailingSlash(forms::App::Path()) + kept;
 }
 
 } // namespace pictavo

@@ -26,5 +26,9 @@ std::string FreeAutoSaveName(const std::string& folder, const std::string& stamp
 std::vector<int> AutoSavePositions(const forms::FileListBox& list);
 // folder with a trailing "/" (the root stays "/").
 std::string WithTrailingSlash(std::string folder);
+// The auto-save folder as kept (gAutoSaveDir, as the operator typed it) made a full path: a
+// folder given without one is in the program folder, so a program folder copied elsewhere saves
+// into its own. Empty stays empty.
+std::string AutoSaveFolderPath(const std::string& kept);
 
 } // namespace pictavo

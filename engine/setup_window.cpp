@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/auto_save_names.h"
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "engine/engine_values.h"
@@ -117,20 +118,23 @@ void EngineControl::setupCommand1_Click()
     const std::string typed = setup_.Text3.Text();
     bool refused = true;
     skipOnError([&] {
-        form_.Dir1.setPath(typed);
+        const std::string folder = AutoSaveFolderPath(typed);
+        form_.Dir1.setPath(folder);
         // Another spelling of the same folder, the root included, is the same folder.
-        const std::string canonical = CanonicalFolder(typed);
+        const std::string canonical = CanonicalFolder(folder);
         refused = canonical.empty() || canonical != CanonicalFolder(form_.Dir1.Path());
     });
     if (refused)
         forms::MsgBox("No such Directory, create and try again", forms::vbOKOnly);
     forms::ChDir(forms::App::Path());
+    // Kept as typed: a folder given without its full path stays in the program folder, wherever
+    // that folder is copied.
     if (!refused)
-        e.gAutoSaveDir = WithTrailingSlash(CanonicalFolder(typed));
+        e.gAutoSaveDir = typed;
     sendControlWords();
     sendLmsMode();
     skipOnError([&] {
-        form_.File2.setPath(e.gAutoSaveDir);
+        form_.File2.setPath(AutoSaveFolderPath(e.gAutoSaveDir));
         form_.File2.Refresh();
     });
     if (!refused) {

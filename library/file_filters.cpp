@@ -1,5 +1,6 @@
 // The file-type labels beside the file list, With Crop, and the directory buttons' reset.
 
+#include <optional>
 #include <string>
 
 #include "common/step_guard.h"
@@ -11,8 +12,12 @@
 namespace pictavo {
 namespace {
 
-// Both twelve-type lists carry "*tga" without a dot, as the program always had it.
-constexpr const char* kAllPicturesPattern = "*.bmp;*.jpg;*.gif;*.dib;*.pcx;*.png;*tga;*.tif;*.wmf;*.emf;*.ico;*.rle";
+// Both lists of every picture type carry "*tga" without a dot, as the program always had it; the
+// longer spellings of JPEG and TIFF names are listed with their types.
+constexpr const char* kAllPicturesPattern =
+    "*.bmp;*.jpg;*.gif;*.dib;*.pcx;*.png;*tga;*.tif;*.wmf;*.emf;*.ico;*.rle;*.jpeg;*.jpe;*.jfif;*.tiff";
+constexpr const char* kJpegPattern = "*.jpg;*.jpeg;*.jpe;*.jfif";
+constexpr const char* kTiffPattern = "*.tif;*.tiff";
 constexpr const char* kProgramFilesPattern = "*.exe;*.dll";
 
 // gFileTypeLabel: the number of the label chosen.
@@ -44,11 +49,11 @@ void Library::wireFileTypeEvents()
 
 void Library::Label15_Click() { chooseFileType(form_.Label15, "*.bmp", FileTypeBmp); }
 void Library::Label16_Click() { chooseFileType(form_.Label16, "*.gif", FileTypeGif); }
-void Library::Label18_Click() { chooseFileType(form_.Label18, "*.jpg", FileTypeJpg); }
+void Library::Label18_Click() { chooseFileType(form_.Label18, kJpegPattern, FileTypeJpg); }
 void Library::Label19_Click() { chooseFileType(form_.Label19, "*.pcx", FileTypePcx); }
 void Library::Label20_Click() { chooseFileType(form_.Label20, "*.png", FileTypePng); }
 void Library::Label21_Click() { chooseFileType(form_.Label21, "*.tga", FileTypeTga); }
-void Library::Label22_Click() { chooseFileType(form_.Label22, "*.tif", FileTypeTif); }
+void Library::Label22_Click() { chooseFileType(form_.Label22, kTiffPattern, FileTypeTif); }
 void Library::Label23_Click() { chooseFileType(form_.Label23, kAllPicturesPattern, FileTypeAll); }
 
 void Library::chooseFileType(forms::Label& label, const char* pattern, int number)
@@ -73,6 +78,39 @@ void Library::Label43_Click()
     for (int slot = 1; slot <= 4; ++slot)
         libThumbnail(slot).setPicture(forms::Picture());
     Label13_Click();
+}
+
+void Library::restoreFileType()
+{
+    struct TypeLabel {
+        int number;
+        forms::Label* label;
+        const char* pattern; // none: the list keeps its pattern
+    };
+    // In the order the program always tried them; only one can match.
+    const TypeLabel labels[] = {
+        {FileTypeBmp, &form_.Label15, "*.bmp"},
+        {FileTypeJpg, &form_.Label18, kJpegPattern},
+        {FileTypeGif, &form_.Label16, "*.gif"},
+        {FileTypeTga, &form_.Label21, "*.tga"},
+        {FileTypePcx, &form_.Label19, "*.pcx"},
+        {FileTypePng, &form_.Label20, "*.png"},
+        {FileTypeTif, &form_.Label22, kTiffPattern},
+        // The icon view lists the program files whose icons it shows, as its label does.
+        {FileTypeIcons, &form_.Label43, kProgramFilesPattern},
+        {FileTypeAll, &form_.Label23, nullptr},
+    };
+    const std::optional<double> chosen = state_.library.gFileTypeLabel.AsNumber();
+    if (!chosen)
+        return;
+    for (const TypeLabel& t : labels) {
+        if (*chosen != t.number)
+            continue;
+        skipOnError([&] { t.label->setBackColor(ColourChosen); });
+        if (t.pattern != nullptr)
+            skipOnError([&] { form_.File1.setPattern(t.pattern); });
+        return;
+    }
 }
 
 void Library::Label17_Click()

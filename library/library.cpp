@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
@@ -121,7 +122,13 @@ std::string LibraryFilePath(const std::string& folder, const std::string& name)
 
 std::string FileTypeOf(const std::string& name)
 {
-    return UpperCaseText(name.size() > 3 ? name.substr(name.size() - 3) : name);
+    // The longer spellings of JPEG and TIFF names are the same types as their three letters.
+    const std::string upper = UpperCaseText(name);
+    for (const auto& [spelling, type] :
+         {std::pair{".JPEG", "JPG"}, {".JPE", "JPG"}, {".JFIF", "JPG"}, {".TIFF", "TIF"}})
+        if (upper.ends_with(spelling))
+            return type;
+    return upper.size() > 3 ? upper.substr(upper.size() - 3) : upper;
 }
 
 std::optional<int> ImageFormatForType(const std::string& type)

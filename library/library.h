@@ -47,7 +47,8 @@ inline constexpr const char* kGifDialogRefusedMessage = "Sorry. Not allowed by g
 
 // The filters of the common dialog's "Load Image" and "Save Image" boxes.
 inline constexpr const char* kLoadImageFilter =
-    "All Picture Files (*.*)|*.bmp;*.jpg;*.gif;*.tif;*.tga;*.png;*.pcx;*.dib;*.wmf;*.emf;*.ico;*.cur|"
+    "All Picture Files "
+    "(*.*)|*.bmp;*.jpg;*.gif;*.tif;*.tga;*.png;*.pcx;*.dib;*.wmf;*.emf;*.ico;*.cur;*.jpeg;*.jpe;*.jfif;*.tiff|"
     "Picture Files (*.bmp)|*.bmp|Picture Files (*.jpg)|*.jpg|Picture Files (*.gif)|*.gif|"
     "Picture Files (*.tif)|*.tif|Picture Files(*.tga)|*.tga|Picture Files(*.png)|*.png|"
     "Picture Files(*.pcx)|*.pcx|Picture Files(*.dib)|*.dib|Picture Files (*.wmf)|*.wmf|"
@@ -132,6 +133,9 @@ public:
     void acquire_Click();
     // Unchooses every type label and resets the icon count label.
     void ClearTypeLabels();
+    // Start-up: the type label last chosen is chosen again and the file list takes its pattern
+    // ("All Files" keeps the list's first pattern).
+    void restoreFileType();
     // Captions "Dir 1" .. "Dir 8" in normal weight on the eight directory buttons.
     void ResetDirButtons();
     // Next 4 in icon mode: the next four icons of the highlighted program file.
@@ -234,9 +238,13 @@ private:
     TransmitPicture& picture_;
 };
 
+// The entry of gSavedDirs that directory button 1 to 8 keeps its folder in: Dir 7 and Dir 8 keep
+// theirs in entries 9 and 10.
+std::size_t SavedDirEntry(int number);
 // A file of folder, joined with one "/" (a folder that ends in one, the root, gets none more).
 std::string LibraryFilePath(const std::string& folder, const std::string& name);
-// The last three characters of name in upper case: the type the loaders and stores go by.
+// The type the loaders and stores go by: the last three characters of name in upper case, and JPG
+// or TIF for the longer spellings of those (.jpeg, .jpe, .jfif, .tiff).
 std::string FileTypeOf(const std::string& name);
 // The picture buffer's format code for a type; nullopt for GIF (refused) and unknown types.
 std::optional<int> ImageFormatForType(const std::string& type);

@@ -33,9 +33,10 @@ void Library::Text7_Click()
     // Without its folder the strip stays empty; the list must not show another folder's files.
     bool listed = true;
     try {
-        if (!forms::FolderExists(state_.engine.gAutoSaveDir))
+        const std::string folder = AutoSaveFolderPath(state_.engine.gAutoSaveDir);
+        if (!forms::FolderExists(folder))
             throw std::runtime_error("no auto-save folder");
-        form_.File2.setPath(state_.engine.gAutoSaveDir);
+        form_.File2.setPath(folder);
         form_.File2.Refresh();
     } catch (const std::exception&) {
         listed = false;

@@ -16,10 +16,9 @@ namespace {
 
 constexpr int kActionDirButton = 107;
 
-// Dir 7 and Dir 8 keep their folders in entries 9 and 10 of the saved folders.
-std::size_t savedDirEntry(int number) { return static_cast<std::size_t>(number <= 6 ? number : number + 2); }
-
 } // namespace
+
+std::size_t SavedDirEntry(int number) { return static_cast<std::size_t>(number <= 6 ? number : number + 2); }
 
 forms::CommandButton& Library::dirButton(int number) const
 {
@@ -50,7 +49,7 @@ void Library::DirButton_Click(int number)
         ResetDirButtons();
         button.setFontBold(true);
         button.setCaption("Dir" + std::to_string(number));
-        const std::string& folder = l.gSavedDirs[savedDirEntry(number)];
+        const std::string& folder = l.gSavedDirs[SavedDirEntry(number)];
         if (folder.empty())
             throw std::runtime_error("no folder saved for this button");
         form_.File1.setPath(folder);
@@ -73,7 +72,7 @@ void Library::DirButton_MouseDown(int number, int button, int, float, float)
     const std::string question = "Save this Directory to Dir " + std::to_string(number) + "?";
     const int answer = forms::MsgBox(question, forms::vbOKCancel | forms::vbDefaultButton2, form_.File1.Path());
     if (answer == forms::vbOK)
-        state_.library.gSavedDirs[savedDirEntry(number)] = form_.File1.Path();
+        state_.library.gSavedDirs[SavedDirEntry(number)] = form_.File1.Path();
 }
 
 } // namespace pictavo

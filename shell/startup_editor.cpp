@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/step_guard.h"
+#include "library/library.h"
 #include "picture/transmit_picture.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
@@ -102,10 +103,11 @@ void StationShell::setUpEditor()
 
 void StationShell::openLibraryFolder()
 {
-    const std::optional<long> button = s_.library.gDirButton.WholeIn(0, 18);
+    // The folder of the Dir button last used, where that button keeps it.
+    const std::optional<long> button = s_.library.gDirButton.WholeIn(0, 8);
     skipOnError([&] {
-        if (button)
-            f_.File1.setPath(s_.library.gSavedDirs[static_cast<std::size_t>(*button)]);
+        if (button && *button > 0)
+            f_.File1.setPath(s_.library.gSavedDirs[SavedDirEntry(static_cast<int>(*button))]);
     });
     if (button == 0)
         skipOnError([&] { f_.File1.setPath(forms::App::Path()); });

@@ -405,7 +405,7 @@ std::vector<forms::ControlDef> library()
         {Kind::ImageBox, "Image16", -1, f, u(297), 298, u(24), 24, "", {{"Stretch", true}, {"Picture", deleteTarget()}}},
         {Kind::DirListBox, "Dir1", -1, f, u(3), 324, u(150), 146, "", {{"DragIcon", DragIconRelease()}}},
         {Kind::FileListBox, "File1", -1, f, u(157), 324, u(112), 146, "",
-         {{"Pattern", "*.bmp;*.jpg;*.gif;*.dib;*.pcx;*.png;*tga;*.tif;*.ico;*.rle;*.wmf;*.cur"},
+         {{"Pattern", "*.bmp;*.jpg;*.gif;*.dib;*.pcx;*.png;*tga;*.tif;*.ico;*.rle;*.wmf;*.cur;*.jpeg;*.jpe;*.jfif;*.tiff"},
           {"ToolTipText", "Drag from thumbnails at left to main or other thumbnail screen, Drop here for Save"}}},
         typeLabel("Label15", 0, "BMP", ColourToolOff),
         typeLabel("Label16", 1, "GIF", ColourToolOff, false),   // start-up shows it

@@ -7,6 +7,8 @@
 namespace forms {
 
 namespace {
+int gEventNesting = 0;
+
 // Every event the window system delivers is an entry: no failure of a handler it raises passes
 // into Qt's own code.
 class EntryApplication : public QApplication {
@@ -15,10 +17,16 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         const detail::Entry entry;
+        ++gEventNesting;
+        struct Leave {
+            ~Leave() { --gEventNesting; }
+        } leave;
         return QApplication::notify(receiver, event);
     }
 };
 } // namespace
+
+int detail::eventNesting() { return gEventNesting; }
 
 struct Application::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) {}

@@ -15,6 +15,10 @@ namespace forms::detail {
 // True while the layer delivers an entry whose handler has not begun.
 bool& deliveringEntry();
 
+// How many events the application is delivering at once: 1 in the main loop, more inside a
+// handler that lets events run (DoEvents, a modal loop), 0 outside any event.
+int eventNesting();
+
 // What the layer delivers while an Entry lives comes from outside the program's code.
 class Entry {
 public:

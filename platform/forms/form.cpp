@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "platform/forms/form_impl.h"
 #include "platform/forms/units.h"
@@ -51,6 +52,18 @@ void activate(FormImpl& f)
     if (previous)
         previous->impl().raise(previous->Deactivate);
     f.raise(next->Activate);
+}
+
+void closeShownForms(int unloadMode)
+{
+    std::vector<FormImpl*> shown;
+    for (FormImpl* f : loadedForms())
+        if (f->visible)
+            shown.push_back(f);
+    // A form's Unload may unload others: each is asked only while it is still loaded.
+    for (FormImpl* f : shown)
+        if (loadedForms().count(f) && f->loaded)
+            f->queryClose(unloadMode);
 }
 
 void formUnloaded(FormImpl& f)

@@ -16,6 +16,9 @@ namespace forms::detail {
 
 class FormWindow;
 
+// Asks each shown form to close, with unloadMode as the reason; one that cancels stays open.
+void closeShownForms(int unloadMode);
+
 class FormImpl : public ControlImpl {
 public:
     explicit FormImpl(const FormLayout& layout);

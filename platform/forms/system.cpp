@@ -3,13 +3,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/forms/atomic_file.h"
-#include "platform/forms/instance_lock.h"
 
 namespace forms::App {
 
@@ -20,7 +18,6 @@ struct AppState {
     std::string pathOverride;
     std::string title;
     bool titleSet = false;
-    std::unique_ptr<InstanceLock> instanceLock;
 };
 
 AppState& state()
@@ -91,16 +88,6 @@ void setTitle(const std::string& title)
     std::lock_guard lock(state().mutex);
     state().title = title;
     state().titleSet = true;
-}
-
-bool PrevInstance()
-{
-    const std::string folder = Path();
-    const std::string name = EXEName();
-    std::lock_guard lock(state().mutex);
-    if (!state().instanceLock)
-        state().instanceLock = std::make_unique<InstanceLock>(folder, name);
-    return !state().instanceLock->Acquired();
 }
 
 } // namespace forms::App

@@ -19,10 +19,6 @@ void setTitle(const std::string& title);
 
 std::string EXEName();
 
-// True when another copy of this program already runs from the same program folder. The first
-// call takes the program's instance lock for the rest of the run; the answer then stays the same.
-bool PrevInstance();
-
 } // namespace forms::App
 
 namespace forms {

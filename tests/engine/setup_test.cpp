@@ -96,10 +96,10 @@ TEST_F(Setup, TheFolderGetsItsSeparatorAndIsComparedAsTheSameFolder)
     set("65", plain + "/");
     EXPECT_EQ(state.engine.gRxShowNewest, 0);
 
-    // Another spelling of the same folder, and the root.
+    // Another spelling of the same folder is the same folder, kept as typed; and the root.
     set("65", folder.path() + "//AutoSave/../AutoSave/");
     EXPECT_TRUE(prompts().empty());
-    EXPECT_EQ(state.engine.gAutoSaveDir, plain + "/");
+    EXPECT_EQ(state.engine.gAutoSaveDir, folder.path() + "//AutoSave/../AutoSave/");
     set("65", "/");
     EXPECT_TRUE(prompts().empty());
     EXPECT_EQ(state.engine.gAutoSaveDir, "/");

@@ -3,6 +3,8 @@
 
 #include "library_fixture.h"
 
+#include <cstdlib>
+
 namespace library_test {
 namespace {
 
@@ -73,21 +75,37 @@ TEST_F(FileThumbnails, EdgesOfTheList)
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
 }
 
-TEST_F(FileThumbnails, TheLoaderGoesByTheLastThreeLettersInAnyCase)
+// The loader goes by the type a name says, in any case and in the longer spellings of JPEG and
+// TIFF names; a name of no picture type loads nothing.
+TEST_F(FileThumbnails, AllFileTypesLoadWhateverTheCaseOrSpellingOfTheirNames)
 {
     pictavo::FormMain& m = main();
     const std::string pics = file("types");
     std::filesystem::create_directories(pics);
     writePicture(pics, "a.PNG", 40, 32, kRed);
-    writePicture(pics, "b.jpeg", 40, 32, kGreen); // its type reads PEG
-    writePicture(pics, "c.Tif", 40, 32, kBlue);
-    writePicture(pics, "d.bmp", 40, 32, kGreen);
+    writePicture(pics, "b.jpeg", 40, 32, kGreen);
+    writePicture(pics, "c.TIFF", 40, 32, kBlue);
+    writePicture(pics, "d.xyz", 40, 32, kGreen);
+    writePicture(pics, "e.Jpe", 40, 32, kRed);
+    writePicture(pics, "f.tif", 40, 32, kGreen);
     m.File1.setPattern("*.*");
     openLibraryOn(pics);
-    EXPECT_EQ(middleOf(m.Image8.Picture()), kRed);
-    EXPECT_EQ(middleOf(m.Image9.Picture()), kRed); // nothing loaded: the previous picture again
-    EXPECT_EQ(middleOf(m.Image10.Picture()), kBlue);
-    EXPECT_EQ(middleOf(m.Image11.Picture()), kGreen);
+    // JPEG keeps a colour only nearly.
+    const auto shows = [](const forms::ImageBox& thumb, gdi::COLORREF colour) {
+        const gdi::COLORREF c = middleOf(thumb.Picture());
+        const auto near = [](unsigned a, unsigned b) {
+            return std::abs(static_cast<int>(a) - static_cast<int>(b)) < 8;
+        };
+        return c != gdi::CLR_INVALID && near(gdi::GetRValue(c), gdi::GetRValue(colour)) &&
+               near(gdi::GetGValue(c), gdi::GetGValue(colour)) && near(gdi::GetBValue(c), gdi::GetBValue(colour));
+    };
+    EXPECT_TRUE(shows(m.Image8, kRed));
+    EXPECT_TRUE(shows(m.Image9, kGreen));
+    EXPECT_TRUE(shows(m.Image10, kBlue));
+    EXPECT_TRUE(shows(m.Image11, kBlue)); // nothing loaded: the previous picture again
+    forms::sim::click(m.Label13);
+    EXPECT_TRUE(shows(m.Image8, kRed));
+    EXPECT_TRUE(shows(m.Image9, kGreen));
 }
 
 TEST_F(FileThumbnails, ALargePictureIsReadOnlyAsLargeAsThePreviewNeeds)

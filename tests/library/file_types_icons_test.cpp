@@ -97,6 +97,33 @@ TEST_F(FileTypesTest, EachTypeLabelListsItsFilesAndIsTheOnlyOneChosen)
     EXPECT_EQ(m.Label39.BackColor(), ColourToolOff);
 }
 
+// Every spelling of a type the picture buffer reads is listed with its type, under "All Files"
+// and under the list's first pattern, which a restart with "All Files" keeps.
+TEST_F(FileTypesTest, AllFileTypesListEverySpellingOfTheirType)
+{
+    test_support::TempFolder spellings{"library-spellings"};
+    for (const char* name : {"a.jpg", "b.JPEG", "c.jpe", "d.jfif", "e.tif", "f.Tiff", "g.png", "h.txt", "i.jpeg.bak"})
+        spellings.write(name, "x");
+    const std::vector<std::string> all = {"a.jpg", "b.JPEG", "c.jpe", "d.jfif", "e.tif", "f.Tiff", "g.png"};
+    auto s = startStation();
+    pictavo::FormMain& m = s->main;
+    m.File1.setPath(spellings.path());
+    EXPECT_EQ(listed(m.File1), all) << "the first pattern";
+    struct Case {
+        const char* label;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"Label18", {"a.jpg", "b.JPEG", "c.jpe", "d.jfif"}},
+        {"Label22", {"e.tif", "f.Tiff"}},
+        {"Label23", all},
+    };
+    for (const Case& c : cases) {
+        forms::sim::click(m.control<forms::Label>(c.label));
+        EXPECT_EQ(listed(m.File1), c.files) << c.label;
+    }
+}
+
 TEST_F(FileTypesTest, WithCropTogglesAndTheDirectoryButtonsResetToTheirPlainCaptions)
 {
     auto s = startStation();

@@ -39,7 +39,8 @@ TEST_F(LoadForTx, ThePictureIsFittedWholeIntoTheCropArea)
     const Case cases[] = {
         {320, 256, "bmp", rect(0, 0, 640, 512), 320, 256},    {640, 480, "png", rect(0, 20, 640, 493), 640, 480},
         {1920, 1080, "jpg", rect(0, 95, 640, 421), 960, 540}, {2600, 2100, "png", rect(2, 0, 637, 512), 650, 525},
-        {500, 500, "tif", rect(51, 0, 576, 512), 500, 500},   {480, 640, "pcx", rect(102, 0, 512, 512), 480, 640},
+        {500, 500, "tif", rect(51, 0, 576, 512), 500, 500},   {640, 480, "jpeg", rect(0, 20, 640, 493), 640, 480},
+        {500, 500, "TIFF", rect(51, 0, 576, 512), 500, 500},  {480, 640, "pcx", rect(102, 0, 512, 512), 480, 640},
     };
     for (const Case& c : cases) {
         const std::string path = writePicture(folder_.path(), std::string("in.") + c.type, c.w, c.h, kRed);
@@ -77,9 +78,9 @@ TEST_F(LoadForTx, TheDialogStartsOnAllPicturesAndItsCancelOnlyMovesTheFocus)
 
 TEST_F(LoadForTx, AFileThatLoadsNothingIsReportedAndTheCropWindowStaysClosed)
 {
-    writePicture(folder_.path(), "photo.jpeg", 64, 64, kRed); // its type reads PEG
+    writePicture(folder_.path(), "photo.xyz", 64, 64, kRed); // a name of no picture type
     writeFile("broken.bmp", "BM but nothing more");
-    for (const char* name : {"photo.jpeg", "broken.bmp"}) {
+    for (const char* name : {"photo.xyz", "broken.bmp"}) {
         dialogs_->clear();
         chooseFile(file(name));
         ASSERT_EQ(boxes(Kind::MessageBox).size(), 1u) << name;

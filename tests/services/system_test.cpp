@@ -69,14 +69,11 @@ TEST(InstanceLockTest, AnotherProcessHoldsItUntilItEnds)
         ::close(fd);
 }
 
-TEST(AppTest, PathCanBeSetForATestAndPrevInstanceUsesIt)
+TEST(AppTest, PathCanBeSetForATest)
 {
     TempFolder folder;
     forms::App::setPath(folder.path() + "/");
     EXPECT_EQ(forms::App::Path(), folder.path());
-    EXPECT_FALSE(forms::App::PrevInstance());
-    EXPECT_FALSE(forms::App::PrevInstance()); // the lock is ours for the run; asking again changes nothing
-    EXPECT_FALSE(forms::InstanceLock(folder.path(), forms::App::EXEName()).Acquired());
     forms::App::setPath("");
     EXPECT_NE(forms::App::Path(), folder.path());
 }

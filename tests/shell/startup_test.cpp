@@ -6,13 +6,21 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "common/tool_colours.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/simulation.h"
 #include "platform/forms/system.h"
 #include "station_fixture.h"
+#include "support/program_folder.h"
+#include "support/special_files.h"
 
 namespace shell_test {
 namespace {
@@ -306,6 +314,75 @@ TEST_F(StartupTest, SecondInstanceGetsTheMessageAndWritesNothing)
         EXPECT_FALSE(exists(name)) << name;
 }
 
+// The lock is the running station's: held while it runs, given up when it has closed, and never
+// kept for a later station of the same process, in this folder or another one.
+TEST_F(StartupTest, StationOwnsItsLockWhileItRunsAndNoLonger)
+{
+    const std::string exe = forms::App::EXEName();
+    {
+        auto first = startStation();
+        ASSERT_FALSE(first->shell.ended());
+        EXPECT_FALSE(forms::InstanceLock(folder_.path(), exe).Acquired());
+        ASSERT_TRUE(first->close());
+        EXPECT_TRUE(forms::InstanceLock(folder_.path(), exe).Acquired());
+    }
+
+    TempFolder other("shell-test-other");
+    {
+        auto elsewhere = startStationIn(other.path());
+        EXPECT_TRUE(forms::InstanceLock(folder_.path(), exe).Acquired());
+        EXPECT_FALSE(forms::InstanceLock(other.path(), exe).Acquired());
+    }
+    forms::App::setPath(folder_.path());
+
+    // A copy running on this folder is found although this process started stations before.
+    forms::InstanceLock running(folder_.path(), exe);
+    ASSERT_TRUE(running.Acquired());
+    dialogs_->clear();
+    auto second = startStation();
+    EXPECT_TRUE(second->shell.ended());
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    EXPECT_EQ(dialogs_->records()[0].title, "DUPLICATE INSTANCE Pictavo");
+}
+
+// An auto-save folder typed without its full path is kept as typed and taken in the program
+// folder: a copy of the program folder saves into its own.
+TEST_F(StartupTest, CopiedFolderAutoSavesIntoItsOwnFolder)
+{
+    std::filesystem::create_directory(file("Received"));
+    {
+        auto s = startStation();
+        forms::sim::chooseMenu(s->main.copypaste);
+        s->setup.Text3.setText("Received");
+        forms::sim::click(s->setup.Command1);
+        EXPECT_TRUE(dialogs_->unexpectedBoxes().empty());
+        EXPECT_EQ(s->state.engine.gAutoSaveDir, "Received/");
+        ASSERT_TRUE(s->close());
+    }
+    EXPECT_EQ(stateLines()[134], "\"Received/\"");
+
+    TempFolder copy("shell-test-copy");
+    std::filesystem::copy(folder_.path(), copy.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks |
+                              std::filesystem::copy_options::overwrite_existing);
+    auto s = startStationIn(copy.path());
+    ASSERT_FALSE(s->shell.ended());
+    EXPECT_EQ(s->state.engine.gAutoSaveDir, "Received/");
+    s->main.Check8.setValue(1);
+    engine_->setAnswer("hvxGetImageSize", 256 << 16 | 320);
+    for (const int status : {0x06, 0x20}) {
+        if (status == 0x20)
+            engine_->queueAnswer("hvxGetPos:0", 256);
+        engine_->queueAnswer("hvxDoJob", status);
+        s->main.Timer1.fire();
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(copy.path() + "/Received"),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_TRUE(std::filesystem::is_empty(file("Received")));
+    EXPECT_EQ(s->main.File2.Path(), copy.path() + "/Received");
+}
+
 TEST_F(StartupTest, LargeFontsWarnedOnceAndStartUpGoesOn)
 {
     auto s = startStation(12);
@@ -377,6 +454,100 @@ TEST_F(StartupTest, MessagesKeepTheirBytes)
     }
 }
 
+// The byte-order mark some editors put in front of a UTF-8 file is no letter the box shows, and the
+// close writes it back in front of the text.
+TEST_F(StartupTest, MessagesBomIsKeptAtTheClose)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string stored, shown, typed, written;
+    } cases[] = {
+        {bom + "--- QSL ---\r\nTnx\r\n", "--- QSL ---\r\nTnx", "", bom + "--- QSL ---\r\nTnx\r\n"},
+        {bom + "Gr\xc3\xbc\xc3\x9f" + "e\r\n", "Gr\xc3\xbc\xc3\x9f" + std::string("e"), " 73",
+         bom + "Gr\xc3\xbc\xc3\x9f" + "e 73\r\n"},
+        {bom + "\r\n", "", "", bom + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile("messages", c.stored);
+        auto s = startStation();
+        EXPECT_EQ(s->main.Text2.Text(), c.shown);
+        if (!c.typed.empty())
+            s->main.Text2.setText(s->main.Text2.Text() + c.typed);
+        ASSERT_TRUE(s->close());
+        EXPECT_EQ(contents("messages"), c.written) << c.stored;
+    }
+}
+
+// A FIFO (or a folder) where the call log, the message list or the state file should be is never
+// opened to be read, which would wait for ever: start-up goes on without it, says so once, and the
+// close leaves it as it is.
+TEST_F(StartupTest, FifoStateFileIsRefusedWithAMessage)
+{
+    writeFile("messages", "kept\r\n");
+    ASSERT_EQ(::mkfifo(file("restorePTVO").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(file("logdata").c_str(), 0644), 0);
+    std::filesystem::create_directory(file("messages.d"));
+    const test_support::FileIdentity state = test_support::identityOf(file("restorePTVO"));
+    const test_support::FileIdentity log = test_support::identityOf(file("logdata"));
+
+    auto s = startStation();
+    ASSERT_FALSE(s->shell.ended());
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    const auto& box = dialogs_->records()[0];
+    EXPECT_EQ(box.title, pictavo::kFilesNotReadTitle);
+    for (const std::string& named : {file("restorePTVO"), file("logdata"), std::string("not a regular file")})
+        EXPECT_NE(box.prompt.find(named), std::string::npos) << named << " in " << box.prompt;
+    EXPECT_EQ(box.prompt.find("messages"), std::string::npos) << "a file that was read is not named";
+    EXPECT_EQ(s->main.Text2.Text(), "kept");
+    EXPECT_EQ(s->main.Text9.Text(), "20M") << "the state file's defaults";
+    EXPECT_FALSE(exists("logdata.bak"));
+    ASSERT_TRUE(s->close());
+    EXPECT_EQ(test_support::identityOf(file("restorePTVO")), state);
+    EXPECT_EQ(test_support::identityOf(file("logdata")), log);
+
+    // Missing files are a first start, not worth a word.
+    std::filesystem::remove(file("restorePTVO"));
+    std::filesystem::remove(file("logdata"));
+    dialogs_->clear();
+    startStation();
+    EXPECT_TRUE(dialogs_->records().empty());
+}
+
+// The temporaries of writes a crash or a kill cut short are removed at the start: only names of the
+// writer's own pattern, and only those whose process is gone.
+TEST_F(StartupTest, StaleTemporariesOfEndedProcessesAreRemoved)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    runOnceAndClose();
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".restorePTVO.tmp" + dead + ".0", true},
+        {".LastTXImage.bmp.tmp" + dead + ".12", true},
+        {"AutoSave/.250101120000.jpg.tmp" + dead + ".3", true},
+        {".restorePTVO.tmp" + alive + ".0", false},
+        {"AutoSave/.250101120000.jpg.tmp" + alive + ".1", false},
+        {"restorePTVO.tmp" + dead + ".0", false},
+        {".notes.tmp" + dead, false},
+        {".notes.tmp" + dead + ".x", false},
+        {"AutoSave/250101120000.jpg", false},
+    };
+    for (const auto& c : cases)
+        writeFile(c.name, "partly written");
+    std::filesystem::create_directory(file(".folder.tmp" + dead + ".1"));
+    startStation();
+    for (const auto& c : cases)
+        EXPECT_EQ(exists(c.name), !c.removed) << c.name;
+    EXPECT_TRUE(exists(".folder.tmp" + dead + ".1")) << "only files are removed";
+}
+
 TEST_F(StartupTest, CallLogBackupIsWrittenOnlyFromALogThatWasRead)
 {
     writeFile("logdata.bak", "\"good backup\"\r\n");
@@ -389,16 +560,55 @@ TEST_F(StartupTest, CallLogBackupIsWrittenOnlyFromALogThatWasRead)
     EXPECT_EQ(s->state.logbook.gLogTextUpper, "DL1ABC HANS \"THE\" OPERATOR\r\nG4XYZ ANN\r\n");
 }
 
-TEST_F(StartupTest, LibraryOpensOnTheDirectoryButtonUsedLast)
+// A restart opens the library's lists on the folder of the Dir button used last, where that
+// button keeps it (Dir 7 and Dir 8 in entries 9 and 10), and on the file type chosen last; the
+// first opening of the panel keeps both.
+TEST_F(StartupTest, RestartFoldersAndTheFileTypeAreTheOnesUsedLast)
 {
     runOnceAndClose();
-    const std::string pictures = folder_.path() + "/pictures";
-    std::filesystem::create_directory(pictures);
-    setStateLine(83, "\"" + pictures + "\""); // gSavedDirs entry 3
-    setStateLine(107, "3");                   // gDirButton
-    auto s = startStation();
-    EXPECT_EQ(s->main.File1.Path(), pictures);
-    EXPECT_EQ(s->main.Dir1.Path(), pictures);
+    const std::vector<std::string> defaults = stateLines();
+    struct Case {
+        int button;
+        int entry; // of gSavedDirs
+        int fileType;
+        const char* pattern;
+        const char* chosenLabel;
+    };
+    const Case cases[] = {
+        {3, 3, 15, "*.bmp", "Label15"},
+        {7, 9, 43, "*.exe;*.dll", "Label43"},
+        {8, 10, 22, "*.tif;*.tiff", "Label22"},
+        {6, 6, 18, "*.jpg;*.jpeg;*.jpe;*.jfif", "Label18"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::string joined;
+        for (const std::string& line : defaults)
+            joined += line + "\r\n";
+        writeFile("restorePTVO", joined);
+        // Every entry names a folder of its own, so a wrong entry opens a wrong folder.
+        for (int entry = 1; entry <= 14; ++entry) {
+            const std::string folder = folder_.path() + "/pictures" + std::to_string(entry);
+            std::filesystem::create_directories(folder);
+            setStateLine(80 + entry, "\"" + folder + "\"");
+        }
+        setStateLine(107, std::to_string(c.button));
+        setStateLine(140, std::to_string(c.fileType));
+        const std::string expected = folder_.path() + "/pictures" + std::to_string(c.entry);
+        auto s = startStation();
+        EXPECT_EQ(s->main.File1.Path(), expected);
+        EXPECT_EQ(s->main.Dir1.Path(), expected);
+        EXPECT_EQ(s->main.File1.Pattern(), c.pattern);
+        EXPECT_EQ(s->main.control<forms::Label>(c.chosenLabel).BackColor(), pictavo::ColourChosen);
+        forms::sim::click(s->main.Command20);
+        EXPECT_EQ(s->main.File1.Path(), expected);
+        EXPECT_EQ(s->main.File1.Pattern(), c.pattern);
+        const forms::CommandButton* buttons[] = {&s->main.Command14, &s->main.Command15, &s->main.Command16,
+                                                 &s->main.Command17, &s->main.Command18, &s->main.Command19,
+                                                 &s->main.Command5,  &s->main.Command30};
+        EXPECT_EQ(buttons[c.button - 1]->Caption(), "Dir" + std::to_string(c.button));
+        ASSERT_TRUE(s->close());
+    }
 }
 
 TEST_F(StartupTest, EngineTextsAreCutAtTheirFirstNulAsData)
@@ -440,12 +650,58 @@ TEST_F(StartupTest, MissingEngineEndsTheProgramWithoutWritingAnything)
     std::filesystem::remove(file("libhalvexcore.so"));
     auto s = startStation();
     EXPECT_TRUE(s->shell.ended());
+    EXPECT_EQ(s->shell.endStatus(), 1) << "a program that cannot do its work does not end as a success";
     ASSERT_EQ(dialogs_->records().size(), 1u);
     EXPECT_EQ(dialogs_->records()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
     EXPECT_FALSE(s->main.Visible());
     s.reset();
     for (const char* name : {"restorePTVO", "messages", "LastTXImage.bmp", "JustText21.bmp"})
         EXPECT_FALSE(exists(name)) << name;
+}
+
+// An engine library cut off inside what the loader maps (a copy broken off, a full disk) would end
+// the program with SIGBUS before any word: it is checked first, refused with what is wrong, and the
+// program ends with a non-zero status, writing nothing.
+TEST_F(StartupTest, CutEngineIsRefusedWithWhatIsWrong)
+{
+    engine_.reset();
+    const std::string library = file("libhalvexcore.so");
+    std::string whole;
+    {
+        std::ifstream in(test_support::builtProgramFolder() / "libhalvexcore.so", std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(whole.size(), 200'000u);
+    const struct {
+        const char* name;
+        std::string bytes; // empty: a FIFO
+        const char* said;
+    } cases[] = {
+        {"the first 1,000 bytes", whole.substr(0, 1000), "it is cut off"},
+        {"the first 100,000 bytes", whole.substr(0, 100'000), "it is cut off"},
+        {"all but its last bytes", whole.substr(0, whole.size() - 64), "it is cut off"},
+        {"a text", "not a library", "it is not a library"},
+        {"a FIFO", "", "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(library);
+        if (c.bytes.empty())
+            ASSERT_EQ(::mkfifo(library.c_str(), 0644), 0);
+        else
+            writeFile("libhalvexcore.so", c.bytes);
+        dialogs_->clear();
+        auto s = startStation();
+        EXPECT_TRUE(s->shell.ended());
+        EXPECT_EQ(s->shell.endStatus(), 1);
+        ASSERT_EQ(dialogs_->records().size(), 1u);
+        const std::string& prompt = dialogs_->records()[0].prompt;
+        EXPECT_TRUE(prompt.starts_with("Halvexcore.DLL cannot be loaded: " + library + ": ")) << prompt;
+        EXPECT_NE(prompt.find(c.said), std::string::npos) << prompt;
+        EXPECT_TRUE(prompt.ends_with("Please install it again in Application Directory.")) << prompt;
+        s.reset();
+        EXPECT_FALSE(exists("restorePTVO"));
+    }
 }
 
 } // namespace

@@ -417,7 +417,8 @@ TEST(Windows, CaptionsAndTextsAreTheProgramsOwn)
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(form.Combo1.List(i), things[i]);
     EXPECT_EQ(form.Combo2.Style(), 2);
-    EXPECT_EQ(form.File1.Pattern(), "*.bmp;*.jpg;*.gif;*.dib;*.pcx;*.png;*tga;*.tif;*.ico;*.rle;*.wmf;*.cur");
+    EXPECT_EQ(form.File1.Pattern(),
+              "*.bmp;*.jpg;*.gif;*.dib;*.pcx;*.png;*tga;*.tif;*.ico;*.rle;*.wmf;*.cur;*.jpeg;*.jpe;*.jfif;*.tiff");
     EXPECT_EQ(form.Text10.MaxLength(), 3);
     EXPECT_TRUE(form.Text1.MultiLine());
     EXPECT_TRUE(form.Text2.MultiLine());

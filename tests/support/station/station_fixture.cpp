@@ -38,14 +38,31 @@ StationFixture::StationFixture()
 
 StationFixture::~StationFixture() = default;
 
-std::unique_ptr<Station> StationFixture::makeStation(float twipsPerPixel, int shutdownWaitMs)
+namespace {
+
+pictavo::StationShell::Options stationOptions(float twipsPerPixel, int shutdownWaitMs)
 {
     pictavo::StationShell::Options options;
     options.twipsPerPixel = [twipsPerPixel] { return twipsPerPixel; };
     options.shutdownWait = std::chrono::milliseconds(shutdownWaitMs);
     auto clock = std::make_shared<std::uint32_t>(0);
     options.ticks = [clock] { return *clock += 20; };
-    return std::make_unique<Station>(folder_.path(), std::move(options));
+    return options;
+}
+
+} // namespace
+
+std::unique_ptr<Station> StationFixture::makeStation(float twipsPerPixel, int shutdownWaitMs)
+{
+    return std::make_unique<Station>(folder_.path(), stationOptions(twipsPerPixel, shutdownWaitMs));
+}
+
+std::unique_ptr<Station> StationFixture::startStationIn(const std::string& folder)
+{
+    forms::App::setPath(folder);
+    auto station = std::make_unique<Station>(folder, stationOptions(15, 0));
+    station->start();
+    return station;
 }
 
 std::unique_ptr<Station> StationFixture::startStation(float twipsPerPixel, int shutdownWaitMs)

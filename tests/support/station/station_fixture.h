@@ -40,6 +40,8 @@ protected:
     // A station in the program folder; the loading banner runs on a fast clock.
     std::unique_ptr<Station> makeStation(float twipsPerPixel = 15, int shutdownWaitMs = 0);
     std::unique_ptr<Station> startStation(float twipsPerPixel = 15, int shutdownWaitMs = 0);
+    // A station started in another program folder, which becomes the program's folder.
+    std::unique_ptr<Station> startStationIn(const std::string& folder);
     // A first run closed at once leaves the default files.
     void runOnceAndClose();
 
