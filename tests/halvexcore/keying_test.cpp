@@ -381,3 +381,25 @@ TEST(Keying, APortOrRigThatCannotKeyStartsNoTransmission)
     }
     ::close(busy);
 }
+
+// A rig that took the keying and whose answer was lost (its rigctld connection cut off): the
+// transmission does not start, the engine says why, and the rig is told to release all the same.
+TEST(Keying, ARigThatKeyedButWasCutOffIsReleased)
+{
+    RigctldServer rigctld;
+    ASSERT_TRUE(rigctld.running()) << rigctld.whyNot();
+    test_support::CutAfterKeying cutting(rigctld.port());
+    keying::KeyingSettings k{Method::Rigctld, cutting.address()};
+    Station station(k);
+    Engine& e = *station.engine;
+    EXPECT_FALSE(e.sendPicture(kRobot8));
+    EXPECT_EQ(cutting.cuts(), 1);
+    EXPECT_EQ(rigctld.ptt(), false) << "released through a connection of its own";
+    EXPECT_FALSE(e.keyed());
+    EXPECT_TRUE(e.doJob() & HVX_STATUS_REPORT);
+    const std::string report = e.nextReport();
+    EXPECT_TRUE(
+        report.starts_with("Cannot key the transmitter: rigctld at " + cutting.address() + " does not answer ("))
+        << report;
+    EXPECT_TRUE(station.air->played.empty());
+}
