@@ -136,10 +136,12 @@ void withRadio(const Way& way, const std::function<void(Station&, const Radio&)>
         k.port = lines.path();
         const int mine = linesOf(way.method);
         // Keyed: exactly the lines chosen are up; the other one never keys the radio.
+        // Read once: the guard's thread may set them between two readings.
         const auto keyed = [&lines, mine]() -> std::optional<bool> {
-            if (lines.lines() == mine)
+            const int now = lines.lines();
+            if (now == mine)
                 return true;
-            if (lines.lines() == 0)
+            if (now == 0)
                 return false;
             return std::nullopt;
         };
