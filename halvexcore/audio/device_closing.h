@@ -1,0 +1,20 @@
+#pragma once
+
+// Closing a sound device without waiting on it: a stream whose sound system has gone away can
+// hold its close for minutes, and the engine (and the program's close with it) must not.
+
+#include "halvexcore/audio/device.h"
+
+#include <chrono>
+#include <memory>
+
+namespace halvex::audio {
+
+// How long a close is waited for before it is left to finish on its own.
+constexpr std::chrono::milliseconds kCloseDeadline{800};
+
+// Closes device on a thread of its own; returns once it is closed or deadline has passed. A
+// device left closing keeps this library loaded: its thread still runs in it.
+void closeDevice(std::unique_ptr<Device> device, std::chrono::milliseconds deadline = kCloseDeadline);
+
+} // namespace halvex::audio
