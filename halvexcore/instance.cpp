@@ -281,6 +281,8 @@ void Engine::lookForSoundDevice()
     Running& r = *running_;
     r.nextLook = r.frames + static_cast<std::uint64_t>(kLookForDeviceMs * r.rate / 1000.0);
     if (!r.candidate) {
+        if (audio::devicesStillClosing())
+            return;
         if (!audio::soundDevicesPresent(r.choice.input, r.choice.output))
             return;
         audio::Opened opened = audio::openDevice(r.choice, r.rate);

@@ -1,5 +1,6 @@
 #include "halvexcore/audio/device_closing.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <dlfcn.h>
 #include <mutex>
@@ -8,10 +9,13 @@
 namespace halvex::audio {
 namespace {
 
+std::atomic<int> closesLeftBehind{0};
+
 struct Closing {
     std::mutex mutex;
     std::condition_variable done;
     bool closed = false;
+    bool leftBehind = false;
 };
 
 // The program may unload the engine next; the thread left closing must find its code there.
@@ -33,6 +37,8 @@ void closeDevice(std::unique_ptr<Device> device, std::chrono::milliseconds deadl
         device.reset();
         const std::lock_guard lock(closing->mutex);
         closing->closed = true;
+        if (closing->leftBehind)
+            --closesLeftBehind;
         closing->done.notify_all();
     });
     std::unique_lock lock(closing->mutex);
@@ -41,9 +47,13 @@ void closeDevice(std::unique_ptr<Device> device, std::chrono::milliseconds deadl
         closer.join();
         return;
     }
+    closing->leftBehind = true;
+    ++closesLeftBehind;
     lock.unlock();
     keepLibraryLoaded();
     closer.detach();
 }
+
+bool devicesStillClosing() { return closesLeftBehind.load() > 0; }
 
 } // namespace halvex::audio

@@ -17,4 +17,8 @@ constexpr std::chrono::milliseconds kCloseDeadline{800};
 // device left closing keeps this library loaded: its thread still runs in it.
 void closeDevice(std::unique_ptr<Device> device, std::chrono::milliseconds deadline = kCloseDeadline);
 
+// Whether a close left behind is still going on. Its sound system is then held up (a JACK client's
+// close holds the library's lock, a listing waits on it): nothing is opened or listed meanwhile.
+bool devicesStillClosing();
+
 } // namespace halvex::audio

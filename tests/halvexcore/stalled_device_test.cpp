@@ -97,9 +97,11 @@ public:
     }
     audio::Opened open(const std::string&, const std::string&, double) override
     {
+        ++opens;
         return {std::make_unique<StreamCard>(stream), {}};
     }
     std::shared_ptr<Stream> stream = std::make_shared<Stream>();
+    int opens = 0;
 };
 
 class StalledCard : public testing::Test {
@@ -177,13 +179,22 @@ TEST_F(StalledCard, DeviceVanishCloseAndTxDeviceLostAStalledStreamIsLostAndItsCl
         EXPECT_EQ(engine->audioDescription(), "loopback");
         EXPECT_EQ(engine->soundProblem(), lost);
 
+        // While its close hangs, its sound system is held up: nothing is listed or opened.
+        const int opens = cards.opens;
+        for (int job = 0; job < 40; ++job) {
+            EXPECT_FALSE(engine->doJob() & HVX_STATUS_REPORT);
+            std::this_thread::sleep_for(25ms);
+        }
+        EXPECT_EQ(cards.opens, opens);
         // The card is still listed while its server restarts: opened again, it is not back until
         // sound comes from it.
+        cards.stream->hangCloses(false);
+        ASSERT_TRUE(cards.stream->allClosed());
         for (int job = 0; job < 40; ++job) {
             EXPECT_FALSE(engine->doJob() & HVX_STATUS_REPORT) << "nothing said while it is still silent";
             std::this_thread::sleep_for(25ms);
         }
-        cards.stream->hangCloses(false);
+        EXPECT_GT(cards.opens, opens);
         cards.stream->flowing = true;
         EXPECT_EQ(jobsUntilAReport(), std::string("The sound device is back: ") + kCard);
         EXPECT_EQ(engine->soundProblem(), "");
