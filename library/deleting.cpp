@@ -30,6 +30,7 @@ void Library::DeletePictures(int slot)
             form_.File1.setListIndex(position);
         libThumbnail(slot).setPicture(forms::Picture());
         l.gLibSlotPaths[static_cast<std::size_t>(slot)].clear();
+        l.gLibSlotUnreadable[static_cast<std::size_t>(slot)].clear();
         if (!forms::Kill(path))
             throw std::runtime_error("the file cannot be deleted");
         form_.File1.Refresh();
