@@ -84,6 +84,18 @@ std::string deviceToScan(const SaneSession& sane, const std::string& source)
     return devices.front().name;
 }
 
+// What the device offers; a device that cannot be opened (the source chosen unplugged, or used by
+// another program) is named to the operator with SANE's reason.
+forms::ScanSettingsRequest settingsOffered(const SaneSession& sane, const std::string& device)
+{
+    try {
+        return sane.offeredSettings(device);
+    } catch (const forms::Error& error) {
+        forms::MsgBox(error.what(), forms::vbExclamation, kSettingsTitle);
+        throw;
+    }
+}
+
 // The scan in its helper while the progress box offers Cancel.
 ScannedPicture scanWithProgress(const std::string& device, const OptionValues& options)
 {
@@ -183,7 +195,7 @@ void TwainControl::AcquireToClipboard()
         // SANE stays in this process only to list devices and read their options.
         const detail::SaneSession sane;
         device = detail::deviceToScan(sane, SourceName());
-        offered = sane.offeredSettings(device);
+        offered = detail::settingsOffered(sane, device);
         choice = detail::chooseSettings(offered, device, impl.kept);
     }
     if (!choice)

@@ -26,9 +26,9 @@ public:
     // "Scanner Settings", then scans one picture with the settings accepted while a progress box
     // offers Cancel, and puts it on the clipboard as a bitmap. The settings accepted are offered
     // again at the next scan of that device. Throws forms::Error (68 when no device can be used,
-    // after a message box saying so when none is found; 481 for a picture the device cannot
-    // deliver whole; 32755 when the operator cancels) and then leaves the clipboard as it was. A
-    // cancel always returns, whatever the device's backend does.
+    // after a message box saying so when none is found, or why the source cannot be opened; 481
+    // for a picture the device cannot deliver whole; 32755 when the operator cancels) and then
+    // leaves the clipboard as it was. A cancel always returns, whatever the device's backend does.
     void AcquireToClipboard();
 
     // The SANE name of the source chosen ("test:0"); "" while none was chosen.

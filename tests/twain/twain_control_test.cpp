@@ -378,11 +378,15 @@ TEST_F(TwainControlTest, SelectSourceOffersEveryDeviceAndAcquireUsesTheOneChosen
         EXPECT_TRUE(clipboardPicture());
     }
     {
-        // The chosen device is gone: no other one is scanned instead.
+        // The chosen device is gone: the operator is told which, and no other one is scanned.
         const SaneTestDevices oneDevice(1);
         putMarkerOnClipboard();
+        dialogs_->clear();
+        dialogs_->answerMessageBox(forms::vbOK);
         EXPECT_EQ(acquireError(), forms::errDeviceUnavailable);
         EXPECT_EQ(clipboardPicture()->width, 3);
+        ASSERT_EQ(dialogs_->records().size(), 1u);
+        EXPECT_NE(dialogs_->records()[0].prompt.find("test:1"), std::string::npos) << dialogs_->records()[0].prompt;
     }
     {
         const SaneTestDevices none(0);
