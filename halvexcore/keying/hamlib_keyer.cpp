@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <clocale>
+#include <thread>
 
 namespace halvex::keying {
 namespace {
@@ -20,6 +22,9 @@ namespace {
 // A rig that does not answer must not hold the engine for long: Hamlib's own waits are seconds.
 constexpr const char* kTimeoutMs = "500";
 constexpr const char* kRetries = "0";
+// rigctld 4.5 now and then cuts off a connection made as another client leaves (it closes that
+// client's descriptor twice): a connection cut off, not one that went unanswered, is made again.
+constexpr auto kConnectAgainAfter = std::chrono::milliseconds(100);
 
 // Another program that keys or talks through the port holds it locked.
 bool portLocked(const std::string& port)
@@ -97,9 +102,25 @@ std::string HamlibKeyer::open()
         if (portLocked(port_))
             return port_ + " is busy";
     }
+    std::optional<int> error = openRig();
+    if (error && *error != RIG_OK && network() && *error != -RIG_ETIMEOUT) {
+        std::this_thread::sleep_for(kConnectAgainAfter);
+        error = openRig();
+    }
+    if (!error)
+        return "Hamlib has no rig model " + std::to_string(model_);
+    if (*error != RIG_OK)
+        return describe() + " does not answer (" + errorText(*error) + ")";
+    return {};
+}
+
+// Hamlib's rig made and opened as the settings say, and let go of again when it does not open;
+// nothing when Hamlib has no such rig.
+std::optional<int> HamlibKeyer::openRig()
+{
     rig_ = rig_init(model_);
     if (!rig_)
-        return "Hamlib has no rig model " + std::to_string(model_);
+        return std::nullopt;
     // Keyed by the rig's own command: what CAT keying is.
     setConf(rig_, "ptt_type", "RIG");
     setConf(rig_, "timeout", kTimeoutMs);
@@ -110,11 +131,10 @@ std::string HamlibKeyer::open()
         setConf(rig_, "serial_speed", std::to_string(speed_));
     // Every answer asked for comes from the rig, none from what Hamlib remembers.
     rig_set_cache_timeout_ms(rig_, HAMLIB_CACHE_ALL, 0);
-    if (const int error = rig_open(rig_); error != RIG_OK) {
+    const int error = rig_open(rig_);
+    if (error != RIG_OK)
         close();
-        return describe() + " does not answer (" + errorText(error) + ")";
-    }
-    return {};
+    return error;
 }
 
 std::string HamlibKeyer::setKeyed(bool on)

@@ -2,6 +2,7 @@
 
 #include "halvexcore/keying/keyer.h"
 
+#include <optional>
 #include <string>
 
 struct s_rig; // Hamlib's rig
@@ -24,6 +25,7 @@ public:
 
 private:
     std::string open();
+    std::optional<int> openRig();
     bool network() const;
 
     int model_;

@@ -384,24 +384,45 @@ TEST(Keying, APortOrRigThatCannotKeyStartsNoTransmission)
     ::close(busy);
 }
 
-// A rig that took the keying and whose answer was lost (its rigctld connection cut off): the
-// transmission does not start, the engine says why, and the rig is told to release all the same.
-TEST(Keying, ARigThatKeyedButWasCutOffIsReleased)
+// rigctld cuts the engine's connection off: as it connects (rigctld 4.5 does so now and then when
+// another client leaves at that moment), and the engine connects again and keys; or once the rig
+// has keyed (its answer lost), and the transmission does not start, the engine says why, and the
+// rig is told to release all the same.
+TEST(Keying, ARigctldConnectionCutOffKeysAgainOrReleases)
 {
-    RigctldServer rigctld;
-    ASSERT_TRUE(rigctld.running()) << rigctld.whyNot();
-    test_support::CutAfterKeying cutting(rigctld.port());
-    keying::KeyingSettings k{Method::Rigctld, cutting.address()};
-    Station station(k);
-    Engine& e = *station.engine;
-    EXPECT_FALSE(e.sendPicture(kRobot8));
-    EXPECT_EQ(cutting.cuts(), 1);
-    EXPECT_EQ(rigctld.ptt(), false) << "released through a connection of its own";
-    EXPECT_FALSE(e.keyed());
-    EXPECT_TRUE(e.doJob() & HVX_STATUS_REPORT);
-    const std::string report = e.nextReport();
-    EXPECT_TRUE(
-        report.starts_with("Cannot key the transmitter: rigctld at " + cutting.address() + " does not answer ("))
-        << report;
-    EXPECT_TRUE(station.air->played.empty());
+    struct Case {
+        const char* name;
+        test_support::Cut cut;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"cut off as it connects", test_support::Cut::TheFirstAsItConnects, true},
+        {"cut off after keying", test_support::Cut::AfterKeying, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RigctldServer rigctld;
+        ASSERT_TRUE(rigctld.running()) << rigctld.whyNot();
+        test_support::CuttingRigctld cutting(rigctld.port(), c.cut);
+        Station station({Method::Rigctld, cutting.address()});
+        Engine& e = *station.engine;
+        EXPECT_EQ(e.sendTone(1750), c.sends);
+        EXPECT_EQ(cutting.cuts(), 1);
+        EXPECT_EQ(e.keyed(), c.sends);
+        EXPECT_EQ(rigctld.ptt(), c.sends);
+        const std::int32_t status = e.doJob();
+        EXPECT_EQ((status & HVX_STATUS_SENDING) != 0, c.sends);
+        if (c.sends) {
+            EXPECT_FALSE(station.air->played.empty());
+            e.sendStop();
+            EXPECT_EQ(rigctld.ptt(), false);
+        } else {
+            EXPECT_TRUE(status & HVX_STATUS_REPORT);
+            const std::string report = e.nextReport();
+            const std::string expected =
+                "Cannot key the transmitter: rigctld at " + cutting.address() + " does not answer (";
+            EXPECT_TRUE(report.starts_with(expected)) << report;
+            EXPECT_TRUE(station.air->played.empty());
+        }
+    }
 }

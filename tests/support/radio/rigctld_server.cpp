@@ -139,14 +139,14 @@ SilentServer::~SilentServer()
 }
 
 // One connection to rigctld for all its clients, made before any: rigctld never sees a client go.
-CutAfterKeying::CutAfterKeying(int rigctldPort) : rigctld_(connectTo(rigctldPort))
+CuttingRigctld::CuttingRigctld(int rigctldPort, Cut when) : rigctld_(connectTo(rigctldPort)), when_(when)
 {
     listener_ = listenOn(0, &port_);
     if (listener_ >= 0 && rigctld_ >= 0)
         thread_ = std::thread([this] { serve(); });
 }
 
-CutAfterKeying::~CutAfterKeying()
+CuttingRigctld::~CuttingRigctld()
 {
     stopping_.store(true);
     if (thread_.joinable())
@@ -157,27 +157,32 @@ CutAfterKeying::~CutAfterKeying()
         ::close(rigctld_);
 }
 
-void CutAfterKeying::serve()
+void CuttingRigctld::serve()
 {
     while (!stopping_.load()) {
         pollfd p{listener_, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0)
             continue;
-        if (const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+        const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client >= 0 && when_ == Cut::TheFirstAsItConnects && cuts_.load() == 0) {
+            cuts_.fetch_add(1);
+            ::close(client);
+        } else if (client >= 0) {
             relay(client);
+        }
     }
 }
 
 // Passes the client's whole lines on to rigctld, until it asks whether the rig keyed after keying it
 // or says it is done.
-bool CutAfterKeying::forwardLines(std::string_view said, std::string& line, bool& keyed)
+bool CuttingRigctld::forwardLines(std::string_view said, std::string& line, bool& keyed)
 {
     for (const char c : said) {
         line += c;
         if (c != '\n')
             continue;
         // "T 1" keys; "t" asks whether it did.
-        if (line.starts_with("T") && line.find('1') != std::string::npos)
+        if (when_ == Cut::AfterKeying && line.starts_with("T") && line.find('1') != std::string::npos)
             keyed = true;
         else if ((keyed && line.starts_with("t")) || line.starts_with("q"))
             return false;
@@ -190,7 +195,7 @@ bool CutAfterKeying::forwardLines(std::string_view said, std::string& line, bool
     return true;
 }
 
-void CutAfterKeying::relay(int client)
+void CuttingRigctld::relay(int client)
 {
     std::string line; // what the client says, a line at a time
     bool keyed = false;

@@ -59,15 +59,18 @@ private:
     int port_ = 0;
 };
 
-// A way to a rigctld that cuts a client off once it has keyed the rig and asks whether it did: a rig
-// that took the keying and whose answer was lost. Every other word goes through unchanged; clients
-// are served one after another.
-class CutAfterKeying {
+// A way to a rigctld that cuts a client off: the first as it connects, as rigctld 4.5 itself now
+// and then does, or each once it has keyed the rig and asks whether it did (a rig that took the
+// keying and whose answer was lost). Every other word goes through unchanged; clients are served
+// one after another.
+enum class Cut { TheFirstAsItConnects, AfterKeying };
+
+class CuttingRigctld {
 public:
-    explicit CutAfterKeying(int rigctldPort);
-    ~CutAfterKeying();
-    CutAfterKeying(const CutAfterKeying&) = delete;
-    CutAfterKeying& operator=(const CutAfterKeying&) = delete;
+    CuttingRigctld(int rigctldPort, Cut when);
+    ~CuttingRigctld();
+    CuttingRigctld(const CuttingRigctld&) = delete;
+    CuttingRigctld& operator=(const CuttingRigctld&) = delete;
     std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
     int cuts() const { return cuts_.load(); }
 
@@ -77,6 +80,7 @@ private:
     bool forwardLines(std::string_view said, std::string& line, bool& keyed);
 
     int rigctld_;
+    Cut when_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
