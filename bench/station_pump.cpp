@@ -96,7 +96,8 @@ bool ticksOfAReception(int mode, double ppm, Ticks& ticks)
     bench::ReceivingStation station(folder.path(), recording, kJobMs);
     if (!station.start())
         return false;
-    const auto jobs = static_cast<int>(sent.seconds * 1000 / kJobMs) + 5;
+    // Room after the recording for the end of a picture that Auto-Slant draws again at its end.
+    const auto jobs = static_cast<int>((sent.seconds + 15.0) * 1000 / kJobMs);
     int job = 0;
     for (; job < jobs && !receiving(station); ++job)
         station.tick();

@@ -50,11 +50,8 @@ void StationShell::Form_QueryUnload(int& cancel, int /*unloadMode*/)
 
 void StationShell::waitWithEvents()
 {
-    // A steady clock: midnight or a clock change never stretches the wait.
-    const auto end = std::chrono::steady_clock::now() + options_.shutdownWait;
-    do {
-        forms::DoEvents();
-    } while (std::chrono::steady_clock::now() < end);
+    // Events run as they come and the window repaints; between them the wait sleeps.
+    forms::DoEventsFor(options_.shutdownWait);
 }
 
 void StationShell::Form_Unload(int& /*cancel*/)

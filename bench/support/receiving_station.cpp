@@ -12,10 +12,10 @@
 namespace bench {
 namespace {
 
-pictavo::StationShell::Options quickShutdown()
+pictavo::StationShell::Options shutdownWaiting(int ms)
 {
     pictavo::StationShell::Options options;
-    options.shutdownWait = std::chrono::milliseconds(0);
+    options.shutdownWait = std::chrono::milliseconds(ms);
     return options;
 }
 
@@ -35,13 +35,14 @@ void ReceivingStation::installEngine(const std::string& programFolder)
                                std::filesystem::copy_options::overwrite_existing);
 }
 
-ReceivingStation::ReceivingStation(const std::string& programFolder, const std::string& recording, int msPerJob)
+ReceivingStation::ReceivingStation(const std::string& programFolder, const std::string& recording, int msPerJob,
+                                   int shutdownWaitMs)
 {
     setenv("HALVEXCORE_AUDIO", ("file:" + recording).c_str(), 1);
     setenv("HALVEXCORE_CLOCK", ("virtual:" + std::to_string(msPerJob)).c_str(), 1);
     forms::App::setPath(programFolder);
     forms::App::setTitle("Pictavo");
-    station_ = std::make_unique<pictavo::Station>(programFolder, quickShutdown());
+    station_ = std::make_unique<pictavo::Station>(programFolder, shutdownWaiting(shutdownWaitMs));
 }
 
 ReceivingStation::~ReceivingStation()

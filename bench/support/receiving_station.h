@@ -20,8 +20,10 @@ public:
     static void installEngine(const std::string& programFolder);
 
     // The station of programFolder (with its engine installed) hearing recording ("" for silence);
-    // every pump tick moves the engine's clock on by msPerJob of it.
-    ReceivingStation(const std::string& programFolder, const std::string& recording, int msPerJob);
+    // every pump tick moves the engine's clock on by msPerJob of it. The close waits shutdownWaitMs
+    // with events running, as the program's own does; none by default.
+    ReceivingStation(const std::string& programFolder, const std::string& recording, int msPerJob,
+                     int shutdownWaitMs = 0);
     ~ReceivingStation();
     ReceivingStation(const ReceivingStation&) = delete;
     ReceivingStation& operator=(const ReceivingStation&) = delete;

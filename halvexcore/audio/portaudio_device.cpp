@@ -26,9 +26,11 @@ struct PortAudioDevice::Streams {
     PaStream* out = nullptr;
     ~Streams()
     {
+        // Aborted, not drained: what is still queued would only keep the close waiting, and
+        // the transmitter is released before the device goes.
         for (PaStream* s : {in, out})
             if (s) {
-                Pa_StopStream(s);
+                Pa_AbortStream(s);
                 Pa_CloseStream(s);
             }
     }

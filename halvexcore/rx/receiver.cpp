@@ -36,9 +36,9 @@ constexpr int kSignalLostPeriods = 4;
 constexpr int kSlantEveryPeriods = 8;
 // Auto-Slant draws the picture again at this many pixels a second of signal: a job of the pump
 // stays short, and a whole picture is drawn again before the next fit.
-constexpr double kRedrawPixelsPerSecond = 70000.0;
+constexpr double kRedrawPixelsPerSecond = 45000.0;
 // Once the picture has ended, nothing else is drawn: its last redraw goes faster.
-constexpr double kEndedRedrawFaster = 2.0;
+constexpr double kEndedRedrawFaster = 1.5;
 constexpr int kResyncPulses = 5;
 constexpr double kResyncMs = 1.0;
 constexpr double kAfcGain = 0.2;
@@ -663,7 +663,7 @@ struct Receiver::Impl {
         if (buffer.kind() == ReceptionBuffer::Kind::Off)
             redraw(r, 0, rx, result);
         else
-            spread.schedule(r.mode, 0, r.nextPeriod, r.timing, periodTiming(r, 0));
+            spread.schedule(r.mode, 0, r.nextPeriod, r.timing, periodTiming(r, 0), drawSmoothed(r));
     }
 
     bool drawBandPeriod(SpreadRedraw::Band& band, int p, const gdi::PixelView& rx)
@@ -672,16 +672,18 @@ struct Receiver::Impl {
         t.start = band.timing.periodStart(p);
         std::int64_t from = 0, to = 0;
         LineDecoder::span(reception->mode, t, from, to);
-        if (!readSpan(from, to, drawSmoothed(*reception)))
+        if (!readSpan(from, to, band.smoothed))
             return false;
         band.decoder.decode(p, t, scratch, from, rx);
         return true;
     }
 
     // As much of the spread redraw as `samples` of signal pay for, or all of it; a reception that
-    // ended meanwhile is told once its picture is drawn.
+    // ended meanwhile is told once its picture is drawn, in a job of its own where the bands went
+    // on: the caller keeps the picture in that job.
     void drawBands(double samples, bool all, const gdi::PixelView& rx, JobResult& result)
     {
+        const bool drawing = spread.pending() && !all;
         if (spread.pending()) {
             const auto draw = [&](SpreadRedraw::Band& band, int p) { return drawBandPeriod(band, p, rx); };
             if (all)
@@ -691,7 +693,7 @@ struct Receiver::Impl {
                                draw);
             result.redrawn = true;
         }
-        if (endsAfterRedraw && !spread.pending()) {
+        if (endsAfterRedraw && !spread.pending() && !drawing) {
             endsAfterRedraw = false;
             result.ended = true;
         }

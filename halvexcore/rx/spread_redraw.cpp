@@ -6,11 +6,12 @@
 
 namespace halvex::rx {
 
-void SpreadRedraw::schedule(const Mode& mode, int from, int end, const LineTiming& timing, const PeriodTiming& start)
+void SpreadRedraw::schedule(const Mode& mode, int from, int end, const LineTiming& timing, const PeriodTiming& start,
+                            bool smoothed)
 {
     cut(from);
     if (from < end)
-        bands_.push_back(Band{from, end, timing, start, mode.width * mode.linesPerPeriod, LineDecoder(mode)});
+        bands_.push_back(Band{from, end, timing, start, mode.width * mode.linesPerPeriod, smoothed, LineDecoder(mode)});
 }
 
 void SpreadRedraw::cut(int from)

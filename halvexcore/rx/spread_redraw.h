@@ -16,11 +16,12 @@ namespace halvex::rx {
 class SpreadRedraw {
 public:
     struct Band {
-        int next = 0;         // the period drawn next
-        int end = 0;          // one past the last period to draw
-        LineTiming timing;    // the timing asked for
-        PeriodTiming start;   // period 0's timing, the rest alike but for where they begin
-        int periodPixels = 0; // what drawing a period costs
+        int next = 0;          // the period drawn next
+        int end = 0;           // one past the last period to draw
+        LineTiming timing;     // the timing asked for
+        PeriodTiming start;    // period 0's timing, the rest alike but for where they begin
+        int periodPixels = 0;  // what drawing a period costs
+        bool smoothed = false; // drawn from the smoothed samples, as the picture was then
         LineDecoder decoder;
     };
     // Draws one period of the band again; false when its samples are not there.
@@ -28,7 +29,8 @@ public:
 
     // Periods [from, end) are to be drawn again with this timing; a band asked for earlier keeps
     // only the periods before from, which the new one does not draw.
-    void schedule(const Mode& mode, int from, int end, const LineTiming& timing, const PeriodTiming& start);
+    void schedule(const Mode& mode, int from, int end, const LineTiming& timing, const PeriodTiming& start,
+                  bool smoothed);
     // Periods from `from` on are being drawn by other means now: no band draws over them later.
     void cut(int from);
     void clear() { bands_.clear(), credit_ = 0.0; }

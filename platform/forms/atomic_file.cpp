@@ -130,6 +130,33 @@ std::optional<pid_t> writerOfTemporary(std::string_view name)
 
 bool processGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
+// Whether the regular file at target has exactly the bytes of the file at written.
+bool holdsTheSame(const std::string& written, const std::string& target)
+{
+    struct stat a {
+    }, b{};
+    if (::stat(written.c_str(), &a) != 0 || ::stat(target.c_str(), &b) != 0 || !S_ISREG(b.st_mode) ||
+        a.st_size != b.st_size)
+        return false;
+    const int fa = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fb = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    bool same = fa >= 0 && fb >= 0;
+    std::vector<char> x(65536), y(65536);
+    while (same) {
+        const ssize_t n = ::read(fa, x.data(), x.size());
+        const ssize_t m = n > 0 ? ::read(fb, y.data(), static_cast<std::size_t>(n)) : n;
+        if (n <= 0 || m != n) {
+            same = n == 0 && m == 0;
+            break;
+        }
+        same = std::equal(x.begin(), x.begin() + n, y.begin());
+    }
+    for (int fd : {fa, fb})
+        if (fd >= 0)
+            ::close(fd);
+    return same;
+}
+
 } // namespace
 
 AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
@@ -219,6 +246,12 @@ bool AtomicFileWriter::Commit()
         Abandon();
         error_ = reason;
         return false;
+    }
+    // What the file holds already is not written again: at a close most kept files are as they
+    // were, and each flush to the disk may wait long for a busy one.
+    if (holdsTheSame(tempPath_, path_)) {
+        Abandon();
+        return true;
     }
     if (::fsync(fd_) != 0) {
         const std::string reason = errnoText("cannot flush", path_);

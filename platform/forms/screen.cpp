@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/forms/control_impl.h"
 #include "platform/forms/form.h"
@@ -57,6 +58,21 @@ void DoEvents()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void DoEventsFor(std::chrono::milliseconds duration)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + duration;
+    DoEvents();
+    // The timer only wakes the wait at its end; every event before it wakes it as well.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (Clock::time_point now = Clock::now(); now < end; now = Clock::now()) {
+        wake.start(std::chrono::ceil<std::chrono::milliseconds>(end - now));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 } // namespace forms

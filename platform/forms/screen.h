@@ -2,6 +2,8 @@
 
 // The screen object and the event pump.
 
+#include <chrono>
+
 namespace forms {
 
 class Control;
@@ -24,5 +26,8 @@ ScreenObject& Screen();
 
 // Processes the pending window events once; timers and input handlers may run inside it.
 void DoEvents();
+// Processes window events as they come for the whole duration (at least once), sleeping between
+// them: the windows repaint and answer meanwhile, and the wait takes no processor time.
+void DoEventsFor(std::chrono::milliseconds duration);
 
 } // namespace forms

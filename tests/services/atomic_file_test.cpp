@@ -47,6 +47,32 @@ TEST(AtomicFile, ReplacesTheWholeFile)
     EXPECT_EQ(folder.entryCount(), 1u); // no temporary file left behind
 }
 
+TEST(AtomicFile, AFileThatHoldsTheSameBytesIsLeftAsItIs)
+{
+    const struct {
+        const char* old;
+        const char* written;
+        bool replaced;
+    } cases[] = {
+        {"the same bytes", "the same bytes", false},
+        {"the same bytes", "the same bytez", true}, // as long, other bytes
+        {"the same", "the same bytes", true},
+        {"", "", false},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.write("f", c.old);
+        struct stat before {
+        }, after{};
+        ASSERT_EQ(::stat(folder.file("f").c_str(), &before), 0);
+        ASSERT_TRUE(forms::WriteFileAtomically(folder.file("f"), c.written));
+        ASSERT_EQ(::stat(folder.file("f").c_str(), &after), 0);
+        EXPECT_EQ(folder.read("f"), c.written);
+        EXPECT_EQ(after.st_ino != before.st_ino, c.replaced) << c.written;
+        EXPECT_EQ(folder.entryCount(), 1u) << c.written;
+    }
+}
+
 TEST(AtomicFile, FailureMidWriteLeavesThePreviousFileWhole)
 {
     TempFolder folder;
