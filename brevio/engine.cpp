@@ -1,6 +1,7 @@
 #include "brevio/engine.h"
 
 #include "common/hvx_calls.h"
+#include "common/library_file.h"
 
 namespace brevio {
 
@@ -20,7 +21,9 @@ auto Engine::call(Args... args)
     }
     auto result = binding_.call<Entry>(args...);
     if (!result) {
-        if (binding_.libraryMissing()) {
+        if (binding_.libraryDamaged()) {
+            failure_.emplace(pictavo::DamagedEngineMessage(binding_.failure()), true);
+        } else if (binding_.libraryMissing()) {
             failure_.emplace("Halvexcore.DLL missing. Please install in Application Directory.", true);
         } else {
             failure_.emplace(std::string("Halvexcore.DLL has no function ") + Entry::name +

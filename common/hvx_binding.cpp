@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "common/library_file.h"
+
 #include <utility>
 
 namespace pictavo {
@@ -25,6 +27,12 @@ bool HvxBinding::open()
 {
     if (!openTried_) {
         openTried_ = true;
+        // A cut file would end the process inside the loader, so it is checked first.
+        if (std::string problem = LibraryFileProblem(path_); !problem.empty()) {
+            libraryMissing_ = libraryDamaged_ = true;
+            failure_ = path_ + ": " + problem;
+            return false;
+        }
         // Only the program folder's copy counts: a path, never a search of the library path.
         handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle_ == nullptr) {

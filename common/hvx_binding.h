@@ -70,6 +70,9 @@ public:
 
     bool libraryOpen() const { return handle_ != nullptr; }
     bool libraryMissing() const { return libraryMissing_; }
+    // The file is there but is no library that can be loaded (cut off, not a library): failure()
+    // says what is wrong. libraryMissing() is true too, as nothing can be called.
+    bool libraryDamaged() const { return libraryDamaged_; }
     const std::string& libraryPath() const { return path_; }
 
     // What the last failed lookup could not find; empty when nothing has failed.
@@ -83,6 +86,7 @@ private:
     void* handle_ = nullptr;
     bool openTried_ = false;
     bool libraryMissing_ = false;
+    bool libraryDamaged_ = false;
     std::string failure_;
     std::string failedFunction_;
     std::map<std::string, void*, std::less<>> functions_;

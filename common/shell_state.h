@@ -36,6 +36,9 @@ struct ShellState {
 
     // The messages file was not UTF-8: it was read one letter a byte and is written back so.
     bool messagesOneBytePerLetter = false;
+    // The messages file began with a UTF-8 byte-order mark, which the box does not show: it is
+    // written back in front of the text.
+    bool messagesByteOrderMark = false;
 };
 
 } // namespace pictavo

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/library_file.h"
 #include "common/sound_problem.h"
 #include "common/step_guard.h"
 #include "common/tune_words.h"
@@ -113,7 +114,9 @@ bool EngineControl::bindAndStart()
                          EngineText(version_));
     });
     if (!versionPointer || version_.empty() || version_[0] == '\0') {
-        forms::MsgBox(kEngineMissingMessage, forms::vbOKOnly);
+        const HvxBinding& binding = hvx_.binding();
+        forms::MsgBox(binding.libraryDamaged() ? DamagedEngineMessage(binding.failure()) : kEngineMissingMessage,
+                      forms::vbOKOnly);
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
 #include "halvexcore/halvexcore.h"
+#include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
 #include "windows/form_main.h"
 
@@ -32,7 +33,9 @@ void EngineControl::Timer1_Timer()
         reports = pumpOnce();
     }
     // Told once the tick is over: the pump goes on while the operator reads.
-    if (reports)
+    if (const std::string notice = autoSave_.takeNotice(); !notice.empty())
+        reports_.push_back(notice);
+    if (reports || !reports_.empty())
         tellReports();
 }
 

@@ -26,10 +26,18 @@ std::recursive_mutex& apiMutex()
     return m;
 }
 
-// Settings are read when the engine is first touched, from the file beside the library.
+// Settings are read when the engine is first touched, from the file beside the library; a file
+// that cannot be read is told as the first report.
 Engine& engine()
 {
-    static Engine e(halvex::loadSettings(halvex::settingsFile()), halvex::settingsFile());
+    static std::string settingsProblem;
+    static Engine e(halvex::loadSettings(halvex::settingsFile(), &settingsProblem), halvex::settingsFile());
+    static const bool told = [] {
+        if (!settingsProblem.empty())
+            e.report(settingsProblem);
+        return true;
+    }();
+    (void)told;
     return e;
 }
 

@@ -76,6 +76,8 @@ public:
     // What the operator must be told once, in words, as it happens: a transmission that could not
     // be keyed, a sound device lost or back. "" when nothing is waiting.
     const std::string& nextReport();
+    // Puts text among the reports, for the next job to announce.
+    void report(std::string text);
     // Keys the transmitter for a second as the given settings would, for the settings dialog's Test
     // button; what happened, in words.
     std::string testKeying(const keying::KeyingSettings& keying);
@@ -91,7 +93,6 @@ private:
     void openAudio();
     void openClock();
     void forwardOptions();
-    void report(std::string text);
     bool keyForTransmission();
     void startedTransmission();
     void stopTransmission();

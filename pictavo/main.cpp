@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     pictavo::Station station(forms::App::Path());
     forms::Load(station.main);
     if (station.shell.ended())
-        return 0;
+        return station.shell.endStatus();
     const int code = app.exec();
     // A session whose state could not be saved does not end as a success.
     return code != 0 || station.shell.savedEverything() ? code : 1;

@@ -7,6 +7,7 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/auto_save_names.h"
@@ -32,7 +33,7 @@ std::string timeStampNow()
 
 PictureAutoSave::PictureAutoSave(FormMain& form, AppState& state) : form_(form), state_(state) {}
 
-bool PictureAutoSave::storeJpeg(const forms::Picture& picture, const std::string& path)
+bool PictureAutoSave::storeJpeg(const forms::Picture& picture, const std::string& path, std::string* reason)
 {
     try {
         form_.PicbufVisible.setPicture(picture);
@@ -41,14 +42,16 @@ bool PictureAutoSave::storeJpeg(const forms::Picture& picture, const std::string
         form_.PicbufVisible.setFilename(path);
         form_.PicbufVisible.Store();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (reason)
+            *reason = e.what();
         return false;
     }
 }
 
-bool PictureAutoSave::storeUnderMoment(const forms::Picture& picture, const std::string& folder)
+bool PictureAutoSave::storeUnderMoment(const forms::Picture& picture, const std::string& folder, std::string* reason)
 {
-    return storeJpeg(picture, folder + FreeAutoSaveName(folder, timeStampNow()));
+    return storeJpeg(picture, folder + FreeAutoSaveName(folder, timeStampNow()), reason);
 }
 
 bool PictureAutoSave::ensureAutoSaveFolder()
@@ -63,11 +66,24 @@ bool PictureAutoSave::ensureAutoSaveFolder()
     // A folder that cannot be made is reported once, not at every picture.
     if (!autoSaveFolderReported_) {
         autoSaveFolderReported_ = true;
-        forms::MsgBox("Auto-Save folder " + folder + " cannot be created. Received pictures are not saved.",
-                      forms::vbOKOnly);
+        notice_ = "Auto-Save folder " + folder + " cannot be created. Received pictures are not saved.";
     }
     return false;
 }
+
+void PictureAutoSave::noteStoreFailure(const std::string& reason)
+{
+    // The cause without the file it named: each picture has a name of its own.
+    const std::size_t last = reason.rfind(": ");
+    const std::string cause = last == std::string::npos ? reason : reason.substr(last + 2);
+    if (cause == toldCause_)
+        return;
+    toldCause_ = cause;
+    notice_ = "A received picture could not be auto-saved in " + AutoSaveFolderPath(state_.engine.gAutoSaveDir) +
+              ":\r\n" + reason + "\r\n\r\nIt is kept in the RX history, and each next picture is tried again.";
+}
+
+std::string PictureAutoSave::takeNotice() { return std::exchange(notice_, std::string()); }
 
 bool PictureAutoSave::autoSavePicture(const forms::Picture& picture)
 {
@@ -76,11 +92,16 @@ bool PictureAutoSave::autoSavePicture(const forms::Picture& picture)
     const std::string folder = AutoSaveFolderPath(state_.engine.gAutoSaveDir);
     try {
         form_.File2.setPath(folder);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        noteStoreFailure(error.what());
         return false;
     }
-    if (!storeUnderMoment(picture, WithTrailingSlash(folder)))
+    std::string reason;
+    if (!storeUnderMoment(picture, WithTrailingSlash(folder), &reason)) {
+        noteStoreFailure(reason);
         return false;
+    }
+    toldCause_.clear();
     skipOnError([&] { form_.File2.Refresh(); });
     // Only a stored picture makes room: a failing store deletes nothing.
     pruneAutoSaveFolder();

@@ -25,18 +25,27 @@ public:
     // The oldest auto-saved picture of File2's folder deleted while there are more than the maximum.
     void pruneAutoSaveFolder();
     // Stores picture as a JPEG of the auto-save quality in folder (ending in "/") under the
-    // moment's name; true once it is stored.
-    bool storeUnderMoment(const forms::Picture& picture, const std::string& folder);
+    // moment's name; true once it is stored, else why in reason (when given).
+    bool storeUnderMoment(const forms::Picture& picture, const std::string& folder, std::string* reason = nullptr);
     // The oldest auto-saved picture of File2's folder, deleted and the list re-read.
     void deleteOldestAutoSave();
+    // What the operator must be told of the auto-save since the last call, once per cause (a
+    // picture that could not be stored, a folder that cannot be made); empty when nothing. The
+    // caller tells it once it may let events run.
+    std::string takeNotice();
 
 private:
-    bool storeJpeg(const forms::Picture& picture, const std::string& path);
+    bool storeJpeg(const forms::Picture& picture, const std::string& path, std::string* reason);
     bool ensureAutoSaveFolder();
+    void noteStoreFailure(const std::string& reason);
     FormMain& form_;
     const AppState& state_;
     // The operator has been told that the auto-save folder cannot be made.
     bool autoSaveFolderReported_ = false;
+    // Why the last auto-save failed, as told; cleared by a picture stored, so that the same
+    // failure coming back is told again.
+    std::string toldCause_;
+    std::string notice_;
 };
 
 } // namespace pictavo

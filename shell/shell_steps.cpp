@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "common/number_text.h"
 #include "platform/forms/text_file.h"
@@ -17,6 +19,12 @@ std::string textOf(const Variant& value)
     case Variant::Kind::Boolean: return value.boolean ? "True" : "False";
     }
     return {};
+}
+
+bool somethingAt(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
 }
 
 std::optional<bool> booleanOf(const std::string& text)

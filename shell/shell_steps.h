@@ -12,6 +12,9 @@ namespace pictavo::shell {
 // A value shown as text: numbers as the item forms write them, True/False, empty as "".
 std::string textOf(const Variant& value);
 
+// Whether anything stands at path: a file of any kind, a folder, a link (even to nothing).
+bool somethingAt(const std::string& path);
+
 // "True"/"False" or a number (non-zero is True); nullopt for anything else.
 std::optional<bool> booleanOf(const std::string& text);
 

@@ -104,6 +104,8 @@ void StationShell::writeMessages(UnsavedFiles& unsaved)
             if (std::optional<std::string> bytes = shell::utf8ToLatin1(s_.logbook.gMessagesText))
                 s_.logbook.gMessagesText = *bytes;
         forms::OutputFile out(forms::App::Path() + "/" + kMessagesFileName);
+        if (s_.shell.messagesByteOrderMark)
+            out.PrintRaw("\xEF\xBB\xBF");
         if (!out.Print(s_.logbook.gMessagesText) || !out.Close())
             unsaved.note(kMessagesFileName, out.LastError());
     });
@@ -127,7 +129,8 @@ void StationShell::tellOfUnsavedFiles(const UnsavedFiles& unsaved)
         named += (named.empty() ? "" : ", ") + std::to_string(pictures) +
                  (pictures == 1 ? " stored picture" : " stored pictures");
     forms::MsgBox("Pictavo could not save " + named + " in its program folder " + forms::App::Path() + ":\r\n" +
-                      unsaved.reason + "\r\n\r\nThe changes of this session to them are lost.",
+                      unsaved.reason +
+                      "\r\n\r\nThe changes of this session to them are lost; the files keep what they held before.",
                   forms::vbExclamation, kFolderNotWritableTitle);
 }
 
@@ -186,8 +189,16 @@ void StationShell::storePictureTable(UnsavedFiles& unsaved)
     auto& table = s_.library.gSavedThumbs;
     forms::PictureBox* strips[] = {&f_.Picture4, &f_.Picture5,  &f_.Picture6,  &f_.Picture7, &f_.Picture8,
                                    &f_.Picture9, &f_.Picture10, &f_.Picture11, &f_.Picture12};
-    for (int i = 0; i < 9; ++i)
-        skipOnError([&] { table[static_cast<std::size_t>(22 + i)] = strips[i]->Image().copy(); });
+    for (int i = 0; i < 9; ++i) {
+        const std::size_t n = static_cast<std::size_t>(22 + i);
+        // A strip whose file could not be loaded, and that got no picture since, shows a blank
+        // box: its file is left as it is.
+        if (!strips[i]->Picture() && shell::somethingAt(forms::App::Path() + "/" + StoredPictureName(22 + i))) {
+            table[n] = forms::Picture();
+            continue;
+        }
+        skipOnError([&] { table[n] = strips[i]->Image().copy(); });
+    }
     forms::ImageBox* history[] = {&f_.Image12, &f_.Image17, &f_.Image18, &f_.Image19};
     for (int i = 0; i < 4; ++i)
         skipOnError([&] { table[static_cast<std::size_t>(35 + i)] = history[i]->Picture(); });

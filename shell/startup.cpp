@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "common/number_text.h"
 #include "common/step_guard.h"
@@ -10,6 +11,7 @@
 #include "engine/engine_control.h"
 #include "library/library.h"
 #include "picture/transmit_picture.h"
+#include "platform/forms/atomic_file.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
@@ -28,10 +30,26 @@ namespace pictavo {
 namespace {
 
 constexpr const char* kLogBackupName = "logdata.bak";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The largest auto-save count a stored value may give: the count is used as a whole number.
 constexpr double kMaxAutoSaveCount = 2147483647.0;
 
 std::string programFile(const char* name) { return forms::App::Path() + "/" + name; }
+
+} // namespace
+
+std::optional<std::string> StationShell::readProgramFile(const char* name)
+{
+    const std::string path = programFile(name);
+    std::string error;
+    std::optional<std::string> content = forms::ReadWholeFile(path, &error);
+    // A file that is simply not there is a first start; anything else there is told.
+    if (!content && shell::somethingAt(path))
+        unreadFiles_.push_back(error);
+    return content;
+}
+
+namespace {
 
 bool isOne(const Variant& v) { return v.AsNumber() == 1.0; }
 
@@ -40,6 +58,7 @@ bool isOne(const Variant& v) { return v.AsNumber() == 1.0; }
 void StationShell::Form_Load()
 {
     ended_ = false;
+    endStatus_ = 0;
     closing_ = false;
     showLoadingWindow();
     placeLargePanels();
@@ -53,14 +72,19 @@ void StationShell::Form_Load()
     s_.shell.gRestoreFlag5 = 1;
     sub_.picture.startResizeState();
     enterProgramFolder();
+    unreadFiles_.clear();
     readCallLog();
     setEditorStartValues();
     readMessages();
     applyStateFile();
+    tellOfUnreadFiles();
+    removeStaleTemporaries();
     checkscreensize();
     setUpEditor();
-    if (!sub_.engine.bindAndStart())
+    if (!sub_.engine.bindAndStart()) {
         ended_ = true;
+        endStatus_ = 1;
+    }
 }
 
 void StationShell::showLoadingWindow()
@@ -121,6 +145,27 @@ void StationShell::warnOfUnwritableProgramFolder()
                   forms::vbExclamation, kFolderNotWritableTitle);
 }
 
+void StationShell::tellOfUnreadFiles()
+{
+    if (unreadFiles_.empty())
+        return;
+    std::string reasons;
+    for (const std::string& reason : unreadFiles_)
+        reasons += reason + "\r\n";
+    forms::MsgBox("Pictavo cannot read these files in its program folder " + forms::App::Path() + ":\r\n" + reasons +
+                      "\r\nPictavo starts without what they hold and leaves them as they are.",
+                  forms::vbExclamation, kFilesNotReadTitle);
+}
+
+void StationShell::removeStaleTemporaries()
+{
+    // Writes cut short by a crash or a kill leave their temporaries; only those of processes that
+    // are gone are removed, so a write going on in another program is left alone.
+    forms::RemoveStaleTemporaries(forms::App::Path());
+    if (!s_.engine.gAutoSaveDir.empty())
+        forms::RemoveStaleTemporaries(s_.engine.gAutoSaveDir);
+}
+
 void StationShell::enterProgramFolder()
 {
     forms::ChDrive(forms::App::Path());
@@ -129,7 +174,7 @@ void StationShell::enterProgramFolder()
 
 void StationShell::readCallLog()
 {
-    const std::optional<std::string> log = forms::ReadWholeFile(programFile(kCallLogFileName));
+    const std::optional<std::string> log = readProgramFile(kCallLogFileName);
     if (!log)
         return;
     s_.logbook.gLogText = *log;
@@ -151,11 +196,15 @@ void StationShell::setEditorStartValues()
 
 void StationShell::readMessages()
 {
-    const std::optional<std::string> messages = forms::ReadWholeFile(programFile(kMessagesFileName));
+    const std::optional<std::string> messages = readProgramFile(kMessagesFileName);
     if (!messages)
         return;
     std::string& text = s_.logbook.gMessagesText;
     text = *messages;
+    // The mark is no letter of the text: the box would drop it, the close must not.
+    s_.shell.messagesByteOrderMark = text.starts_with(kByteOrderMark);
+    if (s_.shell.messagesByteOrderMark)
+        text.erase(0, kByteOrderMark.size());
     // Shutdown writes CR LF behind the text; only that is dropped.
     if (text.size() >= 2 && text.ends_with("\r\n"))
         text.resize(text.size() - 2);
@@ -167,7 +216,8 @@ void StationShell::readMessages()
 
 void StationShell::applyStateFile()
 {
-    ReadStateFile(programFile(kStateFileName), s_);
+    if (const std::optional<std::string> content = readProgramFile(kStateFileName))
+        ReadStateFileText(*content, s_);
     applyColoursAndSwitches();
     sub_.library.restoreFileType();
     if (isOne(s_.logbook.gUseHeaderAlways))

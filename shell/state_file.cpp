@@ -247,10 +247,13 @@ bool WriteStateFile(const std::string& path, const AppState& state, std::string*
 
 void ReadStateFile(const std::string& path, AppState& state)
 {
-    const std::optional<std::string> content = forms::ReadWholeFile(path);
-    if (!content)
-        return;
-    FieldReader reader(*content);
+    if (const std::optional<std::string> content = forms::ReadWholeFile(path))
+        ReadStateFileText(*content, state);
+}
+
+void ReadStateFileText(const std::string& content, AppState& state)
+{
+    FieldReader reader(content);
     visitFields(reader, state);
 }
 

@@ -18,5 +18,7 @@ bool WriteStateFile(const std::string& path, const AppState& state, std::string*
 // Reads the fields present into their carriers; a missing file or a field that is not there or
 // does not convert leaves its carrier as it was.
 void ReadStateFile(const std::string& path, AppState& state);
+// The same from the file's content.
+void ReadStateFileText(const std::string& content, AppState& state);
 
 } // namespace pictavo

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/app_state.h"
 #include "common/engine.h"
@@ -36,6 +38,7 @@ inline constexpr const char* kLargeFontsTitle = "LARGE FONTS";
 inline constexpr const char* kLargeFontsMessage =
     "Your Computer is configured with Large Fonts.\rPictavo will not work correctly in Large Fonts.";
 inline constexpr const char* kFolderNotWritableTitle = "PROGRAM FOLDER NOT WRITABLE";
+inline constexpr const char* kFilesNotReadTitle = "FILES NOT READ";
 inline constexpr const char* kAboutTitle = "Pictavo+    16/AUG/2002   Halvex Engine Version:  ";
 inline constexpr const char* kHelpFileName = "sstv.html";
 
@@ -74,6 +77,9 @@ public:
     // True once start-up has ended the program (second instance, no engine): nothing more runs
     // and nothing is written.
     bool ended() const { return ended_; }
+    // The program's exit status once start-up has ended it: 0 for a second instance, which did
+    // as asked; 1 when the engine could not be used.
+    int endStatus() const { return endStatus_; }
     // False once a shutdown could not write everything that must survive (the operator was told).
     bool savedEverything() const { return savedEverything_; }
 
@@ -104,6 +110,10 @@ private:
     void warnOfLargeFonts();
     void warnOfUnwritableProgramFolder();
     void enterProgramFolder();
+    // A file of the program folder read whole; one that is there but cannot be read is noted.
+    std::optional<std::string> readProgramFile(const char* name);
+    void tellOfUnreadFiles();
+    void removeStaleTemporaries();
     void readCallLog();
     void setEditorStartValues();
     void readMessages();
@@ -147,10 +157,13 @@ private:
     Options options_;
     LoadingBanner banner_;
     ToolTips toolTips_;
+    // Why files of the program folder that are there could not be read at start-up.
+    std::vector<std::string> unreadFiles_;
     // Taken at start-up, held until shutdown has written the last file: two stations on one
     // program folder would overwrite each other's files.
     std::unique_ptr<forms::InstanceLock> instanceLock_;
     bool ended_ = false;
+    int endStatus_ = 0;
     bool savedEverything_ = true;
     // From the engine's deletion on: a second close request inside the wait is refused.
     bool closing_ = false;

@@ -9,6 +9,7 @@
 #include "picture/canvas_model.h"
 #include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
+#include "platform/forms/dialogs.h"
 #include "platform/forms/screen.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -254,8 +255,11 @@ void TextTools::Command38_Click()
         const forms::Picture accepted = f_.PicbufVisible.Picture();
         skipOnError([&] { f_.Image12.setPicture(accepted); });
         // Stored and pruned as a received picture is; nothing is written or deleted without Auto-Save.
-        if (f_.Check8.Value() == forms::vbChecked)
+        if (f_.Check8.Value() == forms::vbChecked) {
             skipOnError([&] { autoSave_.autoSavePicture(accepted); });
+            if (const std::string notice = autoSave_.takeNotice(); !notice.empty())
+                skipOnError([&] { forms::MsgBox(notice, forms::vbExclamation); });
+        }
         t_.gProcessSource = SourceTxPicture;
         closePanelAtRest();
     }

@@ -1,13 +1,14 @@
 #include "halvexcore/settings/settings.h"
 
 #include "platform/forms/atomic_file.h"
+#include "platform/forms/text_file.h"
 
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 namespace halvex {
 namespace {
@@ -56,12 +57,19 @@ Settings clampSettings(Settings s)
     return s;
 }
 
-Settings loadSettings(const std::filesystem::path& file)
+Settings loadSettings(const std::filesystem::path& file, std::string* problem)
 {
     Settings s;
-    std::ifstream in(file);
-    if (!in)
+    std::string error;
+    const std::optional<std::string> content = forms::ReadWholeFile(file.string(), &error);
+    if (!content) {
+        std::error_code unknown;
+        if (problem && std::filesystem::symlink_status(file, unknown).type() != std::filesystem::file_type::not_found)
+            *problem = "The engine's settings are not read: " + error +
+                       "; it runs on its default settings and leaves the file as it is";
         return s;
+    }
+    std::istringstream in(*content);
     std::map<std::string, std::string> values;
     std::string line;
     while (std::getline(in, line)) {

@@ -72,8 +72,10 @@ std::optional<T> parseSetting(std::string_view text)
 // Puts every value back into its range (a hand-edited file cannot break the engine).
 Settings clampSettings(Settings settings);
 
-// Missing file or entries keep the defaults.
-Settings loadSettings(const std::filesystem::path& file);
+// Missing file or entries keep the defaults. A file that is there but cannot be read (a FIFO, a
+// folder: never opened to be read, which could wait for ever) keeps them too, and problem (when
+// given) says why.
+Settings loadSettings(const std::filesystem::path& file, std::string* problem = nullptr);
 bool saveSettings(const std::filesystem::path& file, const Settings& settings);
 
 // halvexcore.ini beside the engine library.

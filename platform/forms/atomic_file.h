@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,5 +42,15 @@ private:
 
 // The whole of Open, Write and Commit; error (when given) receives the reason of a failure.
 bool WriteFileAtomically(const std::string& path, std::string_view contents, std::string* error = nullptr);
+
+// Removes from folder the temporaries of writes that never finished (".NAME.tmpPID.N", the names
+// this writer gives them) whose process is gone. Those of a running process, and every other name,
+// are left alone. The number removed.
+int RemoveStaleTemporaries(const std::string& folder);
+
+// For tests of a full disk: from now on the writers together may put only this many more bytes on
+// the disk; a write beyond them puts what still fits and fails with ENOSPC, as a full disk does.
+// nullopt gives the real disk back.
+void SimulateFreeDiskSpace(std::optional<std::size_t> bytes);
 
 } // namespace forms

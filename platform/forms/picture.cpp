@@ -1,8 +1,9 @@
 #include "platform/forms/picture.h"
 
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
+#include "platform/forms/atomic_file.h"
 #include "platform/forms/picture_data.h"
 #include "platform/forms/types.h"
 #include "platform/gdi/gdi_qt.h"
@@ -122,13 +123,18 @@ void SavePicture(const Picture& picture, const std::string& path)
     QImage* image = detail::pictureImage(picture);
     if (!image)
         throw Error(errInvalidPicture, "Invalid picture");
-    // Written to a temporary file first, so a failed save keeps the previous file.
-    QSaveFile out(QString::fromStdString(path));
-    if (!out.open(QIODevice::WriteOnly))
-        throw Error(errPathFileAccess, "Path/File access error: " + path);
-    QImageWriter writer(&out, "bmp");
-    if (!writer.write(image->convertToFormat(QImage::Format_RGB888)) || !out.commit())
-        throw Error(errPathFileAccess, "Path/File access error: " + path);
+    QByteArray bytes;
+    QBuffer encoded(&bytes);
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "bmp");
+    if (!writer.write(image->convertToFormat(QImage::Format_RGB888)))
+        throw Error(errPathFileAccess, "cannot encode " + path + ": " + writer.errorString().toStdString());
+    // Through the writer every kept file uses: on any failure (a full disk too) the old file stays
+    // whole, and only a regular file is ever replaced.
+    std::string reason;
+    if (!WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                             &reason))
+        throw Error(errPathFileAccess, reason);
 }
 
 } // namespace forms

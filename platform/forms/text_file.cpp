@@ -333,14 +333,17 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
             *error = what + " " + path + ": " + std::strerror(errno);
         return std::nullopt;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: opening a FIFO for reading would wait for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return failure("cannot open");
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        errno = EISDIR; // only regular files are read as text
-        return failure("cannot read");
+        // Only regular files are read as text.
+        if (error)
+            *error = "cannot read " + path + ": it is not a regular file";
+        return std::nullopt;
     }
     std::string content;
     content.reserve(static_cast<std::size_t>(info.st_size));

@@ -1,8 +1,13 @@
 #include "brevio_fixture.h"
+#include "support/program_folder.h"
 
 #include "platform/forms/clipboard.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/simulation.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace brevio_test {
 namespace {
@@ -158,19 +163,32 @@ TEST_F(BrevioTest, AMissingOrBrokenEngineIsReportedAndEndsTheProgram)
 {
     struct Case {
         const char* name;
-        bool corruptFile;
+        std::size_t keep; // bytes of the library kept; 0: none there
+        const char* said;
     };
-    for (const Case& c : {Case{"no library", false}, Case{"not a library", true}}) {
+    const Case cases[] = {
+        {"no library", 0, "Halvexcore.DLL missing. Please install in Application Directory."},
+        {"not a library", std::string::npos, "Halvexcore.DLL cannot be loaded: "},
+        {"CutEngine, its first 1,000 bytes", 1000, "it is cut off"},
+    };
+    for (const Case& c : cases) {
         dialogs->clear();
-        if (c.corruptFile) {
+        if (c.keep == std::string::npos) {
             std::FILE* f = std::fopen(folder.file("libhalvexcore.so").c_str(), "w");
             std::fputs("not a library", f);
             std::fclose(f);
+        } else if (c.keep > 0) {
+            std::ifstream in(test_support::builtProgramFolder() / "libhalvexcore.so", std::ios::binary);
+            std::string bytes(c.keep, '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            std::filesystem::remove(folder.file("libhalvexcore.so"));
+            folder.write("libhalvexcore.so", bytes);
         }
         start();
         EXPECT_TRUE(terminal->ended()) << c.name;
         ASSERT_EQ(dialogs->records().size(), 1u) << c.name << ": " << dialogs->records().back().prompt;
-        EXPECT_EQ(dialogs->records()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
+        EXPECT_NE(dialogs->records()[0].prompt.find(c.said), std::string::npos)
+            << c.name << ": " << dialogs->records()[0].prompt;
         EXPECT_FALSE(window->Timer.running()) << c.name << ": no poll runs after the report";
         window->Timer.fire();
         forms::Unload(*window);

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "engine/engine_values.h"
+#include "platform/forms/atomic_file.h"
+#include "support/unwritable_folder.h"
 
 namespace engine_test {
 namespace {
@@ -133,6 +135,45 @@ TEST_F(PictureFiles, AMissingFolderIsMadeAgainAndAFolderThatCannotBeMadeIsReport
     receivePicture();
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_NE(prompts()[0].find("cannot be created"), std::string::npos);
+}
+
+// A full disk or a folder that takes nothing: the operator is told once per cause, every picture
+// still goes into the RX history, and each next picture is tried again, so once there is room again
+// it is stored.
+TEST_F(PictureFiles, AutoSaveFailSaidOncePerCauseAndTriedAgain)
+{
+    // Whether the picture received went into the RX history.
+    auto receiveKept = [&] {
+        const forms::Picture newest = form.Image12.Picture();
+        receivePicture();
+        return form.Image12.Picture() && !form.Image12.Picture().sameAs(newest) &&
+               form.Image17.Picture().sameAs(newest);
+    };
+    forms::SimulateFreeDiskSpace(0);
+    for (int picture = 0; picture < 3; ++picture)
+        EXPECT_TRUE(receiveKept()) << "in the RX history all the same";
+    forms::SimulateFreeDiskSpace(std::nullopt);
+    EXPECT_TRUE(ours().empty());
+    ASSERT_EQ(prompts().size(), 1u) << "once for a full disk, however many pictures";
+    for (const char* said : {"could not be auto-saved", "No space left on device", "RX history", "tried again"})
+        EXPECT_NE(prompts()[0].find(said), std::string::npos) << said << " in " << prompts()[0];
+
+    EXPECT_TRUE(receiveKept());
+    EXPECT_EQ(ours().size(), 1u) << "the next picture is stored once there is room";
+    EXPECT_EQ(prompts().size(), 1u);
+
+    {
+        test_support::UnwritableFolder unwritable(autoSave);
+        EXPECT_TRUE(receiveKept());
+        EXPECT_TRUE(receiveKept());
+    }
+    ASSERT_EQ(prompts().size(), 2u) << "another cause is told";
+    EXPECT_NE(prompts()[1].find("Permission denied"), std::string::npos) << prompts()[1];
+    forms::SimulateFreeDiskSpace(0);
+    EXPECT_TRUE(receiveKept());
+    forms::SimulateFreeDiskSpace(std::nullopt);
+    EXPECT_EQ(prompts().size(), 3u) << "a full disk again after the folder's refusal is told again";
+    EXPECT_EQ(ours().size(), 1u);
 }
 
 TEST_F(PictureFiles, TheRxStripShowsTheNewPictureOnlyOnItsNewestPageOrWhenAsked)

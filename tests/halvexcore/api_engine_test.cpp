@@ -2,13 +2,16 @@
 // positions, run on the loopback device in virtual time.
 
 #include "engine_library.h"
+#include "halvexcore/settings/settings.h"
 #include "platform/gdi/gdi.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -346,4 +349,24 @@ TEST(Interface, AKeyingFailureIsReportedOnce)
     EXPECT_STREQ(hvx.hvxGetReport(), "Cannot key the transmitter: /dev/ttyUSB-halvex-missing does not exist");
     EXPECT_STREQ(hvx.hvxGetReport(), "");
     hvx.hvxDelete();
+}
+
+// A FIFO where the settings file should be is never opened to be read (the first call would wait
+// for ever): the engine runs on its defaults, says why in its first report, and leaves the FIFO.
+TEST(Interface, FifoStateFileOfTheEngineIsRefusedWithAReport)
+{
+    EngineLibrary lib("loopback", "virtual:200");
+    const std::filesystem::path ini = lib.folder() / "halvexcore.ini";
+    ASSERT_EQ(::mkfifo(ini.c_str(), 0644), 0);
+    Hvx hvx(lib);
+    ASSERT_EQ(hvx.hvxCreate(0, 0), 1);
+    ASSERT_EQ(hvx.hvxStart(), 1);
+    EXPECT_EQ(hvx.hvxSetRxControl(-1), halvex::kDefaultRxControl) << "the default settings";
+    EXPECT_TRUE(hvx.hvxDoJob(1) & HVX_STATUS_REPORT);
+    const std::string report = hvx.hvxGetReport();
+    EXPECT_NE(report.find(ini.string() + ": it is not a regular file"), std::string::npos) << report;
+    EXPECT_NE(report.find("default settings"), std::string::npos) << report;
+    EXPECT_STREQ(hvx.hvxGetReport(), "");
+    hvx.hvxDelete();
+    EXPECT_TRUE(std::filesystem::is_fifo(ini)) << "still the FIFO";
 }

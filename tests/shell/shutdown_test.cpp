@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <map>
 
 #include "common/tool_colours.h"
+#include "platform/forms/atomic_file.h"
 #include "platform/forms/simulation.h"
 #include "station_fixture.h"
+#include "support/special_files.h"
+#include "support/temp_folder.h"
 #include "support/unwritable_folder.h"
 
 namespace shell_test {
@@ -222,6 +227,96 @@ TEST_F(ShutdownTest, ALastTransmitPictureThatCannotBeShownIsKept)
     writeFile("LastTXImage.bmp", whole);
     runOnceAndClose();
     EXPECT_FALSE(contents("LastTXImage.bmp") == whole) << "not replaced";
+}
+
+// A strip the start could not load shows a blank box; the close leaves its file as it is, as it
+// leaves an unreadable last transmit picture and RX history. A strip stored anew in the slot is
+// written as always.
+TEST_F(ShutdownTest, KeepUnloadableStripLeavesItsFileAsItIs)
+{
+    const std::string whole = blackBmp(320, 32);
+    writeFile("JustText22.bmp", whole.substr(0, whole.size() / 2));
+    writeFile("JustText23.bmp", "not a picture at all");
+    writeFile("JustText24.bmp", "cut off, then stored anew");
+    ASSERT_EQ(::mkfifo(file("JustText25.bmp").c_str(), 0644), 0);
+    const test_support::FileIdentity fifo = test_support::identityOf(file("JustText25.bmp"));
+    {
+        auto s = startStation();
+        // A strip made in the header maker over the unreadable one in slot 6.
+        forms::sim::chooseMenu(s->main.makeheader);
+        s->main.Picture1.setPicture(forms::Picture::create(320, 256, 0x00FF00));
+        forms::sim::mouseDown(s->main.Picture1, forms::vbRightButton, 0, 100, 250);
+        forms::sim::dragOver(s->main.Picture6, 5, 5);
+        forms::sim::dropOn(s->main.Picture6, 5, 5);
+        forms::sim::chooseMenu(s->main.makeheader);
+        ASSERT_TRUE(s->close());
+        EXPECT_TRUE(s->shell.savedEverything());
+    }
+    EXPECT_EQ(contents("JustText22.bmp"), whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(contents("JustText23.bmp"), "not a picture at all");
+    EXPECT_EQ(test_support::identityOf(file("JustText25.bmp")), fifo) << "the FIFO is still there";
+    auto s = startStation();
+    EXPECT_EQ(pixelOf(s->main.Picture6.Picture(), 10, 10), 0x00FF00u) << "the strip stored anew is kept";
+    for (int n = 26; n <= 30; ++n)
+        EXPECT_TRUE(exists("JustText" + std::to_string(n) + ".bmp")) << "the strips that loaded are written as always";
+}
+
+// A full disk at the close: every stored picture is its previous file or the whole new one, never
+// an empty or cut file, and a FIFO at a strip's name stays a FIFO. The close box tells which files
+// could not be saved and that they keep what they held.
+TEST_F(ShutdownTest, FullDiskStripKeepsTheOldOne)
+{
+    for (const std::size_t freeBytes :
+         {std::size_t{0}, std::size_t{10'000}, std::size_t{30'000}, std::size_t{60'000}}) {
+        SCOPED_TRACE(std::to_string(freeBytes) + " bytes free");
+        test_support::TempFolder picture("full-disk-new");
+        for (const std::string& name : folder_.names())
+            std::filesystem::remove_all(file(name));
+        // A first run with strips of its own, and a FIFO where strip 9 would be.
+        {
+            auto s = startStation();
+            for (forms::PictureBox* strip : {&s->main.Picture4, &s->main.Picture7, &s->main.Picture8})
+                strip->setPicture(forms::Picture::create(320, strip == &s->main.Picture4 ? 32 : 16, 0xFF0000));
+            ASSERT_TRUE(s->close());
+        }
+        std::filesystem::remove(file("JustText30.bmp"));
+        ASSERT_EQ(::mkfifo(file("JustText30.bmp").c_str(), 0644), 0);
+        const test_support::FileIdentity fifo = test_support::identityOf(file("JustText30.bmp"));
+        std::map<std::string, std::string> before;
+        for (int n = 1; n <= 29; ++n)
+            if (auto bytes = contents(pictavo::StoredPictureName(n)))
+                before[pictavo::StoredPictureName(n)] = *bytes;
+        ASSERT_EQ(before.count("JustText22.bmp"), 1u);
+
+        // The second run changes the strips; the new pictures as they would be written whole.
+        dialogs_->clear();
+        auto s = startStation();
+        const forms::Picture changed = forms::Picture::create(320, 32, 0x0000FF);
+        s->main.Picture4.setPicture(changed);
+        forms::SavePicture(changed, picture.file("strip.bmp"));
+        const std::string changedBytes = picture.read("strip.bmp");
+        forms::SimulateFreeDiskSpace(freeBytes);
+        const bool closed = s->close();
+        forms::SimulateFreeDiskSpace(std::nullopt);
+        ASSERT_TRUE(closed);
+
+        for (const auto& [name, old] : before) {
+            const std::optional<std::string> now = contents(name);
+            ASSERT_TRUE(now) << name;
+            EXPECT_TRUE(*now == old || (name == "JustText22.bmp" && *now == changedBytes)) << name << " is cut";
+        }
+        EXPECT_EQ(test_support::identityOf(file("JustText30.bmp")), fifo) << "the FIFO is still there";
+        const std::vector<std::string> names = folder_.names();
+        EXPECT_TRUE(std::none_of(names.begin(), names.end(), [](const std::string& n) {
+            return n.find(".tmp") != std::string::npos;
+        })) << "no temporary left";
+        EXPECT_FALSE(s->shell.savedEverything());
+        ASSERT_EQ(dialogs_->records().size(), 1u);
+        const std::string& box = dialogs_->records()[0].prompt;
+        for (const char* said :
+             {"stored pictures", "No space left on device", "are lost", "keep what they held before"})
+            EXPECT_NE(box.find(said), std::string::npos) << said << " in " << box;
+    }
 }
 
 TEST_F(ShutdownTest, CanvasAtTheCloseIsKeptAsPicture21AndTheLastTransmitPicture)

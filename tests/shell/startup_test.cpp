@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "common/tool_colours.h"
 #include "platform/forms/dialogs.h"
@@ -14,6 +19,8 @@
 #include "platform/forms/simulation.h"
 #include "platform/forms/system.h"
 #include "station_fixture.h"
+#include "support/program_folder.h"
+#include "support/special_files.h"
 
 namespace shell_test {
 namespace {
@@ -447,6 +454,100 @@ TEST_F(StartupTest, MessagesKeepTheirBytes)
     }
 }
 
+// The byte-order mark some editors put in front of a UTF-8 file is no letter the box shows, and the
+// close writes it back in front of the text.
+TEST_F(StartupTest, MessagesBomIsKeptAtTheClose)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string stored, shown, typed, written;
+    } cases[] = {
+        {bom + "--- QSL ---\r\nTnx\r\n", "--- QSL ---\r\nTnx", "", bom + "--- QSL ---\r\nTnx\r\n"},
+        {bom + "Gr\xc3\xbc\xc3\x9f" + "e\r\n", "Gr\xc3\xbc\xc3\x9f" + std::string("e"), " 73",
+         bom + "Gr\xc3\xbc\xc3\x9f" + "e 73\r\n"},
+        {bom + "\r\n", "", "", bom + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile("messages", c.stored);
+        auto s = startStation();
+        EXPECT_EQ(s->main.Text2.Text(), c.shown);
+        if (!c.typed.empty())
+            s->main.Text2.setText(s->main.Text2.Text() + c.typed);
+        ASSERT_TRUE(s->close());
+        EXPECT_EQ(contents("messages"), c.written) << c.stored;
+    }
+}
+
+// A FIFO (or a folder) where the call log, the message list or the state file should be is never
+// opened to be read, which would wait for ever: start-up goes on without it, says so once, and the
+// close leaves it as it is.
+TEST_F(StartupTest, FifoStateFileIsRefusedWithAMessage)
+{
+    writeFile("messages", "kept\r\n");
+    ASSERT_EQ(::mkfifo(file("restorePTVO").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(file("logdata").c_str(), 0644), 0);
+    std::filesystem::create_directory(file("messages.d"));
+    const test_support::FileIdentity state = test_support::identityOf(file("restorePTVO"));
+    const test_support::FileIdentity log = test_support::identityOf(file("logdata"));
+
+    auto s = startStation();
+    ASSERT_FALSE(s->shell.ended());
+    ASSERT_EQ(dialogs_->records().size(), 1u);
+    const auto& box = dialogs_->records()[0];
+    EXPECT_EQ(box.title, pictavo::kFilesNotReadTitle);
+    for (const std::string& named : {file("restorePTVO"), file("logdata"), std::string("not a regular file")})
+        EXPECT_NE(box.prompt.find(named), std::string::npos) << named << " in " << box.prompt;
+    EXPECT_EQ(box.prompt.find("messages"), std::string::npos) << "a file that was read is not named";
+    EXPECT_EQ(s->main.Text2.Text(), "kept");
+    EXPECT_EQ(s->main.Text9.Text(), "20M") << "the state file's defaults";
+    EXPECT_FALSE(exists("logdata.bak"));
+    ASSERT_TRUE(s->close());
+    EXPECT_EQ(test_support::identityOf(file("restorePTVO")), state);
+    EXPECT_EQ(test_support::identityOf(file("logdata")), log);
+
+    // Missing files are a first start, not worth a word.
+    std::filesystem::remove(file("restorePTVO"));
+    std::filesystem::remove(file("logdata"));
+    dialogs_->clear();
+    startStation();
+    EXPECT_TRUE(dialogs_->records().empty());
+}
+
+// The temporaries of writes a crash or a kill cut short are removed at the start: only names of the
+// writer's own pattern, and only those whose process is gone.
+TEST_F(StartupTest, StaleTemporariesOfEndedProcessesAreRemoved)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    runOnceAndClose();
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {".restorePTVO.tmp" + dead + ".0", true},
+        {".LastTXImage.bmp.tmp" + dead + ".12", true},
+        {"AutoSave/.250101120000.jpg.tmp" + dead + ".3", true},
+        {".restorePTVO.tmp" + alive + ".0", false},
+        {"AutoSave/.250101120000.jpg.tmp" + alive + ".1", false},
+        {"restorePTVO.tmp" + dead + ".0", false},
+        {".notes.tmp" + dead, false},
+        {".notes.tmp" + dead + ".x", false},
+        {"AutoSave/250101120000.jpg", false},
+    };
+    for (const auto& c : cases)
+        writeFile(c.name, "partly written");
+    std::filesystem::create_directory(file(".folder.tmp" + dead + ".1"));
+    startStation();
+    for (const auto& c : cases)
+        EXPECT_EQ(exists(c.name), !c.removed) << c.name;
+    EXPECT_TRUE(exists(".folder.tmp" + dead + ".1")) << "only files are removed";
+}
+
 TEST_F(StartupTest, CallLogBackupIsWrittenOnlyFromALogThatWasRead)
 {
     writeFile("logdata.bak", "\"good backup\"\r\n");
@@ -549,12 +650,58 @@ TEST_F(StartupTest, MissingEngineEndsTheProgramWithoutWritingAnything)
     std::filesystem::remove(file("libhalvexcore.so"));
     auto s = startStation();
     EXPECT_TRUE(s->shell.ended());
+    EXPECT_EQ(s->shell.endStatus(), 1) << "a program that cannot do its work does not end as a success";
     ASSERT_EQ(dialogs_->records().size(), 1u);
     EXPECT_EQ(dialogs_->records()[0].prompt, "Halvexcore.DLL missing. Please install in Application Directory.");
     EXPECT_FALSE(s->main.Visible());
     s.reset();
     for (const char* name : {"restorePTVO", "messages", "LastTXImage.bmp", "JustText21.bmp"})
         EXPECT_FALSE(exists(name)) << name;
+}
+
+// An engine library cut off inside what the loader maps (a copy broken off, a full disk) would end
+// the program with SIGBUS before any word: it is checked first, refused with what is wrong, and the
+// program ends with a non-zero status, writing nothing.
+TEST_F(StartupTest, CutEngineIsRefusedWithWhatIsWrong)
+{
+    engine_.reset();
+    const std::string library = file("libhalvexcore.so");
+    std::string whole;
+    {
+        std::ifstream in(test_support::builtProgramFolder() / "libhalvexcore.so", std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(whole.size(), 200'000u);
+    const struct {
+        const char* name;
+        std::string bytes; // empty: a FIFO
+        const char* said;
+    } cases[] = {
+        {"the first 1,000 bytes", whole.substr(0, 1000), "it is cut off"},
+        {"the first 100,000 bytes", whole.substr(0, 100'000), "it is cut off"},
+        {"all but its last bytes", whole.substr(0, whole.size() - 64), "it is cut off"},
+        {"a text", "not a library", "it is not a library"},
+        {"a FIFO", "", "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(library);
+        if (c.bytes.empty())
+            ASSERT_EQ(::mkfifo(library.c_str(), 0644), 0);
+        else
+            writeFile("libhalvexcore.so", c.bytes);
+        dialogs_->clear();
+        auto s = startStation();
+        EXPECT_TRUE(s->shell.ended());
+        EXPECT_EQ(s->shell.endStatus(), 1);
+        ASSERT_EQ(dialogs_->records().size(), 1u);
+        const std::string& prompt = dialogs_->records()[0].prompt;
+        EXPECT_TRUE(prompt.starts_with("Halvexcore.DLL cannot be loaded: " + library + ": ")) << prompt;
+        EXPECT_NE(prompt.find(c.said), std::string::npos) << prompt;
+        EXPECT_TRUE(prompt.ends_with("Please install it again in Application Directory.")) << prompt;
+        s.reset();
+        EXPECT_FALSE(exists("restorePTVO"));
+    }
 }
 
 } // namespace
