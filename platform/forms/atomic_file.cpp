@@ -281,7 +281,8 @@ int RemoveStaleTemporaries(const std::string& folder)
     ::closedir(listing);
     int removed = 0;
     for (const std::string& name : stale) {
-        const std::string path = folder + "/" + name;
+        std::string path = folder;
+        path.append("/").append(name);
         struct stat info {};
         // Only a file the writer could have left: never a folder or anything else of that name.
         if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(path.c_str()) == 0)
