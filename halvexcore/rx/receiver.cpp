@@ -12,6 +12,7 @@
 #include "halvexcore/rx/sample_history.h"
 #include "halvexcore/rx/slant.h"
 #include "halvexcore/rx/snr_estimate.h"
+#include "halvexcore/rx/spread_redraw.h"
 #include "halvexcore/rx/sync_presence.h"
 #include "halvexcore/rx/sync_tracker.h"
 #include "halvexcore/rx/vis_detector.h"
@@ -32,6 +33,11 @@ constexpr double kFskListenSeconds = 10.0;
 constexpr double kSignalLostMs = 3000.0;
 constexpr int kSignalLostPeriods = 4;
 constexpr int kSlantEveryPeriods = 8;
+// Auto-Slant draws the picture again at this many pixels a second of signal: a job of the pump
+// stays short, and a whole picture is drawn again before the next fit.
+constexpr double kRedrawPixelsPerSecond = 70000.0;
+// Once the picture has ended, nothing else is drawn: its last redraw goes faster.
+constexpr double kEndedRedrawFaster = 2.0;
 constexpr int kResyncPulses = 5;
 constexpr double kResyncMs = 1.0;
 constexpr double kAfcGain = 0.2;
@@ -184,6 +190,9 @@ struct Receiver::Impl {
     std::function<void(const gdi::PixelView&, JobResult&)> startNextJob;
     bool resyncPending = false;
     bool slantPending = false;
+    SpreadRedraw spread;
+    bool endsAfterRedraw = false; // the reception has ended: told once its last redraw is drawn
+    bool redrawAtOnce = false;    // the operator stopped or started a reception: the rest in the next job
     bool clearPending = false;
     std::int64_t fskUntil = 0;
     double quietFrom = -1e18; // where the last picture ended: no VIS header can begin before
@@ -237,6 +246,8 @@ struct Receiver::Impl {
     void start(int modeNumber, double origin, double offsetHz, double toneOffsetHz, bool acquire,
                const gdi::PixelView& rx, JobResult& result)
     {
+        if (spread.pending())
+            drawBands(0.0, true, rx, result);
         // The caller keeps a reception that ended in this job before the next one clears the picture.
         if (result.ended) {
             startNextJob = [=, this](const gdi::PixelView& view, JobResult& r) {
@@ -278,7 +289,7 @@ struct Receiver::Impl {
                 std::min(static_cast<double>(history.end()),
                          reception->timing.periodStart(std::min(reception->nextPeriod, reception->lastGoodPeriod + 1)));
         buffer.freeze();
-        result.ended = true;
+        (spread.pending() ? endsAfterRedraw : result.ended) = true;
         if (control & HVX_RX_FSKID) {
             fsk.start(reception ? reception->toneOffsetHz : 0.0, rxClock / 1000.0);
             fskUntil = history.end() + static_cast<std::int64_t>(kFskListenSeconds * sampleRate);
@@ -571,10 +582,52 @@ struct Receiver::Impl {
     void redraw(Reception& r, int from, const gdi::PixelView& rx, JobResult& result)
     {
         from = std::max(0, from - (from % 2)); // Robot 36 pairs
+        spread.cut(from);
         r.decoder.reset();
         for (int p = from; p < r.nextPeriod; ++p)
             decodePeriod(r, p, rx);
         result.redrawn = true;
+    }
+
+    // Auto-Slant's redraw of the whole picture, spread over the jobs to come where the reception
+    // buffer keeps the samples it needs; at once where only the recent ones are there.
+    void redrawSpread(Reception& r, const gdi::PixelView& rx, JobResult& result)
+    {
+        if (buffer.kind() == ReceptionBuffer::Kind::Off)
+            redraw(r, 0, rx, result);
+        else
+            spread.schedule(r.mode, 0, r.nextPeriod, r.timing, periodTiming(r, 0));
+    }
+
+    bool drawBandPeriod(SpreadRedraw::Band& band, int p, const gdi::PixelView& rx)
+    {
+        PeriodTiming t = band.start;
+        t.start = band.timing.periodStart(p);
+        std::int64_t from = 0, to = 0;
+        LineDecoder::span(reception->mode, t, from, to);
+        if (!readSpan(from, to))
+            return false;
+        band.decoder.decode(p, t, scratch, from, rx);
+        return true;
+    }
+
+    // As much of the spread redraw as `samples` of signal pay for, or all of it; a reception that
+    // ended meanwhile is told once its picture is drawn.
+    void drawBands(double samples, bool all, const gdi::PixelView& rx, JobResult& result)
+    {
+        if (spread.pending()) {
+            const auto draw = [&](SpreadRedraw::Band& band, int p) { return drawBandPeriod(band, p, rx); };
+            if (all)
+                spread.drawAll(draw);
+            else
+                spread.advance(samples / sampleRate * kRedrawPixelsPerSecond * (receiving ? 1.0 : kEndedRedrawFaster),
+                               draw);
+            result.redrawn = true;
+        }
+        if (endsAfterRedraw && !spread.pending()) {
+            endsAfterRedraw = false;
+            result.ended = true;
+        }
     }
 
     // The pulse of pulseSamples with the sync tone's largest share among those starting in
@@ -833,8 +886,10 @@ struct Receiver::Impl {
             return false;
         r.timing = *fitted;
         rxClock = fitted->samplesPerMs * 1000.0;
-        if (always || shift >= 0.3 * readWidth(r))
+        if (always)
             redraw(r, 0, rx, result);
+        else if (shift >= 0.3 * readWidth(r))
+            redrawSpread(r, rx, result);
         return true;
     }
 
@@ -939,8 +994,21 @@ bool Receiver::startScan(int mode)
     impl_->doubtfulVis.reset();
     impl_->startNextJob = nullptr;
     impl_->headerInPicture.reset();
-    if (impl_->receiving)
+    if (impl_->receiving) {
+        // A picture cut off by a new one is not told as ended, nor finished.
         impl_->end(ignored);
+        impl_->endsAfterRedraw = false;
+        impl_->spread.clear();
+    }
+    if (impl_->spread.pending()) {
+        // The picture before is drawn whole and told as ended before the new one clears it.
+        impl_->redrawAtOnce = true;
+        impl_->startNextJob = [i = impl_.get(), mode, origin = static_cast<double>(impl_->history.end())](
+                                  const gdi::PixelView& view, JobResult& r) {
+            i->start(mode, origin, 0.0, 0.0, true, view, r);
+        };
+        return true;
+    }
     JobResult forced; // started at once, as the operator asked
     impl_->start(mode, static_cast<double>(impl_->history.end()), 0.0, 0.0, true, gdi::PixelView{}, forced);
     impl_->clearPending = true;
@@ -955,6 +1023,7 @@ void Receiver::stopScan()
     impl_->headerInPicture.reset();
     impl_->end(r);
     impl_->endedPending = impl_->endedPending || r.ended;
+    impl_->redrawAtOnce = impl_->endsAfterRedraw;
 }
 
 void Receiver::reSync() { impl_->resyncPending = impl_->reception.has_value(); }
@@ -977,6 +1046,8 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
     JobResult result;
     if (i.reception)
         i.reception->drawsNextJob = false;
+    if (std::exchange(i.redrawAtOnce, false))
+        i.drawBands(0.0, true, rx, result);
     if (const auto next = std::exchange(i.startNextJob, nullptr))
         next(rx, result);
     if (i.endedPending) {
@@ -1003,7 +1074,8 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
             i.service(rx, sync, result);
     }
     i.service(rx, sync, result);
-    result.receiving = i.receiving;
+    i.drawBands(static_cast<double>(i.conditioned.size()), false, rx, result);
+    result.receiving = i.receiving || i.endsAfterRedraw;
     return result;
 }
 

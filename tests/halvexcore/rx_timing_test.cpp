@@ -2,11 +2,15 @@
 
 #include "rx_channel.h"
 
+#include "halvexcore/settings/settings.h"
 #include "halvexcore/tx/modulator.h"
 #include "halvexcore/tx/picture_scan.h"
 #include "halvexcore/tx/vis.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -14,6 +18,7 @@ constexpr double kRate = 11025.0;
 constexpr int kMartin1 = 3;
 constexpr int kScottie1 = 0;
 constexpr int kPd120 = 15;
+constexpr int kPd290 = 19;
 constexpr int kMartin2 = 4;
 
 struct Air {
@@ -50,6 +55,58 @@ TEST(RxTiming, AutoSlantRemovesOffsetAndClockError)
         EXPECT_EQ(r.lines, halvex::findMode(c.mode)->height) << name;
         EXPECT_GE(rxtest::psnr(r.pixels, source), 33.0) << name << " offset " << c.air.offsetHz;
         EXPECT_NEAR(r.rxClock, c.rate * (1.0 + c.air.ppm * 1e-6), c.rate * 10e-6) << name;
+    }
+}
+
+// Rows that differ between two states of the picture.
+int rowsChanged(const std::vector<std::uint32_t>& before, const std::vector<std::uint32_t>& after)
+{
+    int rows = 0;
+    for (int y = 0; y < rxtest::kRxHeight; ++y) {
+        const auto row = static_cast<std::ptrdiff_t>(y) * rxtest::kRxWidth;
+        rows += std::equal(before.begin() + row, before.begin() + row + rxtest::kRxWidth, after.begin() + row) ? 0 : 1;
+    }
+    return rows;
+}
+
+TEST(RxTiming, AutoSlantDrawsAgainOverManyJobsAndTellsTheEndOnceThePictureIsWhole)
+{
+    const struct {
+        int mode;
+        double ppm;
+    } cases[] = {{kPd120, 100.0}, {kPd290, -100.0}}; // clocks whose fits move the whole picture
+    for (const auto& c : cases) {
+        const halvex::tx::Picture source = rxtest::pictureFor(c.mode);
+        std::vector<float> signal = onAir(c.mode, source, {0.0, c.ppm});
+        signal.resize(signal.size() + static_cast<std::size_t>(10 * kRate), 0.0f);
+        halvex::rx::Receiver rx(kRate);
+        rx.setRxControl(halvex::kDefaultRxControl);
+        rxtest::Reception r;
+        std::vector<std::uint32_t> before = r.pixels, atEnd;
+        int mostRowsInAJob = 0;
+        bool started = false;
+        const auto job = static_cast<std::size_t>(kRate * 0.2);
+        for (std::size_t i = 0; i < signal.size(); i += job) {
+            const std::size_t n = std::min(job, signal.size() - i);
+            const halvex::rx::JobResult j = rx.process(std::span<const float>(signal.data() + i, n),
+                                                       rxtest::viewOf(r.pixels), rxtest::viewOf(r.sync));
+            // The job of the start clears the picture.
+            if (started)
+                mostRowsInAJob = std::max(mostRowsInAJob, rowsChanged(before, r.pixels));
+            started = started || j.started;
+            before = r.pixels;
+            if (j.ended) {
+                EXPECT_TRUE(atEnd.empty()) << "told twice";
+                EXPECT_FALSE(j.receiving);
+                atEnd = r.pixels;
+            }
+        }
+        const std::string name = halvex::findMode(c.mode)->name + std::string(" ") + std::to_string(c.ppm) + " ppm";
+        ASSERT_FALSE(atEnd.empty()) << name;
+        EXPECT_EQ(rowsChanged(atEnd, r.pixels), 0) << name << ": drawn on after its end was told";
+        // A job draws the period that came and a band of the redraw, never the whole picture again.
+        EXPECT_LT(mostRowsInAJob, 80) << name;
+        EXPECT_GE(rxtest::psnr(r.pixels, source), 33.0) << name;
     }
 }
 
