@@ -15,8 +15,9 @@
 namespace pictavo {
 namespace {
 
-// Screen and printer fonts, with the effects.
-constexpr int kFontDialogFlags = 0x103;
+// Screen and printer fonts, with the effects; no size, which Bigger and Smaller set and the dialog
+// would only seem to.
+constexpr int kFontDialogFlags = forms::cdlCFBoth | forms::cdlCFEffects | forms::cdlCFNoSizeSel;
 
 std::string trueOrFalse(bool value) { return value ? "True" : "False"; }
 

@@ -7,6 +7,7 @@
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "picture/canvas_model.h"
+#include "picture/engine_pictures.h"
 #include "picture/picture_auto_save.h"
 #include "picture/transmit_picture.h"
 #include "platform/forms/dialogs.h"
@@ -241,6 +242,19 @@ void TextTools::closePanelAtRest()
     t_.gToolState = ToolIdle;
 }
 
+void TextTools::takeIntoReceivedPicture(const forms::Picture& accepted)
+{
+    // A reception under way owns the engine's RX picture: its lines are not overwritten.
+    if (f_.receiving())
+        return;
+    const EngineState& e = app_.engine;
+    const int width = e.rxPicWidth > 0 ? e.rxPicWidth : e.gPicWidth;
+    const int height = e.rxPicHeight > 0 ? e.rxPicHeight : e.gPicHeight;
+    // Back to the size it was received in, so the RX views, Copy RX and the next Adj RX show the result.
+    const gdi::RECT received{0, 0, width, height};
+    engine_pictures::hvxDrawDIBbmp(hvx_, e.hDibRx, &received, accepted.Handle(), nullptr, HVX_DRAW_MODE);
+}
+
 void TextTools::Command38_Click()
 {
     if (t_.gProcessSource != SourceRxPicture) {
@@ -254,6 +268,7 @@ void TextTools::Command38_Click()
         skipOnError([&] { f_.Image17.setPicture(f_.Image12.Picture()); });
         const forms::Picture accepted = f_.PicbufVisible.Picture();
         skipOnError([&] { f_.Image12.setPicture(accepted); });
+        skipOnError([&] { takeIntoReceivedPicture(accepted); });
         // Stored and pruned as a received picture is; nothing is written or deleted without Auto-Save.
         if (f_.Check8.Value() == forms::vbChecked) {
             skipOnError([&] { autoSave_.autoSavePicture(accepted); });

@@ -155,7 +155,8 @@ public:
     void Command40_Click(); // Restore
     void ResetScrollDefaults();
     void Command38_Click() final; // Accept
-    void Command27_Click();       // Cancel
+    void takeIntoReceivedPicture(const forms::Picture& accepted);
+    void Command27_Click(); // Cancel
     void HScroll7_Change();
 
 private:

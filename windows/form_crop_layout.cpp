@@ -44,6 +44,7 @@ forms::FormLayout buildLayout()
           {"Appearance", 1},
           {"BackColor", 0},
           {"ForeColor", 255},
+          {"DrawWidth", 3}, // a crop box that shows over a busy picture
           {"AutoRedraw", true}}},
         choice("Command1", 8, "320*256 Crop", forms::vbButtonFace),
         choice("Command2", 42, "320*240 Crop", forms::vbButtonFace),

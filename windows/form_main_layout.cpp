@@ -301,7 +301,8 @@ std::vector<forms::ControlDef> textAndTools()
                   "Makes Ghost Overlay. Position and size overlay, then click Blend. Use slider to select ratio. "
                   "Click OOPS to try again."),
         {Kind::HScrollBar, "HScroll7", -1, kMain, u(508), 505, u(108), 17, "", {{"Min", 1}, {"Max", 10}, {"Value", 5}}},
-        {Kind::VScrollBar, "VScroll4", -1, kMain, u(680), 482, u(12), 43, "",
+        // As wide as the gap to the right column allows, so its arrows can be hit.
+        {Kind::VScrollBar, "VScroll4", -1, kMain, u(680), 482, u(16), 43, "",
          {{"Min", 0}, {"Max", 30}, {"Value", 9}, {"Visible", false}}},
     };
 }
@@ -483,7 +484,9 @@ std::vector<forms::ControlDef> panels()
         strip("Picture11", 79, 20, false),
         strip("Picture12", 98, 20, false),
         {Kind::CommandButton, "Command36", -1, h, u(120), 122, u(81), 20, "DONE", {{"FontBold", true}}},
-        {Kind::TextBox, "Text12", -1, h, 0, 144, kCanvasWidth, 73, "", {{"MultiLine", true}, {"Locked", true}}},
+        // A smaller type, so the five instruction lines fit the box whole.
+        {Kind::TextBox, "Text12", -1, h, 0, 144, kCanvasWidth, 73, "",
+         {{"MultiLine", true}, {"Locked", true}, {"FontSize", 7}}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "halvexcore/instance.h"
 #include "halvexcore/keying/rig_models.h"
 #include "halvexcore/keying/serial_ports.h"
+#include "halvexcore/version.h"
 
 #include <cmath>
 #include <optional>
@@ -148,7 +149,9 @@ SettingsDialog::SettingsDialog(Engine& engine)
 void SettingsDialog::fill()
 {
     const Settings& s = engine_.settings();
-    lblTitle.setCaption(engine_.optionTitle());
+    // A program that sets no title line still shows whose settings these are.
+    lblTitle.setCaption(engine_.optionTitle().empty() ? std::string("Halvex Engine VER: ") + kVersion
+                                                      : engine_.optionTitle());
     fillDevices(cboInput, audio::soundDeviceLabels(true), s.input);
     fillDevices(cboOutput, audio::soundDeviceLabels(false), s.output);
     cboRate.Clear();

@@ -11,11 +11,24 @@ namespace forms {
 
 namespace detail {
 
+// A caption left at the system's text colour stays readable on a dark back colour (OOPS in its
+// black state); a caption colour the program chose is kept.
+QColor readableCaption(Colour back, Colour fore)
+{
+    const QColor text = toQColor(fore);
+    if (fore != vbButtonText)
+        return text;
+    const QColor b = toQColor(back);
+    const int luma = (299 * b.red() + 587 * b.green() + 114 * b.blue()) / 1000;
+    return luma < 80 ? QColor(Qt::white) : text;
+}
+
 // Captions wrap at blanks over several lines, as the classic button's do; a graphical button's
 // picture sits above its caption.
 class ButtonWidget : public QPushButton {
 public:
     Colour* foreColour = nullptr;
+    Colour* backColour = nullptr;
     bool graphical = false;
 
 protected:
@@ -42,8 +55,8 @@ protected:
         }
         // A style sheet's colour would hold for the disabled state too: a disabled caption is grey.
         QColor text = isEnabled() ? palette().color(QPalette::Active, QPalette::ButtonText) : toQColor(vbGrayText);
-        if (graphical && foreColour && isEnabled())
-            text = toQColor(*foreColour);
+        if (graphical && foreColour && backColour && isEnabled())
+            text = readableCaption(*backColour, *foreColour);
         painter.setPen(text);
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
     }
@@ -55,6 +68,7 @@ public:
     {
         button = new ButtonWidget;
         button->foreColour = &foreColor;
+        button->backColour = &backColor;
         QObject::connect(button, &QPushButton::clicked, this, [this] {
             const Entry entry;
             raise(owner->Click);
@@ -75,7 +89,7 @@ public:
         button->graphical = style == 1;
         if (style == 1) {
             const QColor back = toQColor(backColor);
-            const QColor fore = toQColor(foreColor);
+            const QColor fore = readableCaption(backColor, foreColor);
             button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid "
                                                  "#808080; } QPushButton:pressed { border: 2px inset #404040; }")
                                       .arg(back.name(), fore.name()));

@@ -31,6 +31,7 @@ constexpr int cdlCFScreenFonts = 0x1;
 constexpr int cdlCFPrinterFonts = 0x2;
 constexpr int cdlCFBoth = 0x3;
 constexpr int cdlCFEffects = 0x100;
+constexpr int cdlCFNoSizeSel = 0x200000; // no size offered: the caller keeps its own
 // Help commands.
 constexpr int cdlHelpContext = 0x1;
 constexpr int cdlHelpQuit = 0x2;

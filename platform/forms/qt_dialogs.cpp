@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -21,6 +24,28 @@ namespace {
 constexpr float kTwipsPerPixel = 15.0f; // Qt's device-independent pixel is the 96 dpi pixel
 
 QString toQt(const std::string& text) { return QString::fromStdString(text); }
+
+// Hides the font dialog's size column: the edit that takes only numbers, its label, and the list
+// whose entries are numbers.
+void hideSizeChoice(QFontDialog& dialog)
+{
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        if (edit->validator() == nullptr)
+            continue;
+        edit->hide();
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->buddy() == edit)
+                label->hide();
+    }
+    for (QListView* list : dialog.findChildren<QListView*>()) {
+        if (list->model() == nullptr || list->model()->rowCount() == 0)
+            continue;
+        bool number = false;
+        list->model()->index(0, 0).data().toString().toInt(&number);
+        if (number)
+            list->hide();
+    }
+}
 
 // The program joins lines with CR LF or a lone CR; Qt's boxes break lines at LF only.
 QString displayText(const std::string& text)
@@ -187,11 +212,13 @@ public:
         start.setItalic(request.font.italic);
         start.setUnderline(request.font.underline);
         start.setStrikeOut(request.font.strikethru);
-        bool accepted = false;
-        const QFont chosen =
-            QFontDialog::getFont(&accepted, start, nullptr, QString(), QFontDialog::DontUseNativeDialog);
-        if (!accepted)
+        QFontDialog dialog(start);
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        if ((request.flags & cdlCFNoSizeSel) != 0)
+            hideSizeChoice(dialog);
+        if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
+        const QFont chosen = dialog.selectedFont();
         return FontChoice{chosen.family().toStdString(),
                           static_cast<float>(chosen.pointSizeF()),
                           chosen.bold(),

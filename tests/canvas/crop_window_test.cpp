@@ -77,6 +77,18 @@ TEST_F(CropWindow, CropBoxIsSizedAndDraggedWithThePointerAtItsTopHalfSquare)
     EXPECT_EQ(crop.Picture1.MousePointer(), forms::vbDefault);
 }
 
+TEST_F(CropWindow, ReadableControlsCropBoxIsDrawnThreePixelsWide)
+{
+    sim::click(crop.Command1); // 450 x 360 from (90, 63)
+    for (const float across : {89.0f, 90.0f, 91.0f}) {
+        EXPECT_TRUE(boxShownAt(across, 250)) << "left edge, x " << across;
+        EXPECT_TRUE(boxShownAt(540 + across - 90, 250)) << "right edge, x " << 540 + across - 90;
+        EXPECT_TRUE(boxShownAt(300, 63 + across - 90)) << "top edge, y " << 63 + across - 90;
+    }
+    EXPECT_FALSE(boxShownAt(94, 250)) << "inside the box the picture shows";
+    EXPECT_FALSE(boxShownAt(86, 250)) << "outside it too";
+}
+
 TEST_F(CropWindow, CropBoxStaysInsideThePicture)
 {
     sim::click(crop.Command1);

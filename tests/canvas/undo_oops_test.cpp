@@ -1,9 +1,14 @@
 // Undo and OOPS on the real controls: what each branch restores, and the three OOPS states with the
 // pictures before and after a drop.
 
+#include <QImage>
+#include <QWidget>
+
+#include <cstdlib>
 #include <functional>
 
 #include "canvas_fixture.h"
+#include "platform/forms/control_impl.h"
 #include "platform/forms/simulation.h"
 
 namespace canvas_test {
@@ -123,6 +128,29 @@ TEST_F(UndoOops, UndoPutsBackTheKeptPictureOfItsMode)
         EXPECT_TRUE(setIsOff());
         EXPECT_EQ(state.canvas.gPendingText, c.pendingTextRefreshed ? "new" : "old");
     }
+}
+
+// Pixels of the button's face, inside its border, that stand out from its back colour: its caption.
+int captionPixels(forms::CommandButton& button)
+{
+    const QImage shot = button.impl().widget()->grab().toImage();
+    const auto luma = [](QColor c) { return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000; };
+    const int back = luma(shot.pixelColor(3, 3));
+    int count = 0;
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x)
+            count += std::abs(luma(shot.pixelColor(x, y)) - back) > 100 ? 1 : 0;
+    return count;
+}
+
+TEST_F(UndoOops, ReadableControlsOopsCaptionShowsInEveryState)
+{
+    EXPECT_GT(captionPixels(ui.Command31), 20) << "grey, no drop yet";
+    dropped(kBlue, kRed);
+    EXPECT_GT(captionPixels(ui.Command31), 20) << "white, the picture after the drop";
+    pressOops();
+    ASSERT_EQ(ui.Command31.BackColor(), pictavo::OopsShowingBefore);
+    EXPECT_GT(captionPixels(ui.Command31), 20) << "black, the picture before the drop";
 }
 
 TEST_F(UndoOops, OopsTogglesBetweenThePicturesBeforeAndAfterTheDrop)

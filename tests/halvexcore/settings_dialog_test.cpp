@@ -5,6 +5,7 @@
 #include "halvexcore/instance.h"
 #include "halvexcore/keying/serial_ports.h"
 #include "halvexcore/settings/settings_dialog.h"
+#include "halvexcore/version.h"
 #include "platform/forms/simulation.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,23 @@ TEST_F(Dialog, ShowsTheSettingsInForceAndTheTitleLine)
     EXPECT_EQ(dialog->txtCwTone.Text(), "700");
     EXPECT_EQ(dialog->txtCwWpm.Text(), "12");
     EXPECT_EQ(dialog->lblStatus.Caption(), "In use: loopback");
+}
+
+// Brevio sets no title line: the line still says whose settings these are.
+TEST(DialogTitle, ReadableControlsTitleLineNamesTheEngineWhenNoTitleIsSet)
+{
+    setenv("HALVEXCORE_AUDIO", "loopback", 1);
+    setenv("HALVEXCORE_CLOCK", "virtual:100", 1);
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("halvexcore-title-" + std::to_string(::getpid()) + ".ini");
+    Engine engine(Settings{}, file);
+    engine.create();
+    SettingsDialog dialog(engine);
+    forms::Load(dialog);
+    dialog.fill();
+    EXPECT_EQ(dialog.lblTitle.Caption(), std::string("Halvex Engine VER: ") + halvex::kVersion);
+    forms::Unload(dialog);
+    std::filesystem::remove(file);
 }
 
 TEST_F(Dialog, OkAppliesAndSavesTheSettings)

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/tool_colours.h"
+#include "platform/forms/control_impl.h"
 #include "platform/forms/simulation.h"
 #include "station_fixture.h"
 #include "tools/text_tools.h"
@@ -143,6 +150,24 @@ TEST_F(HeaderMakerTest, CommandsMoveBetweenTheStates)
             (this->*step)();
         EXPECT_EQ(state(), c.state);
         EXPECT_EQ(m().Picture1.FontSize(), c.fontSize);
+    }
+}
+
+TEST_F(HeaderMakerTest, ReadableControlsTheInstructionsShowAllFiveLinesWhole)
+{
+    for (const auto open : {&HeaderMakerTest::menu32, &HeaderMakerTest::menu16}) {
+        restart();
+        (this->*open)();
+        auto* box = qobject_cast<QPlainTextEdit*>(m().Text12.impl().widget());
+        ASSERT_NE(box, nullptr);
+        box->show(); // laid out as the operator sees it, also where the frame is off screen
+        QApplication::processEvents();
+        EXPECT_EQ(box->document()->blockCount(), 5);
+        EXPECT_EQ(box->verticalScrollBar()->maximum(), 0) << "no line hidden below the box";
+        int rows = 0;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+            rows += block.layout()->lineCount();
+        EXPECT_EQ(rows, 5) << "no line wrapped onto a second row";
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -165,6 +167,40 @@ TEST_F(QtDialogsTest, FontDialogStartsFromTheFontAndGivesItBack)
 
     whenShown<QFontDialog>([](QFontDialog& d) { d.reject(); });
     EXPECT_FALSE(qt->fontDialog({{"DejaVu Sans", 12}, 0}).has_value());
+}
+
+// Whether the shown dialog offers a size: a visible edit taking only numbers, or a visible list of numbers.
+bool offersASize(QFontDialog& d)
+{
+    for (QLineEdit* edit : d.findChildren<QLineEdit*>())
+        if (edit->validator() != nullptr && edit->isVisible())
+            return true;
+    for (QListView* list : d.findChildren<QListView*>()) {
+        bool number = false;
+        if (list->isVisible() && list->model() && list->model()->rowCount() > 0)
+            list->model()->index(0, 0).data().toString().toInt(&number);
+        if (number)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(QtDialogsTest, ReadableControlsFontDialogOffersNoSizeWhenTheCallerKeepsItsOwn)
+{
+    for (const bool noSize : {false, true}) {
+        SCOPED_TRACE(noSize ? "no size asked for" : "a size offered");
+        bool offered = !noSize;
+        whenShown<QFontDialog>([&](QFontDialog& d) {
+            offered = offersASize(d);
+            d.accept();
+        });
+        const int flags = forms::cdlCFBoth | forms::cdlCFEffects | (noSize ? forms::cdlCFNoSizeSel : 0);
+        const auto answer = qt->fontDialog({{"DejaVu Sans", 26}, flags});
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(offered, !noSize);
+        EXPECT_EQ(answer->name, "DejaVu Sans");
+        EXPECT_EQ(answer->size, 26.0f);
+    }
 }
 
 // The desktop's opener replaced by a script on PATH that ends with the given code.

@@ -61,7 +61,7 @@ TEST_F(Fonts, TheRightButtonChangesTheFontAndStoresItInTheSlot)
     forms::sim::mouseDown(f.Command24, forms::vbRightButton, 0, 2, 2); // F4: entries 22 to 28
 
     ASSERT_EQ(dialogs_->records().size(), 1u);
-    EXPECT_EQ(dialogs_->records()[0].font.flags, 0x103);
+    EXPECT_EQ(dialogs_->records()[0].font.flags, 0x103 | forms::cdlCFNoSizeSel) << "no size offered";
     EXPECT_FLOAT_EQ(dialogs_->records()[0].font.font.size, 26);
     EXPECT_EQ(f.Text1.FontName(), "Courier New");
     EXPECT_EQ(f.Picture1.FontName(), "Courier New");

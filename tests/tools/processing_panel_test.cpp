@@ -244,6 +244,31 @@ TEST_F(Panel, AFailedStoreDeletesNothing)
     EXPECT_EQ(autoSaved(folder), std::vector<std::string>{"010101000000.jpg"});
 }
 
+TEST_F(Panel, AdjRxAcceptGoesBackIntoTheReceivedPictureUnlessAReceptionIsUnderWay)
+{
+    state.engine.gPicWidth = 320; // sent in a 256-line mode since
+    state.engine.gPicHeight = 256;
+    state.engine.rxPicWidth = 320;
+    state.engine.rxPicHeight = 240;
+    const std::string intoRx = "hvxDrawDIBbmp(" + std::to_string(state.engine.hDibRx) + ",";
+    for (const bool receiving : {false, true}) {
+        SCOPED_TRACE(receiving ? "a reception under way" : "idle");
+        f.Command1.setBackColor(receiving ? pictavo::ColourRxOn : pictavo::ColourIdle);
+        openOnReceived(kRed);
+        engine_->clearCalls();
+        forms::sim::click(f.Command38);
+        const std::vector<std::string> draws = engine_->calls(intoRx);
+        if (receiving) {
+            EXPECT_TRUE(draws.empty()) << draws[0];
+        } else {
+            ASSERT_EQ(draws.size(), 1u);
+            EXPECT_NE(draws[0].find(intoRx + "{0,0,320,240},"), std::string::npos)
+                << "stretched back to the size it was received in: " << draws[0];
+        }
+        EXPECT_EQ(test_support::pixelOf(f.Image12.Picture(), 100, 100), kRed) << "the history moves either way";
+    }
+}
+
 TEST_F(Panel, BlendRatioIsTenTimesTheSlider)
 {
     for (int value : {1, 3, 10}) {

@@ -55,6 +55,23 @@ protected:
     }
 };
 
+TEST_F(Things, ReadableControlsEachArrowClickOfTheSizeBarReshapesTheEllipse)
+{
+    forms::sim::chooseItem(f.Combo1, 2); // Ellipse, 200 x 100
+    ASSERT_EQ(f.Combo1.Text(), "Ellipse");
+    ASSERT_TRUE(f.VScroll4.Visible());
+    EXPECT_GE(f.VScroll4.Width(), f.VScroll1.Width()) << "as wide as the other bars";
+    const int height = extentOf(kTextColour).bottom - extentOf(kTextColour).top;
+    forms::sim::clickArrow(f.VScroll4, true);
+    const int taller = extentOf(kTextColour).bottom - extentOf(kTextColour).top;
+    EXPECT_NEAR(taller, height * 10 / 9, 2) << "one click down: ten ninths as high";
+    forms::sim::clickArrow(f.VScroll4, false);
+    forms::sim::clickArrow(f.VScroll4, false);
+    const int flatter = extentOf(kTextColour).bottom - extentOf(kTextColour).top;
+    EXPECT_NEAR(flatter, taller * 81 / 100, 2) << "two clicks up: nine tenths, twice";
+    EXPECT_EQ(extentOf(kTextColour).right - extentOf(kTextColour).left, 201) << "the width stays";
+}
+
 TEST_F(Things, ShapesArePreviewsOfTheirSizeAboutTheCentre)
 {
     struct Case {
