@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace halvex::rx {
 
@@ -13,7 +14,7 @@ namespace {
 // peak in its spectrum nearly always; in shorter ones noise makes peaks of its own too often.
 constexpr double kPeakWindowSnr = 20.0;
 // Below this the mean phase step over the window is as good, and keeps the pixel sharper.
-constexpr double kPeaksFromMs = 1.5;
+constexpr double kPeaksFromMs = 2.0;
 constexpr double kLongestPeakWindowMs = 20.0;
 // The frequencies a pixel's peak is looked for at: the video band and a little on either side, so
 // that black and white are not where the search ends.
@@ -21,15 +22,31 @@ constexpr double kPeakMarginHz = 100.0;
 
 // How much better (in noise deviations of a pixel) a side window's halves must agree to be taken.
 constexpr double kSideWindowMargin = 2.0;
-// The smoothing windows, in pixel slots, that may move to one side: narrower ones hardly smear an
-// edge (and their halves are too noisy to judge texture by), wider ones would move it too far.
-constexpr double kMinSideWindowPixels = 6.0;
-constexpr double kMaxSideWindowPixels = 10.0;
+// The smoothing windows, in pixel slots, that may move to one side: a window of a slot or so
+// hardly smears an edge, and a wider one moved off its pixel would move the picture too far.
+constexpr double kMinSideWindowPixels = 2.0;
+constexpr double kMaxSideWindowPixels = 12.0;
 
 std::uint32_t pixel(double r, double g, double b)
 {
     return 0xFF000000u | (static_cast<std::uint32_t>(clampByte(r)) << 16) |
            (static_cast<std::uint32_t>(clampByte(g)) << 8) | static_cast<std::uint32_t>(clampByte(b));
+}
+
+// |arg z| to about 1e-5 rad (a few hundredths of a Hz): the side windows only compare halves by
+// it, three times a pixel, where the library's exact angle took a tenth of the receiver's time.
+double absAngle(std::complex<double> z)
+{
+    const double x = std::abs(z.real()), y = std::abs(z.imag());
+    const double larger = std::max(x, y);
+    if (larger <= 0.0)
+        return 0.0;
+    const double t = std::min(x, y) / larger, u = t * t;
+    double a =
+        t * (0.99997726 + u * (-0.33262347 + u * (0.19354346 + u * (-0.11643287 + u * (0.05265332 - u * 0.01172120)))));
+    if (y > x)
+        a = std::numbers::pi / 2.0 - a;
+    return z.real() < 0.0 ? std::numbers::pi - a : a;
 }
 
 // Sum of the phasors over the real interval [a, b), each sample covering one unit of time; its
@@ -48,6 +65,7 @@ public:
         const auto i = static_cast<std::size_t>(std::min(std::floor(t), n - 1.0));
         return prefix_[i] + (t - static_cast<double>(i)) * std::complex<double>(samples_[i]);
     }
+    std::complex<double> sum(double a, double b) const { return at(b) - at(a); }
     double hz(double a, double b) const
     {
         if (b - a < 1.0) { // narrower than a sample: interpolate at its centre
@@ -126,6 +144,7 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<Phasor>&
     // A window moved to one side shifts its pixel by up to half its width: worth it to keep an
     // edge sharp only while that stays a few pixels.
     const bool sideWindows = w >= kMinSideWindowPixels * slot && w <= kMaxSideWindowPixels * slot;
+    const double hzPerRadian = timing.samplesPerMs * 1000.0 / (2.0 * std::numbers::pi);
     for (int x = 0; x < width; ++x) {
         double a = origin + (scan.startMs + x * pixelMs) * timing.samplesPerMs;
         double b = a + slot;
@@ -138,23 +157,28 @@ void LineDecoder::measure(const PeriodTiming& timing, const std::vector<Phasor>&
         // at their centre, left or right end, take the one whose halves agree best. The centre
         // one is kept unless a side is clearly better than the noise would make it.
         const double starts[] = {(a + b - w) / 2.0, b - w, a};
-        double best = 0.0, bestSpread = 0.0;
-        for (int i = 0; i < (sideWindows ? 3 : 1); ++i) {
+        if (!sideWindows) {
+            double wa = starts[0], wb = starts[0] + w;
+            inScan(wa, wb);
+            values[static_cast<std::size_t>(x)] = static_cast<float>(videoValue(integral.hz(wa, wb) - timing.offsetHz));
+            continue;
+        }
+        // How far the halves disagree is the angle between their sums: one angle per window, and
+        // one more for the window taken.
+        double bestA = 0.0, bestB = 0.0, bestSpread = 0.0;
+        for (int i = 0; i < 3; ++i) {
             double wa = starts[i], wb = starts[i] + w;
             inScan(wa, wb);
-            const double hz = integral.hz(wa, wb);
-            if (!sideWindows) {
-                best = hz;
-                break;
-            }
             const double mid = (wa + wb) / 2.0;
-            const double spread = std::abs(integral.hz(wa, mid) - integral.hz(mid, wb)) -
+            const double spread = absAngle(integral.sum(mid, wb) * std::conj(integral.sum(wa, mid))) * hzPerRadian -
                                   (i == 0 ? kSideWindowMargin * timing.smoothNoiseHz : 0.0);
             if (i == 0 || spread < bestSpread) {
                 bestSpread = spread;
-                best = hz;
+                bestA = wa;
+                bestB = wb;
             }
         }
+        const double best = integral.hz(bestA, bestB);
         values[static_cast<std::size_t>(x)] = static_cast<float>(videoValue(best - timing.offsetHz));
     }
 }

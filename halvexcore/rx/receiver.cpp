@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -49,8 +50,8 @@ constexpr double kMaxOffsetHz = 250.0;
 constexpr int kAcquirePeriods = 3;
 constexpr std::size_t kServiceEvery = 512;
 constexpr float kLoudest = 1e6f; // far beyond any sound card, small enough to keep the filters finite
-constexpr double kNoiseGain = 0.1;
-constexpr double kPixelNoiseHz = 15.0;
+constexpr int kSpreadPulses = 16;
+constexpr double kPixelNoiseHz = 9.0;
 constexpr double kMaxSmoothMs = 4.0;
 constexpr double kConfirmMs = 2500.0; // a doubtful header waits this long for its sync pulses
 constexpr int kConfirmPeriods = 8;
@@ -66,9 +67,15 @@ constexpr double kConfirmedEvidence = 0.15;   // a doubtful header's pulses, ove
 constexpr double kFoundInNoiseEvidence = 0.2; // a single pulse that stands out this far is where it seems
 constexpr double kPresenceSearchMs = 4.0;
 constexpr int kMissedOf = 16;
+// With LMS smoothing, the SNR (as signal over noise density, in Hz: 5 dB in 2.5 kHz) above which the
+// picture is drawn from the smoothed samples.
+constexpr double kSmoothedFromHz = 7900.0;
 // Of the noise's pull on the mean phase step, the part taken off: all of it leaves the mean right
 // but the noise on a pixel larger.
 constexpr double kNoisePullTaken = 0.75;
+// At a picture's end, when its clock is known best, the part of a pixel a shift of the picture must
+// reach for it to be drawn again.
+constexpr double kFinalShiftShown = 0.1;
 // Of a pixel's reading window, the part a shift must reach to be seen.
 constexpr double kVisibleShareOfWindow = 0.25;
 // The phasors (each from two samples of the analytic signal) lie half a sample on from it.
@@ -135,8 +142,13 @@ struct Reception {
     bool acquiring = false;
     int acquireWindow = 0;        // periods searched so far for the phase
     bool lostBeforeLock = false;  // a forced start that never found a picture
-    double noiseHz = -1.0;        // scatter of single samples on the sync pulses, smoothed
+    double noiseHz = -1.0;        // scatter of single samples on the sync pulses: the median of the last ones
+    std::deque<double> spreadsHz; // of the last pulses
     SnrEstimate snr;              // from the sync pulses
+    // What the picture is drawn from measured the same way: with LMS smoothing, its own.
+    SnrEstimate pixelSnr;
+    std::deque<double> pixelSpreadsHz;
+    double pixelNoiseHz = -1.0;
     std::vector<double> evidence; // of each period's sync pulse
     // Drawn from the job after its start on: the caller clears the picture in the job of the start.
     bool drawsNextJob = true;
@@ -149,7 +161,8 @@ struct Reception {
           sync(m, sampleRate),
           pulseEdges(m, sampleRate),
           decoder(m),
-          snr(sampleRate, noiseBandwidthHz)
+          snr(sampleRate, noiseBandwidthHz),
+          pixelSnr(sampleRate, noiseBandwidthHz)
     {}
     double pixelSamples() const
     {
@@ -169,11 +182,17 @@ struct Receiver::Impl {
     int lmsMode = 0;
     gdi::COLORREF clearColour = 0;
 
+    ImpulseBlanker blanker;
     NotchFilter notch;
     LmsFilter lms;
     BandFilter band;
     Demodulator demodulator;
     double demodulatorLag = -1.0; // its kind's, once known
+    // LMS noise smoothing serves the picture alone: what finds headers and sync pulses stays
+    // unsmoothed, where deep in the noise the smoothing would lose them.
+    BandFilter pixelBand;
+    Demodulator pixelDemodulator;
+    History<Phasor> pixelHistory, pixelAnalytic;
     History<Phasor> history;
     History<Phasor> analytic;  // the band's analytic signal, for the sync tone's presence
     History<float> unfiltered; // the samples before the band filter, delayed as it and the demodulator delay
@@ -182,7 +201,7 @@ struct Receiver::Impl {
     std::optional<VisResult> doubtfulVis;     // waiting for its sync pulses
     std::optional<VisResult> headerInPicture; // heard while a picture runs, without Auto-Restart
     FskDecoder fsk;
-    ReceptionBuffer buffer;
+    ReceptionBuffer buffer, pixelBuffer; // the unsmoothed samples and, with LMS smoothing, the smoothed
 
     std::optional<Reception> reception; // the running or, after its end, the last one
     bool receiving = false;
@@ -200,15 +219,21 @@ struct Receiver::Impl {
     std::vector<Phasor> scratch, analyticScratch;
     std::vector<float> unfilteredScratch;
     std::vector<float> clamped, decimated, conditioned; // the job's samples on their way in
+    std::vector<float> smoothed, pixelConditioned;      // ... and through the LMS smoothing
 
     explicit Impl(double inputRate)
         : decimator(inputRate),
           sampleRate(inputRate / decimator.factor()),
           rxClock(sampleRate),
+          blanker(sampleRate),
           notch(sampleRate),
           lms(sampleRate),
           band(sampleRate),
           demodulator(sampleRate),
+          pixelBand(sampleRate),
+          pixelDemodulator(sampleRate),
+          pixelHistory(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
+          pixelAnalytic(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
           history(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
           analytic(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
           unfiltered(static_cast<std::size_t>(sampleRate * kHistorySeconds)),
@@ -223,9 +248,13 @@ struct Receiver::Impl {
 
     void applyControl()
     {
-        band.setSharpness(static_cast<BandFilter::Sharpness>((control & HVX_RX_FILTER_MASK) >> HVX_RX_FILTER_SHIFT));
+        const auto sharpness =
+            static_cast<BandFilter::Sharpness>((control & HVX_RX_FILTER_MASK) >> HVX_RX_FILTER_SHIFT);
+        band.setSharpness(sharpness);
+        pixelBand.setSharpness(sharpness);
         if (demodulatorKind(control) != demodulator.kind() || demodulatorLag < 0.0) {
             demodulator.setKind(demodulatorKind(control));
+            pixelDemodulator.setKind(demodulatorKind(control));
             demodulatorLag = Demodulator::lagSamples(demodulator.kind(), sampleRate);
         }
         applyLms();
@@ -239,6 +268,14 @@ struct Receiver::Impl {
             lms.setKind(LmsFilter::Kind::AutoNotchSlow);
         else
             lms.setKind(control & HVX_RX_LMS ? LmsFilter::Kind::NoiseSmoothing : LmsFilter::Kind::Off);
+    }
+
+    bool smoothingPixels() const { return lms.kind() == LmsFilter::Kind::NoiseSmoothing; }
+    // Whether the picture is drawn from the smoothed samples: deep in the noise the spectrum's peak
+    // reads a pixel better from the unsmoothed ones.
+    bool drawSmoothed(const Reception& r) const
+    {
+        return smoothingPixels() && r.snr.carrierToNoiseHz() >= kSmoothedFromHz;
     }
 
     // --- starting and ending ---
@@ -267,6 +304,8 @@ struct Receiver::Impl {
         r.acquiring = acquire;
         r.lastGoodPosition = r.timing.periodStart(0) + r.sync.syncOffsetMs() * r.timing.samplesPerMs;
         buffer.start(bufferKind(control), static_cast<std::int64_t>(origin) - 64, history);
+        pixelBuffer.start(smoothingPixels() ? bufferKind(control) : ReceptionBuffer::Kind::Off,
+                          static_cast<std::int64_t>(origin) - 64, pixelHistory);
         // Auto-Clear wipes the whole picture, so no rest of a larger earlier picture stays around it.
         if (control & HVX_RX_AUTO_CLEAR)
             fill(rx, rx.width, rx.height, clearColour);
@@ -289,6 +328,7 @@ struct Receiver::Impl {
                 std::min(static_cast<double>(history.end()),
                          reception->timing.periodStart(std::min(reception->nextPeriod, reception->lastGoodPeriod + 1)));
         buffer.freeze();
+        pixelBuffer.freeze();
         (spread.pending() ? endsAfterRedraw : result.ended) = true;
         if (control & HVX_RX_FSKID) {
             fsk.start(reception ? reception->toneOffsetHz : 0.0, rxClock / 1000.0);
@@ -298,8 +338,8 @@ struct Receiver::Impl {
 
     // --- per sample ---
 
-    // The job's samples through the decimator, the notch, the LMS filter and the band filter, into
-    // conditioned.
+    // The job's samples through the decimator, the impulse blanker, the notch, the LMS filter and
+    // the band filter, into conditioned.
     void condition(std::span<const float> samples)
     {
         clamped.resize(samples.size());
@@ -307,22 +347,39 @@ struct Receiver::Impl {
                        [](float x) { return std::isfinite(x) ? std::clamp(x, -kLoudest, kLoudest) : 0.0f; });
         decimated.clear();
         decimator.process(clamped, decimated);
+        blanker.process(decimated);
+        const bool smoothing = smoothingPixels();
+        smoothed.clear();
         for (float& x : decimated) {
-            x = lms.process(notch.process(x));
+            x = notch.process(x);
+            if (smoothing)
+                smoothed.push_back(lms.process(x));
+            else
+                x = lms.process(x);
             unfiltered.push(x);
         }
         conditioned.clear();
         band.process(decimated, conditioned);
+        pixelConditioned.clear();
+        if (smoothing)
+            pixelBand.process(smoothed, pixelConditioned);
     }
 
-    void feed(float y, const gdi::PixelView& rx, JobResult& result)
+    void feed(std::size_t k, const gdi::PixelView& rx, JobResult& result)
     {
-        const Phasor q = demodulator.process(y);
+        const Phasor q = demodulator.process(conditioned[k]);
         const Phasor z = demodulator.analytic();
         history.push(q);
         analytic.push(z);
         if (receiving)
             buffer.append(q);
+        if (k < pixelConditioned.size()) {
+            const Phasor smoothedQ = pixelDemodulator.process(pixelConditioned[k]);
+            pixelHistory.push(smoothedQ);
+            pixelAnalytic.push(pixelDemodulator.analytic());
+            if (receiving)
+                pixelBuffer.append(smoothedQ);
+        }
 
         if (std::optional<VisResult> v = vis.push(q, z)) {
             if (v->alternatives.empty())
@@ -468,12 +525,15 @@ struct Receiver::Impl {
 
     // --- line work ---
 
-    // Samples [from, to) into scratch; what lies before the first sample ever is silence.
-    bool readSpan(std::int64_t from, std::int64_t to)
+    // Samples [from, to) into scratch, unsmoothed or smoothed; what lies before the first sample
+    // ever is silence.
+    bool readSpan(std::int64_t from, std::int64_t to, bool smoothed = false)
     {
+        ReceptionBuffer& kept = smoothed ? pixelBuffer : buffer;
+        const History<Phasor>& recent = smoothed ? pixelHistory : history;
         if (from >= 0)
-            return buffer.read(from, to, history, scratch);
-        if (!buffer.read(0, std::max<std::int64_t>(to, 0), history, scratch))
+            return kept.read(from, to, recent, scratch);
+        if (!kept.read(0, std::max<std::int64_t>(to, 0), recent, scratch))
             return false;
         scratch.insert(scratch.begin(), static_cast<std::size_t>(std::min(to, std::int64_t{0}) - from), Phasor{});
         return true;
@@ -519,11 +579,11 @@ struct Receiver::Impl {
 
     // On a noisy signal a pixel read over more samples than its own slot is worth the blur: as
     // many as it takes to bring the noise measured on the sync pulses down to a set level.
-    static double smoothing(const Reception& r)
+    static double smoothing(const Reception& r, double noiseHz)
     {
-        if (r.noiseHz <= 0.0)
+        if (noiseHz <= 0.0)
             return 0.0;
-        const double samples = (r.noiseHz / kPixelNoiseHz) * (r.noiseHz / kPixelNoiseHz);
+        const double samples = (noiseHz / kPixelNoiseHz) * (noiseHz / kPixelNoiseHz);
         return std::min(samples, kMaxSmoothMs * r.timing.samplesPerMs);
     }
 
@@ -542,14 +602,17 @@ struct Receiver::Impl {
 
     PeriodTiming periodTiming(const Reception& r, int p) const
     {
-        const double smooth = smoothing(r);
+        // The noise of what the picture is drawn from.
+        const bool own = drawSmoothed(r);
+        const double noiseHz = own ? r.pixelNoiseHz : r.noiseHz;
+        const double smooth = smoothing(r, noiseHz);
         return PeriodTiming{r.timing.periodStart(p),
                             r.timing.samplesPerMs,
                             r.offsetHz,
                             scanGuardMs(),
                             smooth,
-                            smooth > 0.0 ? r.noiseHz / std::sqrt(smooth) : 0.0,
-                            r.snr.carrierToNoiseHz(),
+                            smooth > 0.0 ? noiseHz / std::sqrt(smooth) : 0.0,
+                            (own ? r.pixelSnr : r.snr).carrierToNoiseHz(),
                             r.toneOffsetHz,
                             noisePull(r)};
     }
@@ -559,7 +622,7 @@ struct Receiver::Impl {
         const PeriodTiming t = periodTiming(r, p);
         std::int64_t from = 0, to = 0;
         LineDecoder::span(r.mode, t, from, to);
-        if (!readSpan(from, to))
+        if (!readSpan(from, to, drawSmoothed(r)))
             return false;
         r.decoder.decode(p, t, scratch, from, rx);
         return true;
@@ -605,7 +668,7 @@ struct Receiver::Impl {
         t.start = band.timing.periodStart(p);
         std::int64_t from = 0, to = 0;
         LineDecoder::span(reception->mode, t, from, to);
-        if (!readSpan(from, to))
+        if (!readSpan(from, to, drawSmoothed(*reception)))
             return false;
         band.decoder.decode(p, t, scratch, from, rx);
         return true;
@@ -787,7 +850,8 @@ struct Receiver::Impl {
             return;
         r.lastGoodPeriod = p;
         r.lastGoodPosition = o.position;
-        r.noiseHz = r.noiseHz < 0.0 ? o.spreadHz : r.noiseHz + kNoiseGain * (o.spreadHz - r.noiseHz);
+        r.noiseHz = medianSpread(r.spreadsHz, o.spreadHz);
+        measurePixelNoise(r, o, a, b);
         // Noise pulls the measured sync tone towards the middle of the band; AFC follows it only
         // where the signal is clean enough for that pull to be small.
         if ((control & HVX_RX_AFC) && clean && o.spreadHz < kAfcCleanHz) {
@@ -802,15 +866,45 @@ struct Receiver::Impl {
     // favour the noise that makes it seem so).
     void measureSnr(Reception& r, double at)
     {
+        measureSnr(r.snr, analytic, r, at);
+        if (smoothingPixels())
+            measureSnr(r.pixelSnr, pixelAnalytic, r, at);
+    }
+    void measureSnr(SnrEstimate& estimate, const History<Phasor>& signal, const Reception& r, double at)
+    {
         const double pulse = r.sync.syncMs() * r.timing.samplesPerMs;
         const auto a = static_cast<std::int64_t>(std::floor(at)) - 1;
         const auto b = static_cast<std::int64_t>(std::ceil(at + pulse)) + 1;
-        if (!analytic.holds(a, b))
+        if (!signal.holds(a, b))
             return;
         analyticScratch.clear();
-        analytic.copy(a, b, analyticScratch);
-        r.snr.setNoiseBandwidth(band.noiseShape().bandwidthHz);
-        r.snr.addPulse(analyticScratch, a, at, pulse, kSyncHz + r.toneOffsetHz);
+        signal.copy(a, b, analyticScratch);
+        estimate.setNoiseBandwidth(band.noiseShape().bandwidthHz);
+        estimate.addPulse(analyticScratch, a, at, pulse, kSyncHz + r.toneOffsetHz);
+    }
+
+    // The median of the last pulses' scatter: steady, so that the picture drawn again at any time
+    // looks the same.
+    static double medianSpread(std::deque<double>& spreads, double latest)
+    {
+        spreads.push_back(latest);
+        if (std::ssize(spreads) > kSpreadPulses)
+            spreads.pop_front();
+        std::vector<double> sorted(spreads.begin(), spreads.end());
+        std::nth_element(sorted.begin(), sorted.begin() + std::ssize(sorted) / 2, sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+
+    // The scatter of the picture's own samples over the pulse o found, with LMS smoothing.
+    void measurePixelNoise(Reception& r, const SyncObservation& o, std::int64_t a, std::int64_t b)
+    {
+        if (!smoothingPixels() || !pixelHistory.holds(a, b))
+            return;
+        std::vector<Phasor> drawn;
+        pixelHistory.copy(a, b, drawn);
+        SyncObservation own = o;
+        r.sync.measureTone(own, r.timing.samplesPerMs, drawn, a, r.offsetHz);
+        r.pixelNoiseHz = medianSpread(r.pixelSpreadsHz, own.spreadHz);
     }
 
     // A pulse's tone, the median of its samples, is the less sure the more they scatter and the
@@ -873,7 +967,7 @@ struct Receiver::Impl {
 
     // Fits the clock to the pulses; adopts it when it moves the picture, and draws again when
     // that shows.
-    bool slant(Reception& r, const gdi::PixelView& rx, JobResult& result, bool always)
+    bool slant(Reception& r, const gdi::PixelView& rx, JobResult& result, bool always, double visible = 0.3)
     {
         std::optional<LineTiming> fitted =
             fitTiming(r.sync.observations(), r.timing, r.sync.syncOffsetMs(), syncThreshold(control), sampleRate);
@@ -882,13 +976,13 @@ struct Receiver::Impl {
         const int last = std::max(r.nextPeriod - 1, 0);
         const double shift = std::max(std::abs(fitted->periodStart(0) - r.timing.periodStart(0)),
                                       std::abs(fitted->periodStart(last) - r.timing.periodStart(last)));
-        if (!always && shift < 0.3 * r.pixelSamples())
+        if (!always && shift < visible * r.pixelSamples())
             return false;
         r.timing = *fitted;
         rxClock = fitted->samplesPerMs * 1000.0;
         if (always)
             redraw(r, 0, rx, result);
-        else if (shift >= 0.3 * readWidth(r))
+        else if (shift >= visible * readWidth(r))
             redrawSpread(r, rx, result);
         return true;
     }
@@ -953,7 +1047,7 @@ struct Receiver::Impl {
         if (headerInPicture)
             weighHeaderInPicture(r, rx, result);
         if (receiving && r.nextPeriod >= periods) {
-            if ((control & HVX_RX_AUTO_SLANT) && !slant(r, rx, result, false))
+            if ((control & HVX_RX_AUTO_SLANT) && !slant(r, rx, result, false, kFinalShiftShown))
                 keepFittedClock(r);
             end(result);
         }
@@ -1068,8 +1162,8 @@ JobResult Receiver::process(std::span<const float> samples, const gdi::PixelView
     }
     std::size_t done = 0;
     i.condition(samples);
-    for (float y : i.conditioned) {
-        i.feed(y, rx, result);
+    for (std::size_t k = 0; k < i.conditioned.size(); ++k) {
+        i.feed(k, rx, result);
         if (++done % kServiceEvery == 0)
             i.service(rx, sync, result);
     }

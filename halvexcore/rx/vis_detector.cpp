@@ -29,9 +29,10 @@ constexpr double kBitMarginHz = 10.0; // on the calibrated scale, where a bit li
 constexpr double kBitLimitHz = 300.0;
 constexpr double kStartStopHz = 120.0;
 constexpr double kDoubtfulBitHz = 50.0;
-constexpr double kMendedPenaltyHz = 300.0; // a bit nearer the middle than this may have crossed over
-constexpr double kLookAheadMs = 20.0;      // keep looking this long for a better fit
-constexpr double kRefineMs = 8.0;          // the coarse end, from 1 ms blocks with margins, can be this far off
+constexpr double kMendedPenaltyHz = 300.0;  // a bit nearer the middle than this may have crossed over
+constexpr double kLookAheadMs = 20.0;       // keep looking this long for a better fit
+constexpr double kRefineMs = 8.0;           // the coarse end, from 1 ms blocks with margins, can be this far off
+constexpr std::size_t kCandidatesTried = 3; // of the best alignments, in turn, until one's tones fit
 
 // Ideal tone of the header tail at time t (ms, 0 = end of stop bit), given the bits.
 double templateHz(double t, int bits)
@@ -83,7 +84,7 @@ VisDetector::VisDetector(double sampleRate)
       runningWeights_(blocks_.size(), 0.0)
 {}
 
-void VisDetector::reset() { best_.reset(); }
+void VisDetector::reset() { candidates_.clear(); }
 
 void VisDetector::addBlock(std::complex<double> sum, double weight)
 {
@@ -127,14 +128,19 @@ std::optional<VisResult> VisDetector::completeBlock()
     if (blockCount_ * blockMs_ < 900.0)
         return std::nullopt;
     if (std::optional<Candidate> c = evaluate()) {
-        if (!best_ || c->score < best_->score)
-            best_ = c;
+        const auto at = std::find_if(candidates_.begin(), candidates_.end(),
+                                     [&](const Candidate& kept) { return c->score < kept.score; });
+        candidates_.insert(at, *c);
+        if (candidates_.size() > kCandidatesTried)
+            candidates_.pop_back();
     }
-    if (best_ && (blockCount_ - best_->endBlock) * blockMs_ >= kLookAheadMs) {
-        const Candidate c = *best_;
-        best_.reset();
-        return refine(c);
-    }
+    if (candidates_.empty() || (blockCount_ - candidates_.front().endBlock) * blockMs_ < kLookAheadMs)
+        return std::nullopt;
+    const std::vector<Candidate> tried = std::move(candidates_);
+    candidates_.clear();
+    for (const Candidate& c : tried)
+        if (std::optional<VisResult> v = refine(c))
+            return v;
     return std::nullopt;
 }
 
@@ -167,14 +173,20 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
     const double stop = hzOver(-kBitMs + 3.0, -3.0);
     const double sync = (start + stop) / 2.0;
     const double scale = (leader - sync) / (kLeaderHz - kSyncHz);
-    if (scale < kMinScale || scale > kMaxScale || std::abs(start - stop) > kStartStopHz * scale)
+    // The noise scatters what is read the more widely the more it squeezes the scale.
+    const double squeeze = std::max(1.0, kClearScale / scale);
+    if (scale < kMinScale || scale > kMaxScale || std::abs(start - stop) > kStartStopHz * scale * squeeze * squeeze)
         return std::nullopt;
     // The bits come as strong as the leader: not a picture's end followed by silence. (A stronger
     // tail is fine: an auto-notch learns and dims the steady leader.)
     if (power(-kHeaderTailMs, 0.0) < power(-560.0, -310.0) / kPowerRatio)
         return std::nullopt;
-    // The first leader, before the 10 ms break, is the same tone.
-    if (steadiness(-890.0, -630.0) < kLeaderSteadiness || std::abs(hzOver(-890.0, -630.0) - leader) > kLeadersAgreeHz)
+    // The first leader, before the 10 ms break, is the same tone. Deep in the noise the pull on
+    // the phasor sums of the two differs by tens of Hz; the tones themselves still agree.
+    if (steadiness(-890.0, -630.0) < kLeaderSteadiness)
+        return std::nullopt;
+    const bool leadersApart = std::abs(hzOver(-890.0, -630.0) - leader) > kLeadersAgreeHz;
+    if (leadersApart && scale >= kClearScale)
         return std::nullopt;
     std::vector<double> pieces;
     for (double t = -560.0; t < -310.0; t += 10.0)
@@ -194,7 +206,7 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
         const double from = -kHeaderTailMs + kBitMs * (i + 1);
         const double d = (hzOver(from + 3.0, from + kBitMs - 3.0) - sync) / scale; // -100 for a one, +100 for a zero
         // Only the side counts: on a weak signal a bit scatters widely but rarely crosses over.
-        if (std::abs(d) > kBitLimitHz * std::max(1.0, kClearScale / scale))
+        if (std::abs(d) > kBitLimitHz * squeeze)
             return std::nullopt;
         if (std::abs(d) < kBitMarginHz)
             ++unsure;
@@ -231,6 +243,12 @@ std::optional<VisDetector::Candidate> VisDetector::evaluate() const
         return std::nullopt;
     if (mode < 0)
         score += kMendedPenaltyHz;
+    // Last, as it takes longest: leaders read apart must still be one tone.
+    if (leadersApart) {
+        const auto end = static_cast<double>(blockCount_ * blockSamples_);
+        if (std::abs(toneOffset(end, -890.0, -630.0) - toneOffset(end, -560.0, -310.0)) > kLeadersAgreeHz)
+            return std::nullopt;
+    }
     const bool doubtful = mended || weakestDistance < kDoubtfulBitHz || deepInNoise;
     return Candidate{mode, code, offset, score, blockCount_, doubtful, deepInNoise};
 }
@@ -251,14 +269,40 @@ double VisDetector::medianHz(double fromMs, double toMs) const
     return hz[hz.size() / 2];
 }
 
-VisDetector::Leader VisDetector::leaderTone(double endSample) const
+double VisDetector::toneOffset(double endSample, double fromMs, double toMs) const
+{
+    // The leader turned down by its tone and summed over pieces of a few samples: the phase from
+    // one piece to the next is the offset, and the noise, summed in each piece, hardly reaches
+    // over to the next one to pull it.
+    const double perMs = sampleRate_ / 1000.0;
+    const auto from = static_cast<std::int64_t>(endSample + fromMs * perMs);
+    const auto to = static_cast<std::int64_t>(endSample + toMs * perMs);
+    if (!analytic_.holds(from, to))
+        return 0.0;
+    const int piece = std::max(1, static_cast<int>(sampleRate_ / (8.0 * kMaxOffsetHz)));
+    const std::complex<double> step = std::polar(1.0, -2.0 * std::numbers::pi * kLeaderHz / sampleRate_);
+    std::complex<double> rotation(1.0, 0.0), sum, before, turned;
+    for (std::int64_t i = from; i < to; ++i) {
+        sum += std::complex<double>(analytic_.at(i)) * rotation;
+        rotation *= step;
+        if ((i - from + 1) % piece == 0) {
+            turned += sum * std::conj(before);
+            before = sum;
+            sum = {};
+            rotation /= std::abs(rotation);
+        }
+    }
+    return std::arg(turned) * sampleRate_ / (2.0 * std::numbers::pi * piece);
+}
+
+VisDetector::Leader VisDetector::leaderTone(double endSample, double fromMs, double toMs) const
 {
     // On the analytic signal: the offset whose tone, turned down to 0 Hz, adds up longest over
-    // the second leader. Noise pulls a phasor sum or the median of single samples towards the
-    // middle of the band, by a hundred Hz and more at 0 dB; it only blurs this peak.
+    // the leader. Noise pulls a phasor sum or the median of single samples towards the middle of
+    // the band, by a hundred Hz and more at 0 dB; it only blurs this peak.
     const double perMs = sampleRate_ / 1000.0;
-    const auto from = static_cast<std::int64_t>(endSample - 560.0 * perMs);
-    const auto to = static_cast<std::int64_t>(endSample - 310.0 * perMs);
+    const auto from = static_cast<std::int64_t>(endSample + fromMs * perMs);
+    const auto to = static_cast<std::int64_t>(endSample + toMs * perMs);
     if (!analytic_.holds(from, to))
         return {};
     // Turned down by the nominal tone and summed over pieces short against the largest offset.

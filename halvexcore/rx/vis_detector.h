@@ -75,7 +75,11 @@ private:
     double steadiness(double fromMs, double toMs) const;
     double power(double fromMs, double toMs) const; // mean phasor length per block
     double medianHz(double fromMs, double toMs) const;
-    Leader leaderTone(double endSample) const;
+    // The offset of a leader's tone over [fromMs, toMs) relative to endSample, quickly and
+    // roughly (to a few Hz deep in the noise).
+    double toneOffset(double endSample, double fromMs, double toMs) const;
+    // Over [fromMs, toMs) relative to endSample: the second leader unless told otherwise.
+    Leader leaderTone(double endSample, double fromMs = -560.0, double toMs = -310.0) const;
     struct Tail {
         double endSample = 0.0;
         bool tones = false; // every bit has most of its power in one of its tones
@@ -103,7 +107,9 @@ private:
     std::complex<double> blockSum_;
     double blockWeight_ = 0.0;
     int blockFill_ = 0;
-    std::optional<Candidate> best_;
+    // The best alignments found since the last header was decided, best first: deep in the noise
+    // the best-scoring one may sit a few milliseconds off, where its tones no longer fit.
+    std::vector<Candidate> candidates_;
 };
 
 // The mode a VIS code stands for (either parity where senders disagree), or -1.

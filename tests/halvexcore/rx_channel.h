@@ -147,6 +147,34 @@ inline void shiftFrequency(std::vector<float>& samples, double hz, double rate)
     samples.swap(out);
 }
 
+// Clicks of static (ignition, lightning): impulses at random times, perSecond of them on average,
+// each as a receiver's 2.4 kHz wide filter rings after it: a burst at 1.5 kHz dying away within a
+// millisecond, `strength` times the signal's RMS at its start.
+inline void addClicks(std::vector<float>& samples, double perSecond, double strength, double rate, unsigned seed = 1)
+{
+    double power = 0.0;
+    std::size_t active = 0;
+    for (float s : samples)
+        if (s != 0.0f) {
+            power += s * s;
+            ++active;
+        }
+    const double amplitude = strength * std::sqrt(active ? power / active : 0.125);
+    std::mt19937 rng(seed);
+    std::exponential_distribution<double> gap(perSecond / rate);
+    std::uniform_real_distribution<double> phase(0.0, 2.0 * std::numbers::pi);
+    const auto ring = static_cast<std::size_t>(1.5e-3 * rate);
+    for (double at = gap(rng); at < static_cast<double>(samples.size()); at += gap(rng)) {
+        const double start = phase(rng);
+        const auto first = static_cast<std::size_t>(at);
+        for (std::size_t i = 0; i < ring && first + i < samples.size(); ++i) {
+            const double t = static_cast<double>(i) / rate;
+            samples[first + i] += static_cast<float>(amplitude * std::exp(-t / 2.5e-4) *
+                                                     std::sin(start + 2.0 * std::numbers::pi * 1500.0 * t));
+        }
+    }
+}
+
 // What a sound card whose clock runs ppm fast records of the signal: ppm more samples.
 inline void clockError(std::vector<float>& samples, double ppm)
 {

@@ -57,6 +57,23 @@ TEST(RxNoise, WholePicturesInTheRightModeDownToMinus3Db)
     }
 }
 
+// Headers 3 dB below the noise, mistuned by 40 Hz: the noise scatters what is read of their bits
+// widely, yet whatever the draw the picture comes out whole in its mode.
+TEST(RxNoise, HeadersDeepInTheNoiseAreReadWhateverTheDraw)
+{
+    const struct {
+        int mode;
+        unsigned seed;
+    } cases[] = {{kRobot36, 19}, {kMartin1, 19}, {kScottie1, 18}, {kScottie1, 19}, {kPd120, 18}, {kPd120, 19}};
+    for (const auto& [mode, seed] : cases) {
+        const halvex::tx::Picture source = rxtest::pictureFor(mode, rxtest::testCard);
+        const rxtest::Reception r = rxtest::receive(onAir(mode, source, {-3.0, 40.0, 0.0}, seed), kRate, kDefaults);
+        const std::string name = halvex::findMode(mode)->name + std::string(", draw ") + std::to_string(seed);
+        EXPECT_EQ(r.mode, mode) << name;
+        EXPECT_EQ(r.lines, source.height) << name;
+    }
+}
+
 TEST(RxNoise, TheTuningIsMeasuredOnTheLeaderNotPulledByTheNoise)
 {
     for (double snr : {10.0, 0.0, -3.0}) {
@@ -68,6 +85,27 @@ TEST(RxNoise, TheTuningIsMeasuredOnTheLeaderNotPulledByTheNoise)
         ASSERT_TRUE(r.started) << snr;
         EXPECT_NEAR(rx.tuningOffset(), 80.0, 3.0) << snr;
     }
+}
+
+// The noise grows while the header is sent: deep in it the pull on the frequency read of the two
+// leaders then differs by tens of Hz, yet they are one tone and the header must be read.
+TEST(RxNoise, AHeaderIsReadWhenTheNoiseGrowsOverItsLeaders)
+{
+    for (double louderDb : {2.0, 4.0})
+        for (unsigned seed : {1u, 2u}) {
+            const halvex::tx::Picture source = rxtest::pictureFor(kMartin1, rxtest::photoPicture);
+            std::vector<float> s = rxtest::transmit(kMartin1, source, kRate, {}, 1.0, 2.0);
+            std::vector<float> clean = s;
+            rxtest::addNoise(s, -3.0, kRate, seed);
+            // Over the first leader only, the noise louderDb stronger.
+            std::vector<float> more = clean;
+            rxtest::addNoise(more, -3.0 - 10.0 * std::log10(std::pow(10.0, louderDb / 10.0) - 1.0), kRate, seed + 10);
+            for (std::size_t i = static_cast<std::size_t>(kRate); i < static_cast<std::size_t>(1.3 * kRate); ++i)
+                s[i] += more[i] - clean[i];
+            const rxtest::Reception r = rxtest::receive(s, kRate, kDefaults);
+            EXPECT_EQ(r.mode, kMartin1) << louderDb << " dB, draw " << seed;
+            EXPECT_EQ(r.lines, source.height) << louderDb << " dB, draw " << seed;
+        }
 }
 
 // Eight grey steps from black to white across the picture.
@@ -162,6 +200,44 @@ TEST(RxNoise, TheAfcIsNotPulledAwayByNoisyPulses)
             rxtest::run(rx, s, kRate, r, 0, s.size() - static_cast<std::size_t>(1.5 * kRate));
             EXPECT_NEAR(rx.tuningOffset(), -50.0, 4.0) << snr << " dB, draw " << seed;
         }
+}
+
+// Clicks of static, ten a second and twenty times as strong as the signal: none may leave a dash,
+// at the engine's rate or at a sound card's 48 kHz.
+TEST(RxNoise, ClicksLeaveNoDashes)
+{
+    const halvex::Mode& m = *halvex::findMode(kMartin1);
+    const halvex::tx::Picture grey{m.width, m.height, std::vector<std::uint32_t>(m.width * m.height, 0xFF808080u)};
+    for (double rate : {kRate, 48000.0}) {
+        std::vector<float> s = rxtest::transmit(kMartin1, grey, rate, {}, 1.0, 2.0);
+        rxtest::addNoise(s, 30.0, rate, 3);
+        rxtest::addClicks(s, 10.0, 20.0, rate, 3);
+        const rxtest::Reception r = rxtest::receive(s, rate, kDefaults);
+        ASSERT_EQ(r.lines, m.height) << rate;
+        // A dash is a run of pixels far from the grey; the noise alone makes none.
+        int far = 0;
+        for (int y = 0; y < m.height; ++y)
+            for (int x = 0; x < m.width; ++x) {
+                const std::uint32_t px = r.pixels[static_cast<std::size_t>(y) * rxtest::kRxWidth + x];
+                for (int shift : {0, 8, 16})
+                    far += std::abs(static_cast<int>((px >> shift) & 0xFF) - 0x80) > 30 ? 1 : 0;
+            }
+        EXPECT_LT(far, m.width * m.height * 3 / 1000) << rate << " Hz, far-off pixels: " << far;
+    }
+}
+
+// A signal that grows louder and stays so is no click: the picture goes on.
+TEST(RxNoise, ASignalGrowingLouderIsNoClick)
+{
+    const halvex::tx::Picture source = rxtest::pictureFor(kMartin1, rxtest::photoPicture);
+    std::vector<float> s = rxtest::transmit(kMartin1, source, kRate, {}, 1.0, 2.0);
+    rxtest::addNoise(s, 30.0, kRate, 4);
+    const auto middle = static_cast<std::size_t>((1.0 + 0.91 + 128 * 0.446446) * kRate);
+    for (std::size_t i = middle; i < s.size(); ++i)
+        s[i] *= 10.0f;
+    const rxtest::Reception r = rxtest::receive(s, kRate, kDefaults);
+    EXPECT_EQ(r.lines, source.height);
+    EXPECT_GE(rxtest::psnr(r.pixels, source), 33.0);
 }
 
 // The signal stops halfway and the noise goes on as loud as it was: the picture ends there.

@@ -2,6 +2,8 @@
 
 #include "rx_channel.h"
 
+#include "halvexcore/settings/settings.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 constexpr double kRate = 11025.0;
 constexpr int kScottie1 = 0;
 constexpr int kMartin1 = 3;
+constexpr int kRobot36 = 5;
 
 void addCarrier(std::vector<float>& s, double hz, double amplitude)
 {
@@ -47,6 +50,26 @@ TEST(RxOptions, LmsNoiseSmoothingHelpsInNoise)
     const rxtest::Reception smoothed = rxtest::receive(s, kRate, HVX_RX_DEMOD_HILBERT | HVX_RX_LMS);
     EXPECT_EQ(smoothed.mode, kMartin1);
     EXPECT_GE(rxtest::psnr(smoothed.pixels, source), rxtest::psnr(plain.pixels, source) + 10.0);
+}
+
+// Deep in the noise the smoothing must lose no picture: headers and sync pulses are found as
+// without it, and the picture is no worse.
+TEST(RxOptions, LmsNoiseSmoothingLosesNoPictureDeepInTheNoise)
+{
+    const auto defaults = static_cast<std::uint32_t>(halvex::kDefaultRxControl);
+    for (int mode : {kMartin1, kScottie1, kRobot36})
+        for (double snr : {0.0, -3.0}) {
+            const halvex::tx::Picture source = rxtest::pictureFor(mode, rxtest::photoPicture);
+            std::vector<float> s = rxtest::transmit(mode, source, kRate, {}, 1.0, 2.0);
+            rxtest::shiftFrequency(s, 40.0, kRate);
+            rxtest::addNoise(s, snr, kRate, 5);
+            const rxtest::Reception plain = rxtest::receive(s, kRate, defaults);
+            const rxtest::Reception smoothed = rxtest::receive(s, kRate, defaults | HVX_RX_LMS);
+            const std::string name = halvex::findMode(mode)->name + std::string(" at ") + std::to_string(snr);
+            EXPECT_EQ(smoothed.mode, mode) << name;
+            EXPECT_EQ(smoothed.lines, source.height) << name;
+            EXPECT_GE(rxtest::psnr(smoothed.pixels, source), rxtest::psnr(plain.pixels, source) - 1.0) << name;
+        }
 }
 
 // The sender breaks off a picture and starts another one.
