@@ -16,11 +16,11 @@ namespace halvex::rx {
 class SpreadRedraw {
 public:
     struct Band {
-        int next;           // the period drawn next
-        int end;            // one past the last period to draw
-        LineTiming timing;  // the timing asked for
-        PeriodTiming start; // period 0's timing, the rest alike but for where they begin
-        int periodPixels;   // what drawing a period costs
+        int next = 0;         // the period drawn next
+        int end = 0;          // one past the last period to draw
+        LineTiming timing;    // the timing asked for
+        PeriodTiming start;   // period 0's timing, the rest alike but for where they begin
+        int periodPixels = 0; // what drawing a period costs
         LineDecoder decoder;
     };
     // Draws one period of the band again; false when its samples are not there.
