@@ -187,7 +187,8 @@ std::int32_t Engine::doJob()
         return 0;
     Running& r = *running_;
     // The guard released a transmitter whose jobs had stopped coming: what is left is not sent.
-    if (ptt_->takeGuardRelease() && r.transmitter.busy()) {
+    // Otherwise it waits for this job, which sends only while the transmitter is keyed.
+    if (ptt_->jobCame(inMs(kGuardMarginMs)) && r.transmitter.busy()) {
         stopTransmission();
         report("The transmitter was released: the engine was not run for too long, and the transmission stopped");
     }

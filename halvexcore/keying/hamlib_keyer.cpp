@@ -121,11 +121,13 @@ std::string HamlibKeyer::setKeyed(bool on)
 {
     const NumericLocaleC c;
     if (!rig_) {
-        if (!on)
+        // Closed after a keying went wrong, the rig may still be keyed: it is opened again to release it.
+        if (!on && !mayBeKeyed_)
             return {};
         if (std::string problem = open(); !problem.empty())
             return problem;
     }
+    mayBeKeyed_ = mayBeKeyed_ || on;
     int error = rig_set_ptt(rig_, RIG_VFO_CURR, on ? RIG_PTT_ON : RIG_PTT_OFF);
     // Many rigs take a command without a word back: asked, a rig that is not there says nothing.
     ptt_t ptt = RIG_PTT_OFF;
@@ -141,6 +143,8 @@ std::string HamlibKeyer::setKeyed(bool on)
         close();
         return describe() + " does not answer (" + errorText(error) + ")";
     }
+    if (!on)
+        mayBeKeyed_ = false;
     return {};
 }
 

@@ -30,6 +30,8 @@ private:
     std::string port_;
     int speed_;
     s_rig* rig_ = nullptr;
+    // Told to key and not since told to release: a rig whose answer was lost may be keyed all the same.
+    bool mayBeKeyed_ = false;
 };
 
 } // namespace halvex::keying

@@ -2,6 +2,7 @@
 
 #include "halvexcore/keying/ptt.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace halvex::keying {
@@ -82,10 +83,14 @@ void Ptt::guardUntil(Clock::time_point deadline)
     changed_.notify_all();
 }
 
-bool Ptt::takeGuardRelease()
+bool Ptt::jobCame(Clock::time_point holdUntil)
 {
     const std::lock_guard lock(mutex_);
-    return std::exchange(guardReleased_, false);
+    if (std::exchange(guardReleased_, false))
+        return true;
+    if (keyed_)
+        deadline_ = std::max(deadline_, holdUntil);
+    return false;
 }
 
 std::optional<bool> Ptt::readBack()

@@ -38,8 +38,9 @@ public:
     std::string release();
     bool keyed() const;
     void guardUntil(Clock::time_point deadline);
-    // True once after the guard has released the transmitter.
-    bool takeGuardRelease();
+    // A job has come. True once after the guard has released the transmitter; otherwise the guard
+    // holds off until holdUntil at least, so that it cannot release halfway through the job.
+    bool jobCame(Clock::time_point holdUntil);
 
     // What the port or rig says.
     std::optional<bool> readBack();

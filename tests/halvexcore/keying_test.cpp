@@ -136,10 +136,12 @@ void withRadio(const Way& way, const std::function<void(Station&, const Radio&)>
         k.port = lines.path();
         const int mine = linesOf(way.method);
         // Keyed: exactly the lines chosen are up; the other one never keys the radio.
+        // Read once: the guard's thread may set them between two readings.
         const auto keyed = [&lines, mine]() -> std::optional<bool> {
-            if (lines.lines() == mine)
+            const int now = lines.lines();
+            if (now == mine)
                 return true;
-            if (lines.lines() == 0)
+            if (now == 0)
                 return false;
             return std::nullopt;
         };
@@ -299,13 +301,16 @@ TEST(Keying, TheGuardReleasesWhenNoJobComes)
         withRadio(way, [](Station& station, const Radio& radio) {
             Engine& e = *station.engine;
             ASSERT_TRUE(e.sendTone(1750));
+            // Timed from before the job that sets the guard: a slow answer from the radio cannot
+            // make the guard look early.
+            const auto from = std::chrono::steady_clock::now();
             e.doJob();
             EXPECT_EQ(radio.keyed(), true);
-            const auto from = std::chrono::steady_clock::now();
-            while (radio.keyed() != std::optional<bool>(false) &&
-                   std::chrono::steady_clock::now() - from < std::chrono::seconds(10))
+            // The engine says released once the port or rig has been told, and the radio is asked then.
+            while (e.keyed() && std::chrono::steady_clock::now() - from < std::chrono::seconds(60))
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+            ASSERT_FALSE(e.keyed());
             EXPECT_EQ(radio.keyed(), false);
             EXPECT_GE(waited, 3.0);
             EXPECT_LT(waited, 6.0);
@@ -377,4 +382,26 @@ TEST(Keying, APortOrRigThatCannotKeyStartsNoTransmission)
         });
     }
     ::close(busy);
+}
+
+// A rig that took the keying and whose answer was lost (its rigctld connection cut off): the
+// transmission does not start, the engine says why, and the rig is told to release all the same.
+TEST(Keying, ARigThatKeyedButWasCutOffIsReleased)
+{
+    RigctldServer rigctld;
+    ASSERT_TRUE(rigctld.running()) << rigctld.whyNot();
+    test_support::CutAfterKeying cutting(rigctld.port());
+    keying::KeyingSettings k{Method::Rigctld, cutting.address()};
+    Station station(k);
+    Engine& e = *station.engine;
+    EXPECT_FALSE(e.sendPicture(kRobot8));
+    EXPECT_EQ(cutting.cuts(), 1);
+    EXPECT_EQ(rigctld.ptt(), false) << "released through a connection of its own";
+    EXPECT_FALSE(e.keyed());
+    EXPECT_TRUE(e.doJob() & HVX_STATUS_REPORT);
+    const std::string report = e.nextReport();
+    EXPECT_TRUE(
+        report.starts_with("Cannot key the transmitter: rigctld at " + cutting.address() + " does not answer ("))
+        << report;
+    EXPECT_TRUE(station.air->played.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -88,7 +90,9 @@ RigctldServer::RigctldServer()
             return;
         }
         if (const int fd = connectTo(port_); fd >= 0) {
-            ::close(fd);
+            timeval wait{5, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            questions_ = fd;
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -101,6 +105,10 @@ RigctldServer::~RigctldServer() { stop(); }
 
 void RigctldServer::stop()
 {
+    if (questions_ >= 0) {
+        ::close(questions_);
+        questions_ = -1;
+    }
     if (pid_ <= 0)
         return;
     ::kill(pid_, SIGKILL);
@@ -110,18 +118,13 @@ void RigctldServer::stop()
 
 std::optional<bool> RigctldServer::ptt() const
 {
-    const int fd = connectTo(port_);
-    if (fd < 0)
+    const std::lock_guard lock(asking_);
+    if (questions_ < 0 || ::write(questions_, "t\n", 2) != 2)
         return std::nullopt;
-    timeval wait{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     std::string answer;
-    if (::write(fd, "t\n", 2) == 2) {
-        char c = 0;
-        while (::read(fd, &c, 1) == 1 && c != '\n')
-            answer += c;
-    }
-    ::close(fd);
+    char c = 0;
+    while (::read(questions_, &c, 1) == 1 && c != '\n')
+        answer += c;
     if (answer == "0" || answer == "1")
         return answer == "1";
     return std::nullopt;
@@ -133,6 +136,85 @@ SilentServer::~SilentServer()
 {
     if (fd_ >= 0)
         ::close(fd_);
+}
+
+// One connection to rigctld for all its clients, made before any: rigctld never sees a client go.
+CutAfterKeying::CutAfterKeying(int rigctldPort) : rigctld_(connectTo(rigctldPort))
+{
+    listener_ = listenOn(0, &port_);
+    if (listener_ >= 0 && rigctld_ >= 0)
+        thread_ = std::thread([this] { serve(); });
+}
+
+CutAfterKeying::~CutAfterKeying()
+{
+    stopping_.store(true);
+    if (thread_.joinable())
+        thread_.join();
+    if (listener_ >= 0)
+        ::close(listener_);
+    if (rigctld_ >= 0)
+        ::close(rigctld_);
+}
+
+void CutAfterKeying::serve()
+{
+    while (!stopping_.load()) {
+        pollfd p{listener_, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        if (const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+            relay(client);
+    }
+}
+
+// Passes the client's whole lines on to rigctld, until it asks whether the rig keyed after keying it
+// or says it is done.
+bool CutAfterKeying::forwardLines(std::string_view said, std::string& line, bool& keyed)
+{
+    for (const char c : said) {
+        line += c;
+        if (c != '\n')
+            continue;
+        // "T 1" keys; "t" asks whether it did.
+        if (line.starts_with("T") && line.find('1') != std::string::npos)
+            keyed = true;
+        else if ((keyed && line.starts_with("t")) || line.starts_with("q"))
+            return false;
+        if (::write(rigctld_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            keyed = false;
+            return false;
+        }
+        line.clear();
+    }
+    return true;
+}
+
+void CutAfterKeying::relay(int client)
+{
+    std::string line; // what the client says, a line at a time
+    bool keyed = false;
+    while (!stopping_.load()) {
+        pollfd p[2] = {{client, POLLIN, 0}, {rigctld_, POLLIN, 0}};
+        if (::poll(p, 2, 50) <= 0)
+            continue;
+        char buffer[4096];
+        if (p[1].revents) {
+            const ssize_t n = ::read(rigctld_, buffer, sizeof buffer);
+            if (n <= 0 || ::write(client, buffer, static_cast<std::size_t>(n)) != n)
+                break;
+        }
+        if (!p[0].revents)
+            continue;
+        const ssize_t n = ::read(client, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        if (!forwardLines(std::string_view(buffer, static_cast<std::size_t>(n)), line, keyed)) {
+            cuts_.fetch_add(keyed ? 1 : 0);
+            break;
+        }
+    }
+    ::close(client);
 }
 
 } // namespace test_support
