@@ -9,7 +9,8 @@ set(PICTAVO_PROGRAM_FOLDER_DIR share/pictavo)
 set(PICTAVO_DESKTOP_IDS org.pictavo.Pictavo org.pictavo.Brevio)
 set(PICTAVO_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-install(TARGETS pictavo brevio halvex-send halvex-receive halvexcore platform
+# pictavo-scan, the scan helper, lies beside the platform library, which starts it from there.
+install(TARGETS pictavo brevio halvex-send halvex-receive halvexcore platform pictavo-scan
   RUNTIME DESTINATION ${PICTAVO_PROGRAM_FOLDER_DIR} COMPONENT program
   LIBRARY DESTINATION ${PICTAVO_PROGRAM_FOLDER_DIR} COMPONENT program)
 install(FILES ${PROGRAM_FOLDER}/sstv.html DESTINATION ${PICTAVO_PROGRAM_FOLDER_DIR} COMPONENT program)

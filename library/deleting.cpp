@@ -1,4 +1,5 @@
-// Deleting the file behind a library thumbnail dropped on the delete target.
+// Deleting the file behind a library thumbnail dropped on the delete target: it goes to the
+// desktop's trash, so a drop by mistake can be undone there.
 
 #include <exception>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include "library/library.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
+#include "platform/forms/trash.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -28,10 +30,11 @@ void Library::DeletePictures(int slot)
         const int position = PositionInList(form_.File1, path);
         if (position >= 0)
             form_.File1.setListIndex(position);
+        // Where no trash takes it the file stays, and so does its thumbnail.
+        if (!forms::MoveToTrash(path))
+            throw std::runtime_error("the file cannot be moved to the trash");
         libThumbnail(slot).setPicture(forms::Picture());
         l.gLibSlotPaths[static_cast<std::size_t>(slot)].clear();
-        if (!forms::Kill(path))
-            throw std::runtime_error("the file cannot be deleted");
         form_.File1.Refresh();
         if (form_.File1.ListCount() > 1 && position > 1)
             form_.File1.setListIndex(position - 1);

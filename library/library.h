@@ -142,6 +142,9 @@ public:
     void ShowFileIcons();
 
 private:
+    // The name chosen in the Save Image box, with the extension of the type chosen there when
+    // the name has no picture type of its own; "" when the operator keeps an existing file.
+    static std::string nameOfChosenType(const forms::CommonDialog& dialog);
     void wireEvents();
     void wireBrowser();
     void wireShortcuts();

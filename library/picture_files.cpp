@@ -3,10 +3,12 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
 #include "library/library.h"
+#include "platform/forms/dialog_service.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
 #include "platform/picbuf/picbuf.h"
@@ -73,7 +75,9 @@ void Library::SaveImageDialog(picbuf::Picbuf& buffer, forms::CommonDialog& dialo
     try {
         dialog.setCancelError(true);
         dialog.ShowSave();
-        const std::string name = dialog.FileName();
+        const std::string name = nameOfChosenType(dialog);
+        if (name.empty())
+            return;
         const std::string type = FileTypeOf(name);
         if (buffer.ImageFormat() == 0) {
             if (type == "GIF") {
@@ -97,6 +101,29 @@ void Library::SaveImageDialog(picbuf::Picbuf& buffer, forms::CommonDialog& dialo
     } catch (const std::exception& error) {
         forms::MsgBox(errorText(error), forms::vbOKOnly);
     }
+}
+
+std::string Library::nameOfChosenType(const forms::CommonDialog& dialog)
+{
+    const std::string& name = dialog.FileName();
+    const std::string type = FileTypeOf(name);
+    if (type == "GIF" || ImageFormatForType(type))
+        return name;
+    // A name without a type of its own takes the extension of the type chosen in the box.
+    const std::vector<forms::FilterEntry> entries = forms::ParseFilter(dialog.Filter());
+    const int index = dialog.FilterIndex() > 0 ? dialog.FilterIndex() : 1;
+    if (index > static_cast<int>(entries.size()))
+        return name;
+    const std::string& pattern = entries[static_cast<std::size_t>(index - 1)].patterns;
+    const std::size_t dot = pattern.find('.');
+    if (dot == std::string::npos)
+        return name;
+    std::string path = name + pattern.substr(dot, pattern.find(';') - dot);
+    // The box asked about replacing the name typed, not this one.
+    const std::string question = path + " already exists.\r\nDo you want to replace it?";
+    if (forms::FileExists(path) && forms::MsgBox(question, forms::vbYesNo | forms::vbExclamation) != forms::vbYes)
+        return {};
+    return path;
 }
 
 std::string Library::highlightedExtension() const

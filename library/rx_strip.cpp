@@ -12,6 +12,7 @@
 #include "library/library.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/system.h"
+#include "platform/forms/trash.h"
 #include "windows/form_main.h"
 
 namespace pictavo {
@@ -79,7 +80,7 @@ void Library::Image20_DragDrop()
         const int position = PositionInList(form_.File2, path);
         if (position >= 0)
             form_.File2.setListIndex(position);
-        if (!forms::Kill(path))
+        if (!forms::MoveToTrash(path))
             throw std::runtime_error("the file cannot be deleted");
         form_.File2.Refresh();
         Text7_Click();

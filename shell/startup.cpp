@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/auto_save_names.h"
 #include "common/number_text.h"
 #include "common/step_guard.h"
 #include "common/tool_colours.h"
@@ -16,6 +17,7 @@
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 #include "platform/forms/text_file.h"
+#include "platform/twain/twain_control.h"
 #include "shell/shell_steps.h"
 #include "shell/state_file.h"
 #include "shell/station_shell.h"
@@ -76,6 +78,7 @@ void StationShell::Form_Load()
     readCallLog();
     setEditorStartValues();
     readMessages();
+    keepScannerSettings();
     applyStateFile();
     tellOfUnreadFiles();
     removeStaleTemporaries();
@@ -163,7 +166,7 @@ void StationShell::removeStaleTemporaries()
     // are gone are removed, so a write going on in another program is left alone.
     forms::RemoveStaleTemporaries(forms::App::Path());
     if (!s_.engine.gAutoSaveDir.empty())
-        forms::RemoveStaleTemporaries(s_.engine.gAutoSaveDir);
+        forms::RemoveStaleTemporaries(AutoSaveFolderPath(s_.engine.gAutoSaveDir));
 }
 
 void StationShell::enterProgramFolder()
@@ -212,6 +215,11 @@ void StationShell::readMessages()
     s_.shell.messagesOneBytePerLetter = !shell::isUtf8(text);
     const std::string shown = s_.shell.messagesOneBytePerLetter ? shell::latin1ToUtf8(text) : text;
     skipOnError([&] { f_.Text2.setText(shown); });
+}
+
+void StationShell::keepScannerSettings()
+{
+    skipOnError([&] { f_.Twiz1.keepSettingsIn(programFile(kScannerSettingsFileName)); });
 }
 
 void StationShell::applyStateFile()
@@ -280,7 +288,8 @@ void StationShell::applyAutoSaveSettings()
     EngineState& e = s_.engine;
     if (e.gAutoSaveDir.empty()) {
         forms::MkDir(programFile("AutoSave"));
-        e.gAutoSaveDir = forms::App::Path() + "/AutoSave/";
+        // Kept without the program folder's path, so a copy of the folder saves into its own.
+        e.gAutoSaveDir = "AutoSave/";
     }
     // Anything else than a number in range (a text, a value too large to hold) gets the default.
     if (!e.gAutoSaveQuality.NumberIn(1, 99)) {

@@ -41,6 +41,8 @@ inline constexpr const char* kFolderNotWritableTitle = "PROGRAM FOLDER NOT WRITA
 inline constexpr const char* kFilesNotReadTitle = "FILES NOT READ";
 inline constexpr const char* kAboutTitle = "Pictavo+    16/AUG/2002   Halvex Engine Version:  ";
 inline constexpr const char* kHelpFileName = "sstv.html";
+// The scanner chosen and its settings, in a file of their own: the state file's fields are fixed.
+inline constexpr const char* kScannerSettingsFileName = "scanner.ini";
 
 struct Subsystems {
     TransmitPicture& picture;
@@ -117,6 +119,7 @@ private:
     void readCallLog();
     void setEditorStartValues();
     void readMessages();
+    void keepScannerSettings();
     void applyStateFile();
     void applyColoursAndSwitches();
     void applyAutoSaveSettings();

@@ -340,6 +340,23 @@ QPointF localPositionOf(QWidget* owner, QObject* watched, QMouseEvent* e)
 }
 
 namespace {
+// The program only reads a file dropped from the desktop: it takes it as a copy, so the file
+// manager never deletes the original as after a move. A source that offers only a move is refused.
+bool acceptAsCopy(QDropEvent& e)
+{
+    const Qt::DropActions offered = e.possibleActions();
+    if (offered & Qt::CopyAction)
+        e.setDropAction(Qt::CopyAction);
+    else if (offered & Qt::LinkAction)
+        e.setDropAction(Qt::LinkAction);
+    else
+        return false;
+    e.accept();
+    return true;
+}
+} // namespace
+
+namespace {
 // A key event reaches a parent's filter again when the child ignores it: route it once only.
 // Passing on is told from a new event (a freed event's address comes back, time stamps repeat
 // within a millisecond) by the widget: Qt passes an event on only to the parents of its target.
@@ -492,21 +509,18 @@ bool ControlImpl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* e = static_cast<QDropEvent*>(event);
-        if (oleDropMode == vbOLEDropManual && e->mimeData()->hasUrls()) {
-            e->acceptProposedAction();
+        if (oleDropMode == vbOLEDropManual && e->mimeData()->hasUrls() && acceptAsCopy(*e))
             return true;
-        }
         return false;
     }
     case QEvent::Drop: {
         auto* e = static_cast<QDropEvent*>(event);
-        if (oleDropMode != vbOLEDropManual || !e->mimeData()->hasUrls())
+        if (oleDropMode != vbOLEDropManual || !e->mimeData()->hasUrls() || !acceptAsCopy(*e))
             return false;
         std::vector<std::string> files;
         for (const QUrl& url : e->mimeData()->urls())
             if (url.isLocalFile())
                 files.push_back(toStdString(url.toLocalFile()));
-        e->acceptProposedAction();
         if (owner->OLEDragDrop && !files.empty()) {
             int effect = 1; // copy
             const QPointF p = toOwnScale(e->position());

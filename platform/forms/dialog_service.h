@@ -1,9 +1,10 @@
 #pragma once
 
 // The one process-wide dialog service that every box of the program goes through: message boxes,
-// input boxes, list choices and the common dialog's open, save, colour, font and help boxes. The real service
-// shows Qt dialogs; tests install a ScriptedDialogs (scripted_dialogs.h), which records each box and
-// answers from a queue. The classic calls MsgBox and InputBox are in dialogs.h.
+// input boxes, list choices, the common dialog's open, save, colour, font and help boxes, and the
+// scanner's settings and progress boxes. The real service shows Qt dialogs; tests install a
+// ScriptedDialogs (scripted_dialogs.h), which records each box and answers from a queue. The
+// classic calls MsgBox and InputBox are in dialogs.h.
 
 #include <cstdint>
 #include <memory>
@@ -101,6 +102,48 @@ struct ListDialogRequest {
     int selected = 0; // the entry offered first
 };
 
+// A number the scanner lets the operator set: any value of a range (in steps, when step is not 0)
+// or one of a list of values.
+struct ScanNumber {
+    bool offered = false; // false: the device has no such setting
+    double value = 0;     // the value offered first
+    double min = 0;
+    double max = 0;
+    double step = 0;
+    std::vector<double> choices; // not empty: only these values
+};
+
+// The settings a scanner shows before a scan, as its device offers them.
+struct ScanSettingsRequest {
+    std::string title;
+    std::string device;                  // the scanner, for the operator
+    std::vector<std::string> modes;      // the colour modes; empty: the device has no choice
+    std::string mode;                    // the mode offered first
+    ScanNumber resolution;               // dots per inch
+    ScanNumber left, top, right, bottom; // the area scanned
+    std::string areaUnit;                // "mm" or "pixels"
+};
+
+struct ScanSettingsChoice {
+    std::string mode;
+    double resolution = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const ScanSettingsChoice&) const = default;
+};
+
+// A box that shows work going on with a Cancel button, such as a scan, for as long as it lives.
+class ProgressBox {
+public:
+    virtual ~ProgressBox() = default;
+    // Lets the box take the operator's clicks; true once Cancel was clicked.
+    virtual bool cancelled() = 0;
+};
+
+struct ProgressRequest {
+    std::string title;
+    std::string text;
+};
+
 struct HelpRequest {
     std::string helpFile;
     int helpCommand = 0;
@@ -119,6 +162,9 @@ public:
     // The index of the entry chosen; nullopt on Cancel.
     virtual std::optional<int> listDialog(const ListDialogRequest& request) = 0;
     virtual void help(const HelpRequest& request) = 0;
+    // The choice the operator accepts; nullopt on Cancel.
+    virtual std::optional<ScanSettingsChoice> scanSettingsDialog(const ScanSettingsRequest& request) = 0;
+    virtual std::unique_ptr<ProgressBox> progressBox(const ProgressRequest& request) = 0;
 };
 
 // The service in force. Until one is installed: the Qt dialogs, or, on a platform without a screen

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "platform/forms/dialogs.h"
+#include "platform/forms/qt_scan_dialogs.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/system.h"
 
@@ -245,6 +246,16 @@ public:
         if (chosen < 0)
             return std::nullopt;
         return static_cast<int>(chosen);
+    }
+
+    std::optional<ScanSettingsChoice> scanSettingsDialog(const ScanSettingsRequest& request) override
+    {
+        return ShowQtScanSettings(request);
+    }
+
+    std::unique_ptr<ProgressBox> progressBox(const ProgressRequest& request) override
+    {
+        return OpenQtProgressBox(request);
     }
 
     void help(const HelpRequest& request) override

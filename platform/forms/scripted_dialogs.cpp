@@ -40,6 +40,15 @@ void ScriptedDialogs::answerList(int index) { answers_.emplace_back(AnswerKind::
 
 void ScriptedDialogs::cancelList() { answers_.emplace_back(AnswerKind::List).cancel = true; }
 
+void ScriptedDialogs::answerScanSettings(std::function<void(ScanSettingsChoice&)> change)
+{
+    answers_.emplace_back(AnswerKind::ScanSettings).changeScan = std::move(change);
+}
+
+void ScriptedDialogs::cancelScanSettings() { answers_.emplace_back(AnswerKind::ScanSettings).cancel = true; }
+
+void ScriptedDialogs::cancelProgressAt(int polls) { progressCancels_.push_back(polls); }
+
 std::vector<ScriptedDialogs::Record> ScriptedDialogs::unexpectedBoxes() const
 {
     std::vector<Record> found;
@@ -52,6 +61,7 @@ std::vector<ScriptedDialogs::Record> ScriptedDialogs::unexpectedBoxes() const
 void ScriptedDialogs::clear()
 {
     answers_.clear();
+    progressCancels_.clear();
     records_.clear();
 }
 
@@ -172,6 +182,49 @@ std::optional<int> ScriptedDialogs::listDialog(const ListDialogRequest& request)
     return answer->button;
 }
 
+std::optional<ScanSettingsChoice> ScriptedDialogs::scanSettingsDialog(const ScanSettingsRequest& request)
+{
+    Record& r = record(Kind::ScanSettings);
+    r.title = request.title;
+    r.scan = request;
+    const auto answer = take(AnswerKind::ScanSettings);
+    r.unexpected = !answer;
+    r.cancelled = !answer || answer->cancel;
+    if (r.cancelled)
+        return std::nullopt;
+    ScanSettingsChoice choice{request.mode,      request.resolution.value, request.left.value,
+                              request.top.value, request.right.value,      request.bottom.value};
+    if (answer->changeScan)
+        answer->changeScan(choice);
+    return choice;
+}
+
+namespace {
+class ScriptedProgress : public ProgressBox {
+public:
+    explicit ScriptedProgress(int cancelAt) : cancelAt_(cancelAt) {}
+    bool cancelled() override { return cancelAt_ > 0 && ++polls_ >= cancelAt_; }
+
+private:
+    int cancelAt_; // 0: never
+    int polls_ = 0;
+};
+} // namespace
+
+std::unique_ptr<ProgressBox> ScriptedDialogs::progressBox(const ProgressRequest& request)
+{
+    Record& r = record(Kind::Progress);
+    r.title = request.title;
+    r.prompt = request.text;
+    int cancelAt = 0;
+    if (!progressCancels_.empty()) {
+        cancelAt = progressCancels_.front();
+        progressCancels_.pop_front();
+        r.cancelled = true;
+    }
+    return std::make_unique<ScriptedProgress>(cancelAt);
+}
+
 const char* ToString(ScriptedDialogs::Kind kind)
 {
     switch (kind) {
@@ -182,6 +235,8 @@ const char* ToString(ScriptedDialogs::Kind kind)
     case ScriptedDialogs::Kind::Colour: return "colour dialog";
     case ScriptedDialogs::Kind::Font: return "font dialog";
     case ScriptedDialogs::Kind::Help: return "help";
+    case ScriptedDialogs::Kind::ScanSettings: return "scanner settings";
+    case ScriptedDialogs::Kind::Progress: return "progress box";
     case ScriptedDialogs::Kind::List: return "list choice";
     }
     return "?";

@@ -7,6 +7,8 @@
 // Cancel.
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ namespace forms {
 
 class ScriptedDialogs : public DialogService {
 public:
-    enum class Kind { MessageBox, InputBox, OpenFile, SaveFile, Colour, Font, Help, List };
+    enum class Kind { MessageBox, InputBox, OpenFile, SaveFile, Colour, Font, Help, List, ScanSettings, Progress };
 
     struct Record {
         Kind kind = Kind::MessageBox;
@@ -31,6 +33,7 @@ public:
         FontDialogRequest font;
         HelpRequest help;
         ListDialogRequest list;
+        ScanSettingsRequest scan;
         bool unexpected = false;
         bool cancelled = false; // the box was answered with Cancel (or a message box with vbCancel)
         int answer = 0;         // message boxes: the answer given; list choices: the entry chosen
@@ -48,6 +51,12 @@ public:
     void cancelFont();
     void answerList(int index); // an index the list does not have is taken as Cancel
     void cancelList();
+    // The scanner's settings: accepted as the box offers them, or changed by change first.
+    void answerScanSettings(std::function<void(ScanSettingsChoice&)> change = {});
+    void cancelScanSettings();
+    // The next progress box has Cancel clicked when it is asked for the polls-th time (1: at once).
+    // Progress boxes take no answers otherwise and run to their end.
+    void cancelProgressAt(int polls);
 
     const std::vector<Record>& records() const { return records_; }
     std::vector<Record> unexpectedBoxes() const;
@@ -61,9 +70,11 @@ public:
     std::optional<FontChoice> fontDialog(const FontDialogRequest& request) override;
     void help(const HelpRequest& request) override;
     std::optional<int> listDialog(const ListDialogRequest& request) override;
+    std::optional<ScanSettingsChoice> scanSettingsDialog(const ScanSettingsRequest& request) override;
+    std::unique_ptr<ProgressBox> progressBox(const ProgressRequest& request) override;
 
 private:
-    enum class AnswerKind { MessageBox, InputBox, File, Colour, Font, List };
+    enum class AnswerKind { MessageBox, InputBox, File, Colour, Font, List, ScanSettings };
     struct Answer {
         explicit Answer(AnswerKind k) : kind(k) {}
         AnswerKind kind;
@@ -73,12 +84,14 @@ private:
         int filterIndex = 0;
         Colour colour = 0;
         FontChoice font;
+        std::function<void(ScanSettingsChoice&)> changeScan;
     };
 
     std::optional<Answer> take(AnswerKind kind);
     Record& record(Kind kind);
 
     std::deque<Answer> answers_;
+    std::deque<int> progressCancels_;
     std::vector<Record> records_;
 };
 

@@ -1,9 +1,13 @@
+// SANE for one acquisition call: the devices found and the settings a device offers.
+
 #include "platform/twain/sane_session.h"
 
 #include <sane/sane.h>
+#include <sane/saneopts.h>
 
-#include <array>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/forms/types.h"
 
@@ -26,19 +30,7 @@ std::string describe(const SANE_Device& device)
     return description.empty() ? text(device.name) : description;
 }
 
-FrameKind kindOf(SANE_Frame format)
-{
-    switch (format) {
-    case SANE_FRAME_GRAY: return FrameKind::Grey;
-    case SANE_FRAME_RGB: return FrameKind::Rgb;
-    case SANE_FRAME_RED: return FrameKind::Red;
-    case SANE_FRAME_GREEN: return FrameKind::Green;
-    case SANE_FRAME_BLUE: return FrameKind::Blue;
-    }
-    throw forms::Error(forms::errInvalidPicture, "The scanner sent a frame of an unknown kind");
-}
-
-// An open device; closing also ends a scan still running.
+// An open device, only to read its options: no scan is started here.
 class OpenDevice {
 public:
     explicit OpenDevice(const std::string& name)
@@ -46,58 +38,69 @@ public:
         if (const SANE_Status status = sane_open(name.c_str(), &handle_); status != SANE_STATUS_GOOD)
             throw deviceError("Cannot open the scanner " + name, status);
     }
-    ~OpenDevice()
-    {
-        sane_cancel(handle_);
-        sane_close(handle_);
-    }
+    ~OpenDevice() { sane_close(handle_); }
     OpenDevice(const OpenDevice&) = delete;
     OpenDevice& operator=(const OpenDevice&) = delete;
 
-    // A picture the platform would refuse is refused before the device starts, where the device
-    // can say what it will send.
-    void checkAnnouncedPicture() const
+    // The option by that name that the operator can set now; nullptr when there is none.
+    const SANE_Option_Descriptor* option(const char* name, SANE_Int& number) const
     {
-        SANE_Parameters parameters{};
-        if (sane_get_parameters(handle_, &parameters) == SANE_STATUS_GOOD)
-            frameByteLimit(layoutOf(parameters));
+        for (SANE_Int n = 1;; ++n) {
+            const SANE_Option_Descriptor* d = sane_get_option_descriptor(handle_, n);
+            if (d == nullptr)
+                return nullptr;
+            if (d->name != nullptr && std::strcmp(d->name, name) == 0) {
+                number = n;
+                const bool usable = SANE_OPTION_IS_ACTIVE(d->cap) && SANE_OPTION_IS_SETTABLE(d->cap);
+                return usable ? d : nullptr;
+            }
+        }
     }
 
-    // Starts the next frame and reads it whole; returns whether it was the last one.
-    bool readFrame(FrameAssembler& frames) const
+    forms::ScanNumber number(const char* name, SANE_Unit* unit = nullptr) const
     {
-        if (const SANE_Status status = sane_start(handle_); status != SANE_STATUS_GOOD)
-            throw deviceError("The scan did not start", status);
-        SANE_Parameters parameters{};
-        if (const SANE_Status status = sane_get_parameters(handle_, &parameters); status != SANE_STATUS_GOOD)
-            throw deviceError("The scanner gave no picture size", status);
-        const FrameLayout layout = layoutOf(parameters);
-        const std::size_t limit = frameByteLimit(layout);
-
-        std::vector<std::uint8_t> bytes;
-        std::array<SANE_Byte, 64 * 1024> chunk{};
-        for (;;) {
-            SANE_Int length = 0;
-            const SANE_Status status = sane_read(handle_, chunk.data(), static_cast<SANE_Int>(chunk.size()), &length);
-            if (status == SANE_STATUS_EOF)
-                break;
-            if (status != SANE_STATUS_GOOD)
-                throw deviceError("The scan failed", status);
-            if (length < 0 || static_cast<std::size_t>(length) > chunk.size() ||
-                bytes.size() + static_cast<std::size_t>(length) > limit)
-                throw forms::Error(forms::errInvalidPicture, "The scanner sent more than the picture it announced");
-            bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + length);
+        SANE_Int n = 0;
+        const SANE_Option_Descriptor* d = option(name, n);
+        forms::ScanNumber offered;
+        if (d == nullptr || (d->type != SANE_TYPE_INT && d->type != SANE_TYPE_FIXED) || d->size != sizeof(SANE_Word))
+            return offered;
+        const auto toNumber = [d](SANE_Word w) { return d->type == SANE_TYPE_FIXED ? SANE_UNFIX(w) : double(w); };
+        SANE_Word value = 0;
+        if (sane_control_option(handle_, n, SANE_ACTION_GET_VALUE, &value, nullptr) != SANE_STATUS_GOOD)
+            return offered;
+        offered.value = toNumber(value);
+        if (d->constraint_type == SANE_CONSTRAINT_RANGE && d->constraint.range != nullptr) {
+            offered.min = toNumber(d->constraint.range->min);
+            offered.max = toNumber(d->constraint.range->max);
+            offered.step = toNumber(d->constraint.range->quant);
+        } else if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST && d->constraint.word_list != nullptr) {
+            for (SANE_Int i = 1; i <= d->constraint.word_list[0]; ++i)
+                offered.choices.push_back(toNumber(d->constraint.word_list[i]));
+        } else {
+            return offered; // a number without bounds is no setting for a box
         }
-        frames.add(layout, bytes);
-        return parameters.last_frame != SANE_FALSE;
+        offered.offered = true;
+        if (unit != nullptr)
+            *unit = d->unit;
+        return offered;
+    }
+
+    void modes(forms::ScanSettingsRequest& request) const
+    {
+        SANE_Int n = 0;
+        const SANE_Option_Descriptor* d = option(SANE_NAME_SCAN_MODE, n);
+        if (d == nullptr || d->type != SANE_TYPE_STRING || d->constraint_type != SANE_CONSTRAINT_STRING_LIST ||
+            d->size <= 0)
+            return;
+        std::vector<char> value(static_cast<std::size_t>(d->size) + 1, '\0');
+        if (sane_control_option(handle_, n, SANE_ACTION_GET_VALUE, value.data(), nullptr) != SANE_STATUS_GOOD)
+            return;
+        for (SANE_String_Const const* mode = d->constraint.string_list; mode != nullptr && *mode != nullptr; ++mode)
+            request.modes.emplace_back(*mode);
+        request.mode = value.data();
     }
 
 private:
-    static FrameLayout layoutOf(const SANE_Parameters& p)
-    {
-        return {kindOf(p.format), p.depth, p.pixels_per_line, p.bytes_per_line, p.lines};
-    }
-
     SANE_Handle handle_ = nullptr;
 };
 
@@ -124,17 +127,19 @@ std::vector<DeviceInfo> SaneSession::devices() const
     return found;
 }
 
-ScannedPicture SaneSession::scan(const std::string& deviceName) const
+forms::ScanSettingsRequest SaneSession::offeredSettings(const std::string& deviceName) const
 {
     const OpenDevice device(deviceName);
-    device.checkAnnouncedPicture();
-    FrameAssembler frames;
-    // A three-pass scanner sends red, green and blue one after the other; no device sends more.
-    constexpr int kMostFrames = 3;
-    for (int frame = 0; frame < kMostFrames; ++frame)
-        if (device.readFrame(frames))
-            return frames.picture();
-    throw forms::Error(forms::errInvalidPicture, "The scanner sent more frames than a colour picture has");
+    forms::ScanSettingsRequest request;
+    device.modes(request);
+    request.resolution = device.number(SANE_NAME_SCAN_RESOLUTION);
+    SANE_Unit unit = SANE_UNIT_MM;
+    request.left = device.number(SANE_NAME_SCAN_TL_X, &unit);
+    request.top = device.number(SANE_NAME_SCAN_TL_Y);
+    request.right = device.number(SANE_NAME_SCAN_BR_X);
+    request.bottom = device.number(SANE_NAME_SCAN_BR_Y);
+    request.areaUnit = unit == SANE_UNIT_PIXEL ? "pixels" : "mm";
+    return request;
 }
 
 } // namespace twain::detail

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/twain/scan_frames.h"
+#include "platform/forms/dialog_service.h"
 
 namespace twain::detail {
 
@@ -25,8 +25,10 @@ public:
     // Every device SANE's backends find, local and on the network, in SANE's order.
     std::vector<DeviceInfo> devices() const;
 
-    // Opens the device, scans one picture with its defaults and closes it. Throws forms::Error.
-    ScannedPicture scan(const std::string& deviceName) const;
+    // The colour modes, resolutions and area the device lets the operator set, each offered at
+    // the device's present value; a setting the device lacks is not offered. Throws forms::Error
+    // when the device cannot be opened.
+    forms::ScanSettingsRequest offeredSettings(const std::string& deviceName) const;
 };
 
 } // namespace twain::detail

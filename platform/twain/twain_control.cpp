@@ -1,10 +1,21 @@
+// The acquisition control: the source chosen, the settings box before a scan, the scan in its
+// helper process, and what is kept for the next start.
+
 #include "platform/twain/twain_control.h"
 
+#include <charconv>
+#include <utility>
+
+#include "platform/forms/atomic_file.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/control_impl.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/text_file.h"
+#include "platform/forms/types.h"
 #include "platform/gdi/gdi.h"
+#include "platform/twain/kept_scan_settings.h"
 #include "platform/twain/sane_session.h"
+#include "platform/twain/scan_process.h"
 
 namespace twain {
 
@@ -12,6 +23,8 @@ namespace detail {
 
 constexpr const char* kSelectSourceTitle = "Select Source";
 constexpr const char* kNoSourceMessage = "No scanner or camera found.";
+constexpr const char* kSettingsTitle = "Scanner Settings";
+constexpr const char* kProgressTitle = "Scanning";
 
 class TwainImpl : public forms::detail::ControlImpl {
 public:
@@ -20,14 +33,23 @@ public:
         visible = false;
     }
 
-    std::string source;
+    KeptScanSettings kept;
+    std::string settingsFile;
+
+    // What is kept goes to its file at once; a file that cannot be written keeps the old choice
+    // there, and this run keeps the new one.
+    void store() const
+    {
+        if (!settingsFile.empty())
+            forms::WriteFileAtomically(settingsFile, KeptSettingsText(kept));
+    }
 
     void placeWidget() override {}
     void applyVisible() override {}
 
     void resetToDesign() override
     {
-        source.clear();
+        kept = {};
         ControlImpl::resetToDesign();
     }
 };
@@ -48,6 +70,66 @@ gdi::HBITMAP bitmapOf(const ScannedPicture& picture)
     return bitmap;
 }
 
+// The source chosen, or the first device listed while none was chosen; without any device the
+// operator is told so.
+std::string deviceToScan(const SaneSession& sane, const std::string& source)
+{
+    if (!source.empty())
+        return source;
+    const std::vector<DeviceInfo> devices = sane.devices();
+    if (devices.empty()) {
+        forms::MsgBox(kNoSourceMessage, forms::vbExclamation, kSettingsTitle);
+        throw forms::Error(forms::errDeviceUnavailable, kNoSourceMessage);
+    }
+    return devices.front().name;
+}
+
+// The scan in its helper while the progress box offers Cancel.
+ScannedPicture scanWithProgress(const std::string& device, const OptionValues& options)
+{
+    const std::unique_ptr<forms::ProgressBox> progress =
+        forms::Dialogs()->progressBox({kProgressTitle, "Scanning from " + device + " ..."});
+    return ScanInHelper(device, options, *progress);
+}
+
+// The device's settings in its box, the kept ones offered where the device takes them; nullopt on
+// Cancel.
+std::optional<forms::ScanSettingsChoice> chooseSettings(forms::ScanSettingsRequest request, const std::string& device,
+                                                        const KeptScanSettings& kept)
+{
+    if (kept.choice && kept.device == device)
+        request = WithKeptChoice(std::move(request), *kept.choice);
+    request.title = kSettingsTitle;
+    request.device = device;
+    return forms::Dialogs()->scanSettingsDialog(request);
+}
+
+std::string numberText(double value)
+{
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// The choice as the helper sets it: the colour mode first, since it may change what the others
+// can be, and only what the device offered.
+OptionValues optionValues(const forms::ScanSettingsRequest& offered, const forms::ScanSettingsChoice& choice)
+{
+    OptionValues values;
+    if (!offered.modes.empty())
+        values.emplace_back("mode", choice.mode);
+    const std::pair<const forms::ScanNumber*, std::pair<const char*, double>> numbers[] = {
+        {&offered.resolution, {"resolution", choice.resolution}},
+        {&offered.left, {"tl-x", choice.left}},
+        {&offered.top, {"tl-y", choice.top}},
+        {&offered.right, {"br-x", choice.right}},
+        {&offered.bottom, {"br-y", choice.bottom}},
+    };
+    for (const auto& [number, setting] : numbers)
+        if (number->offered)
+            values.emplace_back(setting.first, numberText(setting.second));
+    return values;
+}
+
 } // namespace detail
 
 TwainControl::TwainControl(forms::Control* container, const forms::ControlDef& def)
@@ -56,7 +138,14 @@ TwainControl::TwainControl(forms::Control* container, const forms::ControlDef& d
 
 TwainControl::~TwainControl() = default;
 
-const std::string& TwainControl::SourceName() const { return detail::twainImpl(*this).source; }
+const std::string& TwainControl::SourceName() const { return detail::twainImpl(*this).kept.source; }
+
+void TwainControl::keepSettingsIn(const std::string& path)
+{
+    detail::TwainImpl& impl = detail::twainImpl(*this);
+    impl.settingsFile = path;
+    impl.kept = detail::ParseKeptSettings(forms::ReadWholeFile(path).value_or(""));
+}
 
 void TwainControl::SelectSource()
 {
@@ -70,28 +159,40 @@ void TwainControl::SelectSource()
         return;
     }
     forms::ListDialogRequest request{detail::kSelectSourceTitle, "Sources:", {}, 0};
-    std::string& source = detail::twainImpl(*this).source;
+    detail::TwainImpl& impl = detail::twainImpl(*this);
+    std::string& source = impl.kept.source;
     for (std::size_t i = 0; i < devices.size(); ++i) {
         // The device's name keeps two devices of the same model apart.
         request.items.push_back(devices[i].description + " (" + devices[i].name + ")");
         if (devices[i].name == source)
             request.selected = static_cast<int>(i);
     }
-    if (const std::optional<int> chosen = forms::Dialogs()->listDialog(request))
+    if (const std::optional<int> chosen = forms::Dialogs()->listDialog(request)) {
         source = devices[static_cast<std::size_t>(*chosen)].name;
+        impl.store();
+    }
 }
 
 void TwainControl::AcquireToClipboard()
 {
-    const detail::SaneSession sane;
-    std::string device = SourceName();
-    if (device.empty()) {
-        const std::vector<detail::DeviceInfo> devices = sane.devices();
-        if (devices.empty())
-            throw forms::Error(forms::errDeviceUnavailable, detail::kNoSourceMessage);
-        device = devices.front().name;
+    detail::TwainImpl& impl = detail::twainImpl(*this);
+    std::string device;
+    forms::ScanSettingsRequest offered;
+    std::optional<forms::ScanSettingsChoice> choice;
+    {
+        // SANE stays in this process only to list devices and read their options.
+        const detail::SaneSession sane;
+        device = detail::deviceToScan(sane, SourceName());
+        offered = sane.offeredSettings(device);
+        choice = detail::chooseSettings(offered, device, impl.kept);
     }
-    const gdi::HBITMAP bitmap = detail::bitmapOf(sane.scan(device));
+    if (!choice)
+        throw forms::Error(detail::kScanCancelled, "The scan was cancelled");
+    impl.kept.device = device;
+    impl.kept.choice = *choice;
+    impl.store();
+    const detail::ScannedPicture picture = detail::scanWithProgress(device, detail::optionValues(offered, *choice));
+    const gdi::HBITMAP bitmap = detail::bitmapOf(picture);
     const bool copied = forms::Clipboard::SetData(bitmap);
     gdi::DeleteObject(bitmap);
     if (!copied)

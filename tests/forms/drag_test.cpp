@@ -7,6 +7,9 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 
 #include "fixture.h"
 #include "platform/forms/control_impl.h"
@@ -182,6 +185,49 @@ TEST_F(EveryKind, DesktopFilesArriveOnlyWhereManualDropIsOn)
     sim::dropFiles(pic, {"/tmp/first.jpg", "/tmp/second.bmp"}, 12, 3);
     EXPECT_EQ(got, (std::vector<std::string>{"/tmp/first.jpg", "/tmp/second.bmp"}));
     EXPECT_FLOAT_EQ(gotX, 12);
+}
+
+// A file manager's drag: the file as a text/uri-list line, a move proposed (Shift held, or the
+// same disk), copy and link offered besides.
+TEST_F(EveryKind, DropCopyIsWhatADesktopDragIsTakenAs)
+{
+    auto& pic = c<PictureBox>("Picture1");
+    pic.setOLEDropMode(vbOLEDropManual);
+    std::vector<std::string> got;
+    pic.OLEDragDrop = [&](const std::vector<std::string>& files, int&, int, int, float, float) { got = files; };
+    QWidget* w = pic.impl().widget();
+    struct Case {
+        const char* name;
+        Qt::DropActions offered;
+        Qt::DropAction taken; // IgnoreAction: refused
+    };
+    const Case cases[] = {
+        {"copy, move and link", Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction},
+        {"move and link", Qt::MoveAction | Qt::LinkAction, Qt::LinkAction},
+        {"move alone", Qt::MoveAction, Qt::IgnoreAction},
+    };
+    for (const Case& c : cases) {
+        got.clear();
+        QMimeData mime;
+        mime.setData("text/uri-list", "file:///home/op/My%20Pictures/qsl.jpg\r\n");
+        const QPoint at(3, 3);
+        QDragEnterEvent enter(at, c.offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+        ASSERT_EQ(enter.proposedAction(), Qt::MoveAction) << c.name;
+        QCoreApplication::sendEvent(w, &enter);
+        QDragMoveEvent over(at, c.offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(w, &over);
+        QDropEvent drop(at, c.offered, &mime, Qt::LeftButton, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(w, &drop);
+        const bool taken = c.taken != Qt::IgnoreAction;
+        EXPECT_EQ(enter.isAccepted() && enter.dropAction() == c.taken, taken) << c.name;
+        EXPECT_EQ(over.isAccepted() && over.dropAction() == c.taken, taken) << c.name;
+        EXPECT_EQ(drop.isAccepted(), taken) << c.name;
+        if (taken) {
+            EXPECT_EQ(drop.dropAction(), c.taken) << c.name;
+        }
+        EXPECT_EQ(got, taken ? std::vector<std::string>{"/home/op/My Pictures/qsl.jpg"} : std::vector<std::string>{})
+            << c.name;
+    }
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/forms/clipboard.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/simulation.h"
+#include "shell/station_shell.h"
 #include "station_fixture.h"
 #include "support/sane_test_device.h"
 
@@ -43,6 +46,7 @@ TEST_F(AcquisitionTest, TheScanFillsTheCanvasStretchedAndIsCommitted)
     pictavo::FormMain& m = s->main;
     prepareCanvas(m);
 
+    dialogs_->answerScanSettings();
     forms::sim::chooseMenu(m.acquire);
 
     const gdi::HBITMAP scan = forms::Clipboard::GetData();
@@ -74,7 +78,7 @@ TEST_F(AcquisitionTest, TheScanFillsTheCanvasStretchedAndIsCommitted)
     for (const forms::ImageBox* copy : {&m.Image6, &m.Image14})
         for (const auto& [x, y] : {std::pair{0, 0}, {319, 255}, {150, 120}})
             EXPECT_EQ(pixelOf(copy->Picture(), x, y), pixelOf(canvas, x, y)) << copy->Name();
-    EXPECT_TRUE(dialogs_->records().empty());
+    EXPECT_TRUE(dialogs_->unexpectedBoxes().empty());
 }
 
 TEST_F(AcquisitionTest, EveryFailureLeavesTheCanvasAsCommittedWhenTheCommandStarted)
@@ -84,11 +88,13 @@ TEST_F(AcquisitionTest, EveryFailureLeavesTheCanvasAsCommittedWhenTheCommandStar
         int devices;
         std::vector<std::string> options;
         bool clipboardEmptiedMeanwhile;
+        bool settingsCancelled;
     };
     const Case cases[] = {
-        {"no scanner", 0, {}, false},
-        {"a picture larger than the canvas takes", 1, {"resolution 1200", "br_x 200", "br_y 200"}, false},
-        {"the clipboard emptied while events ran", 1, {"mode Color"}, true},
+        {"no scanner", 0, {}, false, false},
+        {"a picture larger than the canvas takes", 1, {"resolution 1200", "br_x 200", "br_y 200"}, false, false},
+        {"the clipboard emptied while events ran", 1, {"mode Color"}, true, false},
+        {"the scanner's settings cancelled", 1, {"mode Color"}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,6 +102,13 @@ TEST_F(AcquisitionTest, EveryFailureLeavesTheCanvasAsCommittedWhenTheCommandStar
         auto s = startStation();
         pictavo::FormMain& m = s->main;
         prepareCanvas(m);
+        dialogs_->clear();
+        if (c.devices == 0)
+            dialogs_->answerMessageBox(forms::vbOK);
+        else if (c.settingsCancelled)
+            dialogs_->cancelScanSettings();
+        else
+            dialogs_->answerScanSettings();
         if (c.clipboardEmptiedMeanwhile) {
             // A handler that runs inside the command's wait for events takes the scan away.
             m.Timer1.TimerEvent = [] { forms::Clipboard::Clear(); };
@@ -111,7 +124,13 @@ TEST_F(AcquisitionTest, EveryFailureLeavesTheCanvasAsCommittedWhenTheCommandStar
         }
         EXPECT_EQ(pixelOf(m.Image6.Picture(), 5, 5), kBlue) << "Undo's copy untouched";
         EXPECT_EQ(pixelOf(m.Image14.Picture(), 5, 5), kBlue) << "the last scan's thumbnail kept";
-        EXPECT_TRUE(dialogs_->records().empty()) << "no message";
+        // Only the scanner's own boxes: the program adds no message.
+        EXPECT_TRUE(dialogs_->unexpectedBoxes().empty());
+        for (const auto& box : dialogs_->records()) {
+            if (box.kind == forms::ScriptedDialogs::Kind::MessageBox) {
+                EXPECT_EQ(box.prompt, "No scanner or camera found.");
+            }
+        }
         ASSERT_TRUE(s->close());
     }
 }
@@ -134,6 +153,37 @@ TEST_F(AcquisitionTest, SelectSourceChoosesTheDeviceLaterScansUse)
         EXPECT_EQ(dialogs_->records().back().prompt, "No scanner or camera found.");
         EXPECT_EQ(m.Twiz1.SourceName(), "test:1");
     }
+    EXPECT_TRUE(dialogs_->unexpectedBoxes().empty());
+}
+
+TEST_F(AcquisitionTest, ScanSettingsAndTheSourceChosenAreOfferedAgainAfterARestart)
+{
+    const SaneTestDevices devices(2, {"mode Color"});
+    {
+        auto s = startStation();
+        pictavo::FormMain& m = s->main;
+        dialogs_->answerList(1);
+        forms::sim::chooseMenu(m.selectsource);
+        dialogs_->answerScanSettings([](forms::ScanSettingsChoice& c) {
+            c.mode = "Gray";
+            c.resolution = 60;
+        });
+        forms::sim::chooseMenu(m.acquire);
+        ASSERT_TRUE(s->close());
+    }
+    EXPECT_TRUE(std::filesystem::exists(file(pictavo::kScannerSettingsFileName)));
+    dialogs_->clear();
+    auto s = startStation();
+    pictavo::FormMain& m = s->main;
+    EXPECT_EQ(m.Twiz1.SourceName(), "test:1");
+    dialogs_->answerScanSettings();
+    forms::sim::chooseMenu(m.acquire);
+    const auto& boxes = dialogs_->records();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0].kind, forms::ScriptedDialogs::Kind::ScanSettings);
+    EXPECT_EQ(boxes[0].scan.device, "test:1");
+    EXPECT_EQ(boxes[0].scan.mode, "Gray");
+    EXPECT_EQ(boxes[0].scan.resolution.value, 60);
     EXPECT_TRUE(dialogs_->unexpectedBoxes().empty());
 }
 

@@ -1,9 +1,11 @@
-// Deleting the file behind a library thumbnail: the highlight afterwards, the refusals, and the
-// file a thumbnail shows as the one deleted, whatever the list holds by then.
+// Deleting the file behind a library thumbnail: the highlight afterwards, the refusals, the file a
+// thumbnail shows as the one deleted, whatever the list holds by then, and the trash it goes to.
 
 #include "library_fixture.h"
 
 #include <sys/stat.h>
+
+#include "support/test_trash.h"
 
 namespace library_test {
 namespace {
@@ -16,6 +18,7 @@ protected:
         openLibraryOn(pics);
     }
     bool exists(int n) const { return std::filesystem::exists(pics + "/p0" + std::to_string(n) + ".bmp"); }
+    test_support::TestTrash trash;
     std::string pics;
 };
 
@@ -45,11 +48,12 @@ TEST_F(Deleting, AnEmptySlotOrAFileThatCannotGoIsReported)
     ASSERT_EQ(boxes(Kind::MessageBox).size(), 1u);
     EXPECT_EQ(boxes(Kind::MessageBox)[0].prompt, "No file highlighted!");
 
-    // A read-only file: it stays listed, its thumbnail is empty already.
+    // A read-only file: it stays listed, and its thumbnail with it.
     ::chmod((pics + "/p01.bmp").c_str(), 0444);
     forms::sim::dragAndDrop(m.Image9, m.Image16, 2, 2);
     EXPECT_TRUE(exists(1));
-    EXPECT_FALSE(m.Image9.Picture());
+    EXPECT_EQ(middleOf(m.Image9.Picture()), colourOf(1));
+    EXPECT_FALSE(trash.holds("p01.bmp"));
     EXPECT_EQ(m.File1.ListCount(), 10);
     ASSERT_EQ(boxes(Kind::MessageBox).size(), 2u);
     EXPECT_EQ(boxes(Kind::MessageBox)[1].prompt, "Cannot Delete this file!");
@@ -72,6 +76,30 @@ TEST_F(Deleting, OnlyTheFileTheThumbnailShowsIsDeletedWhateverTheListHoldsSince)
     forms::sim::dragAndDrop(m.Image10, m.Image16, 2, 2);
     EXPECT_TRUE(std::filesystem::exists(pics + "/zz.bmp"));
     EXPECT_TRUE(exists(3));
+    EXPECT_EQ(m.File1.ListCount(), 10);
+    ASSERT_EQ(boxes(Kind::MessageBox).size(), 1u);
+    EXPECT_EQ(boxes(Kind::MessageBox)[0].prompt, "Cannot Delete this file!");
+}
+
+TEST_F(Deleting, TrashKeepsTheFileWhereTheDesktopCanRestoreIt)
+{
+    pictavo::FormMain& m = main();
+    forms::sim::dragAndDrop(m.Image9, m.Image16, 2, 2);
+    EXPECT_FALSE(exists(1));
+    EXPECT_EQ(m.File1.ListCount(), 9);
+    ASSERT_TRUE(trash.holds("p01.bmp"));
+    EXPECT_EQ(middleOf(forms::LoadPicture(trash.filesFolder() + "/p01.bmp")), colourOf(1));
+    EXPECT_EQ(trash.originalPathOf("p01.bmp"), pics + "/p01.bmp");
+    EXPECT_TRUE(dialogs_->records().empty());
+}
+
+TEST_F(Deleting, TrashThatCannotTakeTheFileLeavesItAndItsThumbnail)
+{
+    pictavo::FormMain& m = main();
+    trash.takeAway();
+    forms::sim::dragAndDrop(m.Image9, m.Image16, 2, 2);
+    EXPECT_TRUE(exists(1));
+    EXPECT_EQ(middleOf(m.Image9.Picture()), colourOf(1));
     EXPECT_EQ(m.File1.ListCount(), 10);
     ASSERT_EQ(boxes(Kind::MessageBox).size(), 1u);
     EXPECT_EQ(boxes(Kind::MessageBox)[0].prompt, "Cannot Delete this file!");

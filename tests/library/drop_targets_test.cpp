@@ -4,6 +4,7 @@
 #include "library_fixture.h"
 
 #include "platform/picbuf/picbuf.h"
+#include "support/test_trash.h"
 
 namespace library_test {
 namespace {
@@ -195,7 +196,10 @@ TEST_F(LibraryDrops, AnUnreadableDesktopFileIsReportedAndNothingIsStored)
     EXPECT_FALSE(std::filesystem::exists(pics + "/kept.bmp"));
 }
 
-class DeleteTarget : public LibraryDrops {};
+class DeleteTarget : public LibraryDrops {
+protected:
+    test_support::TestTrash trash;
+};
 
 TEST_F(DeleteTarget, AFileThumbnailDroppedThereDeletesItsFileAtOnce)
 {

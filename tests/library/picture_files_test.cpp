@@ -59,6 +59,60 @@ TEST_F(PictureFiles, SaveImageTakesTheFormatFromTheChosenName)
     EXPECT_EQ(m.File1.ListCount(), 9);
 }
 
+TEST_F(PictureFiles, SaveTypeChosenInTheBoxIsWrittenWithItsExtension)
+{
+    pictavo::FormMain& m = main();
+    struct Case {
+        const char* typed;
+        int filterIndex; // 1 TIFF, 3 BMP, 4 GIF, 7 JPEG, 9 PNG
+        const char* stored;
+        std::string head; // empty: nothing stored
+    };
+    const Case cases[] = {
+        {"tx", 9, "tx.png", "\x89PNG"},      {"tx", 3, "tx.bmp", "BM"},
+        {"scan", 1, "scan.tif", "II*"},      {"holiday.photo", 7, "holiday.photo.jpg", "\xFF\xD8"},
+        {"named.bmp", 9, "named.bmp", "BM"}, // the name's own type
+        {"gif", 4, "gif.gif", ""},
+    };
+    m.Picture1.setPicture(forms::Picture::create(320, 256, kRed));
+    for (const Case& c : cases) {
+        dialogs_->answerFile(pics + "/" + c.typed, c.filterIndex);
+        forms::sim::chooseMenu(m.savepic);
+        const std::string stored = pics + "/" + c.stored;
+        if (c.head.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(stored)) << c.stored;
+        } else {
+            EXPECT_EQ(headOf(stored, c.head.size()), c.head) << c.typed << " as " << c.filterIndex;
+        }
+        if (std::string(c.typed) != c.stored) {
+            EXPECT_FALSE(std::filesystem::exists(pics + "/" + c.typed)) << c.typed;
+        }
+    }
+    const auto told = boxes(Kind::MessageBox);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].prompt, "Sorry. Not allowed by generous software giant without license");
+}
+
+TEST_F(PictureFiles, SaveTypeAsksBeforeReplacingTheFileItsExtensionNames)
+{
+    pictavo::FormMain& m = main();
+    m.Picture1.setPicture(forms::Picture::create(320, 256, kRed));
+    const std::string kept = writePicture(pics, "tx.png", 8, 8, kBlue);
+    dialogs_->answerFile(pics + "/tx", 9);
+    dialogs_->answerMessageBox(forms::vbNo);
+    forms::sim::chooseMenu(m.savepic);
+    EXPECT_EQ(forms::LoadPicture(kept).pixelWidth(), 8);
+
+    dialogs_->answerFile(pics + "/tx", 9);
+    dialogs_->answerMessageBox(forms::vbYes);
+    forms::sim::chooseMenu(m.savepic);
+    EXPECT_EQ(forms::LoadPicture(kept).pixelWidth(), 320);
+    const auto asked = boxes(Kind::MessageBox);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].prompt, kept + " already exists.\r\nDo you want to replace it?");
+    EXPECT_TRUE(dialogs_->unexpectedBoxes().empty());
+}
+
 TEST_F(PictureFiles, SaveImageRefusesGifAndReportsAStoreThatFails)
 {
     pictavo::FormMain& m = main();

@@ -3,6 +3,8 @@
 
 #include "library_fixture.h"
 
+#include "support/test_trash.h"
+
 #include <cstdlib>
 
 namespace library_test {
@@ -157,6 +159,7 @@ TEST_F(SavedPages, ADesktopFileIsFittedIntoTheSlotAndAnUnreadableOneIsReported)
 
 class RxStrip : public LibraryFixture {
 protected:
+    test_support::TestTrash trash;
     void SetUp() override
     {
         autoSave = file("AutoSave");
@@ -273,6 +276,22 @@ TEST_F(RxStrip, ASlotDroppedOnTheDeleteTargetDeletesTheFileItShows)
     EXPECT_EQ(topToBottom(), (std::vector<int>{5, 4, 2, 1})); // the next older moves up
     EXPECT_TRUE(boxes(Kind::MessageBox).empty());
     EXPECT_EQ(forms::CurDir(), folder_.path());
+}
+
+TEST_F(RxStrip, TrashKeepsTheReceivedPictureOrTheFolderDoes)
+{
+    pictavo::FormMain& m = main();
+    forms::sim::click(m.Text7);
+    forms::sim::dragAndDrop(m.Image4, m.Image20, 2, 2);
+    EXPECT_TRUE(trash.holds("240102080000.jpg"));
+    EXPECT_EQ(trash.originalPathOf("240102080000.jpg"), autoSave + "/240102080000.jpg");
+
+    trash.takeAway();
+    forms::sim::dragAndDrop(m.Image4, m.Image20, 2, 2);
+    EXPECT_TRUE(std::filesystem::exists(autoSave + "/240101120500.jpg"));
+    EXPECT_EQ(topToBottom(), (std::vector<int>{5, 4, 2, 1}));
+    ASSERT_EQ(boxes(Kind::MessageBox).size(), 1u);
+    EXPECT_EQ(boxes(Kind::MessageBox)[0].prompt, "Cannot Delete this file!");
 }
 
 TEST_F(RxStrip, ADeleteActsOnlyOnTheShownFileWhateverTheFolderHoldsSince)

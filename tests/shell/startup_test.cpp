@@ -47,7 +47,7 @@ TEST_F(StartupTest, FirstStartInAnEmptyFolderGivesTheDefaults)
     EXPECT_EQ(s->main.Command48.Caption(), "1750");
     EXPECT_TRUE(engine.gAutoSaveMax.Equals(9000));
     EXPECT_TRUE(std::filesystem::is_directory(file("AutoSave")));
-    EXPECT_EQ(engine.gAutoSaveDir, folder_.path() + "/AutoSave/");
+    EXPECT_EQ(engine.gAutoSaveDir, "AutoSave/");
     EXPECT_EQ(s->main.Check25.Value(), 1);
     EXPECT_EQ(s->main.Label23.BackColor(), 0xFF00u);
     EXPECT_TRUE(s->main.Option5.Value());
@@ -91,7 +91,7 @@ TEST_F(StartupTest, FirstCloseWritesTheStateFileInTableOrder)
         {125, "9000"},  // maximum count
         {133, "1750"},
         {134, "65"},
-        {135, "\"" + folder_.path() + "/AutoSave/\""},
+        {135, "\"AutoSave/\""},
         {137, "0"},
     };
     for (const auto& [number, text] : expected)
@@ -347,6 +347,30 @@ TEST_F(StartupTest, StationOwnsItsLockWhileItRunsAndNoLonger)
 
 // An auto-save folder typed without its full path is kept as typed and taken in the program
 // folder: a copy of the program folder saves into its own.
+TEST_F(StartupTest, CopiedFolderAutoSavesIntoItsOwnFolderByDefaultToo)
+{
+    {
+        auto s = startStation();
+        ASSERT_TRUE(s->close());
+    }
+    TempFolder copy("shell-test-copy");
+    std::filesystem::copy(folder_.path(), copy.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks |
+                              std::filesystem::copy_options::overwrite_existing);
+    auto s = startStationIn(copy.path());
+    ASSERT_FALSE(s->shell.ended());
+    s->main.Check8.setValue(1);
+    engine_->setAnswer("hvxGetImageSize", 256 << 16 | 320);
+    for (const int status : {0x06, 0x20}) {
+        if (status == 0x20)
+            engine_->queueAnswer("hvxGetPos:0", 256);
+        engine_->queueAnswer("hvxDoJob", status);
+        s->main.Timer1.fire();
+    }
+    EXPECT_FALSE(std::filesystem::is_empty(copy.path() + "/AutoSave"));
+    EXPECT_TRUE(std::filesystem::is_empty(file("AutoSave")));
+}
+
 TEST_F(StartupTest, CopiedFolderAutoSavesIntoItsOwnFolder)
 {
     std::filesystem::create_directory(file("Received"));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/auto_save_names.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
@@ -90,6 +91,9 @@ bool ReceivingStation::close()
     return forms::Unload(station_->main);
 }
 
-std::string ReceivingStation::autoSaveFolder() const { return station_->state.engine.gAutoSaveDir; }
+std::string ReceivingStation::autoSaveFolder() const
+{
+    return pictavo::AutoSaveFolderPath(station_->state.engine.gAutoSaveDir);
+}
 
 } // namespace test_support

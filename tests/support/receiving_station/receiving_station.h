@@ -43,6 +43,7 @@ public:
     pictavo::Station& station() { return *station_; }
     const forms::ScriptedDialogs& dialogs() const { return *dialogs_; }
     forms::ScriptedDialogs& dialogs() { return *dialogs_; }
+    // The folder received pictures are auto-saved in, with its full path.
     std::string autoSaveFolder() const;
 
 private:
