@@ -12,7 +12,7 @@
 #include "platform/forms/dialog_service.h"
 #include "platform/forms/scripted_dialogs.h"
 
-namespace test_support {
+namespace devkit {
 
 class ReceivingStation {
 public:
@@ -53,4 +53,4 @@ private:
     forms::Picture newest_;
 };
 
-} // namespace test_support
+} // namespace devkit

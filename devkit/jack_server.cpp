@@ -1,4 +1,6 @@
-#include "jack_server.h"
+// Starting, watching and stopping the JACK server of a test or benchmark of its own.
+
+#include "devkit/jack_server.h"
 
 #include <jack/jack.h>
 
@@ -17,7 +19,7 @@
 #include <sstream>
 #include <vector>
 
-namespace test_support {
+namespace devkit {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -27,7 +29,7 @@ void quiet(const char*) {}
 std::string uniqueName()
 {
     static int counter = 0;
-    return "halvex-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+    return "halvex-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
            std::to_string(Clock::now().time_since_epoch().count() % 1000000);
 }
 
@@ -41,7 +43,7 @@ jack_client_t* errandClient(double seconds = 5.0)
     for (;;) {
         jack_status_t status{};
         // jackd2 names a client's socket after the client alone: a name of this process's own.
-        const std::string name = "halvex-test-cable-" + std::to_string(::getpid());
+        const std::string name = "halvex-run-cable-" + std::to_string(::getpid());
         if (jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status))
             return client;
         if (Clock::now() >= deadline)
@@ -82,7 +84,7 @@ JackServer::JackServer(int rate, int overSeconds) : rate_(rate), name_(uniqueNam
     if (const char* previous = std::getenv("JACK_DEFAULT_SERVER"))
         previousServer_ = previous;
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
-    // No client of the test may start a server of the default name behind its back.
+    // No client of the run may start a server of the default name behind its back.
     ::setenv("JACK_NO_START_SERVER", "1", 1);
     watchdog_ = std::thread([this, overSeconds] { watch(overSeconds); });
     start();
@@ -109,7 +111,7 @@ void JackServer::watch(int overSeconds)
     std::unique_lock lock(mutex_);
     if (done_.wait_for(lock, std::chrono::seconds(overSeconds), [this] { return finished_; }))
         return;
-    std::fprintf(stderr, "The test ran over %d s: its JACK server %s is stopped and the test ends.\n", overSeconds,
+    std::fprintf(stderr, "The run went over %d s: its JACK server %s is stopped and the run ends.\n", overSeconds,
                  name_.c_str());
     if (const pid_t pid = pid_.load(); pid > 0)
         ::kill(pid, SIGKILL);
@@ -127,15 +129,16 @@ bool JackServer::start()
     }
     const std::string rate = std::to_string(rate_);
     // Realtime scheduling, as jackd has it by default, keeps the server on time while the whole
-    // suite loads the machine (an account without it gets a warning and runs all the same);
+    // suite or a benchmark loads the machine (an account without it gets a warning and runs all the same);
     // clients get 5 s instead of 0.5 s to answer the server.
     std::vector<std::string> args = {jackd, "-t", "5000", "-n", name_, "-d", "dummy", "-r",
                                      rate,  "-p", "256",  "-C", "1",   "-P", "1"};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    // jackd2 runs eight servers per user at most: other suites on the machine may hold them for a
+    // jackd2 runs eight servers per user at most: other runs on the machine may hold them for a
     // while.
     const auto deadline = Clock::now() + std::chrono::seconds(60);
     while (!launch(argv) && whyNot_.find("Too many servers already active") != std::string::npos &&
@@ -153,7 +156,7 @@ bool JackServer::launch(std::vector<char*>& argv)
         return false;
     }
     if (pid == 0) {
-        // The server dies with the test, however the test ends.
+        // The server dies with the run, however it ends.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(1);
@@ -238,4 +241,4 @@ bool JackServer::waitForPort(const std::string& port, double seconds)
     return found;
 }
 
-} // namespace test_support
+} // namespace devkit

@@ -1,8 +1,8 @@
 #pragma once
 
-// A JACK server of a test's own: the dummy driver, which runs in real time without sound hardware,
-// under a name no other server has. The clients of this process reach it through
-// JACK_DEFAULT_SERVER while it lives. It is stopped when it goes out of scope, when the test runs
+// A JACK server of a test's or benchmark's own: the dummy driver, which runs in real time without
+// sound hardware, under a name no other server has. The clients of this process reach it through
+// JACK_DEFAULT_SERVER while it lives. It is stopped when it goes out of scope, when the run goes
 // over its time (the process then ends with a message), and when the process dies.
 
 #include <atomic>
@@ -14,11 +14,11 @@
 #include <thread>
 #include <vector>
 
-namespace test_support {
+namespace devkit {
 
 class JackServer {
 public:
-    // overSeconds: the test's whole time, after which server and process end.
+    // overSeconds: the run's whole time, after which server and process end.
     explicit JackServer(int rate = 11025, int overSeconds = 120);
     ~JackServer();
     JackServer(const JackServer&) = delete;
@@ -59,4 +59,4 @@ private:
 // jackd's path, "" when it is not installed.
 std::string jackdPath();
 
-} // namespace test_support
+} // namespace devkit
