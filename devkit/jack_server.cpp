@@ -73,7 +73,7 @@ std::string jackdPath()
     const char* path = std::getenv("PATH");
     std::stringstream dirs(path ? path : "/usr/bin:/bin");
     for (std::string dir; std::getline(dirs, dir, ':');)
-        if (const std::string candidate = dir + "/jackd"; ::access(candidate.c_str(), X_OK) == 0)
+        if (std::string candidate = dir + "/jackd"; ::access(candidate.c_str(), X_OK) == 0)
             return candidate;
     return {};
 }
