@@ -477,6 +477,10 @@ struct Receiver::Impl {
         struct Score {
             double value = -1.0;
             double shift = 0.0;
+            int periods = 0;
+            // The evidence in units of its noise: a mode with fewer periods in view scatters more
+            // and finds a higher best shift by chance.
+            double weight() const { return value * std::sqrt(static_cast<double>(periods)); }
         };
         const auto score = [&](int modeNumber) {
             const Mode& mode = *findMode(modeNumber);
@@ -505,20 +509,20 @@ struct Receiver::Impl {
             if (periods == 0)
                 return s;
             const auto top = std::max_element(sum.begin(), sum.end());
-            return Score{*top / periods, static_cast<double>(top - sum.begin()) - reach};
+            return Score{*top / periods, static_cast<double>(top - sum.begin()) - reach, periods};
         };
         Confirmed best{v.mode, 0.0};
         const Score own = v.mode >= 0 ? score(v.mode) : Score{};
         best.shift = own.shift;
-        double bestScore = own.value;
+        Score bestScore = own;
         for (int m : v.alternatives) {
             const Score s = score(m);
-            if (s.value > bestScore && s.value > own.value + (v.deepInNoise ? 0.0 : kConfirmMargin)) {
+            if (s.weight() > bestScore.weight() && s.value > own.value + (v.deepInNoise ? 0.0 : kConfirmMargin)) {
                 best = {m, s.shift};
-                bestScore = s.value;
+                bestScore = s;
             }
         }
-        if (bestScore < kConfirmedEvidence || best.mode < 0)
+        if (bestScore.value < kConfirmedEvidence || best.mode < 0)
             return std::nullopt;
         return best;
     }

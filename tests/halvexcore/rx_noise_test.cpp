@@ -59,13 +59,15 @@ TEST(RxNoise, WholePicturesInTheRightModeDownToMinus3Db)
 }
 
 // Headers 3 dB below the noise, mistuned by 40 Hz: the noise scatters what is read of their bits
-// widely, yet whatever the draw the picture comes out whole in its mode.
+// widely, yet whatever the draw the picture comes out whole in its mode (also where a mode of
+// longer periods, with fewer pulses in view, happens to find pulses as strong as the right one).
 TEST(RxNoise, HeadersDeepInTheNoiseAreReadWhateverTheDraw)
 {
     const struct {
         int mode;
         unsigned seed;
-    } cases[] = {{kRobot36, 19}, {kMartin1, 19}, {kScottie1, 18}, {kScottie1, 19}, {kPd120, 18}, {kPd120, 19}};
+    } cases[] = {{kRobot36, 19}, {kMartin1, 19}, {kScottie1, 18}, {kScottie1, 19}, {kPd120, 18},
+                 {kPd120, 19},   {kRobot36, 12}, {kScottie1, 17}, {kScottie1, 23}, {kPd120, 20}};
     for (const auto& [mode, seed] : cases) {
         const halvex::tx::Picture source = rxtest::pictureFor(mode, rxtest::testCard);
         const rxtest::Reception r = rxtest::receive(onAir(mode, source, {-3.0, 40.0, 0.0}, seed), kRate, kDefaults);
