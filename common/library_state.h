@@ -29,6 +29,8 @@ struct LibraryState {
     int gLibIndex = -1;
     std::array<int, 5> gLibSlotIndex{};
     std::array<std::string, 5> gLibSlotPaths;
+    // Why the file of each thumbnail could not be read; empty for a picture shown.
+    std::array<std::string, 5> gLibSlotUnreadable;
     // The icon view's next icon of the highlighted program file.
     int mIconIndex = 0;
 

@@ -188,8 +188,21 @@ bool JackServer::launch(std::vector<char*>& argv)
     return false;
 }
 
+void JackServer::freeze()
+{
+    if (const pid_t pid = pid_.load(); pid > 0)
+        ::kill(pid, SIGSTOP);
+}
+
+void JackServer::thaw()
+{
+    if (const pid_t pid = pid_.load(); pid > 0)
+        ::kill(pid, SIGCONT);
+}
+
 void JackServer::stop()
 {
+    thaw();
     const pid_t pid = pid_.exchange(0);
     if (pid <= 0)
         return;

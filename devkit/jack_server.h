@@ -33,6 +33,9 @@ public:
     // Starts it again under the same name; false when it does not come up.
     bool start();
     void stop();
+    // Stops it where it is (SIGSTOP), as a server that hangs; thaw() lets it go on.
+    void freeze();
+    void thaw();
 
     // Joins two ports, as a cable would; false when either is missing.
     bool connect(const std::string& from, const std::string& to);

@@ -1,5 +1,6 @@
 #include "halvexcore/instance.h"
 
+#include "halvexcore/audio/device_closing.h"
 #include "halvexcore/audio/selection.h"
 #include "halvexcore/audio/sound_system.h"
 #include "halvexcore/dibs.h"
@@ -47,6 +48,13 @@ struct Engine::Running {
     {
         receiver.setRxClock(rxRate);
     }
+    ~Running()
+    {
+        audio::closeDevice(std::move(device));
+        audio::closeDevice(std::move(candidate));
+    }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
     tx::Transmitter transmitter;
     rx::Receiver receiver;
     displays::Displays displays;
@@ -54,13 +62,14 @@ struct Engine::Running {
     std::unique_ptr<audio::Device> device;
     std::unique_ptr<audio::Clock> clock;
     std::vector<float> sent, heard, silence;
-    std::uint64_t frames = 0;               // moved by the jobs so far
-    std::size_t leadLeft = 0;               // silence still to be sent before the first tone
-    std::uint64_t lastToneHeard = 0;        // the frame at which the last sound sent is heard
-    std::optional<std::uint64_t> releaseAt; // the frame of the release, once the last tone is sent
-    audio::Choice choice;                   // the sound device chosen
-    bool standingIn = false;                // the loopback device stands in for the sound card chosen
-    std::uint64_t nextLook = 0;             // the frame at which to look for it again
+    std::uint64_t frames = 0;                 // moved by the jobs so far
+    std::size_t leadLeft = 0;                 // silence still to be sent before the first tone
+    std::uint64_t lastToneHeard = 0;          // the frame at which the last sound sent is heard
+    std::optional<std::uint64_t> releaseAt;   // the frame of the release, once the last tone is sent
+    audio::Choice choice;                     // the sound device chosen
+    bool standingIn = false;                  // the loopback device stands in for the sound card chosen
+    std::uint64_t nextLook = 0;               // the frame at which to look for it again
+    std::unique_ptr<audio::Device> candidate; // the card chosen opened again, not yet delivering
 };
 
 Engine::Engine(Settings settings, std::filesystem::path settingsFile)
@@ -153,7 +162,7 @@ bool Engine::start(std::unique_ptr<audio::Device> device)
 {
     if (!running_ || !device)
         return false;
-    running_->device = std::move(device);
+    audio::closeDevice(std::exchange(running_->device, std::move(device)));
     audioProblem_.clear();
     openClock();
     running_->clock->restart();
@@ -195,16 +204,17 @@ std::int32_t Engine::doJob()
     // A sound card that failed is replaced by the loopback device; the dialog tells why. What was
     // being sent can no longer reach the radio.
     if (std::string failure = r.device->failure(); !failure.empty()) {
-        r.device.reset();
+        audio::closeDevice(std::move(r.device));
         audio::Opened loopback = audio::loopbackInstead(failure);
         audioProblem_ = loopback.problem;
         problemForOperator_ = true;
         r.device = std::move(loopback.device);
         r.standingIn = r.choice.kind == audio::Choice::Kind::SoundCard;
         r.nextLook = r.frames;
-        if (r.transmitter.busy() || ptt_->keyed())
+        const bool sending = r.transmitter.busy() || ptt_->keyed();
+        if (sending)
             stopTransmission();
-        report(audioProblem_);
+        report(sending ? "The transmission stopped: " + audioProblem_ : audioProblem_);
     }
     if (r.standingIn && r.frames >= r.nextLook)
         lookForSoundDevice();
@@ -271,12 +281,24 @@ void Engine::lookForSoundDevice()
 {
     Running& r = *running_;
     r.nextLook = r.frames + static_cast<std::uint64_t>(kLookForDeviceMs * r.rate / 1000.0);
-    if (!audio::soundDevicesPresent(r.choice.input, r.choice.output))
+    if (!r.candidate) {
+        if (audio::devicesStillClosing())
+            return;
+        if (!audio::soundDevicesPresent(r.choice.input, r.choice.output))
+            return;
+        audio::Opened opened = audio::openDevice(r.choice, r.rate);
+        if (!opened.problem.empty())
+            return; // still held by another program: looked for again later
+        r.candidate = std::move(opened.device);
+    }
+    // A sound system still on its way back opens streams that stay silent: not back yet.
+    if (!r.candidate->failure().empty()) {
+        audio::closeDevice(std::move(r.candidate));
         return;
-    audio::Opened opened = audio::openDevice(r.choice, r.rate);
-    if (!opened.problem.empty())
-        return; // still held by another program: looked for again later
-    r.device = std::move(opened.device);
+    }
+    if (!r.candidate->delivering())
+        return;
+    audio::closeDevice(std::exchange(r.device, std::move(r.candidate)));
     r.standingIn = false;
     audioProblem_.clear();
     problemForOperator_ = false;

@@ -35,6 +35,7 @@ void Library::DeletePictures(int slot)
             throw std::runtime_error("the file cannot be moved to the trash");
         libThumbnail(slot).setPicture(forms::Picture());
         l.gLibSlotPaths[static_cast<std::size_t>(slot)].clear();
+        l.gLibSlotUnreadable[static_cast<std::size_t>(slot)].clear();
         form_.File1.Refresh();
         if (form_.File1.ListCount() > 1 && position > 1)
             form_.File1.setListIndex(position - 1);

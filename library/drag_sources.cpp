@@ -5,6 +5,7 @@
 #include "common/tool_colours.h"
 #include "library/library.h"
 #include "picture/engine_pictures.h"
+#include "picture/operator_messages.h"
 #include "picture/transmit_picture.h"
 #include "tools/text_tools.h"
 #include "windows/form_main.h"
@@ -42,6 +43,13 @@ void Library::thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFil
         focusText1();
         return;
     }
+    // A file that could not be read is never dragged: its drop would put a blank on the canvas.
+    if (const std::string* unreadable = unreadableFileOf(kind); unreadable && button == forms::vbLeftButton) {
+        operator_messages::droppedFileUnreadable(state_.library.gLibSlotPaths[static_cast<std::size_t>(kind - 10)],
+                                                 *unreadable);
+        focusText1();
+        return;
+    }
     if (button == forms::vbRightButton) {
         showEnlargedPreview(box);
     } else if (button == forms::vbLeftButton) {
@@ -53,6 +61,14 @@ void Library::thumbnailMouseDown(forms::ImageBox& box, int kind, bool endsColFil
         box.setDragIcon(form_.Drive1.DragIcon());
         box.Drag(forms::vbBeginDrag);
     }
+}
+
+const std::string* Library::unreadableFileOf(int kind) const
+{
+    if (kind < 11 || kind > 14)
+        return nullptr;
+    const std::string& why = state_.library.gLibSlotUnreadable[static_cast<std::size_t>(kind - 10)];
+    return why.empty() ? nullptr : &why;
 }
 
 void Library::showEnlargedPreview(const forms::ImageBox& box)

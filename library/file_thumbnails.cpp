@@ -1,6 +1,7 @@
 // The file thumbnails Image8 to Image11: four files of the list from its highlight, fitted to the
 // 320 x 256 shape by the chosen fit label, paged with Next 4 and Prev 4.
 
+#include <exception>
 #include <string>
 
 #include "common/step_guard.h"
@@ -12,6 +13,12 @@
 #include "windows/form_main.h"
 
 namespace pictavo {
+namespace {
+
+constexpr forms::Colour kUnreadableGrey = 0x808080;
+constexpr forms::Colour kUnreadableCross = 0x0000FF;
+
+} // namespace
 
 void Library::wireFileThumbnails()
 {
@@ -70,8 +77,12 @@ void Library::Label13_Click()
 void Library::showLibThumbnail(int slot)
 {
     LibraryState& l = state_.library;
-    LoadPreviewByType();
-    skipOnError([&] { libThumbnail(slot).setPicture(form_.Picture2.Image()); });
+    const std::string unreadable = LoadPreviewByType();
+    if (unreadable.empty())
+        skipOnError([&] { libThumbnail(slot).setPicture(form_.Picture2.Image()); });
+    else
+        showUnreadableThumbnail(slot);
+    l.gLibSlotUnreadable[static_cast<std::size_t>(slot)] = unreadable;
     l.gLibSlotIndex[static_cast<std::size_t>(slot)] = form_.File1.ListIndex();
     l.gLibSlotPaths[static_cast<std::size_t>(slot)] = LibraryFilePath(form_.File1.Path(), form_.File1.FileName());
 }
@@ -92,24 +103,39 @@ void Library::Label27_Click()
     Label13_Click();
 }
 
-void Library::LoadPreviewByType()
+void Library::showUnreadableThumbnail(int slot)
+{
+    skipOnError([&] {
+        forms::PictureBox& box = form_.Picture2;
+        box.Line(0, 0, 320, 256, kUnreadableGrey, forms::LineBox::BF);
+        box.Line(0, 0, 320, 256, kUnreadableCross);
+        box.Line(0, 256, 320, 0, kUnreadableCross);
+        libThumbnail(slot).setPicture(box.Image());
+    });
+}
+
+std::string Library::LoadPreviewByType()
 {
     const std::string path = LibraryFilePath(form_.File1.Path(), form_.File1.FileName());
     skipOnError([&] { form_.PicbufEdit.setFilename(path); });
     const std::string type = FileTypeOf(path);
     // The preview is drawn no larger than the canvas: a camera photograph is read that small.
     const picbuf::NeededSize preview{kCanvasWidth, kCanvasHeight};
-    if (type == "JPG" || type == "GIF" || type == "TIF" || type == "TGA" || type == "PNG" || type == "PCX" ||
-        type == "DIB") {
-        skipOnError([&] {
+    std::string unreadable;
+    try {
+        if (type == "JPG" || type == "GIF" || type == "TIF" || type == "TGA" || type == "PNG" || type == "PCX" ||
+            type == "DIB") {
             form_.PicbufEdit.Load(preview);
             form_.Picture13.setPicture(form_.PicbufEdit.Picture());
-        });
-    } else if (type == "BMP" || type == "ICO" || type == "RLE" || type == "WMF" || type == "EMF" || type == "CUR") {
-        skipOnError([&] { form_.Picture13.setPicture(forms::LoadPicture(path, preview)); });
+        } else if (type == "BMP" || type == "ICO" || type == "RLE" || type == "WMF" || type == "EMF" || type == "CUR") {
+            form_.Picture13.setPicture(forms::LoadPicture(path, preview));
+        }
+    } catch (const std::exception& e) {
+        unreadable = e.what();
     }
-    if (!iconView())
+    if (!iconView() && unreadable.empty())
         skipOnError([&] { picture_.imagecorrectaspect(); });
+    return unreadable;
 }
 
 void Library::chooseFitLabel(forms::Label& chosen)

@@ -103,6 +103,7 @@ void Library::emptyLibThumbnails()
     for (int slot = 1; slot <= 4; ++slot) {
         skipOnError([&] { libThumbnail(slot).setPicture(forms::Picture()); });
         state_.library.gLibSlotPaths[static_cast<std::size_t>(slot)].clear();
+        state_.library.gLibSlotUnreadable[static_cast<std::size_t>(slot)].clear();
     }
 }
 

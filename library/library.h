@@ -87,7 +87,12 @@ public:
     // The file thumbnails: Next 4 (also the common rebuild), Prev 4, the preview loader.
     void Label13_Click();
     void Label27_Click();
-    void LoadPreviewByType();
+    // The highlighted file read into the preview Picture13; why it could not be, else empty.
+    std::string LoadPreviewByType();
+    // Why the file of a file thumbnail's drag (kinds 11 to 14) cannot be read; null when it can.
+    const std::string* unreadableFileOf(int kind) const;
+    // Thumbnail slot's look for a file that cannot be read: grey, crossed out.
+    void showUnreadableThumbnail(int slot);
 
     // The file's picture behind library thumbnail 1 to 4 (Image8 to Image11) is deleted at once;
     // the thumbnail is emptied and the list moves to the file before it.

@@ -1,6 +1,7 @@
-// Shutdown: the engine is deleted, then everything that must survive is written beside the program.
+// Shutdown: everything that must survive is written beside the program, then the engine is deleted.
 
 #include <chrono>
+#include <utility>
 
 #include "common/step_guard.h"
 #include "engine/engine_control.h"
@@ -40,6 +41,9 @@ void StationShell::Form_QueryUnload(int& cancel, int /*unloadMode*/)
         return;
     }
     closing_ = true;
+    // Written before the engine goes: a sound device that hangs or crashes its close loses nothing.
+    skipOnError([&] { f_.Timer1.setEnabled(false); });
+    storeKeptFiles();
     sub_.engine.deleteEngine();
     waitWithEvents();
 }
@@ -55,6 +59,16 @@ void StationShell::waitWithEvents()
 
 void StationShell::Form_Unload(int& /*cancel*/)
 {
+    storeKeptFiles();
+    // Every file of the program folder is written: another copy may start on it now.
+    instanceLock_.reset();
+    forms::Application::quit();
+}
+
+void StationShell::storeKeptFiles()
+{
+    if (std::exchange(keptFilesStored_, true))
+        return;
     skipOnError([&] {
         s_.shell.mFontStyleCode =
             static_cast<std::int16_t>((f_.Check6.Value() == 1 ? 1 : 0) + (f_.Check14.Value() == 1 ? 10 : 0) +
@@ -75,9 +89,6 @@ void StationShell::Form_Unload(int& /*cancel*/)
         unsaved.note(kStateFileName, error);
     storePictureTable(unsaved);
     tellOfUnsavedFiles(unsaved);
-    // Every file of the program folder is written: another copy may start on it now.
-    instanceLock_.reset();
-    forms::Application::quit();
 }
 
 void StationShell::storeLastTxPicture(UnsavedFiles& unsaved)

@@ -144,6 +144,8 @@ private:
 
     // Shutdown.
     void waitWithEvents();
+    // Once per run: what the close writes of the session.
+    void storeKeptFiles();
     void gatherControlValues();
     void storeLastTxPicture(UnsavedFiles& unsaved);
     void writeMessages(UnsavedFiles& unsaved);
@@ -168,6 +170,7 @@ private:
     bool ended_ = false;
     int endStatus_ = 0;
     bool savedEverything_ = true;
+    bool keptFilesStored_ = false;
     // From the engine's deletion on: a second close request inside the wait is refused.
     bool closing_ = false;
 };

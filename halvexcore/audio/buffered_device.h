@@ -12,6 +12,9 @@
 
 namespace halvex::audio {
 
+// A stream silent this long is taken as lost: longer than any stall of a working sound system.
+constexpr int kStallSeconds = 3;
+
 class BufferedDevice : public Device {
 public:
     std::optional<std::size_t> framesDue() override
@@ -36,8 +39,17 @@ public:
         if (output_)
             output_->discard();
     }
+    bool delivering() const override
+    {
+        return (!input_ || input_->everCalled()) && (!output_ || output_->everCalled());
+    }
 
 protected:
+    // What failure() says of a stream whose callbacks have stopped coming for kStallSeconds:
+    // "ALSA: USB Audio CODEC: the sound card stopped (no sound for 3 seconds)", naming what
+    // stopped; empty while they come.
+    std::string stalled(const std::string& what) const;
+
     std::unique_ptr<InputBuffer> input_;
     std::unique_ptr<OutputBuffer> output_;
 };

@@ -29,6 +29,10 @@ public:
     // Drops those frames: a stopped transmission stops at once, not after the buffered audio.
     virtual void discardOutput() {}
 
+    // Whether sound has moved since it was opened: a stream can open on a sound system that is not
+    // yet back and then deliver nothing.
+    virtual bool delivering() const { return true; }
+
     // A failure that makes the device useless (a lost sound card, an unreadable file); empty
     // while it works.
     virtual std::string failure() const { return {}; }

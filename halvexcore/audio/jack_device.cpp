@@ -100,7 +100,7 @@ std::string JackDevice::failure() const
         const std::lock_guard lock(goneMutex_);
         return description_ + ": the sound server stopped" + (goneReason_.empty() ? "" : " (" + goneReason_ + ")");
     }
-    return {};
+    return stalled("the sound server");
 }
 
 } // namespace halvex::audio

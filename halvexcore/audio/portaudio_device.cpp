@@ -95,7 +95,7 @@ std::string PortAudioDevice::failure() const
     for (PaStream* s : {streams_->in, streams_->out})
         if (s && Pa_IsStreamActive(s) != 1)
             return description_ + ": the sound card stopped";
-    return {};
+    return stalled("the sound card");
 }
 
 } // namespace halvex::audio

@@ -72,6 +72,7 @@ std::size_t OutputBuffer::latency() const
 
 void OutputBuffer::fill(std::span<float> out)
 {
+    called_.mark();
     // The consumer empties the ring when asked, so the engine's thread never moves its read end.
     if (discard_.exchange(false, std::memory_order_acq_rel))
         while (ring_.read(out) > 0) {

@@ -23,6 +23,7 @@ constexpr double kFollowMs = 1.0;      // of a porch to fit against that finds t
 constexpr double kAgreeMs = 0.3;       // how far the two edges may disagree and still both count
 constexpr double kGridSamples = 0.125; // the first search's step; the best step is then narrowed
 constexpr int kNarrowings = 24;
+constexpr double kPhaseMismatch = 0.5; // of the tones fitted freely: beyond what noise gives, short of an echo
 
 // The segment before (-1) or after (+1) the sync pulse, wrapping round the period.
 const Segment* besideSync(const Mode& mode, int side)
@@ -35,30 +36,32 @@ const Segment* besideSync(const Mode& mode, int side)
     return nullptr;
 }
 
-// Solves g x = r for 3 unknowns by elimination with pivoting; false where g is singular.
-bool solve3(std::array<double, 9> g, std::array<double, 3> r, std::array<double, 3>& x)
+// Solves g x = r for N unknowns by elimination with pivoting; false where g is singular.
+template <std::size_t N>
+bool solve(std::array<double, N * N> g, std::array<double, N> r, std::array<double, N>& x)
 {
-    const auto at = [](int i, int j) { return static_cast<std::size_t>(i * 3 + j); };
-    for (int c = 0; c < 3; ++c) {
+    constexpr int n = static_cast<int>(N);
+    const auto at = [](int i, int j) { return static_cast<std::size_t>(i * n + j); };
+    for (int c = 0; c < n; ++c) {
         int pivot = c;
-        for (int i = c + 1; i < 3; ++i)
+        for (int i = c + 1; i < n; ++i)
             if (std::abs(g[at(i, c)]) > std::abs(g[at(pivot, c)]))
                 pivot = i;
         if (std::abs(g[at(pivot, c)]) < 1e-12)
             return false;
-        for (int j = 0; j < 3; ++j)
+        for (int j = 0; j < n; ++j)
             std::swap(g[at(c, j)], g[at(pivot, j)]);
         std::swap(r[static_cast<std::size_t>(c)], r[static_cast<std::size_t>(pivot)]);
-        for (int i = c + 1; i < 3; ++i) {
+        for (int i = c + 1; i < n; ++i) {
             const double f = g[at(i, c)] / g[at(c, c)];
-            for (int j = c; j < 3; ++j)
+            for (int j = c; j < n; ++j)
                 g[at(i, j)] -= f * g[at(c, j)];
             r[static_cast<std::size_t>(i)] -= f * r[static_cast<std::size_t>(c)];
         }
     }
-    for (int i = 2; i >= 0; --i) {
+    for (int i = n - 1; i >= 0; --i) {
         double v = r[static_cast<std::size_t>(i)];
-        for (int j = i + 1; j < 3; ++j)
+        for (int j = i + 1; j < n; ++j)
             v -= g[at(i, j)] * x[static_cast<std::size_t>(j)];
         x[static_cast<std::size_t>(i)] = v / g[at(i, i)];
     }
@@ -75,6 +78,7 @@ struct PulseEdges::Window {
     std::int64_t n = 0;
     double beforeStep = 0.0, afterStep = 0.0; // radians per sample
     double sum = 0.0;                         // of the samples
+    bool freePhase = false;                   // each tone with its own amplitude and phase
     // For each tone, sums over [0, k) of e^(i w u), e^(2i w u) and x e^(i w u), u counted from a.
     std::vector<std::complex<double>> beforeOnes, beforeTwos, beforeX, afterOnes, afterTwos, afterX;
 
@@ -104,6 +108,63 @@ struct PulseEdges::Window {
         }
     }
 
+    // The fit whose tones each have their own amplitude and phase, as a channel of several paths
+    // leaves them: offset, cosine and sine before the edge, cosine and sine after it.
+    struct FreeFit {
+        std::array<double, 5> beta{}; // offset, cosine and sine before, cosine and sine after
+        std::array<double, 5> r{};
+    };
+    FreeFit freeFit(double e) const
+    {
+        const auto k = static_cast<std::size_t>(std::clamp<double>(std::ceil(e), 0.0, static_cast<double>(n)));
+        const auto last = static_cast<std::size_t>(n);
+        const std::complex<double> t1 = std::polar(1.0, -beforeStep * e), t2 = std::polar(1.0, -afterStep * e);
+        const std::complex<double> o1 = t1 * beforeOnes[k], o2 = t2 * (afterOnes[last] - afterOnes[k]);
+        const std::complex<double> w1 = t1 * t1 * beforeTwos[k], w2 = t2 * t2 * (afterTwos[last] - afterTwos[k]);
+        const std::complex<double> x1 = t1 * beforeX[k], x2 = t2 * (afterX[last] - afterX[k]);
+        const auto k1 = static_cast<double>(k), k2 = static_cast<double>(last - k);
+        const std::array<double, 25> g = {static_cast<double>(n),
+                                          o1.real(),
+                                          o1.imag(),
+                                          o2.real(),
+                                          o2.imag(),
+                                          o1.real(),
+                                          (k1 + w1.real()) / 2.0,
+                                          w1.imag() / 2.0,
+                                          0.0,
+                                          0.0,
+                                          o1.imag(),
+                                          w1.imag() / 2.0,
+                                          (k1 - w1.real()) / 2.0,
+                                          0.0,
+                                          0.0,
+                                          o2.real(),
+                                          0.0,
+                                          0.0,
+                                          (k2 + w2.real()) / 2.0,
+                                          w2.imag() / 2.0,
+                                          o2.imag(),
+                                          0.0,
+                                          0.0,
+                                          w2.imag() / 2.0,
+                                          (k2 - w2.real()) / 2.0};
+        FreeFit fit;
+        fit.r = {sum, x1.real(), x1.imag(), x2.real(), x2.imag()};
+        if (!solve<5>(g, fit.r, fit.beta))
+            return {};
+        return fit;
+    }
+
+    // How far the two tones' amplitudes fitted freely differ, against the larger: near 0 where
+    // the phase runs on unbroken through the edge.
+    double mismatch(double e) const
+    {
+        const std::array<double, 5> b = freeFit(e).beta;
+        const double before = std::hypot(b[1], b[2]), after = std::hypot(b[3], b[4]);
+        const double larger = std::max(before, after);
+        return larger > 0.0 ? std::hypot(b[1] - b[3], b[2] - b[4]) / larger : 0.0;
+    }
+
     // How much of the samples' energy the fit with the edge at a + e explains.
     double explained(double e) const
     {
@@ -111,6 +172,13 @@ struct PulseEdges::Window {
         const auto last = static_cast<std::size_t>(n);
         // Phase w1 (u - e) before the edge and w2 (u - e) after it.
         const std::complex<double> t1 = std::polar(1.0, -beforeStep * e), t2 = std::polar(1.0, -afterStep * e);
+        if (freePhase) {
+            const FreeFit fit = freeFit(e);
+            double v = 0.0;
+            for (std::size_t i = 0; i < fit.r.size(); ++i)
+                v += fit.beta[i] * fit.r[i];
+            return v;
+        }
         const std::complex<double> c1 = t1 * beforeOnes[k] + t2 * (afterOnes[last] - afterOnes[k]);
         const std::complex<double> c2 = t1 * t1 * beforeTwos[k] + t2 * t2 * (afterTwos[last] - afterTwos[k]);
         const std::complex<double> x1 = t1 * beforeX[k] + t2 * (afterX[last] - afterX[k]);
@@ -127,7 +195,7 @@ struct PulseEdges::Window {
                                          (count - c2.real()) / 2.0};
         const std::array<double, 3> r = {sum, x1.real(), x1.imag()};
         std::array<double, 3> beta{};
-        if (!solve3(g, r, beta))
+        if (!solve<3>(g, r, beta))
             return 0.0;
         return beta[0] * r[0] + beta[1] * r[1] + beta[2] * r[2];
     }
@@ -221,7 +289,15 @@ std::optional<PulseEdges::Edge> PulseEdges::edgeNear(const std::vector<float>& s
     if (lo >= hi)
         return std::nullopt;
     const double toStep = 2.0 * std::numbers::pi / sampleRate_;
-    return Window(samples, first, a, b, beforeHz * toStep, afterHz * toStep).best(lo, hi);
+    // An echo gives each tone a phase of its own, and a fit that keeps the phase unbroken then
+    // moves the edge by their difference over the tones' spacing (a few samples, with the tuning):
+    // there the tones are fitted each with its own phase, less finely in noise.
+    Window w(samples, first, a, b, beforeHz * toStep, afterHz * toStep);
+    const Edge e = w.best(lo, hi);
+    if (w.mismatch(e.at - static_cast<double>(a)) < kPhaseMismatch)
+        return e;
+    w.freePhase = true;
+    return w.best(lo, hi);
 }
 
 std::optional<double> PulseEdges::pulseEnd(const std::vector<float>& samples, std::int64_t first, double rough,

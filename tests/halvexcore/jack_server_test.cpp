@@ -334,6 +334,46 @@ TEST(JackServer, AServerThatStopsMidReceptionIsFoundAgainOnceBack)
     std::filesystem::remove(file);
 }
 
+// A server that hangs under the engine mid-transmission (frozen, its sockets still open): no
+// sound for a few seconds makes it lost, the transmission ends, and neither the job nor the
+// engine's deletion waits for the client's close.
+TEST(JackServer, DeviceVanishCloseAndTxDeviceLostAFrozenServerIsLostAndNotWaitedFor)
+{
+    JackServer server(11025);
+    SKIP_WITHOUT(server);
+    useSettingsOnly();
+    const auto file = settingsPath("frozen");
+    {
+        Station station{soundCard(kSystem), file};
+        ASSERT_EQ(station.engine.audioDescription(), kSystem) << station.engine.audioProblem();
+        station.paintTx(rxtest::pictureFor(kRobot8));
+        ASSERT_TRUE(station.engine.sendPicture(kRobot8));
+        for (int job = 0; job < 5; ++job)
+            ASSERT_TRUE(station.tick() & HVX_STATUS_SENDING);
+
+        server.freeze();
+        std::string said;
+        std::int32_t status = HVX_STATUS_SENDING;
+        for (int job = 0; job < 100 && said.empty(); ++job)
+            if ((status = station.tick()) & HVX_STATUS_REPORT)
+                said = station.engine.nextReport();
+        EXPECT_EQ(said.rfind("The transmission stopped: " + std::string(kSystem) +
+                                 ": the sound server stopped (no sound for 3 seconds)",
+                             0),
+                  0u)
+            << said;
+        EXPECT_FALSE(status & HVX_STATUS_SENDING);
+        EXPECT_EQ(station.engine.audioDescription(), "loopback");
+        // A hung close would hold a job for minutes; a close left behind costs one deadline.
+        EXPECT_LT(station.longestJob, 3.0);
+        const auto deleting = Clock::now();
+        station.engine.shutdown();
+        EXPECT_LT(std::chrono::duration<double>(Clock::now() - deleting).count(), 3.0);
+    }
+    server.thaw();
+    std::filesystem::remove(file);
+}
+
 // A device chosen once that is no longer there (a radio's interface unplugged, a client of the
 // server gone): the engine listens to its loopback device, and hvxGetSoundProblem says why, for
 // the program to tell at its start.

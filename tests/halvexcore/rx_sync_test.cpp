@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -64,10 +66,10 @@ Pulse pulseBetween(int mode, double beforeHz, double afterHz, double leadSamples
     return {samples, startMs * kRate / 1000.0};
 }
 
-double startFound(int mode, const Pulse& p, double rough, bool afterHeader = false)
+double startFound(int mode, const Pulse& p, double rough, bool afterHeader = false, double toneOffsetHz = 0.0)
 {
     const halvex::rx::PulseEdges edges(*halvex::findMode(mode), kRate);
-    const std::optional<double> s = edges.pulseStart(p.samples, 0, rough, kRate / 1000.0, 0.0, afterHeader);
+    const std::optional<double> s = edges.pulseStart(p.samples, 0, rough, kRate / 1000.0, toneOffsetHz, afterHeader);
     return s ? *s : -1e9;
 }
 
@@ -114,6 +116,31 @@ TEST(RxSync, InNoiseThePictureBesideThePulseLeavesNoBias)
             mean[side] /= found;
             EXPECT_NEAR(mean[side], 0.0, 0.15) << halvex::findMode(mode)->name << " beside " << level << " Hz";
         }
+    }
+}
+
+TEST(RxSync, AStrongEchoMovesThePulseAlikeWhateverTheTuning)
+{
+    // An echo 1 ms late and 0.9 as strong gives each tone its own phase, which the tuning turns:
+    // the pulse must be found for every tuning, between the two paths' edges, and not be moved
+    // about by that phase (a fit that keeps the phase unbroken moved it over 6 samples).
+    const auto delay = static_cast<std::size_t>(std::lround(0.001 * kRate));
+    for (int mode : {kScottie1, kRobot36, kPd120}) {
+        double lowest = 1e9, highest = -1e9;
+        for (double offset : {-50.0, -20.0, 0.0, 20.0, 50.0}) {
+            Pulse p = pulseBetween(mode, 1900.0, 1900.0, 100.3);
+            rxtest::shiftFrequency(p.samples, offset, kRate);
+            std::vector<float> echoed(p.samples);
+            for (std::size_t i = delay; i < echoed.size(); ++i)
+                echoed[i] += 0.9f * p.samples[i - delay];
+            p.samples.swap(echoed);
+            const double s = startFound(mode, p, p.start + 2.0, false, offset) - p.start;
+            lowest = std::min(lowest, s);
+            highest = std::max(highest, s);
+        }
+        EXPECT_GT(lowest, -0.5) << halvex::findMode(mode)->name;
+        EXPECT_LT(highest, static_cast<double>(delay) + 0.5) << halvex::findMode(mode)->name;
+        EXPECT_LT(highest - lowest, 3.5) << halvex::findMode(mode)->name;
     }
 }
 

@@ -10,6 +10,15 @@ namespace {
 
 class FileThumbnails : public LibraryFixture {
 protected:
+    // A grid of the picture's pixels, enough to tell a change of the canvas.
+    static std::vector<gdi::COLORREF> sampled(const forms::Picture& picture)
+    {
+        std::vector<gdi::COLORREF> pixels;
+        for (int y = 0; y < picture.pixelHeight(); y += 8)
+            for (int x = 0; x < picture.pixelWidth(); x += 8)
+                pixels.push_back(pixelOf(picture, x, y));
+        return pixels;
+    }
     // Which file each thumbnail shows, by its colour; -1 for an empty thumbnail.
     std::vector<int> shown() const
     {
@@ -137,6 +146,37 @@ TEST_F(FileThumbnails, ALargePictureIsReadOnlyAsLargeAsThePreviewNeeds)
         EXPECT_EQ(m.Picture13.Picture().pixelWidth(), 342);
         EXPECT_EQ(m.Picture13.Picture().pixelHeight(), 257);
     }
+}
+
+// A file of the list that cannot be read shows as such, not as the picture before it, and
+// dragging it onto the canvas changes nothing and says why.
+TEST_F(FileThumbnails, UnreadableThumbIsShownAsSuchAndItsDropChangesNothing)
+{
+    pictavo::FormMain& m = main();
+    const std::string pics = pictureFolder("broken", 3);
+    for (const char* name : {"p01.bmp"})
+        writeFile("broken/" + std::string(name), "BM but nothing more");
+    openLibraryOn(pics);
+    EXPECT_EQ(middleOf(m.Image8.Picture()), colourOf(0));
+    EXPECT_EQ(middleOf(m.Image10.Picture()), colourOf(2));
+    const forms::Picture unreadable = m.Image9.Picture();
+    ASSERT_TRUE(unreadable);
+    EXPECT_EQ(pixelOf(unreadable, unreadable.pixelWidth() / 2, unreadable.pixelHeight() / 4), gdi::RGB(128, 128, 128))
+        << "not the picture before it";
+
+    m.Picture1.setPicture(forms::Picture::create(320, 256, kBlue));
+    const std::vector<gdi::COLORREF> canvas = sampled(m.Picture1.Image());
+    forms::sim::dragAndDrop(m.Image9, m.Picture1, 5, 5);
+    EXPECT_EQ(sampled(m.Picture1.Image()), canvas) << "the canvas is unchanged";
+    const auto said = boxes(Kind::MessageBox);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].prompt.starts_with("Cannot read the picture " + pics + "/p01.bmp. The canvas is unchanged."))
+        << said[0].prompt;
+
+    // The readable thumbnail beside it still drags its picture.
+    forms::sim::dragAndDrop(m.Image8, m.Picture1, 5, 5);
+    EXPECT_NE(sampled(m.Picture1.Image()), canvas);
+    EXPECT_EQ(boxes(Kind::MessageBox).size(), 1u);
 }
 
 TEST_F(FileThumbnails, TheFitLabelsRebuildThePageInTheirFit)

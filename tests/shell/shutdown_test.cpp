@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include "common/tool_colours.h"
@@ -101,6 +103,32 @@ TEST_F(ShutdownTest, EngineIsDeletedAndTheWaitCallsItNoMore)
         "Pictavo+    16/AUG/2002   Halvex Engine Version:  1.05 scripted"));
     // The keys still reached their handlers, which found no engine: Force RX only shows itself on.
     EXPECT_TRUE(forceRxShown);
+}
+
+// The session's files are on disk before the engine is deleted: an engine whose sound device
+// hangs or crashes its close loses none of them.
+TEST_F(ShutdownTest, DeviceVanishCloseTheKeptFilesAreWrittenBeforeTheEngineIsDeleted)
+{
+    writeFile("messages", "first run\r\n");
+    runOnceAndClose();
+    TempFolder atDelete("shell-test-at-delete");
+    engine_->clearCalls();
+    engine_->setText("hvxDelete:folder", folder_.path());
+    engine_->setText("hvxDelete:snapshot", atDelete.path());
+    auto s = startStation();
+    s->main.Text2.setText("second run");
+    s->main.Picture1.setAutoRedraw(true);
+    s->main.Picture1.Line(0, 0, 100, 100, 0xFF0000, forms::LineBox::BF);
+    ASSERT_TRUE(s->close());
+    ASSERT_EQ(engine_->calls("hvxDelete(").size(), 1u);
+    for (const char* name : {"restorePTVO", "messages", "LastTXImage.bmp", "JustText21.bmp"}) {
+        const auto written = contents(name);
+        ASSERT_TRUE(written) << name;
+        std::ifstream in(atDelete.path() + "/" + name, std::ios::binary);
+        const std::string seen((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(seen, *written) << name << " as the engine was deleted";
+    }
+    EXPECT_NE(contents("messages")->find("second run"), std::string::npos);
 }
 
 // Writes that fail part way (a full disk) leave every file of the previous run whole.

@@ -64,11 +64,11 @@ TEST_F(Things, ReadableControlsEachArrowClickOfTheSizeBarReshapesTheEllipse)
     const int height = extentOf(kTextColour).bottom - extentOf(kTextColour).top;
     forms::sim::clickArrow(f.VScroll4, true);
     const int taller = extentOf(kTextColour).bottom - extentOf(kTextColour).top;
-    EXPECT_NEAR(taller, height * 10 / 9, 2) << "one click down: ten ninths as high";
+    EXPECT_NEAR(taller, height * 10.0 / 9, 2) << "one click down: ten ninths as high";
     forms::sim::clickArrow(f.VScroll4, false);
     forms::sim::clickArrow(f.VScroll4, false);
     const int flatter = extentOf(kTextColour).bottom - extentOf(kTextColour).top;
-    EXPECT_NEAR(flatter, taller * 81 / 100, 2) << "two clicks up: nine tenths, twice";
+    EXPECT_NEAR(flatter, taller * 0.81, 2) << "two clicks up: nine tenths, twice";
     EXPECT_EQ(extentOf(kTextColour).right - extentOf(kTextColour).left, 201) << "the width stays";
 }
 

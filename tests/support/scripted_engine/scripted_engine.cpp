@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -136,6 +137,13 @@ SCRIPTED_EXPORT std::int32_t hvxStart()
 SCRIPTED_EXPORT std::int32_t hvxDelete()
 {
     record("hvxDelete");
+    // What is on disk as the engine goes: the test names a folder to copy it to.
+    if (const std::string folder = textAnswer("hvxDelete:snapshot"); !folder.empty()) {
+        std::error_code ignored;
+        std::filesystem::copy(
+            textAnswer("hvxDelete:folder"), folder,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ignored);
+    }
     return 1;
 }
 

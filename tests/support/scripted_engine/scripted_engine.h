@@ -26,7 +26,8 @@ public:
     void setAnswer(const std::string& key, std::int32_t value);
     void queueAnswer(const std::string& key, std::int32_t value);
     void queueAnswers(const std::string& key, const std::vector<std::int32_t>& values);
-    // Texts: "hvxGetVersion", "hvxGetFSKID", "hvxGetModeName:N", "hvxGetSoundProblem".
+    // Texts: "hvxGetVersion", "hvxGetFSKID", "hvxGetModeName:N", "hvxGetSoundProblem";
+    // "hvxDelete:folder" copied to "hvxDelete:snapshot" when hvxDelete is called.
     void setText(const std::string& key, const std::string& value);
     // A report hvxGetReport hands out, after those queued before.
     void queueReport(const std::string& text);
