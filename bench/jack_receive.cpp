@@ -10,8 +10,9 @@
 //   build/bench/bench_jack_receive [--idle SECONDS]
 
 #include "bench/support/arguments.h"
-#include "bench/support/jack_server.h"
-#include "bench/support/radio_channel.h"
+#include "bench/support/devkit_names.h"
+#include "devkit/jack_server.h"
+#include "devkit/radio_channel.h"
 
 #include "halvexcore/dibs.h"
 #include "halvexcore/instance.h"

@@ -6,8 +6,9 @@
 // displays without the receiver, their share of the whole. The counter "audio_s_per_cpu_s" is
 // seconds of audio per second of CPU.
 
-#include "bench/support/radio_channel.h"
-#include "bench/support/sound_file.h"
+#include "bench/support/devkit_names.h"
+#include "devkit/radio_channel.h"
+#include "devkit/sound_file.h"
 
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/dibs.h"

@@ -13,7 +13,8 @@
 //
 // The speed counter "audio_s_per_cpu_s" is seconds of audio decoded per second of CPU.
 
-#include "bench/support/radio_channel.h"
+#include "bench/support/devkit_names.h"
+#include "devkit/radio_channel.h"
 
 #include "halvexcore/settings/settings.h"
 

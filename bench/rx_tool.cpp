@@ -6,8 +6,9 @@
 // and start-up); "samples_MiB" what the picture's samples take at the receiver's rate, one
 // demodulated sample (8 bytes) each: the peak above idle should not exceed it.
 
-#include "bench/support/radio_channel.h"
-#include "bench/support/sound_file.h"
+#include "bench/support/devkit_names.h"
+#include "devkit/radio_channel.h"
+#include "devkit/sound_file.h"
 #include "tool_process.h"
 
 #include "halvexcore/audio/file_device.h"

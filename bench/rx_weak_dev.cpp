@@ -15,7 +15,8 @@
 //
 //     bench_rx_weak_dev [--held-out] [--data DIR]
 
-#include "bench/support/sound_file.h"
+#include "bench/support/devkit_names.h"
+#include "devkit/sound_file.h"
 
 #include <Magick++.h>
 #include <sndfile.h>

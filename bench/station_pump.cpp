@@ -9,9 +9,10 @@
 //   build/bench/bench_station_pump [--idle-ticks N]
 
 #include "bench/support/arguments.h"
-#include "bench/support/picture_recording.h"
-#include "bench/support/receiving_station.h"
+#include "bench/support/devkit_names.h"
 #include "bench/support/temp_folder.h"
+#include "devkit/picture_recording.h"
+#include "devkit/receiving_station.h"
 #include "timings.h"
 
 #include "common/tool_colours.h"

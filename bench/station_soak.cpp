@@ -10,9 +10,10 @@
 // the next, which the pump then takes for one reception.
 
 #include "bench/support/arguments.h"
-#include "bench/support/picture_recording.h"
-#include "bench/support/receiving_station.h"
+#include "bench/support/devkit_names.h"
 #include "bench/support/temp_folder.h"
+#include "devkit/picture_recording.h"
+#include "devkit/receiving_station.h"
 
 #include "common/auto_save_names.h"
 #include "platform/forms/application.h"

@@ -8,8 +8,9 @@
 // recording's samples take as 32-bit floats, which a tool holding the whole transmission would
 // need on top; "picture_KiB" the picture file's size.
 
-#include "bench/support/radio_channel.h"
-#include "bench/support/sound_file.h"
+#include "bench/support/devkit_names.h"
+#include "devkit/radio_channel.h"
+#include "devkit/sound_file.h"
 #include "tool_process.h"
 
 #include "platform/picbuf/picbuf.h"

@@ -1,5 +1,6 @@
 #include "brevio_fixture.h"
-#include "support/program_folder.h"
+#include "devkit/program_folder.h"
+#include "support/devkit_names.h"
 
 #include "platform/forms/clipboard.h"
 #include "platform/forms/dialogs.h"

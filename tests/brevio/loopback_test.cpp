@@ -11,11 +11,12 @@
 #include "brevio/engine.h"
 #include "brevio/terminal.h"
 #include "brevio_fixture.h"
+#include "devkit/program_folder.h"
 #include "platform/forms/clipboard.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "platform/forms/simulation.h"
+#include "support/devkit_names.h"
 #include "support/pixels.h"
-#include "support/program_folder.h"
 
 namespace brevio_test {
 namespace {

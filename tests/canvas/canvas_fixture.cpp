@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "common/hvx_calls.h"
-#include "support/program_folder.h"
+#include "devkit/program_folder.h"
+#include "support/devkit_names.h"
 #include "support/temp_folder.h"
 
 namespace canvas_test {

@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "devkit/picture_recording.h"
+#include "devkit/receiving_station.h"
 #include "platform/forms/simulation.h"
-#include "receiving_station.h"
-#include "support/picture_recording.h"
+#include "support/devkit_names.h"
 #include "support/pixels.h"
 #include "support/temp_folder.h"
 

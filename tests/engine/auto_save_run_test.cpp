@@ -16,9 +16,10 @@
 #include <vector>
 
 #include "common/auto_save_names.h"
+#include "devkit/picture_recording.h"
+#include "devkit/receiving_station.h"
 #include "platform/forms/picture.h"
-#include "receiving_station.h"
-#include "support/picture_recording.h"
+#include "support/devkit_names.h"
 #include "support/temp_folder.h"
 
 namespace {

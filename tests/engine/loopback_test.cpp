@@ -13,9 +13,10 @@
 #include <filesystem>
 
 #include "common/hvx_calls.h"
+#include "devkit/program_folder.h"
 #include "engine/engine_values.h"
 #include "platform/gdi/gdi.h"
-#include "support/program_folder.h"
+#include "support/devkit_names.h"
 
 namespace engine_test {
 namespace {

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "devkit/receiving_station.h"
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/halvexcore.h"
 #include "halvexcore/modes.h"
 #include "halvexcore/settings/settings.h"
 #include "halvexcore/tx/transmitter.h"
 #include "platform/gdi/gdi.h"
-#include "receiving_station.h"
+#include "support/devkit_names.h"
 #include "support/temp_folder.h"
 
 namespace {

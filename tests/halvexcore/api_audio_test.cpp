@@ -1,10 +1,10 @@
 // The engine on sound files and on the real-time loopback device.
 
+#include "devkit/sound_file.h"
 #include "engine_library.h"
 #include "halvexcore/instance.h"
 #include "halvexcore/tx/transmitter.h"
 #include "signal_probe.h"
-#include "wav_file.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -16,6 +16,8 @@
 #include <thread>
 
 namespace {
+
+using devkit::readWav;
 
 constexpr int kRobot36 = 5;
 

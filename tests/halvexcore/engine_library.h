@@ -4,8 +4,9 @@
 // name there, each hvx function looked up by name. The copy keeps the settings file of a test
 // away from the build's program folder.
 
+#include "devkit/program_folder.h"
 #include "halvexcore/halvexcore.h"
-#include "support/program_folder.h"
+#include "support/devkit_names.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 // The engine on a real sound server: a JACK server of the test's own with the dummy driver, the
 // engine's output joined to its input as a cable from the radio would be, everything in real time.
 
+#include "devkit/jack_server.h"
+#include "devkit/radio_channel.h"
 #include "engine_library.h"
-#include "jack_server.h"
-#include "rx_channel.h"
+#include "support/devkit_names.h"
 
 #include "halvexcore/audio/portaudio_session.h"
 #include "halvexcore/audio/sound_devices.h"

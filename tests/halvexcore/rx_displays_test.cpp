@@ -1,6 +1,7 @@
 // The tuning displays (spectrum, FM decoder, waterfall, level meter) and the sync picture.
 
-#include "rx_channel.h"
+#include "devkit/radio_channel.h"
+#include "support/devkit_names.h"
 
 #include "halvexcore/displays/displays.h"
 #include "platform/picbuf/picbuf.h"

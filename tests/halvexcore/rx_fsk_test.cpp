@@ -1,6 +1,7 @@
 // The FSK identification after a picture.
 
-#include "rx_channel.h"
+#include "devkit/radio_channel.h"
+#include "support/devkit_names.h"
 
 #include "halvexcore/settings/settings.h"
 #include "halvexcore/tx/fskid.h"

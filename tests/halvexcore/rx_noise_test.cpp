@@ -2,7 +2,8 @@
 // uses): whole pictures in the right mode, on the sender's clock, an end where the signal ends,
 // and levels and colours where the sender put them.
 
-#include "rx_channel.h"
+#include "devkit/radio_channel.h"
+#include "support/devkit_names.h"
 
 #include "halvexcore/settings/settings.h"
 

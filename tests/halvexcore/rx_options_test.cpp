@@ -1,6 +1,7 @@
 // The receive options: notch and LMS filters, Auto-Restart, clearing the RX picture.
 
-#include "rx_channel.h"
+#include "devkit/radio_channel.h"
+#include "support/devkit_names.h"
 
 #include "halvexcore/settings/settings.h"
 

@@ -1,6 +1,7 @@
 // Pictures through the engine's transmitter and back through the receiver.
 
-#include "rx_channel.h"
+#include "devkit/radio_channel.h"
+#include "support/devkit_names.h"
 
 #include "halvexcore/tx/vis.h"
 

@@ -1,7 +1,8 @@
 // The sync pulse's position: found from the fixed tones beside it, so that the picture around a
 // pulse does not move it and the clock measured on the pulses is the sender's whatever it sends.
 
-#include "rx_channel.h"
+#include "devkit/radio_channel.h"
+#include "support/devkit_names.h"
 
 #include "halvexcore/rx/pulse_edges.h"
 #include "halvexcore/tx/modulator.h"

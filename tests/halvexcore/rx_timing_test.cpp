@@ -1,6 +1,7 @@
 // Line timing: tuning offset, a sound card's clock error (slant) and lost samples (re-sync).
 
-#include "rx_channel.h"
+#include "devkit/radio_channel.h"
+#include "support/devkit_names.h"
 
 #include "halvexcore/settings/settings.h"
 #include "halvexcore/tx/modulator.h"

@@ -2,11 +2,11 @@
 // standard streams through real pipes, the picture format by name, every picture of a long
 // recording, and manual pages that say what --help says.
 
+#include "devkit/sound_file.h"
 #include "halvexcore/version.h"
 #include "platform/picbuf/picbuf.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
-#include "wav_file.h"
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -22,6 +22,7 @@
 
 namespace {
 
+using devkit::readWav;
 using test_support::PipedRun;
 
 class ToolConventions : public testing::Test {

@@ -1,10 +1,11 @@
 // halvex-send, run as people run it: picture file in, WAV file out.
 
+#include "devkit/program_folder.h"
+#include "devkit/sound_file.h"
 #include "platform/picbuf/picbuf.h"
 #include "signal_probe.h"
-#include "support/program_folder.h"
+#include "support/devkit_names.h"
 #include "support/special_files.h"
-#include "wav_file.h"
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -18,6 +19,8 @@
 extern char** environ;
 
 namespace {
+
+using devkit::readWav;
 
 int run(std::vector<std::string> args)
 {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "devkit/program_folder.h"
 #include "pictavo/station.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
@@ -25,7 +26,7 @@
 #include "platform/forms/text_file.h"
 #include "platform/forms/types.h"
 #include "platform/gdi/gdi.h"
-#include "support/program_folder.h"
+#include "support/devkit_names.h"
 #include "support/temp_folder.h"
 #include "support/tool_run.h"
 

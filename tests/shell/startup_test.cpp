@@ -14,12 +14,13 @@
 #include <unistd.h>
 
 #include "common/tool_colours.h"
+#include "devkit/program_folder.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/simulation.h"
 #include "platform/forms/system.h"
 #include "station_fixture.h"
-#include "support/program_folder.h"
+#include "support/devkit_names.h"
 #include "support/special_files.h"
 
 namespace shell_test {

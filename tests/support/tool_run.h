@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "support/program_folder.h"
+#include "devkit/program_folder.h"
+#include "support/devkit_names.h"
 
 namespace test_support {
 

@@ -1,6 +1,6 @@
-// Starting, watching and stopping the benchmark's own JACK server.
+// Starting, watching and stopping the JACK server of a test or benchmark of its own.
 
-#include "bench/support/jack_server.h"
+#include "devkit/jack_server.h"
 
 #include <jack/jack.h>
 
@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,7 @@
 #include <sstream>
 #include <vector>
 
-namespace bench {
+namespace devkit {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -27,23 +28,28 @@ void quiet(const char*) {}
 
 std::string uniqueName()
 {
-    return "halvex-bench-" + std::to_string(::getpid()) + "-" +
+    static int counter = 0;
+    return "halvex-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
            std::to_string(Clock::now().time_since_epoch().count() % 1000000);
 }
 
-// Whether the server answers a client of this process's own.
-bool answers()
+// A client of the server's own for the helper's errands; nullptr while it does not answer. A
+// loaded machine (the whole suite at once) may keep the server from answering a first time.
+jack_client_t* errandClient(double seconds = 5.0)
 {
     jack_set_error_function(quiet);
     jack_set_info_function(quiet);
-    jack_status_t status{};
-    // jackd2 names a client's socket after the client alone: a name of this process's own.
-    const std::string name = "halvex-bench-cable-" + std::to_string(::getpid());
-    jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status);
-    if (!client)
-        return false;
-    jack_client_close(client);
-    return true;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        jack_status_t status{};
+        // jackd2 names a client's socket after the client alone: a name of this process's own.
+        const std::string name = "halvex-run-cable-" + std::to_string(::getpid());
+        if (jack_client_t* client = jack_client_open(name.c_str(), JackNoStartServer, &status))
+            return client;
+        if (Clock::now() >= deadline)
+            return nullptr;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 bool exited(pid_t pid)
@@ -60,7 +66,8 @@ std::string readAll(const std::string& path)
     return text.str();
 }
 
-// jackd's path, "" when it is not installed.
+} // namespace
+
 std::string jackdPath()
 {
     const char* path = std::getenv("PATH");
@@ -70,8 +77,6 @@ std::string jackdPath()
             return candidate;
     return {};
 }
-
-} // namespace
 
 JackServer::JackServer(int rate, int overSeconds) : rate_(rate), name_(uniqueName())
 {
@@ -113,16 +118,19 @@ void JackServer::watch(int overSeconds)
     std::abort();
 }
 
-void JackServer::start()
+bool JackServer::start()
 {
+    if (running())
+        return true;
     const std::string jackd = jackdPath();
     if (jackd.empty()) {
         whyNot_ = "jackd is not installed (scripts/install-deps installs Debian's jackd2)";
-        return;
+        return false;
     }
     const std::string rate = std::to_string(rate_);
-    // Realtime scheduling, as jackd has it by default, keeps the server on time on a loaded
-    // machine; clients get 5 s instead of 0.5 s to answer the server.
+    // Realtime scheduling, as jackd has it by default, keeps the server on time while the whole
+    // suite or a benchmark loads the machine (an account without it gets a warning and runs all the same);
+    // clients get 5 s instead of 0.5 s to answer the server.
     std::vector<std::string> args = {jackd, "-t", "5000", "-n", name_, "-d", "dummy", "-r",
                                      rate,  "-p", "256",  "-C", "1",   "-P", "1"};
     std::vector<char*> argv;
@@ -136,6 +144,7 @@ void JackServer::start()
     while (!launch(argv) && whyNot_.find("Too many servers already active") != std::string::npos &&
            Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::seconds(1));
+    return running();
 }
 
 bool JackServer::launch(std::vector<char*>& argv)
@@ -147,7 +156,7 @@ bool JackServer::launch(std::vector<char*>& argv)
         return false;
     }
     if (pid == 0) {
-        // The server dies with the benchmark, however it ends.
+        // The server dies with the run, however it ends.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
             ::_exit(1);
@@ -167,7 +176,8 @@ bool JackServer::launch(std::vector<char*>& argv)
             whyNot_ = "jackd ended at once: " + readAll(log_);
             return false;
         }
-        if (answers()) {
+        if (jack_client_t* client = errandClient(0.0)) {
+            jack_client_close(client);
             whyNot_.clear();
             return true;
         }
@@ -178,8 +188,21 @@ bool JackServer::launch(std::vector<char*>& argv)
     return false;
 }
 
+void JackServer::freeze()
+{
+    if (const pid_t pid = pid_.load(); pid > 0)
+        ::kill(pid, SIGSTOP);
+}
+
+void JackServer::thaw()
+{
+    if (const pid_t pid = pid_.load(); pid > 0)
+        ::kill(pid, SIGCONT);
+}
+
 void JackServer::stop()
 {
+    thaw();
     const pid_t pid = pid_.exchange(0);
     if (pid <= 0)
         return;
@@ -208,4 +231,27 @@ void JackServer::removeLeftovers()
     }
 }
 
-} // namespace bench
+bool JackServer::connect(const std::string& from, const std::string& to)
+{
+    jack_client_t* client = errandClient();
+    if (!client)
+        return false;
+    const int result = jack_connect(client, from.c_str(), to.c_str());
+    jack_client_close(client);
+    return result == 0 || result == EEXIST;
+}
+
+bool JackServer::waitForPort(const std::string& port, double seconds)
+{
+    jack_client_t* client = errandClient();
+    if (!client)
+        return false;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+    bool found = false;
+    while (!(found = jack_port_by_name(client, port.c_str()) != nullptr) && Clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    jack_client_close(client);
+    return found;
+}
+
+} // namespace devkit

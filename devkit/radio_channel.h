@@ -1,9 +1,10 @@
 #pragma once
 
-// A radio channel for the receiver's benchmarks: pictures to send, the engine's own transmitter,
-// what the air does to the signal (noise, mistuning, a sound card's clock) and the receiver that
-// hears it.
+// A radio channel for the receiver's tests and benchmarks: pictures to send, the engine's own
+// transmitter, what the air does to the signal (noise, clicks, mistuning, two paths, a sound card's
+// clock) and the receiver that hears it.
 
+#include "halvexcore/colour.h"
 #include "halvexcore/modes.h"
 #include "halvexcore/rx/receiver.h"
 #include "halvexcore/tx/transmitter.h"
@@ -17,9 +18,10 @@
 #include <numbers>
 #include <random>
 #include <span>
+#include <string>
 #include <vector>
 
-namespace bench {
+namespace devkit {
 
 constexpr int kRxWidth = 800;
 constexpr int kRxHeight = 616;
@@ -176,6 +178,25 @@ inline void addClicks(std::vector<float>& samples, double perSecond, double stre
     }
 }
 
+// What a sound card whose clock runs ppm fast records of the signal: ppm more samples.
+inline void clockError(std::vector<float>& samples, double ppm)
+{
+    if (ppm == 0.0)
+        return;
+    const float rate = static_cast<float>(1.0 + ppm * 1e-6);
+    resamp_rrrf q = resamp_rrrf_create(rate, 12, 0.45f, 60.0f, 64);
+    std::vector<float> out;
+    out.reserve(static_cast<std::size_t>(samples.size() * rate) + 16);
+    float y[4];
+    unsigned n = 0;
+    for (float s : samples) {
+        resamp_rrrf_execute(q, s, y, &n);
+        out.insert(out.end(), y, y + n);
+    }
+    resamp_rrrf_destroy(q);
+    samples.swap(out);
+}
+
 // Two paths of propagation: the signal and an echo of it `delayMs` later, `gain` as strong.
 inline void twoPaths(std::vector<float>& samples, double delayMs, double gain, double rate)
 {
@@ -201,65 +222,80 @@ inline void asSixteenBitFile(std::vector<float>& samples)
         s = std::round(s * 0.95f / peak * 32767.0f) / 32768.0f;
 }
 
-// What a sound card whose clock runs ppm fast records of the signal: ppm more samples.
-inline void clockError(std::vector<float>& samples, double ppm)
-{
-    if (ppm == 0.0)
-        return;
-    const float rate = static_cast<float>(1.0 + ppm * 1e-6);
-    resamp_rrrf q = resamp_rrrf_create(rate, 12, 0.45f, 60.0f, 64);
-    std::vector<float> out;
-    out.reserve(static_cast<std::size_t>(samples.size() * rate) + 16);
-    float y[4];
-    unsigned n = 0;
-    for (float s : samples) {
-        resamp_rrrf_execute(q, s, y, &n);
-        out.insert(out.end(), y, y + n);
-    }
-    resamp_rrrf_destroy(q);
-    samples.swap(out);
-}
-
 // What the receiver made of a recording: the picture and where its reception began and ended.
 struct Reception {
     bool started = false;
+    bool ended = false;
+    bool fskReceived = false;
+    int startedCount = 0;
     int mode = -1;
     int lines = 0;
+    std::string fskId;
     double rxClock = 0.0;
     std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kRxWidth * kRxHeight, 0xFF000000u);
+    std::vector<std::uint32_t> sync = std::vector<std::uint32_t>(kRxWidth * kRxHeight, 0xFF000000u);
 };
 
-// The receiver fed the samples in 200 ms jobs, as the engine feeds it.
+inline gdi::PixelView viewOf(std::vector<std::uint32_t>& pixels)
+{
+    return gdi::PixelView{pixels.data(), kRxWidth, kRxHeight, kRxWidth, false};
+}
+
+// Feeds the receiver in 200 ms jobs, as the engine does, and gathers what it reported.
+inline void run(halvex::rx::Receiver& rx, const std::vector<float>& samples, double rate, Reception& out,
+                std::size_t from = 0, std::size_t to = static_cast<std::size_t>(-1))
+{
+    const auto job = static_cast<std::size_t>(rate * 0.2);
+    to = std::min(to, samples.size());
+    for (std::size_t i = from; i < to; i += job) {
+        const std::size_t n = std::min(job, to - i);
+        const halvex::rx::JobResult r =
+            rx.process(std::span<const float>(samples.data() + i, n), viewOf(out.pixels), viewOf(out.sync));
+        if (r.started) {
+            out.started = true;
+            ++out.startedCount;
+            out.mode = rx.mode();
+        }
+        out.ended = out.ended || r.ended;
+        if (r.fskReceived) {
+            out.fskReceived = true;
+            out.fskId = rx.fskId();
+        }
+    }
+    out.lines = rx.linesReceived();
+    out.rxClock = rx.rxClock();
+}
+
 inline Reception receive(const std::vector<float>& samples, double rate, std::uint32_t control)
 {
     halvex::rx::Receiver rx(rate);
     rx.setRxControl(control);
     Reception out;
-    std::vector<std::uint32_t> sync(out.pixels.size(), 0xFF000000u);
-    const auto view = [](std::vector<std::uint32_t>& pixels) {
-        return gdi::PixelView{pixels.data(), kRxWidth, kRxHeight, kRxWidth, false};
-    };
-    const auto job = static_cast<std::size_t>(rate * 0.2);
-    for (std::size_t i = 0; i < samples.size(); i += job) {
-        const std::size_t n = std::min(job, samples.size() - i);
-        const halvex::rx::JobResult r =
-            rx.process(std::span<const float>(samples.data() + i, n), view(out.pixels), view(sync));
-        if (r.started) {
-            out.started = true;
-            out.mode = rx.mode();
-        }
-    }
-    out.lines = rx.linesReceived();
-    out.rxClock = rx.rxClock();
+    run(rx, samples, rate, out);
     return out;
 }
 
-// PSNR of the mode's picture area against the source, over all three colours.
-inline double psnr(const std::vector<std::uint32_t>& received, const halvex::tx::Picture& source)
+// What a mode can carry of a picture: black-and-white modes send its luma.
+inline halvex::tx::Picture carried(int mode, halvex::tx::Picture picture)
 {
+    if (halvex::findMode(mode)->colours != halvex::ColourSpace::Mono)
+        return picture;
+    for (std::uint32_t& px : picture.pixels) {
+        const auto v = static_cast<std::uint32_t>(
+            halvex::clampByte(halvex::monoFromRgb((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF)));
+        px = 0xFF000000u | (v << 16) | (v << 8) | v;
+    }
+    return picture;
+}
+
+// PSNR of the mode's picture area against the source, over all three colours.
+inline double psnr(const std::vector<std::uint32_t>& received, const halvex::tx::Picture& source, int rows = -1)
+{
+    if (rows < 0)
+        rows = source.height;
     double se = 0.0;
     std::size_t n = 0;
-    for (int y = 0; y < source.height; ++y)
+    for (int y = 0; y < rows; ++y)
         for (int x = 0; x < source.width; ++x) {
             const std::uint32_t a = received[static_cast<std::size_t>(y) * kRxWidth + x];
             const std::uint32_t b = source.pixels[static_cast<std::size_t>(y) * source.width + x];
@@ -273,4 +309,4 @@ inline double psnr(const std::vector<std::uint32_t>& received, const halvex::tx:
     return mse <= 0.0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
 }
 
-} // namespace bench
+} // namespace devkit

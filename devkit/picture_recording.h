@@ -4,6 +4,7 @@
 // what a station hears on a busy evening. Written picture by picture, so that hours of audio never
 // sit in memory at once.
 
+#include "devkit/radio_channel.h"
 #include "halvexcore/audio/file_device.h"
 #include "halvexcore/modes.h"
 #include "halvexcore/tx/transmitter.h"
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace test_support {
+namespace devkit {
 
 struct RecordedPictures {
     int pictures = 0;
@@ -35,9 +36,10 @@ inline halvex::tx::Picture numberedPicture(int width, int height, int number)
 }
 
 // pictures transmissions into a WAV file at rate, their modes taken from modes in turn, each
-// after half a second of silence; a second of silence ends the file.
+// after half a second of silence; a second of silence ends the file. A sender whose sound card
+// runs ppm slow takes ppm longer over each picture.
 inline RecordedPictures writePictureRecording(const std::string& path, const std::vector<int>& modes, int pictures,
-                                              int rate)
+                                              int rate, double ppm = 0.0)
 {
     halvex::audio::FileDevice out("", path, rate);
     const std::vector<float> gap(static_cast<std::size_t>(rate / 2), 0.0f);
@@ -45,8 +47,8 @@ inline RecordedPictures writePictureRecording(const std::string& path, const std
     for (int n = 0; n < pictures; ++n) {
         const int mode = modes[static_cast<std::size_t>(n) % modes.size()];
         const halvex::Mode& m = *halvex::findMode(mode);
-        const std::vector<float> signal =
-            halvex::tx::renderTransmission(mode, numberedPicture(m.width, m.height, n), rate);
+        std::vector<float> signal = halvex::tx::renderTransmission(mode, numberedPicture(m.width, m.height, n), rate);
+        clockError(signal, ppm);
         out.play(gap);
         out.play(signal);
         made.seconds += static_cast<double>(gap.size() + signal.size()) / rate;
@@ -60,4 +62,4 @@ inline RecordedPictures writePictureRecording(const std::string& path, const std
     return made;
 }
 
-} // namespace test_support
+} // namespace devkit

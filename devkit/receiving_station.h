@@ -12,7 +12,7 @@
 #include "platform/forms/dialog_service.h"
 #include "platform/forms/scripted_dialogs.h"
 
-namespace bench {
+namespace devkit {
 
 class ReceivingStation {
 public:
@@ -43,7 +43,9 @@ public:
     bool close();
 
     pictavo::Station& station() { return *station_; }
+    const forms::ScriptedDialogs& dialogs() const { return *dialogs_; }
     forms::ScriptedDialogs& dialogs() { return *dialogs_; }
+    // The folder received pictures are auto-saved in, with its full path.
     std::string autoSaveFolder() const;
 
 private:
@@ -53,4 +55,4 @@ private:
     forms::Picture newest_;
 };
 
-} // namespace bench
+} // namespace devkit

@@ -1,7 +1,7 @@
 #pragma once
 
-// A JACK server of a benchmark's own: the dummy driver, which runs in real time without sound
-// hardware, under a name no other server has. The clients of this process reach it through
+// A JACK server of a test's or benchmark's own: the dummy driver, which runs in real time without
+// sound hardware, under a name no other server has. The clients of this process reach it through
 // JACK_DEFAULT_SERVER while it lives. It is stopped when it goes out of scope, when the run goes
 // over its time (the process then ends with a message), and when the process dies.
 
@@ -14,12 +14,12 @@
 #include <thread>
 #include <vector>
 
-namespace bench {
+namespace devkit {
 
 class JackServer {
 public:
     // overSeconds: the run's whole time, after which server and process end.
-    JackServer(int rate, int overSeconds);
+    explicit JackServer(int rate = 11025, int overSeconds = 120);
     ~JackServer();
     JackServer(const JackServer&) = delete;
     JackServer& operator=(const JackServer&) = delete;
@@ -28,12 +28,23 @@ public:
     // Why the server did not start: no jackd installed, or what jackd said.
     const std::string& whyNot() const { return whyNot_; }
     const std::string& name() const { return name_; }
+    int rate() const { return rate_; }
+
+    // Starts it again under the same name; false when it does not come up.
+    bool start();
+    void stop();
+    // Stops it where it is (SIGSTOP), as a server that hangs; thaw() lets it go on.
+    void freeze();
+    void thaw();
+
+    // Joins two ports, as a cable would; false when either is missing.
+    bool connect(const std::string& from, const std::string& to);
+    // Waits for a port to appear (a client that is still starting); false after seconds.
+    bool waitForPort(const std::string& port, double seconds);
 
 private:
-    void start();
-    bool launch(std::vector<char*>& argv);
-    void stop();
     void watch(int overSeconds);
+    bool launch(std::vector<char*>& argv);
     void removeLeftovers();
 
     int rate_;
@@ -48,4 +59,7 @@ private:
     std::thread watchdog_;
 };
 
-} // namespace bench
+// jackd's path, "" when it is not installed.
+std::string jackdPath();
+
+} // namespace devkit

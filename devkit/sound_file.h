@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+namespace devkit {
+
 inline std::vector<float> readWav(const std::filesystem::path& path, int& rate)
 {
     SF_INFO info{};
@@ -30,3 +32,5 @@ inline double wavSeconds(const std::filesystem::path& path)
     sf_close(f);
     return info.samplerate > 0 ? static_cast<double>(info.frames) / info.samplerate : 0.0;
 }
+
+} // namespace devkit

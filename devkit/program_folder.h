@@ -1,12 +1,12 @@
 #pragma once
 
 // The build's program folder, where the built programs and the engine library are:
-// PICTAVO_PROGRAM_FOLDER, else bin/ beside the tests' folder (a test binary run by hand).
+// PICTAVO_PROGRAM_FOLDER (set by CTest), else bin/ beside the folder of the test or benchmark.
 
 #include <cstdlib>
 #include <filesystem>
 
-namespace test_support {
+namespace devkit {
 
 inline std::filesystem::path builtProgramFolder()
 {
@@ -15,4 +15,4 @@ inline std::filesystem::path builtProgramFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
 }
 
-} // namespace test_support
+} // namespace devkit

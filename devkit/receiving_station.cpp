@@ -1,15 +1,17 @@
-// The whole station on a recording, for the station's benchmarks.
+// The whole station on a recording, for the station's tests and benchmarks.
 
-#include "bench/support/receiving_station.h"
+#include "devkit/receiving_station.h"
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/auto_save_names.h"
+#include "devkit/program_folder.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/system.h"
 
-namespace bench {
+namespace devkit {
 namespace {
 
 pictavo::StationShell::Options shutdownWaiting(int ms)
@@ -17,13 +19,6 @@ pictavo::StationShell::Options shutdownWaiting(int ms)
     pictavo::StationShell::Options options;
     options.shutdownWait = std::chrono::milliseconds(ms);
     return options;
-}
-
-// The build's program folder, where the built programs and the engine library are: bin/ beside
-// the benchmarks' folder.
-std::filesystem::path builtProgramFolder()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin";
 }
 
 } // namespace
@@ -99,6 +94,9 @@ bool ReceivingStation::close()
     return forms::Unload(station_->main);
 }
 
-std::string ReceivingStation::autoSaveFolder() const { return station_->state.engine.gAutoSaveDir; }
+std::string ReceivingStation::autoSaveFolder() const
+{
+    return pictavo::AutoSaveFolderPath(station_->state.engine.gAutoSaveDir);
+}
 
-} // namespace bench
+} // namespace devkit
