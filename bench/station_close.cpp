@@ -8,8 +8,9 @@
 //   build/bench/bench_station_close [--runs N]
 
 #include "bench/support/arguments.h"
-#include "bench/support/receiving_station.h"
+#include "bench/support/devkit_names.h"
 #include "bench/support/temp_folder.h"
+#include "devkit/receiving_station.h"
 #include "timings.h"
 
 #include "brevio/brevio_main.h"
