@@ -114,10 +114,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     forms::Application app(argc, argv);
-    int rounds = 300;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--rounds") == 0)
-            rounds = bench::numberArgument<int>(argv[i], argv[i + 1]);
+    const int rounds = bench::optionArgument(argc, argv, "--rounds", 300);
 
     bench::TempFolder folder("bench-library-browsing");
     const std::filesystem::path pictures = std::filesystem::path(folder.path()) / "pictures";

@@ -274,7 +274,7 @@ int heldOut(const fs::path& data, const fs::path& work)
     // Pictures the manifest does not use, made as its own were (320 x 256).
     struct Picture {
         const char* name;
-        const char* spec;
+        const char* source; // what the image library draws it from
         unsigned seed;
     };
     const Picture pictures[] = {
@@ -283,7 +283,7 @@ int heldOut(const fs::path& data, const fs::path& work)
         MagickCore::SeedPseudoRandomGenerator(p.seed);
         Magick::Image image;
         image.size(Magick::Geometry(320, 256));
-        image.read(p.spec);
+        image.read(p.source);
         Magick::Geometry size(320, 256);
         size.aspect(true);
         image.resize(size);

@@ -149,10 +149,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     forms::Application app(argc, argv);
-    int runs = 5;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = bench::numberArgument<int>(argv[i], argv[i + 1]);
+    const int runs = bench::optionArgument(argc, argv, "--runs", 5);
 
     std::printf("%-22s %5s %12s %12s %12s %12s\n", "", "runs", "close_ms", "slowest_ms", "frozen_ms", "cpu_ms");
     Closes first, next, brevio;

@@ -59,10 +59,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     forms::Application app(argc, argv);
-    int runs = 5;
-    for (int i = 1; i + 1 < argc; i += 2)
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = bench::numberArgument<int>(argv[i], argv[i + 1]);
+    const int runs = bench::optionArgument(argc, argv, "--runs", 5);
 
     Phases first, next;
     bool started = true;

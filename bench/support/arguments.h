@@ -25,4 +25,14 @@ Number numberArgument(const char* option, const char* text)
     return value;
 }
 
+// The number given after option on the command line (--option N), or fallback when it is not given.
+template <typename Number>
+Number optionArgument(int argc, char** argv, const char* option, Number fallback)
+{
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (std::strcmp(argv[i], option) == 0)
+            fallback = numberArgument<Number>(argv[i], argv[i + 1]);
+    return fallback;
+}
+
 } // namespace bench
